@@ -1,0 +1,84 @@
+#include "app_options.h"
+
+#include <cstdlib>
+
+namespace {
+bool toInt(const std::string& s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end || v < 0 || v > 1000000000) return false;
+    out = int(v);
+    return true;
+}
+bool toFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || *end || !(v >= 0) || v > 1e6f) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+const char* appUsage() {
+    return "usage: vantorels [options]\n"
+           "  --headless            run without a window (a stepped clock at 60 frames a second)\n"
+           "  --frames N            stop after N frames\n"
+           "  --scene NAME          start in scene NAME instead of the first scene\n"
+           "  --data-dir DIR        keep the save, settings and log in DIR\n"
+           "  --edition NAME        run as edition NAME (GP, IOS, OFFICIAL, TAPTAP, ADSONLY, TORVEN)\n"
+           "  --screenshot FILE     render one frame to FILE (PNG) and exit\n"
+           "  --seconds S           with --screenshot: the frame after S seconds\n"
+           "  --autoplay N          play N levels from a fresh save with automatic choices\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, o.frames)) {
+                error = "--frames needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!toFloat(v, o.seconds)) {
+                error = "--seconds needs a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, o.autoplay)) {
+                error = "--autoplay needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--edition") {
+            if (!value(o.edition)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

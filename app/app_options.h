@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until quit
+    std::string scene;
+    std::string dataDir;
+    std::string edition;
+    std::string screenshot;
+    float seconds = 0;
+    int autoplay = -1;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the command line. On bad input returns nothing and fills `error`.
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);
+const char* appUsage();

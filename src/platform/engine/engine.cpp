@@ -1,0 +1,571 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+Engine* Engine::currentOrNull() { return g_current; }
+
+const std::string& currentLanguage() {
+    static const std::string english = "English";
+    return g_current ? g_current->localization().currentLanguage() : english;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      resources_(*this, options_.assetsDir.empty() ? Resources::defaultRoot() : options_.assetsDir),
+      scenes_(*this) {
+    previous_ = g_current;
+    g_current = this;
+    if (options_.testClock) clock_ = std::make_unique<TestWallClock>();
+    else clock_ = std::make_unique<SystemWallClock>();
+    random_.InitState(options_.seed ? *options_.seed : uint32_t(clock_->unixMillis()));
+    if (!options_.dataDir.empty()) {
+        dataFolder_ = DataFolder(options_.dataDir);
+        settings_ = std::make_unique<SettingsStore>(dataFolder_.file("settings.json"), dataFolder_.writable());
+    } else {
+        settings_ = std::make_unique<SettingsStore>();
+    }
+}
+
+Engine::~Engine() {
+    tearingDown_ = true;
+    // Everything goes, as when the application quits: OnDisable and OnDestroy run.
+    for (auto* s : scenes_.loadedScenes())
+        for (auto* o : s->rootObjects()) markDestroy(*o);
+    for (auto* o : scenes_.survivors().rootObjects()) markDestroy(*o);
+    try {
+        destroyPending();
+    } catch (...) {
+    }
+    for (auto& e : sequences_)
+        if (e->root) e->root.destroy();
+    sequences_.clear();
+    g_current = previous_;
+}
+
+Services& Engine::services() {
+    if (!services_) throw std::logic_error("no platform services were set for this engine");
+    return *services_;
+}
+
+// ---- objects -------------------------------------------------------------------------
+
+Scene& Engine::sceneForNewRoot() {
+    if (auto* s = scenes_.sceneBeingBuilt()) return *s;
+    if (auto* s = scenes_.activeScene()) return *s;
+    return scenes_.survivors();
+}
+
+Object& Engine::createObject(std::string name, Object* parent) {
+    auto owned = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+    Object& o = *owned;
+    if (parent) {
+        o.parent_ = parent;
+        o.scene_ = parent->scene_;
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+        o.transform.isRect = parent->transform.isRect;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        Scene& s = sceneForNewRoot();
+        o.scene_ = &s;
+        s.roots_.push_back(std::move(owned));
+    }
+    return o;
+}
+
+void Engine::destroy(Object& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), time_.timeExact() + delaySeconds});
+        return;
+    }
+    markDestroy(object);
+}
+
+void Engine::markDestroy(Object& o) {
+    if (o.pendingDestroy_) return;
+    o.pendingDestroy_ = true;
+    toDestroy_.push_back(&o);
+    for (auto& c : o.components_) c->pendingDestroy_ = true;
+    for (auto& ch : o.children_) markDestroy(*ch);
+}
+
+void Engine::destroy(Component& component) {
+    if (component.pendingDestroy_) return;
+    component.pendingDestroy_ = true;
+    Object& o = component.gameObject();
+    teardownComponent(component, false);
+    auto& list = o.components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; }), list.end());
+}
+
+void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {
+    stopSequences(c);
+    cancelInvokes(c, std::nullopt);
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    for (auto& [type, ref] : singletons_)
+        if (ref.get() == &c) ref.reset();
+    components_[c.engineIndex_] = nullptr;
+    ++deadComponents_;
+    c.life_.reset();
+}
+
+void Engine::destroyPending() {
+    double now = time_.timeExact();
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (!it->object) it = delayedDestroys_.erase(it);
+        else if (it->at <= now || tearingDown_) {
+            markDestroy(*it->object);
+            it = delayedDestroys_.erase(it);
+        } else ++it;
+    }
+    while (!toDestroy_.empty()) {
+        auto batch = std::move(toDestroy_);
+        toDestroy_.clear();
+        // Only the top of each destroyed subtree is detached; the rest goes with it.
+        for (Object* o : batch) {
+            if (o->parent_ && o->parent_->pendingDestroy_) continue;
+            destroyNow(*o);
+        }
+    }
+    if (deadComponents_ > 64 && deadComponents_ * 2 > components_.size()) compactComponents();
+    scenes_.collectUnloaded();
+}
+
+void Engine::destroyNow(Object& o) {
+    // Lifecycle ends first, children before their parent finishes.
+    std::vector<Object*> order;
+    std::vector<Object*> stack{&o};
+    while (!stack.empty()) {
+        Object* n = stack.back();
+        stack.pop_back();
+        order.push_back(n);
+        for (auto& ch : n->children_) stack.push_back(ch.get());
+    }
+    for (Object* n : order)
+        for (auto& c : n->components_)
+            if (c->life_) teardownComponent(*c, true);
+    for (Object* n : order) n->life_.reset();
+    std::unique_ptr<Object> owned;
+    auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
+        if (it != list.end()) {
+            owned = std::move(*it);
+            list.erase(it);
+        }
+    };
+    if (o.parent_) take(o.parent_->children_);
+    else if (o.scene_) take(o.scene_->roots_);
+    // `owned` frees the subtree here.
+}
+
+void Engine::compactComponents() {
+    size_t w = 0;
+    for (auto* c : components_)
+        if (c) {
+            c->engineIndex_ = w;
+            components_[w++] = c;
+        }
+    components_.resize(w);
+    deadComponents_ = 0;
+}
+
+void Engine::registerComponent(Component& c) {
+    c.engineIndex_ = components_.size();
+    components_.push_back(&c);
+    if (!c.object_->activeInHierarchy_) return;  // Awake waits for the first activation
+    if (buildDepth_ > 0) toWake_.push_back(&c);
+    else wake(c);
+}
+
+void Engine::wake(Component& c) {
+    if (c.pendingDestroy_ || !c.life_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (!c.pendingDestroy_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void Engine::awakeNow(Component& c) {
+    if (c.awoken_ || !c.object_->activeInHierarchy_) return;
+    wake(c);
+}
+
+void Engine::wakePending() {
+    while (!toWake_.empty()) {
+        auto batch = std::move(toWake_);
+        toWake_.clear();
+        for (auto* c : batch)
+            if (c->life_ && c->object_->activeInHierarchy_) wake(*c);
+    }
+}
+
+void Engine::setEnabledState(Component& c, bool shouldBeEnabled) {
+    if (shouldBeEnabled) {
+        if (buildDepth_ > 0 && !c.awoken_) {
+            toWake_.push_back(&c);
+            return;
+        }
+        wake(c);
+    } else if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+        stopSequences(c);
+    }
+}
+
+void Engine::onActiveChanged(Object& o) {
+    std::vector<Object*> stack{&o};
+    while (!stack.empty()) {
+        Object* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->components_) {
+            if (c->pendingDestroy_) continue;
+            setEnabledState(*c, n->activeInHierarchy_ && c->enabled_);
+            if (!n->activeInHierarchy_) stopSequences(*c);
+        }
+        for (auto& ch : n->children_) stack.push_back(ch.get());
+    }
+}
+
+// ---- lookups -------------------------------------------------------------------------
+
+namespace {
+Object* findActiveByName(Object& o, std::string_view name) {
+    if (!o.activeInHierarchy() || o.destroyed()) return nullptr;
+    if (o.name() == name) return &o;
+    for (auto& ch : o.children())
+        if (auto* f = findActiveByName(*ch, name)) return f;
+    return nullptr;
+}
+void collectTagged(Object& o, std::string_view tag, std::vector<Object*>& out) {
+    if (!o.activeInHierarchy() || o.destroyed()) return;
+    if (o.tag == tag) out.push_back(&o);
+    for (auto& ch : o.children()) collectTagged(*ch, tag, out);
+}
+}  // namespace
+
+Object* Engine::find(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::vector<Scene*> scenes = scenes_.loadedScenes();
+    scenes.push_back(scenes_.survivors_);
+    for (Scene* s : scenes)
+        for (auto& root : s->roots_) {
+            if (root->destroyed() || !root->activeInHierarchy()) continue;
+            if (slash == std::string_view::npos) {
+                if (auto* f = findActiveByName(*root, path)) return f;
+            } else if (root->name() == path.substr(0, slash)) {
+                Object* f = root->find(path.substr(slash + 1));
+                if (f && f->activeInHierarchy() && !f->destroyed()) return f;
+            }
+        }
+    return nullptr;
+}
+
+std::vector<Object*> Engine::findObjectsWithTag(std::string_view tag) const {
+    // Creation order: components_ is in creation order, but objects without
+    // components must be found too, so walk the trees and sort by first sight.
+    std::vector<Object*> out;
+    std::vector<Scene*> scenes = scenes_.loadedScenes();
+    scenes.push_back(scenes_.survivors_);
+    for (Scene* s : scenes)
+        for (auto& root : s->roots_) collectTagged(*root, tag, out);
+    return out;
+}
+
+Object* Engine::findWithTag(std::string_view tag) const {
+    auto all = findObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool Engine::sendMessage(std::string_view objectName, std::string_view method, const std::string& arg) {
+    Object* o = find(objectName);
+    if (!o) {
+        logWarning("message ", method, " for ", objectName, ": no such active object");
+        return false;
+    }
+    return o->sendMessage(method, arg);
+}
+
+// ---- singletons ----------------------------------------------------------------------
+
+Component* Engine::singleton(std::type_index type) const {
+    auto it = singletons_.find(type);
+    if (it == singletons_.end()) return nullptr;
+    Component* c = it->second.get();
+    return (c && !c->pendingDestroy_) ? c : nullptr;
+}
+
+void Engine::setSingleton(std::type_index type, Component* c) { singletons_[type] = Ref<Component>(c); }
+
+// ---- frame loop ----------------------------------------------------------------------
+
+int Engine::addFrameHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextHook_++;
+    hooks_.push_back({id, {phase, std::move(hook)}});
+    return id;
+}
+
+void Engine::removeFrameHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](auto& h) { return h.first == id; }), hooks_.end());
+}
+
+void Engine::step(double realDeltaSeconds) {
+    struct CurrentGuard {
+        Engine* saved = g_current;
+        explicit CurrentGuard(Engine* e) { g_current = e; }
+        ~CurrentGuard() { g_current = saved; }
+    } guard(this);
+    time_.beginFrame(realDeltaSeconds);
+    auto runHooks = [&](FramePhase phase) {
+        auto hooks = hooks_;
+        for (auto& [id, h] : hooks)
+            if (h.first == phase) h.second();
+    };
+
+    inbox_.drain();
+    runHooks(FramePhase::Input);
+    scenes_.update();
+
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->started_ && c->enabledCalled_ && !c->pendingDestroy_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledCalled_ && !c->pendingDestroy_) c->Update();
+    }
+    tickSequences();
+    tickInvokes();
+    runHooks(FramePhase::Tweens);
+    destroyPending();
+    runHooks(FramePhase::Draw);
+}
+
+void Engine::runFrames(int frames, double realDeltaSeconds) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) step(realDeltaSeconds);
+}
+
+void Engine::advance(double seconds, double realDeltaSeconds) {
+    int frames = int(seconds / realDeltaSeconds + 0.5);
+    runFrames(frames, realDeltaSeconds);
+}
+
+void Engine::applicationPause(bool paused) {
+    auto list = components_;
+    for (auto* c : list)
+        if (c && c->enabledCalled_ && !c->pendingDestroy_) c->OnApplicationPause(paused);
+}
+
+void Engine::applicationFocus(bool focused) {
+    auto list = components_;
+    for (auto* c : list)
+        if (c && c->enabledCalled_ && !c->pendingDestroy_) c->OnApplicationFocus(focused);
+}
+
+// ---- sequences -----------------------------------------------------------------------
+
+namespace {
+bool waitOver(const SequenceWait& w, const Time& t) {
+    using K = SequenceWait::Kind;
+    if (w.kind != K::None && t.frameCount() <= w.frame) return false;
+    switch (w.kind) {
+    case K::None:
+    case K::Frame: return true;
+    case K::GameTime: return t.timeExact() >= w.until - 1e-9;
+    case K::RealTime: return t.unscaledTimeExact() >= w.until - 1e-9;
+    case K::Until: return w.pred();
+    }
+    return true;
+}
+Sequence::Handle leafOf(Sequence::Handle h) {
+    while (h.promise().child) h = h.promise().child;
+    return h;
+}
+}  // namespace
+
+SequenceId Engine::startSequence(Component& owner, Sequence seq) {
+    if (!seq.valid()) return 0;
+    if (owner.pendingDestroy_ || !owner.object_->activeInHierarchy_) {
+        logWarning("a sequence of ", owner.object_->name(), " cannot start: its object is inactive");
+        return 0;
+    }
+    auto entry = std::make_unique<SequenceEntry>();
+    entry->owner = &owner;
+    entry->life = owner.life_;
+    entry->root = seq.release();
+    entry->id = nextSequence_++;
+    SequenceId id = entry->id;
+    SequenceEntry& e = *entry;
+    sequences_.push_back(std::move(entry));
+    ++owner.runningSequences_;
+    if (!resumeSequence(e)) return 0;
+    return id;
+}
+
+// Resumes the innermost waiting sequence. False when the whole sequence has ended.
+bool Engine::resumeSequence(SequenceEntry& e) {
+    e.running = true;
+    Sequence::Handle leaf = leafOf(e.root);
+    leaf.promise().wait = {};
+    leaf.resume();
+    e.running = false;
+    if (e.stopped || e.root.done()) {
+        std::exception_ptr error = e.root.done() ? e.root.promise().error : nullptr;
+        if (!e.stopped) {
+            e.stopped = true;
+            if (e.life.lock()) --e.owner->runningSequences_;
+        }
+        e.root.destroy();
+        e.root = {};
+        sequencesDirty_ = true;
+        if (error) std::rethrow_exception(error);
+        return false;
+    }
+    return true;
+}
+
+void Engine::tickSequences() {
+    size_t count = sequences_.size();
+    for (size_t i = 0; i < count; ++i) {
+        SequenceEntry& e = *sequences_[i];
+        if (e.stopped || !e.root) continue;
+        if (e.life.expired()) {
+            e.stopped = true;
+            continue;
+        }
+        if (!waitOver(leafOf(e.root).promise().wait, time_)) continue;
+        resumeSequence(e);
+    }
+    if (sequencesDirty_) {
+        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                        [](auto& e) { return e->stopped && !e->running; }),
+                         sequences_.end());
+        sequencesDirty_ = false;
+    }
+}
+
+void Engine::stopSequence(Component& owner, SequenceId id) {
+    for (auto& e : sequences_)
+        if (e->id == id && e->owner == &owner && !e->stopped) {
+            e->stopped = true;
+            --owner.runningSequences_;
+            if (!e->running && e->root) {
+                e->root.destroy();
+                e->root = {};
+            }
+            sequencesDirty_ = true;
+        }
+}
+
+void Engine::stopSequences(Component& owner) {
+    if (owner.runningSequences_ == 0) return;
+    for (auto& e : sequences_)
+        if (e->owner == &owner && !e->stopped) {
+            e->stopped = true;
+            if (!e->running && e->root) {
+                e->root.destroy();
+                e->root = {};
+            }
+        }
+    owner.runningSequences_ = 0;
+    sequencesDirty_ = true;
+}
+
+// ---- delayed calls -------------------------------------------------------------------
+
+void Engine::addInvoke(Component& owner, std::string name, std::function<void()> fn, float delay, float rate) {
+    invokes_.push_back({&owner, owner.life_, std::move(name), std::move(fn), time_.timeExact() + delay, rate});
+    ++owner.pendingInvokes_;
+}
+
+void Engine::cancelInvokes(Component& owner, std::optional<std::string_view> name) {
+    if (owner.pendingInvokes_ == 0) return;
+    for (auto& inv : invokes_)
+        if (inv.owner == &owner && !inv.cancelled && (!name || inv.name == *name)) {
+            inv.cancelled = true;
+            --owner.pendingInvokes_;
+        }
+}
+
+bool Engine::hasInvoke(const Component& owner, std::string_view name) const {
+    for (auto& inv : invokes_)
+        if (inv.owner == &owner && !inv.cancelled && inv.name == name) return true;
+    return false;
+}
+
+void Engine::tickInvokes() {
+    if (invokes_.empty()) return;
+    double now = time_.timeExact();
+    size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes_[i].cancelled || invokes_[i].life.expired()) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        if (invokes_[i].at > now + 1e-9) continue;
+        auto fn = invokes_[i].fn;  // the call may add invokes and move the vector
+        if (invokes_[i].rate > 0) invokes_[i].at += invokes_[i].rate;
+        else {
+            invokes_[i].cancelled = true;
+            --invokes_[i].owner->pendingInvokes_;
+        }
+        fn();
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i.cancelled; }),
+                   invokes_.end());
+}
+
+// ---- awaitables ----------------------------------------------------------------------
+
+namespace {
+SequenceWait makeWait(SequenceWait::Kind kind) {
+    SequenceWait w;
+    w.kind = kind;
+    if (auto* e = Engine::currentOrNull()) w.frame = e->frameCount();
+    return w;
+}
+}  // namespace
+
+WaitAwaiter waitSeconds(float seconds) {
+    auto w = makeWait(SequenceWait::Kind::GameTime);
+    w.until = Engine::current().time().timeExact() + double(seconds);
+    return {std::move(w)};
+}
+WaitAwaiter waitRealSeconds(float seconds) {
+    auto w = makeWait(SequenceWait::Kind::RealTime);
+    w.until = Engine::current().time().unscaledTimeExact() + double(seconds);
+    return {std::move(w)};
+}
+WaitAwaiter waitUntil(std::function<bool()> pred) {
+    auto w = makeWait(SequenceWait::Kind::Until);
+    w.pred = std::move(pred);
+    return {std::move(w)};
+}
+WaitAwaiter waitWhile(std::function<bool()> pred) {
+    return waitUntil([p = std::move(pred)] { return !p(); });
+}
+WaitAwaiter nextFrame() { return {makeWait(SequenceWait::Kind::Frame)}; }
+
+}  // namespace platform

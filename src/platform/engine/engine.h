@@ -1,0 +1,213 @@
+#pragma once
+// One run of the game: scenes, clock, generator, settings, resources, singletons and
+// services. Tests make a fresh Engine each, so no state leaks between them; the
+// desktop app makes one. The most recently made live engine is the current one.
+#include "platform/engine/files.h"
+#include "platform/engine/inbox.h"
+#include "platform/engine/localization.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/settings_store.h"
+#include "platform/engine/time.h"
+#include "platform/engine/wall_clock.h"
+
+#include <any>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+struct Services;  // src/platform/services/services.h
+
+struct EngineOptions {
+    std::filesystem::path dataDir;    // empty: nothing is written
+    std::filesystem::path assetsDir;  // empty: Resources::defaultRoot()
+    bool testClock = true;            // a settable wall clock (tests, headless runs)
+    std::optional<uint32_t> seed;     // generator seed; default: from the wall clock
+    std::string edition;              // --edition
+    bool headless = true;
+};
+
+enum class FramePhase { Input, Tweens, Draw };
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    const EngineOptions& options() const { return options_; }
+    Time& time() { return time_; }
+    SceneManager& scenes() { return scenes_; }
+    Resources& resources() { return resources_; }
+    SettingsStore& settings() { return *settings_; }
+    WallClock& clock() { return *clock_; }
+    TestWallClock* testClock() { return dynamic_cast<TestWallClock*>(clock_.get()); }
+    Random& random() { return random_; }
+    Localization& localization() { return localization_; }
+    Inbox& inbox() { return inbox_; }
+    const DataFolder& dataFolder() const { return dataFolder_; }
+    Services& services();
+    void setServices(std::shared_ptr<Services> services) { services_ = std::move(services); }
+
+    // Objects. A new root goes into the scene being built, else the active scene.
+    Object& createObject(std::string name, Object* parent = nullptr);
+    void destroy(Object& object, float delaySeconds = 0);
+    void destroy(Component& component);
+    void dontDestroyOnLoad(Object& object) { scenes_.dontDestroyOnLoad(object); }
+
+    // Lookups over active objects of every loaded scene. A path with '/' walks child
+    // names from a root ("Canvas/Panel/OkButton"); a plain name matches any active object.
+    Object* find(std::string_view path) const;
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findObjectsWithTag(std::string_view tag) const;  // creation order
+    template <class T> T* findObjectOfType(bool includeInactive = false) const {
+        for (auto* c : components_)
+            if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* c : components_)
+            if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // By-name message to the components of the named object; false when nobody answers.
+    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& arg = {});
+
+    // The frame loop.
+    void step(double realDeltaSeconds = 1.0 / 60.0);
+    void runFrames(int frames, double realDeltaSeconds = 1.0 / 60.0);
+    void advance(double seconds, double realDeltaSeconds = 1.0 / 60.0);  // whole frames
+    uint64_t frameCount() const { return time_.frameCount(); }
+    int addFrameHook(FramePhase phase, std::function<void()> hook);
+    void removeFrameHook(int id);
+    void applicationPause(bool paused);
+    void applicationFocus(bool focused);
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Builders (scenes, templates) defer Awake until the whole tree exists, as a loaded
+    // scene or template would; nested scopes wake once, at the outermost end.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+        ~BuildScope() noexcept(false) {
+            if (--e_.buildDepth_ == 0) e_.wakePending();
+        }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+    void awakeNow(Component& c);
+
+    // Process-wide singletons of this run (see singleton.h).
+    Component* singleton(std::type_index type) const;
+    void setSingleton(std::type_index type, Component* c);
+
+    // State of classes the game keeps all-static: one T per engine, made on first use.
+    template <class T> T& state() {
+        auto& slot = statics_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+
+    // Sequence and delayed-call bookkeeping (used by Component).
+    SequenceId startSequence(Component& owner, Sequence seq);
+    void stopSequence(Component& owner, SequenceId id);
+    void stopSequences(Component& owner);
+    void addInvoke(Component& owner, std::string name, std::function<void()> fn, float delay, float rate);
+    void cancelInvokes(Component& owner, std::optional<std::string_view> name);
+    bool hasInvoke(const Component& owner, std::string_view name) const;
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class SceneManager;
+
+    struct SequenceEntry {
+        Component* owner;
+        std::weak_ptr<const bool> life;
+        Sequence::Handle root;
+        SequenceId id;
+        bool stopped = false;
+        bool running = false;
+    };
+    struct InvokeEntry {
+        Component* owner;
+        std::weak_ptr<const bool> life;
+        std::string name;
+        std::function<void()> fn;
+        double at;
+        float rate;  // <= 0: once
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double at;
+    };
+
+    void registerComponent(Component& c);
+    void wakePending();
+    void wake(Component& c);
+    void setEnabledState(Component& c, bool shouldBeEnabled);
+    void onActiveChanged(Object& o);
+    bool resumeSequence(SequenceEntry& e);
+    void tickSequences();
+    void tickInvokes();
+    void destroyPending();
+    void destroyNow(Object& o);
+    void teardownComponent(Component& c, bool objectGoing);
+    void markDestroy(Object& o);
+    Scene& sceneForNewRoot();
+    void compactComponents();
+
+    EngineOptions options_;
+    Engine* previous_ = nullptr;
+    Time time_;
+    Random random_;
+    Localization localization_;
+    Inbox inbox_;
+    DataFolder dataFolder_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<WallClock> clock_;
+    Resources resources_;
+    SceneManager scenes_;
+    std::shared_ptr<Services> services_;
+
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    size_t deadComponents_ = 0;
+    std::vector<Component*> toWake_;
+    int buildDepth_ = 0;
+    std::vector<std::unique_ptr<SequenceEntry>> sequences_;
+    SequenceId nextSequence_ = 1;
+    bool sequencesDirty_ = false;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<Object*> toDestroy_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::pair<int, std::pair<FramePhase, std::function<void()>>>> hooks_;
+    int nextHook_ = 1;
+    std::unordered_map<std::type_index, Ref<Component>> singletons_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace platform

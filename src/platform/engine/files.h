@@ -1,0 +1,45 @@
+#pragma once
+// File helpers. Every save, backup or settings file is written to a temporary file,
+// flushed and renamed over the old one, so a crash never leaves half a file.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::files {
+
+std::optional<std::string> readAll(const std::filesystem::path& file);
+
+// True when the new contents are in place. On failure the old file is untouched,
+// `error` (when given) says why, and a log line is written.
+bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+
+// Tests only: runs after the temporary file is flushed and before the rename; a hook
+// that throws stands in for a crash at that moment.
+void setBeforeRenameHook(std::function<void(const std::filesystem::path&)> hook);
+
+}  // namespace platform::files
+
+namespace platform {
+
+// The per-application data folder. When it cannot be written the game keeps running
+// without saving and says so once.
+class DataFolder {
+public:
+    DataFolder() = default;
+    explicit DataFolder(std::filesystem::path dir);
+
+    const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path file(std::string_view name) const { return dir_ / std::string(name); }
+    bool writable() const { return writable_; }
+
+    // $XDG_DATA_HOME/vantorels, else ~/.local/share/vantorels.
+    static std::filesystem::path defaultPath();
+
+private:
+    std::filesystem::path dir_;
+    bool writable_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Plain log lines to stderr and, once a data folder is known, to log.txt there.
+// Never log secrets or personal data.
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+void logLine(LogLevel level, std::string_view text);
+void setLogFile(const std::filesystem::path& file);  // empty path: stderr only
+void setLogQuiet(bool quiet);                         // tests: keep stderr tidy
+
+// Sees every line (tests use it to check that something was logged).
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+int addLogSink(LogSink sink);
+void removeLogSink(int id);
+
+namespace detail {
+template <class... A> std::string concat(const A&... a) {
+    std::ostringstream out;
+    (out << ... << a);
+    return out.str();
+}
+}  // namespace detail
+
+template <class... A> void logInfo(const A&... a) { logLine(LogLevel::Info, detail::concat(a...)); }
+template <class... A> void logWarning(const A&... a) { logLine(LogLevel::Warning, detail::concat(a...)); }
+template <class... A> void logError(const A&... a) { logLine(LogLevel::Error, detail::concat(a...)); }
+
+}  // namespace platform

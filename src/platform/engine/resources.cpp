@@ -1,0 +1,68 @@
+#include "platform/engine/engine.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+Resources::Resources(Engine& engine, std::filesystem::path root) : engine_(engine), root_(std::move(root)) {}
+
+std::filesystem::path Resources::defaultRoot() {
+    if (const char* env = std::getenv("VANTORELS_ASSETS"); env && *env) return env;
+    return VANTORELS_ASSETS_DIR;
+}
+
+std::optional<std::filesystem::path> Resources::locate(std::string_view path) const {
+    // Paths come from our own code and tables; refuse anything that climbs out.
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
+    std::filesystem::path base = root_ / std::string(path);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(base, ec)) return base;
+    for (const char* ext : {".csv", ".json", ".txt", ".bytes"}) {
+        auto p = base;
+        p += ext;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+void Resources::reportMissing(std::string_view path) const {
+    if (reported_.insert(std::string(path)).second) logWarning("resource ", path, " is missing");
+}
+
+std::optional<std::string> Resources::loadText(std::string_view path) const {
+    auto file = locate(path);
+    if (!file) {
+        reportMissing(path);
+        return std::nullopt;
+    }
+    auto text = files::readAll(*file);
+    if (!text) reportMissing(path);
+    return text;
+}
+
+std::optional<nlohmann::json> Resources::loadJson(std::string_view path) const {
+    auto text = loadText(path);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+        logError("resource ", path, " is not valid JSON: ", e.what());
+        return std::nullopt;
+    }
+}
+
+void Resources::registerTemplate(std::string path, TemplateBuilder builder) {
+    templates_[std::move(path)] = std::move(builder);
+}
+
+Object* Resources::instantiate(std::string_view path, Object* parent) {
+    auto it = templates_.find(path);
+    if (it == templates_.end()) {
+        reportMissing(path);
+        return nullptr;
+    }
+    Engine::BuildScope scope(engine_);
+    return &it->second(engine_, parent);
+}
+
+}  // namespace platform

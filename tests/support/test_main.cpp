@@ -1,0 +1,14 @@
+#include "platform/engine/log.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+// Every test sees the same local time zone, so date rules are reproducible.
+int main(int argc, char** argv) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    platform::setLogQuiet(std::getenv("VANTORELS_TEST_LOG") == nullptr);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
