@@ -24,6 +24,10 @@ public:
     };
     static State& state() { return platform::Engine::current().state<State>(); }
 
+    static bool Init(const std::string& name, bool /*enciphered*/) {
+        auto text = platform::Engine::current().resources().loadText(name);
+        return text && InitFromText(*text);
+    }
     static bool InitFromText(const std::string& text) {
         state().master = nlohmann::json::parse(text);
         return true;
