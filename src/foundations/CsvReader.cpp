@@ -1,68 +1,110 @@
 #include "foundations/CsvReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
-std::string CsvReader::clean(std::string_view raw) {
+namespace {
+// Characters that end a plain run outside a quoted stretch.
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> t{};
+    t[','] = t['\n'] = t['"'] = true;
+    return t;
+}();
+
+// `quoted`: the raw cell holds a quote somewhere (the splitter knows, so short plain
+// cells need no search).
+void cleanInto(std::string_view raw, std::string& out, bool quoted) {
     size_t end = raw.size();
     while (end > 0 && (raw[end - 1] == '\r' || raw[end - 1] == '\n')) --end;
     raw = raw.substr(0, end);
 
-    std::string out;
-    if (raw.find('"') == std::string_view::npos) {
+    size_t quote = quoted ? raw.find('"') : std::string_view::npos;
+    if (quote == std::string_view::npos) {
         out.assign(raw);
-        return out;
+        return;
     }
+    out.clear();
     out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        out.push_back(raw[i]);
-        if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
+    size_t from = 0;
+    while (quote != std::string_view::npos) {
+        out.append(raw, from, quote + 1 - from);  // up to and with the quote
+        from = quote + 1;
+        if (from < raw.size() && raw[from] == '"') ++from;  // a doubled quote becomes one
+        quote = raw.find('"', from);
     }
-    if (out.size() >= 2 && out.front() == '"' && out.back() == '"') out = out.substr(1, out.size() - 2);
+    out.append(raw, from);
+    if (out.size() >= 2 && out.front() == '"' && out.back() == '"') {
+        out.pop_back();
+        out.erase(0, 1);
+    }
+}
+}  // namespace
+
+std::string CsvReader::clean(std::string_view raw) {
+    std::string out;
+    cleanInto(raw, out, true);
     return out;
 }
 
 CsvReader::Records CsvReader::split(std::string_view text) {
     Records out;
+    const size_t lineCount = size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    out.records.reserve(lineCount);
+    out.lines.reserve(lineCount);
     Record record;
     int line = 1;
     int recordLine = 1;
-    size_t cellStart = 0;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* cellStart = begin;
+    const char* p = begin;
     bool quoted = false;
-    const size_t n = text.size();
 
-    for (size_t i = 0; i < n; ++i) {
-        char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < n && text[i + 1] == '"') ++i;
-                else quoted = false;
-            } else if (c == '\n') {
-                ++line;
-            }
-            continue;
-        }
+    auto endCell = [&](const char* at) {
+        cleanInto(std::string_view(cellStart, size_t(at - cellStart)), record.emplace_back(), quoted);
+        quoted = false;
+    };
+
+    while (p < end) {
+        char c = *p;
         if (c == '"') {
+            // A quoted stretch: up to a quote that is not doubled.
             quoted = true;
+            ++p;
+            for (;;) {
+                const char* q = static_cast<const char*>(std::memchr(p, '"', size_t(end - p)));
+                const char* stop = q ? q : end;
+                line += int(std::count(p, stop, '\n'));
+                if (!q) {
+                    p = end;
+                    break;
+                }
+                if (q + 1 < end && q[1] == '"') {
+                    p = q + 2;
+                    continue;
+                }
+                p = q + 1;
+                break;
+            }
         } else if (c == ',') {
-            record.push_back(clean(text.substr(cellStart, i - cellStart)));
-            cellStart = i + 1;
+            endCell(p);
+            cellStart = ++p;
         } else if (c == '\n') {
-            record.push_back(clean(text.substr(cellStart, i - cellStart)));
+            endCell(p);
+            size_t width = record.size();
             out.records.push_back(std::move(record));
             out.lines.push_back(recordLine);
-            record.clear();
-            record.reserve(out.records.back().size());
-            cellStart = i + 1;
+            record = Record();
+            record.reserve(width);
+            cellStart = ++p;
             recordLine = ++line;
         } else {
-            // Plain run: skip ahead to the next character that matters.
-            const char* p = text.data() + i + 1;
-            const char* e = text.data() + n;
-            while (p < e && *p != ',' && *p != '\n' && *p != '"') ++p;
-            i = size_t(p - text.data()) - 1;
+            ++p;
+            while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) ++p;
         }
     }
-    if (cellStart < n) record.push_back(clean(text.substr(cellStart)));
+    if (cellStart < end) endCell(end);
     if (!record.empty()) {
         out.records.push_back(std::move(record));
         out.lines.push_back(recordLine);

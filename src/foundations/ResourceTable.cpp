@@ -186,7 +186,8 @@ ResourceTable ResourceTable::load(std::string_view path) {
         platform::logError("table ", path, " could not be read");
         return ResourceTable();
     }
-    std::string name = file ? std::filesystem::relative(*file, resources.root()).generic_string() : std::string(path);
+    std::string name(path);
+    if (file && !file->extension().empty() && !name.ends_with(file->extension().string())) name += file->extension().string();
     return fromText(*text, std::move(name));
 }
 
