@@ -93,9 +93,9 @@ void FromMaster::operator()(const char* name, std::string& v) const {
     if (auto* j = member(m, name)) v = j->is_string() ? j->get<std::string>() : j->dump();
 }
 
-void FromMaster::operator()(const char* name, GDEIntList& v) const { listFrom(m, name, v, toInt, "a list of ints"); }
-void FromMaster::operator()(const char* name, GDEBoolList& v) const { listFrom(m, name, v, toBool, "a list of bools"); }
-void FromMaster::operator()(const char* name, GDEStringList& v) const {
+void FromMaster::operator()(const char* name, GDEIntListRef& v) const { listFrom(m, name, v, toInt, "a list of ints"); }
+void FromMaster::operator()(const char* name, GDEBoolListRef& v) const { listFrom(m, name, v, toBool, "a list of bools"); }
+void FromMaster::operator()(const char* name, GDEStringListRef& v) const {
     listFrom(m, name, v, [](const nlohmann::json& e, std::string& x) {
         x = e.is_string() ? e.get<std::string>() : e.dump();
         return true;

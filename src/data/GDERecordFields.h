@@ -18,9 +18,9 @@ struct FromMaster {
     void operator()(const char* name, int& v) const;
     void operator()(const char* name, float& v) const;
     void operator()(const char* name, std::string& v) const;
-    void operator()(const char* name, GDEIntList& v) const;
-    void operator()(const char* name, GDEBoolList& v) const;
-    void operator()(const char* name, GDEStringList& v) const;
+    void operator()(const char* name, GDEIntListRef& v) const;
+    void operator()(const char* name, GDEBoolListRef& v) const;
+    void operator()(const char* name, GDEStringListRef& v) const;
     template <std::derived_from<IGDEData> R> void operator()(const char* name, std::shared_ptr<R>& v) const {
         std::string key;
         v = masterKey(name, key) ? std::make_shared<R>(key) : nullptr;
@@ -43,9 +43,9 @@ struct FromStore {
     void operator()(const char* name, int& v) const { v = GDEDataManager::GetInt(key, name, v); }
     void operator()(const char* name, float& v) const { v = GDEDataManager::GetFloat(key, name, v); }
     void operator()(const char* name, std::string& v) const { v = GDEDataManager::GetString(key, name, v); }
-    void operator()(const char* name, GDEIntList& v) const { v = GDEDataManager::GetIntList(key, name, v); }
-    void operator()(const char* name, GDEBoolList& v) const { v = GDEDataManager::GetBoolList(key, name, v); }
-    void operator()(const char* name, GDEStringList& v) const { v = GDEDataManager::GetStringList(key, name, v); }
+    void operator()(const char* name, GDEIntListRef& v) const { v = GDEDataManager::GetIntList(key, name, v); }
+    void operator()(const char* name, GDEBoolListRef& v) const { v = GDEDataManager::GetBoolList(key, name, v); }
+    void operator()(const char* name, GDEStringListRef& v) const { v = GDEDataManager::GetStringList(key, name, v); }
     // A new record only when the stored key differs from the held record's.
     template <std::derived_from<IGDEData> R> void operator()(const char* name, std::shared_ptr<R>& v) const {
         std::string held = v ? v->Key() : std::string();
@@ -54,7 +54,7 @@ struct FromStore {
     }
     // A stored record list is always made anew.
     template <std::derived_from<IGDEData> R> void operator()(const char* name, GDERecordList<R>& v) const {
-        GDEStringList keys = GDEDataManager::GetStringList(key, name, nullptr);
+        GDEStringListRef keys = GDEDataManager::GetStringList(key, name, nullptr);
         if (!keys) return;
         auto list = std::make_shared<std::vector<std::shared_ptr<R>>>();
         list->reserve(keys->size());
@@ -64,14 +64,14 @@ struct FromStore {
 };
 
 struct ToDict {
-    GDEFieldMap& out;
+    GDEFields& out;
 
     template <class T> void operator()(const char* name, const T& v) const { out[name] = v; }
     template <std::derived_from<IGDEData> R> void operator()(const char* name, const std::shared_ptr<R>& v) const {
         out[name] = v ? v->Key() : std::string();
     }
     template <std::derived_from<IGDEData> R> void operator()(const char* name, const GDERecordList<R>& v) const {
-        GDEStringList keys;
+        GDEStringListRef keys;
         if (v) {
             keys = std::make_shared<std::vector<std::string>>();
             for (const auto& r : *v) keys->push_back(r ? r->Key() : std::string());
@@ -101,8 +101,7 @@ struct ResetField {
 
     template <class T> void operator()(const char* name, T& v) const {
         GDEDataManager::ResetToDefault(key, name);
-        nlohmann::json m;
-        if (GDEDataManager::Get(key, m)) FromMaster{m}(name, v);
+        if (const nlohmann::json* m = GDEDataManager::Get(key)) FromMaster{*m}(name, v);
         else v = T{};
         resetRecords(v);
     }

@@ -4,8 +4,7 @@
 
 void IGDEData::make(const std::string& key, const char* schema) {
     _key = key;
-    nlohmann::json master;
-    if (GDEDataManager::Get(key, master)) LoadFromDict(key, master);
+    if (const nlohmann::json* master = GDEDataManager::Get(key)) LoadFromDict(key, *master);
     else LoadFromSavedData(key);
     GDEDataManager::RegisterItem(schema, key);
 }

@@ -36,7 +36,7 @@ public:
     // Visits the records held by reference fields and record lists; changes nothing.
     virtual void UpdateCustomItems(bool /*flag*/) {}
     // Every field under its name, and "_gdeSchema" with the schema name.
-    virtual GDEFieldMap SaveToDict() const { return {}; }
+    virtual GDEFields SaveToDict() const { return {}; }
     virtual void ResetAll() = 0;
 
 protected:
@@ -58,14 +58,14 @@ protected:
         GDEDataManager::SetString(_key, field, held->Key());
     }
 
-    void storeList(const char* field, const GDEIntList& list) const { GDEDataManager::SetIntList(_key, field, list); }
-    void storeList(const char* field, const GDEBoolList& list) const { GDEDataManager::SetBoolList(_key, field, list); }
-    void storeList(const char* field, const GDEStringList& list) const { GDEDataManager::SetStringList(_key, field, list); }
+    void storeList(const char* field, const GDEIntListRef& list) const { GDEDataManager::SetIntList(_key, field, list); }
+    void storeList(const char* field, const GDEBoolListRef& list) const { GDEDataManager::SetBoolList(_key, field, list); }
+    void storeList(const char* field, const GDEStringListRef& list) const { GDEDataManager::SetStringList(_key, field, list); }
     template <class R> void storeList(const char* field, const GDERecordList<R>& list) const {
         GDEDataManager::SetStringList(_key, field, keysOf(list));
     }
 
-    template <class R> static GDEStringList keysOf(const GDERecordList<R>& list) {
+    template <class R> static GDEStringListRef keysOf(const GDERecordList<R>& list) {
         if (!list) return nullptr;
         auto keys = std::make_shared<std::vector<std::string>>();
         keys->reserve(list->size());

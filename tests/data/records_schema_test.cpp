@@ -57,7 +57,7 @@ TEST(RecordSchema, EveryFieldIsLoadedAndSavedUnderItsName) {
     platform::Engine engine;
     for (const auto& c : GDERecordClasses()) {
         auto record = c.make("schemaProbe" + std::string(c.schema));
-        GDEFieldMap dict = record->SaveToDict();
+        GDEFields dict = record->SaveToDict();
         EXPECT_EQ(std::get<std::string>(dict.at("_gdeSchema")), c.schema);
         EXPECT_EQ(dict.size(), c.fields.size() + 1) << c.schema;
         for (const auto& f : c.fields) EXPECT_TRUE(dict.count(std::string(f.name))) << c.schema << "." << f.name;

@@ -65,9 +65,9 @@ std::vector<Schema> readSchemas(const fs::path& file) {
 
 std::string valueType(const Field& f) {
     if (f.kind == "string") return "std::string";
-    if (f.kind == "int_list") return "GDEIntList";
-    if (f.kind == "bool_list") return "GDEBoolList";
-    if (f.kind == "string_list") return "GDEStringList";
+    if (f.kind == "int_list") return "GDEIntListRef";
+    if (f.kind == "bool_list") return "GDEBoolListRef";
+    if (f.kind == "string_list") return "GDEStringListRef";
     if (f.kind == "ref") return "std::shared_ptr<" + className(f.target) + ">";
     if (f.kind == "list") return "GDERecordList<" + className(f.target) + ">";
     return f.kind;
@@ -94,7 +94,7 @@ std::string header(const Schema& s) {
     o << "    void LoadFromDict(const std::string& key, const nlohmann::json& masterObject) override;\n";
     o << "    void LoadFromSavedData(const std::string& key) override;\n";
     o << "    void UpdateCustomItems(bool flag) override;\n";
-    o << "    GDEFieldMap SaveToDict() const override;\n";
+    o << "    GDEFields SaveToDict() const override;\n";
     o << "    void ResetAll() override;\n\n";
     for (const auto& f : s.fields) {
         const std::string t = valueType(f);
@@ -140,7 +140,7 @@ std::string source(const Schema& s) {
     o << "void " << cls << "::LoadFromSavedData(const std::string& key) {\n"
       << "    _key = key;\n    visitFields(*this, gde::FromStore{_key});\n}\n\n";
     o << "void " << cls << "::UpdateCustomItems(bool flag) { visitFields(*this, gde::VisitRecords{flag}); }\n\n";
-    o << "GDEFieldMap " << cls << "::SaveToDict() const {\n    GDEFieldMap out;\n"
+    o << "GDEFields " << cls << "::SaveToDict() const {\n    GDEFields out;\n"
       << "    out[\"_gdeSchema\"] = std::string(SchemaName);\n    visitFields(*this, gde::ToDict{out});\n    return out;\n}\n\n";
     o << "void " << cls << "::ResetAll() { visitFields(*this, gde::ResetField{_key}); }\n\n";
     for (const auto& f : s.fields) {
