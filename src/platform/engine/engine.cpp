@@ -34,6 +34,7 @@ Engine::Engine(EngineOptions options)
     } else {
         settings_ = std::make_unique<SettingsStore>();
     }
+    if (options_.makeServices) services_ = options_.makeServices(*this);
 }
 
 Engine::~Engine() {
