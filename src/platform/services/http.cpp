@@ -180,6 +180,10 @@ HttpResponse Http::request(const HttpRequest& original) {
             req.method = "GET";
             req.body.clear();
         }
+        // Credentials meant for one host do not follow a redirect to another.
+        auto from = parseUrl(req.url), to = parseUrl(*next);
+        if (!from || !to || from->host != to->host)
+            std::erase_if(req.headers, [](const auto& h) { return sameText(h.first, "Authorization"); });
         req.url = *next;
     }
 }

@@ -132,11 +132,6 @@ void FakeAdverts::setReady(AdKind kind) {
     load(kind);
 }
 
-std::vector<std::string> FakeAdverts::shown() const {
-    std::lock_guard lock(fakeMutex_);
-    return shown_;
-}
-
 bool FakeAdverts::loadSucceeds(AdKind) {
     std::lock_guard lock(fakeMutex_);
     return !loadFails_;

@@ -58,7 +58,6 @@ public:
     void setLoadFails(bool fails);
     void setSkipped(bool skipped);  // the player closes the advert before its end
     void setReady(AdKind kind);     // as if a load had finished
-    std::vector<std::string> shown() const;
 
 protected:
     bool loadSucceeds(AdKind) override;
@@ -67,7 +66,6 @@ protected:
 private:
     mutable std::mutex fakeMutex_;
     bool loadFails_ = false, skipped_ = false;
-    std::vector<std::string> shown_;
 };
 
 }  // namespace platform

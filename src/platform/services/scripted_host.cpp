@@ -90,15 +90,18 @@ std::vector<HostCall> ScriptedHost::calls(const std::string& method) const {
 void ScriptedHost::deliver(std::vector<HostAnswer> answers) {
     for (auto& a : answers) {
         if (a.name.empty()) continue;
-        post_([this, a = std::move(a)] {
-            std::string object;
-            {
-                std::lock_guard lock(mutex_);
-                auto it = routes_.find(a.name);
-                if (it != routes_.end()) object = it->second;
-            }
-            if (object.empty()) logWarning("host: answer ", a.name, " has no receiving object");
-            else if (!send_(object, a.name, a.arg)) logWarning("host: answer ", a.name, " reached nobody at ", object);
+        std::string object;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = routes_.find(a.name);
+            if (it != routes_.end()) object = it->second;
+        }
+        if (object.empty()) {
+            logWarning("host: answer ", a.name, " has no receiving object");
+            continue;
+        }
+        post_([send = send_, object, a = std::move(a)] {
+            if (!send(object, a.name, a.arg)) logWarning("host: answer ", a.name, " reached nobody at ", object);
         });
     }
 }
