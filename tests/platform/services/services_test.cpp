@@ -51,6 +51,6 @@ TEST(Services, TheFakesAreReachableByType) {
     EXPECT_EQ(engine.services().http->request(req).body, "y");
     EXPECT_EQ(engine.services().device->systemLanguage(), "English");
 
-    Engine bare;
-    EXPECT_THROW(bare.services(), std::logic_error);
+    Engine bare;  // choosing nothing gives the fakes too
+    EXPECT_NO_THROW(fakesOf(bare.services()));
 }
