@@ -134,7 +134,7 @@ ResourceTable ZNDataManager::ReadAnimFromCSV(std::string_view filename) {
     return slot;
 }
 
-int ZNDataManager::getInteger(const std::string* s) { return s ? getInteger(std::string_view(*s)) : 0; }
+int ZNDataManager::getInteger(const std::string_view* s) { return s ? getInteger(*s) : 0; }
 
 int ZNDataManager::getInteger(std::string_view s) {
     int v = 0;

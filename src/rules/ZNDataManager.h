@@ -69,7 +69,7 @@ public:
 
     // A decimal 32-bit integer (white space around it and one sign allowed); an absent
     // or unreadable text gives 0.
-    static int getInteger(const std::string* s);
+    static int getInteger(const std::string_view* s);
     static int getInteger(std::string_view s);
 
     // ---- game clock --------------------------------------------------------------------
