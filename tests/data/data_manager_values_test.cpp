@@ -63,6 +63,14 @@ TEST_F(Store, ListGettersGiveTheStoredListNoListOrTheDefault) {
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(Store, KeysThatAreNotUtf8NeverEnterTheTable) {
+    GDEDataManager::SetInt("hero\xFF", "lv", 1);
+    GDEDataManager::SetInt("hero1", "lv\xC0", 1);
+    GDEDataManager::RegisterItem("Hero", "hero\xFE");
+    EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
+    EXPECT_EQ(errors.size(), 3u);
+}
+
 TEST_F(Store, RegisterItemAndResetToDefault) {
     GDEDataManager::SetInt("hero7", "lv", 12);
     GDEDataManager::RegisterItem("Hero", "hero7");
