@@ -1,7 +1,6 @@
 // Start-up, loading, saving, backups, the cloud hex text and clearing.
 #include "data/GDEDataManager.h"
 
-#include "data/GDEAnalyticsBridge.h"
 #include "data/GDEHexText.h"
 #include "data/GDESaveFormat.h"
 #include "data/GDESaveReader.h"
@@ -9,6 +8,7 @@
 #include "data/GDEState.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -21,6 +21,10 @@ constexpr std::string_view kAlternativePrefixes[] = {
     "storage/sdcard1/Android/data/", "mnt/sdcard/Android/data/", "data/user/0/", "data/user/1/",
     "data/user/11/", "mnt/expand/<uuid>/user/0/", "storage/emulated/0/Android/data/",
 };
+
+void sendEvent(const std::string& name, const std::string& label = {}) {
+    if (auto& analytics = platform::Engine::current().services().analytics) analytics->event(name, label);
+}
 
 std::filesystem::path dataFile(std::string_view name) {
     auto& folder = platform::Engine::current().dataFolder();
@@ -133,7 +137,7 @@ bool GDEDataManager::InitFromText(std::string_view masterDataText) {
         st.hasMasterData = true;
         LoadModData();
     } catch (const std::exception& e) {
-        GDEAnalyticsBridge::SendEvent("GDELoadException", e.what());
+        sendEvent("GDELoadException", e.what());
         platform::logError("GDEInit: ", e.what());
         return false;
     }
@@ -240,7 +244,7 @@ bool GDEDataManager::SaveByCloudStoreData(std::string_view hexText) {
 }
 
 void GDEDataManager::ClearSaved() {
-    GDEAnalyticsBridge::SendEvent("GDEClearSaved");
+    sendEvent("GDEClearSaved");
     for (auto& file : {modifiedDataPath(), modifiedDataPathBackup()}) {
         std::error_code ec;
         if (isFile(file) && !std::filesystem::remove(file, ec))

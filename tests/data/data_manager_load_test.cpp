@@ -97,11 +97,10 @@ TEST_F(Store, InitFailuresAreReportedAndLeaveTheTableUnloaded) {
     EXPECT_FALSE(GDEDataManager::hasMasterData());
 
     put(GDEDataManager::modifiedDataPath(), bytesOf(item("file")));
-    for (const char* text : {"[1, 2]", "{\"a\": ", ""}) {
-        lines.clear();
-        EXPECT_FALSE(GDEDataManager::InitFromText(text)) << text;
-        EXPECT_TRUE(logged("analytics event GDELoadException")) << text;
-    }
+    for (const char* text : {"[1, 2]", "{\"a\": ", ""}) EXPECT_FALSE(GDEDataManager::InitFromText(text)) << text;
+    auto labels = analytics("GDELoadException");
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_NE(labels[0].find("not a JSON object"), std::string::npos) << labels[0];
     EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
 }
 
