@@ -57,6 +57,13 @@ void keepAside(const std::filesystem::path& source, const std::string& bytes) {
 // Reads a save file into the table; `read` tells whether its bytes were read, whether
 // or not they decoded. On any failure the table keeps what it held.
 void loadFile(const std::filesystem::path& file, bool& read) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > GDESaveFormat::kMaxBytes) {  // the earlier locations may be shared storage
+        platform::logInfo("GDE: ", file.string(), " is too large to be a save");
+        loadFailed(file.string() + " is larger than 64 MiB");
+        return;
+    }
     auto bytes = platform::files::readAll(file);
     if (!bytes) {
         platform::logInfo("GDE: cannot read ", file.string());

@@ -132,7 +132,10 @@ std::optional<bool> GDEText::ToBool(std::string_view text) {
 
 std::optional<int32_t> GDEText::ToInt(std::string_view text) {
     text = trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
     if (text.empty() || text.front() == '+') return std::nullopt;
     int32_t v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);

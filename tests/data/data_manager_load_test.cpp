@@ -65,6 +65,16 @@ TEST_F(Store, TheFirstExistingEarlierLocationWins) {
     EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "user0");
 }
 
+TEST_F(Store, AFileTooLargeToBeASaveIsNotReadIn) {
+    auto shared = GDEDataManager::alternativePaths()[0];
+    put(shared, "");
+    std::filesystem::resize_file(shared, (size_t(64) << 20) + 1);  // sparse: costs no disk
+    put(GDEDataManager::modifiedDataPathBackup(), bytesOf(item("backup")));
+    GDEDataManager::LoadModData();
+    EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "backup");
+    EXPECT_FALSE(std::filesystem::exists(data("gde_mod_data.bytes.bad")));
+}
+
 TEST_F(Store, AnUnreadableSaveIsKeptAsideBeforeItCanBeOverwritten) {
     put(GDEDataManager::modifiedDataPath(), "not a save");
     GDEDataManager::LoadModData();
