@@ -42,8 +42,10 @@ public:
     std::shared_ptr<::AbilityData> AbilityData;
 
     // ---- start-up ----------------------------------------------------------------------
-    // Builds the five fixed records from the store (and loads the ability data). Runs at
-    // creation, after a rebirth and after a cloud copy replaced the save.
+    // Creation initialises the record store from "gde_data" and the saved values, then
+    // runs SetupDatas, which loads the ability data and builds the five fixed records
+    // anew from the store. It runs again after a rebirth and after a cloud copy replaced
+    // the save.
     void SetupDatas();
 
     // ---- resource tables ---------------------------------------------------------------
