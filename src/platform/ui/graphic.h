@@ -45,6 +45,7 @@ public:
     // Outside canvases, renderers draw by sorting layer, then order, then hierarchy.
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
+    bool inheritSorting = false;  // take the sorting of the nearest renderer above
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

@@ -25,6 +25,34 @@ struct InputEvent {
     Key key = Key::Unknown;
     std::string text;  // TextInput: UTF-8
     bool flag = false; // Focus: focused; Pause: paused
+
+    static InputEvent pointer(Type t, Vec2 at) {
+        InputEvent e;
+        e.type = t;
+        e.position = at;
+        return e;
+    }
+    static InputEvent keyDown(Key k) { return keyEvent(Type::KeyDown, k); }
+    static InputEvent keyUp(Key k) { return keyEvent(Type::KeyUp, k); }
+    static InputEvent typed(std::string text) {
+        InputEvent e;
+        e.type = Type::TextInput;
+        e.text = std::move(text);
+        return e;
+    }
+    static InputEvent wheelAt(Vec2 at, Vec2 steps) {
+        InputEvent e = pointer(Type::Wheel, at);
+        e.wheel = steps;
+        return e;
+    }
+
+private:
+    static InputEvent keyEvent(Type t, Key k) {
+        InputEvent e;
+        e.type = t;
+        e.key = k;
+        return e;
+    }
 };
 
 class Input {

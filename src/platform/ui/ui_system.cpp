@@ -109,7 +109,7 @@ void UiSystem::layout() {
     std::vector<Scene*> scenes = engine_->scenes().loadedScenes();
     scenes.push_back(&engine_->scenes().survivors());
     for (Scene* s : scenes)
-        for (Object* root : s->rootObjects()) walk(*root, world, {}, false, w, 0, 0);
+        for (Object* root : s->rootObjects()) walk(*root, world, {}, false, w, 0, 0, false);
 
     std::stable_sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
@@ -119,7 +119,7 @@ void UiSystem::layout() {
 }
 
 void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w,
-                    int layer, int order) {
+                    int layer, int order, bool grouped) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
     Walk saved = w;
     Transform& t = o.transform;
@@ -166,10 +166,15 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     if (t.isRect)
         if (auto* lg = o.getComponent<LayoutGroup>(); lg && lg->enabled()) lg->arrange(o, local, *this);
 
+    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && !w.canvas) {
+        layer = sortingLayers::index(*engine_, sg->sortingLayer);
+        order = sg->sortingOrder;
+        grouped = true;
+    }
     for (auto& c : o.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled() || g->destroyed()) continue;
-        if (!w.canvas) {
+        if (!w.canvas && !grouped && !g->inheritSorting) {
             layer = sortingLayers::index(*engine_, g->sortingLayer);
             order = g->sortingOrder;
         }
@@ -185,7 +190,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         nodes_[idx].clip = w.clip;
     }
     CanvasPass* pass = w.canvas;
-    for (size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), m, local, t.isRect, w, layer, order);
+    for (size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
     if (mask && mask->enabled()) pass->entries.push_back({Entry::Kind::PopClip, nullptr, idx});
     w = saved;
 }

@@ -76,7 +76,7 @@ private:
     };
     struct Walk;
     void walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w, int layer,
-              int order);
+              int order, bool grouped);
     void emit(const Entry& e, DrawList& out);
 
     Engine* engine_ = nullptr;

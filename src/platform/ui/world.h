@@ -60,6 +60,14 @@ void set(Engine& engine, std::vector<std::string> names);
 int index(Engine& engine, std::string_view name);  // unknown names sort with "Default"
 }  // namespace sortingLayers
 
+// Sorts a whole subtree as one renderer: every renderer below draws at this layer and
+// order, in hierarchy order among themselves.
+class SortingGroup : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+};
+
 class Collider2D : public Component {
 public:
     Vec2 offset;
