@@ -135,10 +135,10 @@ void Engine::destroyPending() {
         auto batch = std::move(toDestroy_);
         toDestroy_.clear();
         // Only the top of each destroyed subtree is detached; the rest goes with it.
-        for (Object* o : batch) {
-            if (o->parent_ && o->parent_->pendingDestroy_) continue;
-            destroyNow(*o);
-        }
+        std::vector<Object*> tops;
+        for (Object* o : batch)
+            if (!o->parent_ || !o->parent_->pendingDestroy_) tops.push_back(o);
+        for (Object* o : tops) destroyNow(*o);
     }
     if (deadComponents_ > 64 && deadComponents_ * 2 > components_.size()) compactComponents();
     scenes_.collectUnloaded();

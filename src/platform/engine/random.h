@@ -32,7 +32,8 @@ public:
     // [a, b); a when b <= a.
     int Range(int a, int b) {
         if (b <= a) return a;
-        return a + int(next() % uint32_t(int64_t(b) - int64_t(a)));
+        // Wraps like the 32-bit arithmetic it reproduces.
+        return int(uint32_t(a) + next() % uint32_t(int64_t(b) - int64_t(a)));
     }
     // [a, b], single precision as the rules expect.
     float Range(float a, float b) { return a + (b - a) * unit(); }

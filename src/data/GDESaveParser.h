@@ -1,0 +1,57 @@
+#pragma once
+// First stage of reading a save: the records of a binary object stream, checked and
+// collected into objects by id, with references left unresolved (GDESaveReader gives
+// them meaning). Only the record types and primitive kinds a save uses are accepted;
+// every length and count is bounded by the bytes left; records nest through an explicit
+// stack, never through recursion.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Why a stream was refused. `offset` is the byte where reading stopped, or npos when
+// the fault is in how the objects fit together.
+class GDESaveError : public std::runtime_error {
+public:
+    GDESaveError(const std::string& what, size_t offset);
+    size_t offset;
+};
+
+struct GDEStreamValue {
+    enum Kind : uint8_t { Null, Bool, Int, Float, Ref };
+    Kind kind = Null;
+    int32_t bits = 0;  // the boolean as 0/1, the integer, the float's bits, or the object id
+};
+
+struct GDEStreamClass {
+    std::string_view name;
+    std::vector<std::string_view> members;
+    std::vector<uint8_t> types;       // GDESaveFormat::BinaryType per member
+    std::vector<uint8_t> primitives;  // element kind of a Primitive or PrimitiveArray member
+};
+
+struct GDEStreamObject {
+    enum Kind : uint8_t { Class, String, PrimitiveArray, StringArray, ObjectArray };
+    Kind kind = Class;
+    uint8_t primitive = 0;  // element kind of a PrimitiveArray
+    int32_t id = 0;
+    uint32_t cls = 0;       // index into GDEStream::classes
+    uint32_t uses = 0;      // set by the reader
+    std::string_view data;  // a String's text or a PrimitiveArray's raw elements
+    std::vector<GDEStreamValue> values;  // members of a Class, elements of the other arrays
+};
+
+struct GDEStream {
+    int32_t rootId = 0;
+    std::vector<GDEStreamObject> objects;
+    std::vector<GDEStreamClass> classes;
+    std::unordered_map<int32_t, uint32_t> byId;  // object id -> index into objects
+};
+
+class GDESaveParser {
+public:
+    // Views in the result point into `bytes`. Throws GDESaveError.
+    static GDEStream Parse(std::string_view bytes);
+};

@@ -1,0 +1,161 @@
+#include "platform/engine/engine.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+std::vector<std::string>* g_log = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+    void Awake() override { note("Awake"); }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override { note("Start"); }
+    void Update() override { note("Update"); }
+    void OnDisable() override { note("OnDisable"); }
+    void OnDestroy() override { note("OnDestroy"); }
+
+private:
+    void note(const char* what) {
+        if (g_log) g_log->push_back(id_ + "." + what);
+    }
+    std::string id_;
+};
+
+struct EngineTest : ::testing::Test {
+    std::vector<std::string> log;
+    EngineOptions opts() {
+        EngineOptions o;
+        o.seed = 1;
+        return o;
+    }
+    Engine engine{opts()};
+    void SetUp() override { g_log = &log; }
+    void TearDown() override { g_log = nullptr; }
+};
+}  // namespace
+
+TEST_F(EngineTest, LifecycleRunsInOrderAndStartPrecedesFirstUpdate) {
+    Object& a = engine.createObject("a");
+    a.addComponent<Recorder>("a");
+    Object& b = engine.createObject("b");
+    b.addComponent<Recorder>("b");
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    log.clear();
+    engine.step();
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update"}));
+}
+
+TEST_F(EngineTest, BuildersWakeComponentsOnceTheTreeExists) {
+    int seenChildren = -1;
+    struct Counter : Component {
+        int* out;
+        explicit Counter(int* o) : out(o) {}
+        void Awake() override { *out = int(gameObject().childCount()); }
+    };
+    engine.scenes().registerScene("S", [&](Engine& e) {
+        Object& root = e.createObject("root");
+        root.addComponent<Counter>(&seenChildren);
+        e.createObject("child", &root);
+    });
+    ASSERT_TRUE(engine.scenes().loadScene("S"));
+    EXPECT_EQ(seenChildren, 1);
+}
+
+TEST_F(EngineTest, DestructionHappensAtFrameEndAndRefsTurnNull) {
+    Object& o = engine.createObject("o");
+    auto& r = o.addComponent<Recorder>("o");
+    Ref<Recorder> ref(r);
+    Ref<Object> oref(o);
+    engine.step();
+    log.clear();
+    engine.destroy(o);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    engine.step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(oref);
+    EXPECT_EQ(log, (std::vector<std::string>{"o.OnDisable", "o.OnDestroy"}));
+}
+
+TEST_F(EngineTest, DeactivationDisablesTheSubtreeAndReactivationAwakesLateComponents) {
+    Object& parent = engine.createObject("p");
+    Object& child = engine.createObject("c", &parent);
+    parent.setActive(false);
+    child.addComponent<Recorder>("c");
+    EXPECT_TRUE(log.empty());  // Awake waits for the first activation
+    parent.setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    log.clear();
+    parent.setActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+    log.clear();
+    engine.step();
+    EXPECT_TRUE(log.empty());  // no Update while inactive
+}
+
+TEST_F(EngineTest, FindsByPathTagTypeAndSendsMessages) {
+    Object& canvas = engine.createObject("Canvas");
+    Object& panel = engine.createObject("Panel", &canvas);
+    Object& ok = engine.createObject("OkButton", &panel);
+    ok.tag = "HERO";
+    Object& other = engine.createObject("Other");
+    other.tag = "HERO";
+    std::string got;
+    auto& r = ok.addComponent<Recorder>("ok");
+    r.answer("LoginSuccess", [&](const std::string& arg) { got = arg; });
+
+    EXPECT_EQ(engine.find("Canvas/Panel/OkButton"), &ok);
+    EXPECT_EQ(engine.find("OkButton"), &ok);
+    EXPECT_EQ(engine.find("Canvas/Nope"), nullptr);
+    EXPECT_EQ(engine.findObjectsWithTag("HERO"), (std::vector<Object*>{&ok, &other}));
+    EXPECT_EQ(engine.findObjectOfType<Recorder>(), &r);
+    EXPECT_EQ(ok.path(), "Canvas/Panel/OkButton");
+
+    EXPECT_TRUE(engine.sendMessage("OkButton", "LoginSuccess", "id-7"));
+    EXPECT_EQ(got, "id-7");
+    EXPECT_FALSE(engine.sendMessage("OkButton", "Unknown"));
+    panel.setActive(false);
+    EXPECT_EQ(engine.find("Canvas/Panel/OkButton"), nullptr);  // lookups see active objects only
+    EXPECT_TRUE(engine.findObjectsWithTag("HERO") == std::vector<Object*>{&other});
+}
+
+TEST_F(EngineTest, DelayedCallsFollowGameTimeAndCanBeCancelled) {
+    auto& c = engine.createObject("o").addComponent<Recorder>("o");
+    int fired = 0, repeated = 0;
+    c.invoke("once", [&] { ++fired; }, 0.5f);
+    c.invokeRepeating("tick", [&] { ++repeated; }, 0.0f, 0.25f);
+    engine.advance(0.4);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(c.isInvoking("once"));
+    engine.advance(0.2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(c.isInvoking("once"));
+    int before = repeated;
+    c.cancelInvoke("tick");
+    engine.advance(1.0);
+    EXPECT_EQ(repeated, before);
+    EXPECT_GE(before, 2);
+
+    engine.time().setTimeScale(0);
+    c.invoke([&] { ++fired; }, 0.1f);
+    engine.advance(1.0);
+    EXPECT_EQ(fired, 1);  // game time stands still
+}
+
+TEST_F(EngineTest, InboxTasksRunOnTheNextFrameAndDropWhenTheOwnerIsGone) {
+    Object& o = engine.createObject("o");
+    auto& c = o.addComponent<Recorder>("o");
+    int ran = 0;
+    engine.inbox().post(c.lifeToken(), [&] { ++ran; });
+    engine.step();
+    EXPECT_EQ(ran, 1);
+    engine.inbox().post(c.lifeToken(), [&] { ++ran; });
+    engine.destroy(o);
+    engine.step();  // the owner goes at the end of this frame, after the inbox ran
+    engine.inbox().post(std::weak_ptr<const bool>(), [&] { ++ran; });
+    engine.step();
+    EXPECT_EQ(ran, 2);
+}

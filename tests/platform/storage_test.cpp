@@ -1,0 +1,117 @@
+#include "platform/engine/engine.h"
+#include "support/temp_dir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(SettingsStore, RoundTripsThroughTheDataFolder) {
+    TempDir dir;
+    {
+        SettingsStore s(dir / "settings.json");
+        s.setString("name", "王国 Ærø");
+        s.setInt("coins", -7);
+        s.setFloat("volume", 0.1f);
+        s.setInt("gone", 1);
+        s.deleteKey("gone");
+        ASSERT_TRUE(s.save());
+    }
+    SettingsStore s(dir / "settings.json");
+    EXPECT_EQ(s.getString("name"), "王国 Ærø");
+    EXPECT_EQ(s.getInt("coins"), -7);
+    EXPECT_EQ(s.getFloat("volume"), 0.1f);
+    EXPECT_FALSE(s.hasKey("gone"));
+    EXPECT_EQ(s.getInt("missing", 5), 5);
+    EXPECT_EQ(s.getInt("name", 3), 3);  // a text is not an int
+    s.deleteAll();
+    EXPECT_FALSE(s.hasKey("coins"));
+}
+
+TEST(SettingsStore, UnreadableFileStartsEmptyAndIsKeptAside) {
+    TempDir dir;
+    std::ofstream(dir / "settings.json") << "{ not json";
+    SettingsStore s(dir / "settings.json");
+    EXPECT_FALSE(s.hasKey("anything"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.bad"));
+}
+
+TEST(AtomicWrite, ACrashBeforeTheRenameLeavesTheOldFile) {
+    TempDir dir;
+    auto file = dir / "gde_mod_data.bytes";
+    ASSERT_TRUE(files::writeAtomic(file, "old contents"));
+    files::setBeforeRenameHook([](const std::filesystem::path&) { throw std::runtime_error("crash"); });
+    EXPECT_THROW(files::writeAtomic(file, "new"), std::runtime_error);
+    files::setBeforeRenameHook(nullptr);
+    EXPECT_EQ(files::readAll(file).value(), "old contents");
+
+    SettingsStore s(dir / "settings.json");
+    s.setInt("a", 1);
+    ASSERT_TRUE(s.save());
+    files::setBeforeRenameHook([](const std::filesystem::path&) { throw std::runtime_error("crash"); });
+    s.setInt("a", 2);
+    EXPECT_THROW(s.save(), std::runtime_error);
+    files::setBeforeRenameHook(nullptr);
+    EXPECT_EQ(SettingsStore(dir / "settings.json").getInt("a"), 1);
+}
+
+TEST(DataFolder, UnwritableFolderIsReportedAndNothingIsSaved) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EngineOptions o;
+    o.dataDir = dir.path();
+    Engine e(o);
+    EXPECT_FALSE(e.dataFolder().writable());
+    e.settings().setInt("x", 1);
+    EXPECT_FALSE(e.settings().save());
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+}
+
+TEST(DataFolder, FileUnderAPlainFileCannotBeWritten) {
+    TempDir dir;
+    std::ofstream(dir / "blocker") << "x";
+    DataFolder d(dir.path() / "blocker" / "vantorels");
+    EXPECT_FALSE(d.writable());
+    EXPECT_FALSE(files::writeAtomic(d.file("save"), "data"));
+}
+
+TEST(Resources, MissingResourcesAreNone) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Data");
+    std::ofstream(dir.path() / "Data" / "enemy.csv") << "id,hp\n1,10\n";
+    std::ofstream(dir.path() / "broken.json") << "{";
+    EngineOptions o;
+    o.assetsDir = dir.path();
+    Engine e(o);
+    EXPECT_EQ(e.resources().loadText("Data/enemy").value(), "id,hp\n1,10\n");
+    EXPECT_FALSE(e.resources().loadText("Data/nothing"));
+    EXPECT_FALSE(e.resources().loadJson("broken"));
+    EXPECT_FALSE(e.resources().loadText("../etc/passwd"));
+    EXPECT_EQ(e.resources().instantiate("Windows/Nope"), nullptr);
+    e.resources().registerTemplate("Windows/Box", [](Engine& en, Object* parent) -> Object& {
+        return en.createObject("Box", parent);
+    });
+    Object* box = e.resources().instantiate("Windows/Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->name(), "Box");
+}
+
+TEST(WallClock, TestClockGivesLocalCivilTime) {
+    TestWallClock c;
+    CivilTime t;
+    t.year = 2024;
+    t.month = 2;
+    t.day = 29;
+    t.hour = 23;
+    t.minute = 59;
+    t.second = 59;
+    c.setLocal(t);
+    c.advance(std::chrono::seconds(1));
+    CivilTime n = c.localNow();
+    EXPECT_EQ(n.year, 2024);
+    EXPECT_EQ(n.month, 3);
+    EXPECT_EQ(n.day, 1);
+    EXPECT_EQ(n.hour, 0);
+    EXPECT_EQ(n.dayOfWeek, 5);  // a Friday
+}
