@@ -38,10 +38,10 @@ bool Animator::play(const std::string& name, float normalizedTime) {
         return false;
     }
     state_ = name;
-    time_ = std::max(0.0f, normalizedTime) * c->duration;
+    time_ = double(std::max(0.0f, normalizedTime)) * c->duration;
     playing_ = true;
     fade_ = fadeTotal_ = 0;
-    applyPose(*c, time_, 1);
+    applyPose(*c, float(time_), 1);
     for (const auto& e : c->events)
         if (e.time <= 0 && time_ <= 0) onClipEvent(e.name);
     return true;
@@ -61,7 +61,7 @@ void Animator::stop() { playing_ = false; }
 
 float Animator::normalizedTime() const {
     const AnimationClip* c = clip(state_);
-    return c ? time_ / c->duration : 0;
+    return c ? float(time_ / c->duration) : 0;
 }
 
 void Animator::Update() {
@@ -72,23 +72,23 @@ void Animator::Update() {
 void Animator::advance(float seconds) {
     const AnimationClip* c = clip(state_);
     if (!c || seconds <= 0) return;
-    float d = c->duration;
+    double d = c->duration;
     int plays = playTimes_ < 0 ? (c->loop ? 0 : 1) : playTimes_;
-    float end = plays > 0 ? float(plays) * d : INFINITY;
-    float before = time_;
+    double end = plays > 0 ? double(plays) * d : INFINITY;
+    double before = time_;
     time_ += seconds;
     if (fadeTotal_ > 0) fade_ += seconds;
     if (!playing_) return;  // a finished play only counts time on
 
     // Events whose time is crossed, cycle by cycle.
-    float to = std::min(time_, end);
+    double to = std::min(time_, end);
     long first = long(std::floor(before / d)), last = long(std::floor(to / d));
     for (long k = first; k <= last; ++k)
         for (const auto& e : c->events) {
-            float at = float(k) * d + e.time;
-            if (at > before && at <= to && at < end + 1e-6f) onClipEvent(e.name);
+            double at = double(k) * d + e.time;
+            if (at > before && at <= to && at < end + 1e-9) onClipEvent(e.name);
         }
-    float poseTime = time_ >= end ? d : std::fmod(time_, d);
+    float poseTime = time_ >= end ? float(d) : float(std::fmod(time_, d));
     float weight = fadeTotal_ > 0 ? std::min(1.0f, fade_ / fadeTotal_) : 1;
     applyPose(*c, poseTime, weight);
     if (time_ >= end) {

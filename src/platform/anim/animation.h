@@ -46,7 +46,7 @@ public:
     float speed = 1;
     bool realTime = false;  // ignore the time scale
 
-    void addClip(AnimationClip clip);
+    virtual void addClip(AnimationClip clip);
     const AnimationClip* clip(const std::string& name) const;
     bool hasClip(const std::string& name) const { return clip(name) != nullptr; }
 
@@ -74,14 +74,16 @@ protected:
     void applyPose(const AnimationClip& c, float time, float weight);
     void snapshotFor(const AnimationClip& c);
     int playTimes_ = -1;  // -1: the clip's own (loop or once); 0: forever; n: n plays
-    float time_ = 0;      // seconds since the play began
+    double time_ = 0;     // seconds since the play began; double, so plays end on their frame
     bool playing_ = false;
     bool keepLastPose_ = true;
     std::string state_;
     float fade_ = 0, fadeTotal_ = 0;
 
+    // The node a track moves.
+    virtual Object* partAt(const std::string& path);
+
 private:
-    Object* partAt(const std::string& path);
     float read(Object& o, AnimationTrack::Property p);
     void write(Object& o, AnimationTrack::Property p, float v);
     std::map<std::string, AnimationClip> clips_;

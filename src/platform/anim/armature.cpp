@@ -49,6 +49,21 @@ void Armature::build(const ArmatureData& data) {
     for (const auto& clip : data.animations) addClip(clip);
 }
 
+void Armature::addClip(AnimationClip clip) {
+    // A slot an animation does not key holds its set-up pose, so every animation is a
+    // whole pose and a cross-fade brings untouched slots home too.
+    using P = AnimationTrack::Property;
+    for (const auto& sd : setup_)
+        for (P p : {P::X, P::Y, P::Rotation, P::ScaleX, P::ScaleY}) {
+            bool keyed = false;
+            for (const auto& t : clip.tracks) keyed = keyed || (t.path == sd.name && t.property == p);
+            if (keyed) continue;
+            float v = p == P::X ? sd.position.x : p == P::Y ? sd.position.y : p == P::Rotation ? sd.rotation : 1;
+            clip.tracks.push_back({sd.name, p, {{0, v}}});
+        }
+    Animator::addClip(std::move(clip));
+}
+
 ArmatureSlot* Armature::slot(const std::string& name) const {
     for (auto& s : slots_)
         if (s && s->name() == name) return s->getComponent<ArmatureSlot>();
@@ -79,9 +94,9 @@ void Armature::gotoAndStopByProgress(const std::string& name, float progress) {
         return;
     }
     state_ = name;
-    time_ = std::clamp(progress, 0.0f, 1.0f) * c->duration;
+    time_ = double(std::clamp(progress, 0.0f, 1.0f)) * c->duration;
     fade_ = fadeTotal_ = 0;
-    applyPose(*c, time_, 1);
+    applyPose(*c, float(time_), 1);
     playing_ = false;
 }
 
@@ -90,6 +105,11 @@ void Armature::stopAll() { playing_ = false; }
 void Armature::Update() {
     const Time& t = engine().time();
     advance((realTime ? t.unscaledDeltaTime() : t.deltaTime()) * speed * timeScale);
+}
+
+Object* Armature::partAt(const std::string& slotName) {
+    if (auto* s = slot(slotName)) return &s->gameObject();
+    return Animator::partAt(slotName);
 }
 
 void Armature::onPlayEnded() {

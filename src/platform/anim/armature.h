@@ -60,6 +60,7 @@ public:
     float timeScale = 1;
 
     void build(const ArmatureData& data);
+    void addClip(AnimationClip clip) override;
     ArmatureSlot* slot(const std::string& name) const;
     std::vector<std::string> slotNames() const;
 
@@ -77,6 +78,7 @@ public:
 
 protected:
     void onPlayEnded() override;
+    Object* partAt(const std::string& slotName) override;
 
 private:
     void resetToSetupPose();

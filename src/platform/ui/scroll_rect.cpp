@@ -141,11 +141,10 @@ void ScrollRect::onDrag(PointerEvent& e) {
     Vec2 offset = calculateOffset(position - current);
     Rect view, cb;
     bounds(view, cb);
+    position = position + offset;
     if (movementType == MovementType::Elastic) {
         if (offset.x != 0) position.x -= rubberDelta(offset.x, view.width());
         if (offset.y != 0) position.y -= rubberDelta(offset.y, view.height());
-    } else {
-        position = position + offset;
     }
     setContentPosition(position);
 }

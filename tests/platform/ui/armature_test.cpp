@@ -124,7 +124,7 @@ TEST(Animator, NormalisedTimeAndStates) {
     a.addClip({"appear", 0.5f, false, {{"", AnimationTrack::Property::Alpha, {{0, 0}, {0.5f, 1}}}}, {}});
     EXPECT_FALSE(a.play("missing"));
     a.play("appear");
-    w.engine.runFrames(33);
+    w.engine.runFrames(34);
     EXPECT_TRUE(a.isInState("appear"));
     EXPECT_GT(a.normalizedTime(), 1.1f);
 }

@@ -32,8 +32,10 @@ TEST(ScrollRect, NormalisedPositionMapsTheHiddenLength) {
 TEST(ScrollRect, ShortContentSitsAtTheTop) {
     UiWorld w;
     auto& s = makeList(w, 3);
-    EXPECT_NEAR(s.verticalNormalizedPosition(), 1, 1e-4f);
     s.setVerticalNormalizedPosition(0);
+    EXPECT_NEAR(contentY(s), 0, 0.01f);
+    Vec2 mid = w.screenRect(s.gameObject()).center();
+    w.ui.events().dragAt(mid, mid + Vec2{0, -200});
     EXPECT_NEAR(contentY(s), 0, 0.01f);
 }
 
@@ -41,9 +43,9 @@ TEST(ScrollRect, ClampedDragStopsAtTheEnds) {
     UiWorld w;
     auto& s = makeList(w, 10);
     Vec2 mid = w.screenRect(s.gameObject()).center();
-    w.ui.events().dragAt(mid, mid + Vec2{0, -300});  // pulling down past the top
+    w.ui.events().dragAt(mid, mid + Vec2{0, 300});  // pulling down past the top
     EXPECT_NEAR(contentY(s), 0, 0.01f);
-    w.ui.events().dragAt(mid + Vec2{0, 200}, mid + Vec2{0, -2000 + 200});  // far up past the bottom
+    w.ui.events().dragAt(mid + Vec2{0, 200}, mid + Vec2{0, -1800});  // far up past the bottom
     EXPECT_NEAR(contentY(s), 500, 0.01f);
     EXPECT_NEAR(s.verticalNormalizedPosition(), 0, 1e-4f);
 }

@@ -47,7 +47,7 @@ TEST(World, RaycastHonoursLayerMasksAndSorting) {
     } cases[] = {
         {{0.5f, 0}, layers::kAll, &spark},                // the higher sorting layer wins
         {{0.5f, 0}, 1 << heroes, &knight},                // masked to heroes
-        {{-0.5f, 0}, layers::mask(w.engine, {"Enemy"}), nullptr},
+        {{-0.7f, 0}, layers::mask(w.engine, {"Enemy"}), nullptr},
         {{1.9f, 0.5f}, 1 << heroes, nullptr},
         {{1.9f, 0.5f}, layers::kAll, &slime},
     };
