@@ -5,6 +5,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/canvas_size.h"
 #include "platform/ui/gallery.h"
+#include "platform/ui/ui_system.h"
 
 #include <SDL.h>
 
@@ -32,10 +33,12 @@ int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
         std::fprintf(stderr, "vantorels: there is no scene '%s'\n", scene.c_str());
         return 2;
     }
+    platform::Vec2 size = platform::ui::kScreenshotSize;
+    platform::UiSystem::of(engine).setScreenSize(size);
+    platform::sdl::mediaFor(engine);  // scenes measure their texts with the fonts that draw them
     engine.scenes().loadScene(scene);
     engine.advance(opt.seconds);
     std::string error;
-    platform::Vec2 size = platform::ui::kScreenshotSize;
     if (!platform::sdl::renderToPng(engine, int(size.x), int(size.y), opt.screenshot, &error)) {
         std::fprintf(stderr, "vantorels: %s\n", error.c_str());
         return 1;
@@ -56,6 +59,7 @@ int run(const AppOptions& opt) {
     if (engine.dataFolder().writable()) platform::setLogFile(engine.dataFolder().file("log.txt"));
     registerAll(engine);
 
+    if (!opt.headless) platform::sdl::mediaFor(engine);
     std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
     if (!engine.scenes().hasScene(scene)) {
         if (!opt.scene.empty()) {

@@ -14,9 +14,7 @@ Vec2 localPositionOf(Object& o) {
     Transform& t = o.transform;
     if (!t.isRect || (t.laidOut && t.localPosition != t.laidOutLocalPosition)) return t.localPosition;
     Rect parent;
-    if (Object* p = o.parent())
-        if (p->transform.isRect)
-            if (const UiNode* n = UiSystem::of(o.engine()).node(*p)) parent = n->rect;
+    if (Object* p = o.parent(); p && p->transform.isRect) parent = UiSystem::of(o.engine()).rectOf(*p);
     Vec2 pos;
     Rect local;
     rectPlacement(t, parent, pos, local);

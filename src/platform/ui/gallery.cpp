@@ -54,9 +54,10 @@ private:
     }
     Sequence moveLoop() {
         for (;;) {
-            if (slider) tween::localMove(*slider, {200, 0}, 0.8f).ease(Ease::InOutCubic);
+            // The track's pivot is its top-left corner, and local positions count from it.
+            if (slider) tween::localMove(*slider, {200 + 160, -60}, 0.8f).ease(Ease::InOutCubic);
             co_await waitSeconds(0.9f);
-            if (slider) tween::localMove(*slider, {-200, 0}, 0.8f).ease(Ease::InOutQuad);
+            if (slider) tween::localMove(*slider, {200 - 160, -60}, 0.8f).ease(Ease::InOutQuad);
             co_await waitSeconds(0.9f);
         }
     }
@@ -121,7 +122,11 @@ void images(Object& root, GalleryMotion& motion) {
     auto spin = cell("Spinner", 0, 0).pivot(0.5f, 0.5f).at(300, -760).size(120, 30);
     spin.image({}, Color::rgba8(250, 250, 250));
     motion.spinner = Ref<Object>(spin.object());
-    auto track = cell("Track", 400, -700).size(600, 120);
+    auto& potion = cell("Potion", 830, -730).image("Sprites/Gallery/potion");
+    potion.setNativeSize();
+    auto& masked = cell("Masked", 920, -700).size(110, 110).image("Sprites/Gallery/potion");
+    masked.material.setTexture("_Mask", "Sprites/Gallery/ring_mask");
+    auto track = cell("Track", 400, -700).size(400, 120);
     track.image({}, Color::rgba8(30, 30, 40));
     auto dot = track.child("Dot").size(60, 60);
     dot.image({}, Color::rgba8(90, 200, 250));

@@ -200,6 +200,21 @@ const UiNode* UiSystem::node(const Object& object) const {
     return it == index_.end() ? nullptr : &nodes_[it->second];
 }
 
+Rect UiSystem::rectOf(const Object& o) {
+    if (const UiNode* n = node(o)) return n->rect;
+    if (auto* c = o.getComponent<Canvas>()) {
+        float s = std::min(screen_.x / c->referenceSize.x, screen_.y / c->referenceSize.y);
+        if (!(s > 0)) s = 1;
+        return {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
+    }
+    if (!o.transform.isRect) return {};
+    Rect parent = o.parent() && o.parent()->transform.isRect ? rectOf(*o.parent()) : Rect{};
+    Vec2 pos;
+    Rect local;
+    rectPlacement(o.transform, parent, pos, local);
+    return local;
+}
+
 void UiSystem::emit(const Entry& e, DrawList& out) {
     const UiNode& n = nodes_[e.node];
     if (e.kind == Entry::Kind::PushClip) {

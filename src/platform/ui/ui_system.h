@@ -53,6 +53,9 @@ public:
     void layout();
     void layoutIfStale();
     const UiNode* node(const Object& object) const;
+    // A rect node's rect in its own space: from the last layout, or worked out from its
+    // ancestors when it has not been laid out yet.
+    Rect rectOf(const Object& object);
 
     DrawList buildDrawList();
     // Tap targets under a screen point, topmost first.
