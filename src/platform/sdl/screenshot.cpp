@@ -37,7 +37,7 @@ SDL_Surface* renderToSurface(Engine& engine, int width, int height) {
         return nullptr;
     }
     {
-        Renderer renderer(r, *media);
+        Renderer renderer(r, *media, surface);
         Color background = Color::black();
         if (auto* cam = Camera::main(engine)) background = cam->background;
         renderer.draw(ui.buildDrawList(), background);

@@ -2,7 +2,9 @@
 
 #include "platform/ui/utf8.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace platform::sdl {
 namespace {
@@ -70,6 +72,7 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
     if (c.angle == 0 && !c.flipX && !c.flipY) {  // the fast path: no rotation, no mirror
         SDL_FRect dst{c.center.x + (u0 - 0.5f) * c.size.x, c.center.y + (v0 - 0.5f) * c.size.y, (u1 - u0) * c.size.x,
                       (v1 - v0) * c.size.y};
+        if (!tex && blendDirect(dst, color)) return;
         if (!tex) {
             SDL_SetRenderDrawBlendMode(r_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r_, color.r, color.g, color.b, color.a);
@@ -86,6 +89,46 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
         return;
     }
     polygon(c, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, color, tex);
+}
+
+// A translucent box straight into the software target: two channels at a time, instead
+// of the renderer's per-channel blend, which is what a screen of panels spends most on.
+__attribute__((optimize("tree-vectorize"))) static void blendRows(Uint8* base, int pitch, int x0, int y0, int x1,
+                                                                   int y1, SDL_Color color) {
+    Uint32 a = color.a, ia = 255 - a;
+    Uint32 srb = ((Uint32(color.r) << 16) | color.b) * a, sg = (Uint32(color.g) << 8) * a;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + y * pitch);
+        for (int x = x0; x < x1; ++x) {
+            Uint32 d = row[x];
+            Uint32 rb = (((d & 0xFF00FF) * ia + srb + 0x800080) >> 8) & 0xFF00FF;
+            Uint32 g = (((d & 0x00FF00) * ia + sg + 0x008000) >> 8) & 0x00FF00;
+            row[x] = 0xFF000000 | rb | g;
+        }
+    }
+}
+
+bool Renderer::blendDirect(const SDL_FRect& dst, SDL_Color color) {
+    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    int x0 = std::max(0, int(std::lround(dst.x))), y0 = std::max(0, int(std::lround(dst.y)));
+    int x1 = std::min(target_->w, int(std::lround(dst.x + dst.w))), y1 = std::min(target_->h, int(std::lround(dst.y + dst.h)));
+    if (clipped_) {
+        x0 = std::max(x0, clipPixels_.x);
+        y0 = std::max(y0, clipPixels_.y);
+        x1 = std::min(x1, clipPixels_.x + clipPixels_.w);
+        y1 = std::min(y1, clipPixels_.y + clipPixels_.h);
+    }
+    if (x1 <= x0 || y1 <= y0 || color.a == 0) return true;
+    SDL_RenderFlush(r_);  // what the renderer has queued lies below this box
+    if (color.a == 255) {
+        // Plain stores: what is filled is usually drawn over next, so it should stay in cache.
+        Uint32 px = 0xFF000000u | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
+        auto* base = static_cast<Uint8*>(target_->pixels);
+        for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<Uint32*>(base + y * target_->pitch) + x0, x1 - x0, px);
+    } else {
+        blendRows(static_cast<Uint8*>(target_->pixels), target_->pitch, x0, y0, x1, y1, color);
+    }
+    return true;
 }
 
 void Renderer::image(const DrawCommand& c) {
@@ -152,10 +195,14 @@ void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::s
         }
         return;
     }
-    std::string key = std::to_string(px) + "|" + font + "|" + s;
+    // Glyphs are drawn in their colour, so only a fade modulates the texture; a text in
+    // a new colour is drawn anew.
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "%02X%02X%02X", color.r, color.g, color.b);
+    std::string key = std::to_string(px) + "|" + rgb + "|" + font + "|" + s;
     TextEntry& e = texts_[key];
     if (!e.texture) {
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), {255, 255, 255, 255});
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), {color.r, color.g, color.b, 255});
         ++textRenders_;
         if (!surf) return;
         e.texture = SDL_CreateTextureFromSurface(r_, surf);
@@ -173,7 +220,6 @@ void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::s
     float ox = centred ? 0 : (w - box.size.x) / 2, oy = centred ? 0 : (h - box.size.y) / 2;
     SDL_FPoint mid{box.center.x + ox * cs - oy * sn, box.center.y + ox * sn + oy * cs};
     SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
-    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(e.texture, color.a);
     if (box.angle == 0) SDL_RenderCopyF(r_, e.texture, nullptr, &dst);
     else SDL_RenderCopyExF(r_, e.texture, nullptr, &dst, box.angle, nullptr, SDL_FLIP_NONE);
@@ -193,11 +239,16 @@ void Renderer::pushClip(const Rect& r) {
     rect.h = std::max(0, int(std::ceil(clip.yMax)) - rect.y);
     if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};  // nothing visible, but clipping stays on
     SDL_RenderSetClipRect(r_, &rect);
+    clipPixels_ = rect;
+    clipped_ = true;
 }
 
 void Renderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
-    if (clips_.empty()) SDL_RenderSetClipRect(r_, nullptr);
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        clipped_ = false;
+    }
     else {
         Rect top = clips_.back();
         clips_.pop_back();
@@ -209,9 +260,21 @@ void Renderer::draw(const DrawList& list, Color background) {
     ++frame_;
     SDL_RenderSetClipRect(r_, nullptr);
     clips_.clear();
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, background.r8(), background.g8(), background.b8(), 255);
-    SDL_RenderClear(r_);
+    clipped_ = false;
+    // A first box that covers the whole screen opaquely is the clear.
+    bool covered = false;
+    if (!list.commands.empty()) {
+        const DrawCommand& c = list.commands.front();
+        covered = (c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty())) &&
+                  !c.filled && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
+                  c.center.y - c.size.y / 2 <= 0 && c.center.x + c.size.x / 2 >= float(list.width) &&
+                  c.center.y + c.size.y / 2 >= float(list.height);
+    }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, background.r8(), background.g8(), background.b8(), 255);
+        SDL_RenderClear(r_);
+    }
     for (const DrawCommand& c : list.commands) {
         switch (c.kind) {
         case DrawCommand::Kind::Rect: fill(c, toSdl(c.color), nullptr); break;

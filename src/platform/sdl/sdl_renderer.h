@@ -16,7 +16,9 @@ namespace platform::sdl {
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Media& media) : r_(renderer), media_(media) {}
+    // `target`: the surface a software renderer draws into, which allows faster fills.
+    Renderer(SDL_Renderer* renderer, Media& media, SDL_Surface* target = nullptr)
+        : r_(renderer), media_(media), target_(target) {}
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -42,12 +44,16 @@ private:
     void text(const DrawCommand& c);
     void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px, SDL_Color color,
                 bool centred);
+    bool blendDirect(const SDL_FRect& dst, SDL_Color color);
     void pushClip(const Rect& r);
     void popClip();
     SDL_FPoint toScreen(const DrawCommand& c, float u, float v) const;
 
     SDL_Renderer* r_;
     Media& media_;
+    SDL_Surface* target_;
+    SDL_Rect clipPixels_{0, 0, 0, 0};
+    bool clipped_ = false;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::vector<Rect> clips_;
