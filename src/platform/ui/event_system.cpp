@@ -117,6 +117,7 @@ void EventSystem::wheel(Vec2 p, Vec2 delta) {
 }
 
 Graphic* EventSystem::tapAt(Vec2 screen) {
+    ui_.layout();  // code may have changed the screen since the frame began
     Graphic* hit = ui_.topTargetAt(screen);
     InputEvent e;
     e.position = screen;
@@ -128,6 +129,7 @@ Graphic* EventSystem::tapAt(Vec2 screen) {
 }
 
 void EventSystem::dragAt(Vec2 from, Vec2 to, int steps) {
+    ui_.layout();
     InputEvent e;
     e.type = InputEvent::Type::PointerDown;
     e.position = from;

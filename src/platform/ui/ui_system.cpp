@@ -74,6 +74,9 @@ UiSystem& UiSystem::of(Engine& engine) {
         ui.engine_ = &engine;
         ui.events_ = std::make_unique<EventSystem>(ui);
         engine.addFrameHook(FramePhase::Input, [&ui] { ui.events().processFrame(); });
+        // Objects were destroyed just before drawing: a layout made earlier in the frame
+        // may point at them, so the next look at the screen lays it out again.
+        engine.addFrameHook(FramePhase::Draw, [&ui] { ui.everLaidOut_ = false; });
     }
     return *holder.system;
 }

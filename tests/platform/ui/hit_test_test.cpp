@@ -126,3 +126,28 @@ TEST(HitTest, BackKeyIsReadForOneFrame) {
     EXPECT_FALSE(w.ui.input().backKeyDown());
     EXPECT_TRUE(w.ui.input().getKey(Key::Escape));  // still held
 }
+
+namespace {
+// Looks at the screen during Update, as scroll views and link texts do.
+struct Looker : Component {
+    void Update() override { UiSystem::of(engine()).layoutIfStale(); }
+};
+}  // namespace
+
+TEST(HitTest, DestroyedTargetsAreNeverHit) {
+    UiWorld w;
+    Counter under, over;
+    auto c = ui::canvas(w.engine, "C");
+    c.add<Looker>();
+    ui::button(c, "Under", "", under.fn());
+    auto popout = ui::panel(c, "Popout", {600, 600});
+    ui::button(popout, "Close", "", [&] {
+        ++over.taps;
+        w.engine.destroy(popout.object(), 0.01f);  // goes at the end of the next frame
+    });
+    w.ui.events().tapAt({621, 1140});
+    w.engine.step();
+    w.ui.events().tapAt({621, 1140});
+    EXPECT_EQ(over.taps, 1);
+    EXPECT_EQ(under.taps, 1);
+}
