@@ -42,6 +42,9 @@ void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
     case SDL_QUIT: engine.quit(); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        // A mouse's back button is the desktop's other back key.
+        if (e.button.button == SDL_BUTTON_X1)
+            in.queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::keyDown(Key::Back) : InputEvent::keyUp(Key::Back));
         if (e.button.button == SDL_BUTTON_LEFT)
             in.queue(InputEvent::pointer(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
                                          {float(e.button.x), float(e.button.y)}));

@@ -20,7 +20,7 @@ Text& caption(Object& parent, const char* name, std::string s, Vec2 at, float si
 // Keeps the gallery's tweens going round, each on its own beat.
 class GalleryMotion : public Component {
 public:
-    Ref<Object> pulse, spinner, slider, shaker, faded, tinted;
+    Ref<Object> pulse, spinner, slider, shaker, faded, tinted, bar;
     Ref<Text> counter;
     void Start() override {
         startCoroutine(pulseLoop());
@@ -49,6 +49,10 @@ private:
                 tween::rotateZ(*spinner, -360, 2).ease(Ease::Linear);
             }
             if (shaker) tween::shakePosition(*shaker, 0.4f, {12, 12}, 12, 90);
+            if (bar) {
+                bar->transform.sizeDelta = {20, 40};
+                tween::size(*bar, {300, 40}, 1.5f).ease(Ease::OutCubic);
+            }
             co_await waitSeconds(2);
         }
     }
@@ -140,6 +144,9 @@ void images(Object& root, GalleryMotion& motion) {
     auto tint = cell("Tint", 220, -860).size(160, 100);
     tint.image({}, Color::rgba8(80, 120, 230));
     motion.tinted = Ref<Object>(tint.object());
+    auto grow = Node(root).child("Grow").anchor(0, 1).pivot(0, 0.5f).at(40, -990).size(20, 40);
+    grow.image({}, Color::rgba8(120, 220, 140));
+    motion.bar = Ref<Object>(grow.object());
 }
 
 void texts(Object& root) {
@@ -152,7 +159,7 @@ void texts(Object& root) {
     para("Wrap", "A long line of text wraps inside its box, word by word.", 420, -860, {380, 130}, TextAnchor::UpperLeft);
     para("Rich", "<color=#5A9DFF>Terms of Use</color> and <color=red>red</color>, <color=#00FF0080>half green</color>",
          820, -860, {380, 130}, TextAnchor::MiddleCenter);
-    para("Chinese", "亚历山大 威廉 亨利\n伊麗莎白 維多利亞", 40, -1010, {560, 110}, TextAnchor::MiddleLeft);
+    para("Chinese", "亚历山大 威廉 亨利\n伊麗莎白 維多利亞", 40, -1025, {560, 105}, TextAnchor::MiddleLeft);
     para("Literal", "<b>unknown tags</b> show", 640, -1010, {560, 50}, TextAnchor::MiddleRight);
     auto& fit = para("BestFit", "Best fit shrinks this text to fit", 640, -1070, {560, 50}, TextAnchor::MiddleCenter);
     fit.bestFit = true;

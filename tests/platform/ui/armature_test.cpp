@@ -3,7 +3,11 @@
 #include "platform/anim/particles.h"
 #include "ui_fixture.h"
 
+#include "support/temp_dir.h"
+
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 using namespace platform;
 
@@ -143,6 +147,20 @@ TEST(FrameCycler, CyclesPicturesAndFreezesWhenOff) {
     fc.setEnabled(false);
     w.engine.runFrames(30);
     EXPECT_EQ(img.sprite, "f0");
+}
+
+TEST(FrameCycler, PicturesOfAFolderComeInNameOrder) {
+    TempDir assets;
+    auto dir = assets.path() / "Sprites" / "Spin";
+    std::filesystem::create_directories(dir);
+    for (const char* f : {"f10.png", "f02.png", "f01.PNG", "notes.txt"}) std::ofstream(dir / f) << "x";
+    platform::EngineOptions o;
+    o.assetsDir = assets.path();
+    Engine engine(o);
+    EXPECT_EQ(picturesInFolder(engine, "Sprites/Spin"),
+              (std::vector<std::string>{"Sprites/Spin/f01", "Sprites/Spin/f02", "Sprites/Spin/f10"}));
+    EXPECT_TRUE(picturesInFolder(engine, "Sprites/None").empty());
+    EXPECT_TRUE(picturesInFolder(engine, "../Sprites").empty());
 }
 
 TEST(Particles, DeterministicAndTimed) {
