@@ -1,6 +1,7 @@
 #include "app_options.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
+#include "platform/services/services.h"
 
 #include <cstdio>
 
@@ -13,6 +14,7 @@ int run(const AppOptions& opt) {
     eo.testClock = false;
     eo.edition = opt.edition;
     eo.headless = true;
+    eo.makeServices = platform::makeDesktopServices;
     platform::Engine engine(eo);
     if (engine.dataFolder().writable()) platform::setLogFile(engine.dataFolder().file("log.txt"));
     registerGame(engine);
