@@ -1,5 +1,6 @@
 #include "data/GDERecords.h"
 #include "platform/engine/engine.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +196,40 @@ TEST_F(Records, ResetGivesTheMasterValueBackAndReachesReferencedRecords) {
     hero.set_lv(3);
     hero.Reset_lv();
     EXPECT_EQ(hero.lv(), 0);  // no master item: the class default
+}
+
+// Through the save file, as when the game starts again on the same device.
+TEST(RecordsSaved, InPlaceListChangesAndRecordListsReachTheSaveAsTheirRulesSay) {
+    TempDir dir;
+    auto start = [&] {
+        platform::EngineOptions o;
+        o.dataDir = dir.path();
+        o.seed = 1;
+        auto e = std::make_unique<platform::Engine>(o);
+        EXPECT_TRUE(GDEDataManager::InitFromText(kMaster));
+        return e;
+    };
+    {
+        auto engine = start();
+        GDEPlayerData p("playerData");
+        p.Set_heroesTeam();
+        p.heroesTeam->push_back(7);  // stored list: saved without another call
+        auto hero = std::make_shared<GDEHeroData>("hero3");
+        hero->set_lv(4);
+        p.heroesOwned->push_back(hero);  // not saved until Set_heroesOwned
+        ASSERT_TRUE(GDEDataManager::Save());
+    }
+    {
+        auto engine = start();
+        GDEPlayerData p("playerData");
+        EXPECT_EQ(*p.heroesTeam, (std::vector<int>{7}));
+        ASSERT_EQ(p.heroesOwned->size(), 2u);
+        p.heroesOwned->push_back(std::make_shared<GDEHeroData>("hero3"));
+        p.Set_heroesOwned();
+        ASSERT_TRUE(GDEDataManager::Save());
+    }
+    auto engine = start();
+    GDEPlayerData p("playerData");
+    ASSERT_EQ(p.heroesOwned->size(), 3u);
+    EXPECT_EQ((*p.heroesOwned)[2]->lv(), 4);
 }
