@@ -8,8 +8,8 @@ namespace {
 using Getter = int (GDEDecorationData::*)() const;
 using Setter = void (GDEDecorationData::*)(int);
 
-// The first "decoration" row whose "allExp" is above the experience, and its position;
-// none once the experience has reached the last row.
+// The first "decoration" row whose "allExp" is above the experience, and the row before
+// it; none once the experience has reached the last row. The rows belong to `table`.
 struct CastleRow {
     const TableRow* row = nullptr;
     const TableRow* previous = nullptr;
@@ -48,7 +48,9 @@ void upgrade(ZNDataManager& m, Getter get, Setter set) {
 }
 }  // namespace
 
-void ZNDataManager::upgradeDecoWallLv() { upgrade(*this, &GDEDecorationData::WallLv, &GDEDecorationData::set_WallLv); }
+void ZNDataManager::upgradeDecoWallLv() {
+    upgrade(*this, &GDEDecorationData::WallLv, &GDEDecorationData::set_WallLv);
+}
 void ZNDataManager::upgradeDecoGardenLv() {
     upgrade(*this, &GDEDecorationData::GardenLv, &GDEDecorationData::set_GardenLv);
 }
@@ -61,7 +63,9 @@ void ZNDataManager::upgradeDecoKnightResidenceLv() {
 void ZNDataManager::upgradeDecoKnightRestaurantLv() {
     upgrade(*this, &GDEDecorationData::KnightRestaurantLv, &GDEDecorationData::set_KnightRestaurantLv);
 }
-void ZNDataManager::upgradeDecoAltarLv() { upgrade(*this, &GDEDecorationData::AltarLv, &GDEDecorationData::set_AltarLv); }
+void ZNDataManager::upgradeDecoAltarLv() {
+    upgrade(*this, &GDEDecorationData::AltarLv, &GDEDecorationData::set_AltarLv);
+}
 void ZNDataManager::upgradeDecoStableLv() {
     upgrade(*this, &GDEDecorationData::StableLv, &GDEDecorationData::set_StableLv);
 }
@@ -82,19 +86,22 @@ void ZNDataManager::addMainCastleExp(int val) {
 
 // Past the last row of the table the castle is at its top level.
 int ZNDataManager::getMainCastleLevel() {
-    CastleRow r = castleRow(ReadFromCSV("decoration"), playerData->decorations()->MainCastleExp());
+    const ResourceTable table = ReadFromCSV("decoration");
+    CastleRow r = castleRow(table, playerData->decorations()->MainCastleExp());
     return r.row ? r.row->getInteger("castleLv") : 30;
 }
 
 int ZNDataManager::getMainCastleNextLevelCurrExp() {
-    int exp = playerData->decorations()->MainCastleExp();
-    CastleRow r = castleRow(ReadFromCSV("decoration"), exp);
+    const int exp = playerData->decorations()->MainCastleExp();
+    const ResourceTable table = ReadFromCSV("decoration");
+    CastleRow r = castleRow(table, exp);
     if (!r.row) return 0;
     return r.previous ? HXCounter::add(exp, -int64_t(r.previous->getInteger("allExp"))) : exp;
 }
 
 int ZNDataManager::getMainCastleNextLevelReqExp() {
-    CastleRow r = castleRow(ReadFromCSV("decoration"), playerData->decorations()->MainCastleExp());
+    const ResourceTable table = ReadFromCSV("decoration");
+    CastleRow r = castleRow(table, playerData->decorations()->MainCastleExp());
     return r.row ? r.row->getInteger("reqExp") : 0;
 }
 

@@ -109,7 +109,8 @@ bool ZNDataManager::checkCareerUnlockLv(int reqWall, int reqGarden, int reqCongr
 
 bool ZNDataManager::checkCareerUnlocked(CareerType careerType) const {
     const int c = int(careerType);
-    if (c >= 0 && c < int(kBuildingCareers.size())) return (*playerData->league().*kBuildingCareers[size_t(c)].get)() != 0;
+    if (c >= 0 && c < int(kBuildingCareers.size()))
+        return (*playerData->league().*kBuildingCareers[size_t(c)].get)() != 0;
     switch (careerType) {
     case CareerType::Assassin: return playerData->AssassinLv() > 2;
     case CareerType::Pugilist: return playerData->PugilistLv() > 2;

@@ -11,7 +11,9 @@ const Number kUncountedCoinGain("1000000000");
 constexpr int kTicketsThatSkipAds = 50;
 
 // Observers run inside the post, after the record holds the new amount.
-void announce(ZNDataManager& m, std::string_view name) { NotificationCenter::DefaultCenter().PostNotification(&m, name); }
+void announce(ZNDataManager& m, std::string_view name) {
+    NotificationCenter::DefaultCenter().PostNotification(&m, name);
+}
 
 std::string stored(const Number& n) { return n.ConvertNumberToString(); }
 }  // namespace

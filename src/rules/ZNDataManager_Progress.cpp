@@ -10,7 +10,9 @@ GameType currentGameType() { return ZNGameManager::Instance().gameType; }
 
 // Effective percentage: the statues' bonus scales every relic bonus, truncated toward
 // zero as integer division does.
-int scaled(int perc, int allBuffPerc) { return HXCounter::clamp(int64_t(perc) * (int64_t(allBuffPerc) + 100) / 100); }
+int scaled(int perc, int allBuffPerc) {
+    return HXCounter::clamp(int64_t(perc) * (int64_t(allBuffPerc) + 100) / 100);
+}
 }  // namespace
 
 // ---- pass levels -----------------------------------------------------------------------
@@ -43,13 +45,16 @@ void ZNDataManager::SetMaxPassLevel(int val) {
 int ZNDataManager::GetNewBestLevel() const { return playerData->newBestLevel(); }
 
 void ZNDataManager::SetNewBestLevel(int val) {
-    if (currentGameType() == GameType::Normal && val > playerData->newBestLevel()) playerData->set_newBestLevel(val);
+    if (currentGameType() == GameType::Normal && val > playerData->newBestLevel())
+        playerData->set_newBestLevel(val);
 }
 
 int ZNDataManager::GetLastPassLevel() const { return playerData->lastPassLevel(); }
 void ZNDataManager::SetLastPassLevel(int val) { playerData->set_lastPassLevel(val); }
 int ZNDataManager::getUnlockedChapter() const { return playerData->unlockedChapter(); }
-void ZNDataManager::addUnlockedChapter() { playerData->set_unlockedChapter(HXCounter::add(playerData->unlockedChapter(), 1)); }
+void ZNDataManager::addUnlockedChapter() {
+    playerData->set_unlockedChapter(HXCounter::add(playerData->unlockedChapter(), 1));
+}
 int ZNDataManager::GetDimension() const { return playerData->dimension(); }
 void ZNDataManager::SetDimension(int val) { playerData->set_dimension(val); }
 
@@ -69,7 +74,9 @@ int ZNDataManager::getMgDmgPerc() const { return scaled(playerData->addMgDmgPerc
 int ZNDataManager::getGoldPerc() const { return scaled(playerData->addGoldPerc(), playerData->allBuffPerc()); }
 
 void ZNDataManager::addHpPerc(int val) { playerData->set_addHpPerc(HXCounter::add(playerData->addHpPerc(), val)); }
-void ZNDataManager::addStrPerc(int val) { playerData->set_addStrPerc(HXCounter::add(playerData->addStrPerc(), val)); }
+void ZNDataManager::addStrPerc(int val) {
+    playerData->set_addStrPerc(HXCounter::add(playerData->addStrPerc(), val));
+}
 void ZNDataManager::addMpPerc(int val) { playerData->set_addMpPerc(HXCounter::add(playerData->addMpPerc(), val)); }
 void ZNDataManager::addMgDmgPerc(int val) {
     playerData->set_addMgDmgPerc(HXCounter::add(playerData->addMgDmgPerc(), val));

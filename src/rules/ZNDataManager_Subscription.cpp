@@ -76,7 +76,8 @@ int ZNDataManager::getDoubleCoinRatio() {
     const std::string& text = settingData->doubleCoinStartTime();
     auto start = DateTime::parseMoment(text);
     if (!start) {
-        platform::logWarning("double coin: start time \"", text, "\" is not yyyyMMddHHmmss; the period counts as over");
+        platform::logWarning("double coin: start time \"", text,
+                             "\" is not yyyyMMddHHmmss; the period counts as over");
         settingData->set_doubleCoinState(0);
         return 1;
     }

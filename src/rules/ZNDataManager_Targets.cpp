@@ -43,14 +43,15 @@ void ZNDataManager::addToTargetList(int id, const std::string& targetType, int t
     t->set_targetType(targetType);
     t->set_missionType(missionType);
     t->set_NPCID(NPCId);
-    if (!playerData->targets) playerData->targets = std::make_shared<std::vector<std::shared_ptr<GDETargetData>>>();
+    if (!playerData->targets) playerData->targets = std::make_shared<std::vector<std::shared_ptr<Target>>>();
     playerData->targets->push_back(std::move(t));
     playerData->Set_targets();
 }
 
 void ZNDataManager::removeTargetFromTargetList(int npcId) {
     if (auto& list = playerData->targets) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const auto& t) { return t && t->NPCID() == npcId; });
+        auto it = std::find_if(list->begin(), list->end(),
+                               [&](const auto& t) { return t && t->NPCID() == npcId; });
         if (it != list->end()) list->erase(it);
     }
     playerData->Set_targets();
