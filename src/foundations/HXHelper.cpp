@@ -8,8 +8,7 @@
 ResourceTable HXHelper::ConvertCsvListToDictWithAttributes(std::vector<CsvReader::Record> list) {
     CsvReader::Records records;
     records.records = std::move(list);
-    for (size_t i = 0; i < records.records.size(); ++i) records.lines.push_back(int(i) + 1);
-    return ResourceTable::fromRecords(std::move(records), "table");
+    return ResourceTable::fromRecords(records, "table");
 }
 
 int HXHelper::ParseInt(std::string_view s) {

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 
 #include <charconv>
+#include <deque>
 #include <cstdint>
 
 namespace detail {
@@ -11,11 +12,14 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-struct TableColumns {
+struct TableData {
     std::string name;
+    std::string text;     // plain cells are views into it
+    std::deque<std::string> quotedCells;  // cleaned copies; a deque never moves them
     std::vector<std::string> header;
     // A repeated header cell names its last column.
     std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> index;
+    std::vector<std::string_view> cells;  // header-width cells per row, row after row
     mutable std::set<std::string, std::less<>> reported;
 
     const size_t* column(std::string_view key) const {
@@ -70,35 +74,35 @@ bool parseTableFloat(std::string_view text, float& out) {
 
 // ---- rows ----------------------------------------------------------------------------
 
-const std::string* TableRow::find(std::string_view column) const {
-    if (!columns_) return nullptr;
-    const size_t* i = columns_->column(column);
-    return i ? &cells_[*i] : nullptr;
+const std::string_view* TableRow::find(std::string_view column) const {
+    if (!data_) return nullptr;
+    const size_t* i = data_->column(column);
+    return i ? &data_->cells[first_ + *i] : nullptr;
 }
 
-const std::string& TableRow::operator[](std::string_view column) const {
-    const std::string* cell = find(column);
-    return cell ? *cell : kEmpty;
+std::string_view TableRow::operator[](std::string_view column) const {
+    const std::string_view* cell = find(column);
+    return cell ? *cell : std::string_view();
 }
 
-size_t TableRow::columnCount() const { return columns_ ? columns_->index.size() : 0; }
+size_t TableRow::columnCount() const { return data_ ? data_->index.size() : 0; }
 
 void TableRow::report(std::string_view column, std::string_view problem) const {
-    if (!columns_ || !columns_->reported.emplace(column).second) return;
-    platform::logWarning(columns_->name, ":", line_, ": column \"", column, "\": ", problem);
+    if (!data_ || !data_->reported.emplace(column).second) return;
+    platform::logWarning(data_->name, ":", line_, ": column \"", column, "\": ", problem);
 }
 
 std::string TableRow::getString(std::string_view column) const {
-    const std::string* cell = find(column);
+    const std::string_view* cell = find(column);
     if (!cell) {
         report(column, "no such column");
         return {};
     }
-    return *cell;
+    return std::string(*cell);
 }
 
 int TableRow::getInteger(std::string_view column) const {
-    const std::string* cell = find(column);
+    const std::string_view* cell = find(column);
     if (!cell) {
         report(column, "no such column");
         return 0;
@@ -106,14 +110,14 @@ int TableRow::getInteger(std::string_view column) const {
     int v = 0;
     if (cell->empty()) return 0;
     if (!parseTableInteger(*cell, v)) {
-        report(column, "\"" + *cell + "\" is not a number");
+        report(column, "\"" + std::string(*cell) + "\" is not a number");
         return 0;
     }
     return v;
 }
 
 float TableRow::getFloat(std::string_view column) const {
-    const std::string* cell = find(column);
+    const std::string_view* cell = find(column);
     if (!cell) {
         report(column, "no such column");
         return 0;
@@ -121,7 +125,7 @@ float TableRow::getFloat(std::string_view column) const {
     float v = 0;
     if (cell->empty()) return 0;
     if (!parseTableFloat(*cell, v)) {
-        report(column, "\"" + *cell + "\" is not a number");
+        report(column, "\"" + std::string(*cell) + "\" is not a number");
         return 0;
     }
     return v;
@@ -129,53 +133,118 @@ float TableRow::getFloat(std::string_view column) const {
 
 bool TableRow::operator==(const TableRow& other) const {
     if (columnCount() != other.columnCount()) return false;
-    if (!columns_) return true;
-    for (const auto& [key, i] : columns_->index) {
-        const std::string* theirs = other.find(key);
-        if (!theirs || *theirs != cells_[i]) return false;
+    if (!data_) return true;
+    for (const auto& [key, i] : data_->index) {
+        const std::string_view* theirs = other.find(key);
+        if (!theirs || *theirs != data_->cells[first_ + i]) return false;
     }
     return true;
 }
 
 // ---- tables --------------------------------------------------------------------------
 
-ResourceTable ResourceTable::fromRecords(CsvReader::Records records, std::string name) {
-    auto columns = std::make_shared<detail::TableColumns>();
-    columns->name = std::move(name);
-    ResourceTable table;
-    table.columns_ = columns;
-    auto rows = std::make_shared<std::vector<TableRow>>();
-    if (records.records.size() < 2) {
-        table.rows_ = std::move(rows);
-        return table;
-    }
-    columns->header = std::move(records.records.front());
-    const size_t width = columns->header.size();
-    for (size_t j = 0; j < width; ++j) columns->index[columns->header[j]] = j;
+namespace {
+// Builds a table record by record, its cells straight into the table's list; `failed`
+// is set at the first short record.
+class TableBuilder {
+public:
+    explicit TableBuilder(detail::TableData& data) : data_(data) {}
 
-    rows->reserve(records.records.size() - 1);
-    for (size_t r = 1; r < records.records.size(); ++r) {
-        auto& record = records.records[r];
-        if (record.size() < width) {
-            platform::logError(columns->name, ":", records.lines[r], ": ", record.size(),
-                               " cells where the header has ", width, "; the table is not read");
-            return ResourceTable();
+    void cell(std::string_view cleaned) { data_.cells.push_back(cleaned); }
+    void endRecord(int line) {
+        auto& cells = data_.cells;
+        const size_t count = cells.size() - recordStart_;
+        if (failed_) {
+            cells.resize(recordStart_);
+            return;
         }
-        record.resize(width);
+        if (!headerDone_) {
+            headerDone_ = true;
+            for (size_t j = 0; j < count; ++j) {
+                data_.header.emplace_back(cells[j]);
+                data_.index[data_.header.back()] = j;
+            }
+            cells.clear();
+        } else if (count < data_.header.size()) {
+            platform::logError(data_.name, ":", line, ": ", count, " cells where the header has ",
+                               data_.header.size(), "; the table is not read");
+            failed_ = true;
+            cells.resize(recordStart_);
+        } else {
+            cells.resize(recordStart_ + data_.header.size());  // cells past the header are ignored
+            rowStarts_.push_back({recordStart_, line});
+        }
+        recordStart_ = cells.size();
+    }
+    bool failed() const { return failed_; }
+    const std::vector<std::pair<size_t, int>>& rowStarts() const { return rowStarts_; }
+
+private:
+    detail::TableData& data_;
+    size_t recordStart_ = 0;
+    std::vector<std::pair<size_t, int>> rowStarts_;
+    bool headerDone_ = false;
+    bool failed_ = false;
+};
+}  // namespace
+
+ResourceTable ResourceTable::fromParts(std::shared_ptr<const detail::TableData> data,
+                                     const std::vector<std::pair<size_t, int>>& rowStarts) {
+    ResourceTable table;
+    auto rows = std::make_shared<std::vector<TableRow>>();
+    rows->reserve(rowStarts.size());
+    for (auto [first, line] : rowStarts) {
         TableRow row;
-        row.columns_ = columns;
-        row.cells_ = std::move(record);
-        row.line_ = records.lines[r];
+        row.data_ = data;
+        row.first_ = first;
+        row.line_ = line;
         rows->push_back(std::move(row));
     }
+    table.data_ = std::move(data);
     table.rows_ = std::move(rows);
     return table;
 }
 
-ResourceTable ResourceTable::fromText(std::string_view text, std::string name) {
+ResourceTable ResourceTable::fromText(std::string text, std::string name) {
+    auto data = std::make_shared<detail::TableData>();
+    data->name = std::move(name);
+    data->text = std::move(text);
+    std::string_view view = data->text;
     // Tables saved by spreadsheet programs may start with a byte-order mark.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    return fromRecords(CsvReader::split(text), std::move(name));
+    if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+    data->cells.reserve(size_t(std::count(view.begin(), view.end(), ',')) + 1);
+
+    TableBuilder builder(*data);
+    CsvReader::scan(
+        view,
+        [&](std::string_view raw, bool quoted) {
+            std::string_view trimmed = CsvReader::trimLineBreaks(raw);
+            if (!quoted) return builder.cell(trimmed);
+            std::string& cleaned = data->quotedCells.emplace_back();
+            CsvReader::unquote(trimmed, cleaned);
+            builder.cell(cleaned);
+        },
+        [&](int line) { builder.endRecord(line); });
+    return builder.failed() ? ResourceTable() : fromParts(data, builder.rowStarts());
+}
+
+ResourceTable ResourceTable::fromRecords(const CsvReader::Records& records, std::string name) {
+    auto data = std::make_shared<detail::TableData>();
+    data->name = std::move(name);
+    size_t total = 0;
+    for (const auto& record : records.records)
+        for (const auto& cell : record) total += cell.size();
+    data->text.reserve(total);  // never grows past this, so the views below stay valid
+    TableBuilder builder(*data);
+    for (size_t r = 0; r < records.records.size(); ++r) {
+        for (const auto& cell : records.records[r]) {
+            size_t at = data->text.size();
+            data->text += cell;
+            builder.cell(std::string_view(data->text.data() + at, cell.size()));
+        }
+        builder.endRecord(r < records.lines.size() ? records.lines[r] : int(r) + 1);
+    }
+    return builder.failed() ? ResourceTable() : fromParts(data, builder.rowStarts());
 }
 
 ResourceTable ResourceTable::load(std::string_view path) {
@@ -188,17 +257,18 @@ ResourceTable ResourceTable::load(std::string_view path) {
     }
     std::string name(path);
     if (file && !file->extension().empty() && !name.ends_with(file->extension().string())) name += file->extension().string();
-    return fromText(*text, std::move(name));
+    return fromText(std::move(*text), std::move(name));
 }
 
+const std::string& ResourceTable::name() const { return data_ ? data_->name : kEmpty; }
+size_t ResourceTable::size() const { return rows_ ? rows_->size() : 0; }
+const TableRow& ResourceTable::operator[](size_t i) const { return (*rows_)[i]; }
 ResourceTable::const_iterator ResourceTable::begin() const { return rows_ ? rows_->begin() : kNoRows.begin(); }
 ResourceTable::const_iterator ResourceTable::end() const { return rows_ ? rows_->end() : kNoRows.end(); }
 
-const std::string& ResourceTable::name() const { return columns_ ? columns_->name : kEmpty; }
-
 const TableRow* ResourceTable::findRow(std::string_view column, std::string_view value) const {
     for (const auto& row : *this) {
-        const std::string* cell = row.find(column);
+        const std::string_view* cell = row.find(column);
         if (cell && *cell == value) return &row;
     }
     return nullptr;

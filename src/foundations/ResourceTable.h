@@ -1,27 +1,27 @@
 #pragma once
 // A resource table: the rows of a comma-separated text whose first record names the
-// columns. A row maps a column name to its cell text. Copies of a table share one
-// list of rows, so a cached table handed to many callers is one object.
+// columns. A row maps a column name to its cell text. A table never changes once read;
+// its cells are views into text the table owns, and copies of a table (and of its
+// rows) share it, so a cached table handed to many callers is one object.
 #include "foundations/CsvReader.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace detail {
-struct TableColumns;
+struct TableData;
 }
 
 class TableRow {
 public:
     // The cell of a column, or none when the table has no such column.
-    const std::string* find(std::string_view column) const;
+    const std::string_view* find(std::string_view column) const;
     bool has(std::string_view column) const { return find(column) != nullptr; }
     // The cell text; the empty text when the column is missing.
-    const std::string& operator[](std::string_view column) const;
+    std::string_view operator[](std::string_view column) const;
 
     // Typed cells. An empty cell reads as 0; a missing column or a cell that is not a
     // number reads as 0 too, and says so in the log once per table and column.
@@ -37,8 +37,8 @@ private:
     friend class ResourceTable;
     void report(std::string_view column, std::string_view problem) const;
 
-    std::shared_ptr<detail::TableColumns> columns_;
-    std::vector<std::string> cells_;  // one per header cell
+    std::shared_ptr<const detail::TableData> data_;
+    size_t first_ = 0;  // its first cell in the table's cells
     int line_ = 0;
 };
 
@@ -48,31 +48,34 @@ public:
 
     ResourceTable() = default;  // no table: reads as empty, `read()` is false
 
-    // Rows from split records (`name` appears in log lines, e.g. "Data/enemy.csv").
-    // A record after the header with fewer cells than the header makes the table
-    // unreadable: the result is no table and the log names the line.
-    static ResourceTable fromRecords(CsvReader::Records records, std::string name);
-    static ResourceTable fromText(std::string_view text, std::string name);
+    // `name` appears in log lines, e.g. "Data/enemy.csv". A record after the header
+    // with fewer cells than the header makes the table unreadable: the result is no
+    // table and the log names the line.
+    static ResourceTable fromText(std::string text, std::string name);
+    static ResourceTable fromRecords(const CsvReader::Records& records, std::string name);
     // The text resource at `path` ("Data/enemy") of the current engine.
     static ResourceTable load(std::string_view path);
 
-    bool read() const { return rows_ != nullptr; }
+    bool read() const { return data_ != nullptr; }
     const std::string& name() const;
-    size_t size() const { return rows_ ? rows_->size() : 0; }
+    size_t size() const;
     bool empty() const { return size() == 0; }
-    const TableRow& operator[](size_t i) const { return (*rows_)[i]; }
+    const TableRow& operator[](size_t i) const;
     const_iterator begin() const;
     const_iterator end() const;
     // The first row whose cell in `column` is exactly `value`, or none.
     const TableRow* findRow(std::string_view column, std::string_view value) const;
 
     // The same list of rows (not merely equal rows).
-    bool sameRows(const ResourceTable& other) const { return rows_ && rows_ == other.rows_; }
+    bool sameRows(const ResourceTable& other) const { return data_ && data_ == other.data_; }
     bool operator==(const ResourceTable& other) const;
 
 private:
+    static ResourceTable fromParts(std::shared_ptr<const detail::TableData> data,
+                                   const std::vector<std::pair<size_t, int>>& rowStarts);
+
+    std::shared_ptr<const detail::TableData> data_;
     std::shared_ptr<const std::vector<TableRow>> rows_;
-    std::shared_ptr<detail::TableColumns> columns_;
 };
 
 // A decimal 32-bit integer with optional white space around it and one leading sign;

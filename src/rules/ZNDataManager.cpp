@@ -66,6 +66,8 @@ void ZNDataManager::SetupDatas() {
     woodTeam = std::make_shared<GDEWoodTeamData>("woodTeam");
     stoneTeam = std::make_shared<GDEStoneTeamData>("stoneTeam");
     copperTeam = std::make_shared<GDECopperTeamData>("copperTeam");
+    // TODO: the seeding of a new game and the one-time repairs run here, after the
+    // records are built; this note goes when they do.
 }
 
 void ZNDataManager::buildTempleTables() {
@@ -134,7 +136,7 @@ ResourceTable ZNDataManager::ReadAnimFromCSV(std::string_view filename) {
     return slot;
 }
 
-int ZNDataManager::getInteger(const std::string* s) { return s ? getInteger(std::string_view(*s)) : 0; }
+int ZNDataManager::getInteger(const std::string_view* s) { return s ? getInteger(*s) : 0; }
 
 int ZNDataManager::getInteger(std::string_view s) {
     int v = 0;

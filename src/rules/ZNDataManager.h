@@ -43,8 +43,10 @@ public:
     std::shared_ptr<::AbilityData> AbilityData;
 
     // ---- start-up ----------------------------------------------------------------------
-    // Builds the five fixed records from the store (and loads the ability data). Runs at
-    // creation, after a rebirth and after a cloud copy replaced the save.
+    // Creation initialises the record store from "gde_data" and the saved values, then
+    // runs SetupDatas, which loads the ability data and builds the five fixed records
+    // anew from the store. It runs again after a rebirth and after a cloud copy replaced
+    // the save.
     void SetupDatas();
 
     // ---- resource tables ---------------------------------------------------------------
@@ -70,7 +72,7 @@ public:
 
     // A decimal 32-bit integer (white space around it and one sign allowed); an absent
     // or unreadable text gives 0.
-    static int getInteger(const std::string* s);
+    static int getInteger(const std::string_view* s);
     static int getInteger(std::string_view s);
 
     // ---- game clock --------------------------------------------------------------------

@@ -20,7 +20,7 @@ struct Translations {
         loaded = true;
         table = ResourceTable::load("Localization");
         for (const auto& row : table) {
-            const std::string& term = row["term"];
+            std::string term(row["term"]);
             if (!byTerm.emplace(term, &row).second)
                 platform::logWarning(table.name(), ":", row.line(), ": term \"", term, "\" appears again; the first is kept");
         }
@@ -30,8 +30,8 @@ struct Translations {
         if (!loaded) load();
         auto it = byTerm.find(std::string(term));
         if (it == byTerm.end()) return std::string(term);
-        const std::string* text = it->second->find(language);
-        return text && !text->empty() ? *text : std::string(term);
+        const std::string_view* text = it->second->find(language);
+        return std::string(text && !text->empty() ? *text : term);
     }
 };
 

@@ -185,6 +185,11 @@ TEST(ResourceTables, CopiesShareOneListOfRows) {
     EXPECT_FALSE(a.sameRows(c));
     EXPECT_TRUE(a == c);
     EXPECT_FALSE(a == ResourceTable::fromText("id\n1\n3\n", "a.csv"));
+
+    // A row keeps its cells after every copy of its table is gone.
+    TableRow row = ResourceTable::fromText("id,name\n7,\"Iron, bar\"\n", "b.csv")[0];
+    EXPECT_EQ(row["name"], "Iron, bar");
+    EXPECT_EQ(row.getInteger("id"), 7);
 }
 
 TEST(ResourceTables, RowsFromRawRecords) {

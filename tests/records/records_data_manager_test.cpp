@@ -117,9 +117,11 @@ TEST_F(DataManager, IntegerCellText) {
         int value;
     } cases[] = {{"007", 7}, {"2147483648", 0}, {" -5", -5}, {"", 0}, {"1.5", 0}, {"+12 ", 12}};
     for (const auto& c : cases) EXPECT_EQ(ZNDataManager::getInteger(c.text), c.value) << c.text;
-    EXPECT_EQ(ZNDataManager::getInteger(static_cast<const std::string*>(nullptr)), 0);
-    std::string s = "42";
-    EXPECT_EQ(ZNDataManager::getInteger(&s), 42);
+    EXPECT_EQ(ZNDataManager::getInteger(static_cast<const std::string_view*>(nullptr)), 0);
+    auto t = ResourceTable::fromText("id,hp\n42,\n", "t.csv");
+    EXPECT_EQ(ZNDataManager::getInteger(t[0].find("id")), 42);
+    EXPECT_EQ(ZNDataManager::getInteger(t[0].find("hp")), 0);
+    EXPECT_EQ(ZNDataManager::getInteger(t[0].find("speed")), 0);
 }
 
 TEST_F(DataManager, PlayTimeAndOfflineSeconds) {
