@@ -88,7 +88,7 @@ void ZNDataManager::checkCareerUnlocked() {
         const int level = row.getInteger("等级");
         if (!checkCareerUnlockLv(req[0], req[1], req[2], req[3], req[4], req[5], req[6], req[7], req[8], req[9]))
             continue;
-        const std::string& career = row["职业"];
+        const std::string_view career = row["职业"];
         for (const auto& c : kBuildingCareers) {
             if (c.name != career) continue;
             if ((league.*c.get)() < level) (league.*c.set)(level);

@@ -9,7 +9,7 @@ class ShippedTables : public RulesTest {
 protected:
     bool translated(const std::string& term) {
         if (terms_.empty())
-            for (const auto& row : ResourceTable::load("Localization")) terms_.insert(row["term"]);
+            for (const auto& row : ResourceTable::load("Localization")) terms_.insert(row.getString("term"));
         return terms_.count(term) > 0;
     }
 
@@ -83,9 +83,9 @@ TEST_F(ShippedTables, CareerUnlockGivesANewGameItsFirstCareersAndEveryLevelIsRea
 
     std::map<std::string, std::set<int>> levels;
     for (const auto& row : dm().ReadFromCSV("CareerUnlock")) {
-        levels[row["职业"]].insert(row.getInteger("等级"));
+        levels[row.getString("职业")].insert(row.getInteger("等级"));
         for (const char* column : {"城墙", "花园", "议会大厅", "骑士住所", "骑士餐厅", "祭坛", "马厩", "杂物室", "魔法师大厅", "剧院"}) {
-            EXPECT_TRUE(isInteger(row[column])) << "line " << row.line() << " " << column;
+            EXPECT_TRUE(isInteger(row.getString(column))) << "line " << row.line() << " " << column;
             EXPECT_LE(row.getInteger(column), 30) << "line " << row.line() << " " << column;
         }
     }
@@ -110,12 +110,12 @@ TEST_F(ShippedTables, AchievementsCountKnownTypesAndNameTheirTerms) {
         const int id = row.getInteger("id");
         EXPECT_GT(id, 0) << "line " << row.line();
         EXPECT_TRUE(ids.insert(id).second) << "id " << id << " again";
-        EXPECT_TRUE(types.count(row["achieveType"])) << "line " << row.line();
-        used.insert(row["achieveType"]);
+        EXPECT_TRUE(types.count(row.getString("achieveType"))) << "line " << row.line();
+        used.insert(row.getString("achieveType"));
         EXPECT_GT(row.getInteger("achieveNum"), 0) << "line " << row.line();
         EXPECT_GT(row.getInteger("rewardGold"), 0) << "line " << row.line();
         EXPECT_GT(row.getInteger("rewardDiamond"), 0) << "line " << row.line();
-        EXPECT_TRUE(translated(row["des"])) << row["des"];
+        EXPECT_TRUE(translated(row.getString("des"))) << row.getString("des");
         EXPECT_TRUE(translated("ACHI_NAME_" + std::to_string(id))) << id;
     }
     EXPECT_EQ(used, types) << "every type has achievements";
@@ -144,21 +144,21 @@ TEST_F(ShippedTables, TargetsAreWellFormedAndEveryPlayerCanBeOfferedOne) {
     for (const auto& row : table) {
         const std::string where = "line " + std::to_string(row.line());
         EXPECT_TRUE(ids.insert(row.getInteger("id")).second) << where;
-        const auto mission = split(row["mission"], ',');
+        const auto mission = split(row.getString("mission"), ',');
         ASSERT_EQ(mission.size(), 3u) << where;
         EXPECT_TRUE(isInteger(mission[1]) && isInteger(mission[2])) << where;
         EXPECT_GT(ZNDataManager::getInteger(mission[2]), 0) << where;
-        const std::string& type = row["type"];
+        const std::string& type = row.getString("type");
         const std::string& kind = mission[0];
         if (type == "items") EXPECT_TRUE(measured.count(kind)) << where;
         else if (type == "forge") EXPECT_TRUE(forged.count(kind)) << where;
         else if (type == "forgeWeapon") EXPECT_TRUE(weaponWords.count(kind)) << where;
         else EXPECT_TRUE(counted.count(type) || hireWords.count(type)) << where << " " << type;
         for (const char* column : {"description", "dialog", "dialog_complete"})
-            EXPECT_TRUE(translated(row[column])) << where << " " << column;
+            EXPECT_TRUE(translated(row.getString(column))) << where << " " << column;
         for (const char* column : {"canBeCancel", "isMainMission", "rewardGold", "rewardDiamond", "castleLevelMin",
                                    "castleLevelMax", "requireMinCondition", "requireMaxCondition", "repeatAppear"})
-            EXPECT_TRUE(isInteger(row[column])) << where << " " << column;
+            EXPECT_TRUE(isInteger(row.getString(column))) << where << " " << column;
     }
 
     // Every castle level and best level (capped at 500) has a target the congress can draw.
@@ -178,9 +178,9 @@ TEST_F(ShippedTables, TargetDialoguesAreLinesOfSpeakerAndQuotedText) {
         engine().localization().setCurrentLanguage(language);
         for (const auto& row : dm().ReadFromCSV("target"))
             for (const char* column : {"dialog", "dialog_complete"})
-                for (const auto& line : split(ZNGameManager::T(row[column]), '|')) {
+                for (const auto& line : split(ZNGameManager::T(row.getString(column)), '|')) {
                     auto parts = split(line, ':');
-                    ASSERT_EQ(parts.size(), 2u) << language << " " << row[column] << ": " << line;
+                    ASSERT_EQ(parts.size(), 2u) << language << " " << row.getString(column) << ": " << line;
                     EXPECT_EQ(parts[0], "NULL");
                     EXPECT_TRUE(parts[1].size() > 2 && parts[1].front() == '"' && parts[1].back() == '"') << line;
                 }
