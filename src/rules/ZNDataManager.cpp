@@ -66,6 +66,8 @@ void ZNDataManager::SetupDatas() {
     woodTeam = std::make_shared<GDEWoodTeamData>("woodTeam");
     stoneTeam = std::make_shared<GDEStoneTeamData>("stoneTeam");
     copperTeam = std::make_shared<GDECopperTeamData>("copperTeam");
+    // TODO: the seeding of a new game and the one-time repairs run here, after the
+    // records are built; this note goes when they do.
 }
 
 void ZNDataManager::buildTempleTables() {

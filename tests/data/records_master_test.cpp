@@ -79,6 +79,8 @@ TEST_F(MasterData, TheFixedItemsAreThereWithTheirSchemas) {
 TEST_F(MasterData, ANewGameStartsWhereSeedingExpectsIt) {
     GDEPlayerData p("playerData");
     GDESettingData s("settings");
+    EXPECT_EQ(GDEDataManager::GetString("playerData", "_gdeSchema", ""), "Player");
+    EXPECT_EQ(GDEDataManager::GetString("league", "_gdeSchema", ""), "League");
     ASSERT_TRUE(p.heroesTeam);
     EXPECT_TRUE(p.heroesTeam->empty());
     for (auto* list : {&p.heroesOwned}) ASSERT_TRUE(*list);
