@@ -236,7 +236,6 @@ public:
     int getArmorLevelById(int equipId, int upLv);
     int getHandheldLevelById(int equipId, int upLv);
     int getStoneLevelById(int equipId, int upLv);
-
     // ---- level progress, bonuses, buildings, achievements, currencies, targets, careers, subscription ----
     // Pass levels follow ZNGameManager::gameType: each side mode keeps its own best level.
     int GetMaxPassLevel() const;
