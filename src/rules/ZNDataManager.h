@@ -411,6 +411,42 @@ public:
     Number DynamicCoin(int gem) const;
     static std::string GetPeltoAdsUnitByType(ZNConstants::AdsRewardType type);
 
+    // ---- seeding of a new game, one-time repairs of old saves, start-up ----------------
+    // Called by SetupDatas only, in this order. Each tests the records before it writes.
+    void setupUnlockNum();
+    void setupDecorations();
+    void setupEmployers();
+    void setupGoods();
+    void setupNpcs();
+    void setupRelics();
+    void setupJobs();
+    void setupAchievement();
+
+    // Repairs of saves written by earlier versions. The guarded ones run once per save;
+    // SetupDatas sets their flags. The others find nothing to change on a second run.
+    void fixHeroIndexBug();
+    void fixEquipmentsIndexBug();
+    void fixBigNumberBug();
+    void fixEquipmentsBug();
+    void setLastMainCastleMaxLevel();
+    void removeOldMainTarget();
+    void fixSomeVariableBug();  // values earlier versions kept in the settings store
+    void fixTutBug();
+    void fixKnightsStarUpBug();
+    // index x 100000 plus 0 to 999, an id UiModelId does not hold yet. When all thousand
+    // are taken it logs and returns one that is, rather than searching for ever.
+    int CreateLinkedId(int index);
+
+    // The first frame starts reading the cached tables, one every READ_CSV_TIME seconds
+    // of game time; a table asked for earlier is read on demand.
+    void Start() override;
+    platform::Sequence IELoadFileAsynchronously();
+#if VANTORELS_DEV_TOOLS
+    // Developer tools only: wipe the settings store and the save; trace one knight's armour.
+    void ResetDatas();
+    void Debug_Equips_Bug();
+#endif
+
 protected:
     void SingletonAwake() override;
 

@@ -20,6 +20,10 @@ protected:
                                     &p.templeThief, &p.templeTramp, &p.templeElf, &p.templeAngel, &p.templeAssasin,
                                     &p.templePugilist, &p.templeDancer, &p.templeTamer})
             *list = std::make_shared<std::vector<int>>(9, 0);
+        // The bag of these tests starts empty: no starting sword, nothing counted.
+        p.handhelds->clear();
+        p.Set_handhelds();
+        p.achievementDatas()->set_ownEquip(0);
     }
     ZNDataManager& dm() { return ZNDataManager::Instance(); }
     GDEPlayerData& player() { return *dm().playerData; }
