@@ -33,10 +33,12 @@ platform::Sequence ZNDataManager::IELoadFileAsynchronously() {
 }
 
 #if VANTORELS_DEV_TOOLS
-// The live records stay as they are; the next start begins a new game.
+// The live records stay as they are; the next start begins a new game. The emptied
+// settings store is written at once: its copy of the save would bring the game back.
 void ZNDataManager::ResetDatas() {
-    platform::Engine& e = engine();
-    e.settings().deleteAll();
+    platform::SettingsStore& settings = engine().settings();
+    settings.deleteAll();
+    settings.save();
     GDEDataManager::ClearSaved();
 }
 
