@@ -6,6 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+
+// The blend loop is the rasteriser's hot spot; g++ vectorises it only when asked.
+#if defined(__GNUC__) && !defined(__clang__)
+#define VANTORELS_VECTORIZE __attribute__((optimize("tree-vectorize")))
+#else
+#define VANTORELS_VECTORIZE
+#endif
 namespace platform::sdl {
 namespace {
 SDL_Color toSdl(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
@@ -93,7 +100,7 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
 
 // A translucent box straight into the software target: two channels at a time, instead
 // of the renderer's per-channel blend, which is what a screen of panels spends most on.
-__attribute__((optimize("tree-vectorize"))) static void blendRows(Uint8* base, int pitch, int x0, int y0, int x1,
+VANTORELS_VECTORIZE static void blendRows(Uint8* base, int pitch, int x0, int y0, int x1,
                                                                    int y1, SDL_Color color) {
     Uint32 a = color.a, ia = 255 - a;
     Uint32 srb = ((Uint32(color.r) << 16) | color.b) * a, sg = (Uint32(color.g) << 8) * a;
