@@ -2,23 +2,66 @@
 #include "game_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/canvas_size.h"
+#include "platform/ui/gallery.h"
+#include "platform/ui/ui_system.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 
 namespace {
 constexpr const char* kFirstScene = "Logo";
 
+// Everything a run registers: the game's scenes and templates, and the platform's
+// developer scenes.
+void registerAll(platform::Engine& engine) {
+    registerGame(engine);
+    platform::registerUiGallery(engine);
+}
+
+// --screenshot: the frame after S seconds of a stepped clock, drawn by the software
+// renderer. A fixed seed and a fixed wall clock make it the same on every run.
+int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
+    eo.testClock = true;
+    eo.seed = 1;
+    platform::Engine engine(eo);
+    registerAll(engine);
+    std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
+    if (!engine.scenes().hasScene(scene)) {
+        std::fprintf(stderr, "vantorels: there is no scene '%s'\n", scene.c_str());
+        return 2;
+    }
+    platform::Vec2 size = platform::ui::kScreenshotSize;
+    platform::UiSystem::of(engine).setScreenSize(size);
+    platform::sdl::mediaFor(engine);  // scenes measure their texts with the fonts that draw them
+    engine.scenes().loadScene(scene);
+    engine.advance(opt.seconds);
+    std::string error;
+    if (!platform::sdl::renderToPng(engine, int(size.x), int(size.y), opt.screenshot, &error)) {
+        std::fprintf(stderr, "vantorels: %s\n", error.c_str());
+        return 1;
+    }
+    platform::logInfo("wrote ", opt.screenshot, " after ", opt.seconds, " s of ", scene);
+    return 0;
+}
+
 int run(const AppOptions& opt) {
     platform::EngineOptions eo;
     eo.dataDir = opt.dataDir.empty() ? platform::DataFolder::defaultPath() : std::filesystem::path(opt.dataDir);
-    eo.testClock = false;
     eo.edition = opt.edition;
-    eo.headless = true;
+    eo.headless = opt.headless;
+    if (!opt.screenshot.empty()) return screenshot(opt, eo);  // the fakes: nothing leaves the run
+
+    eo.testClock = false;
     eo.makeServices = platform::makeDesktopServices;
     platform::Engine engine(eo);
     if (engine.dataFolder().writable()) platform::setLogFile(engine.dataFolder().file("log.txt"));
-    registerGame(engine);
+    registerAll(engine);
 
+    if (!opt.headless) platform::sdl::mediaFor(engine);
     std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
     if (!engine.scenes().hasScene(scene)) {
         if (!opt.scene.empty()) {
@@ -29,7 +72,15 @@ int run(const AppOptions& opt) {
     } else {
         engine.scenes().loadScene(scene);
     }
-    if (!opt.headless) platform::logInfo("no desktop window in this build; running headless");
+    if (!opt.headless) {
+        platform::sdl::WindowOptions wo;
+        wo.frames = opt.frames;
+        if (platform::sdl::runWindow(engine, wo)) {
+            platform::logInfo("ran ", engine.frameCount(), " frames");
+            return 0;
+        }
+        platform::logInfo("no display: running headless");
+    }
     // Headless: a stepped clock at 60 frames a second, as fast as the machine goes.
     int frames = opt.frames >= 0 ? opt.frames : 600;
     engine.runFrames(frames);
@@ -54,10 +105,13 @@ int main(int argc, char** argv) {
         std::printf("vantorels %s\n", VANTORELS_VERSION);
         return 0;
     }
+    int status = 1;
     try {
-        return run(*opt);
+        status = run(*opt);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vantorels: %s\n", e.what());
-        return 1;
+        status = 1;
     }
+    SDL_Quit();
+    return status;
 }

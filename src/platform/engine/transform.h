@@ -29,6 +29,10 @@ struct Transform {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    // For rect nodes localPosition is a view the interface layout keeps up to date; the
+    // value it last wrote is kept here, so a change made by code moves the node.
+    Vec2 laidOutLocalPosition;
+    bool laidOut = false;
 
     float flipScaleX() const { return std::cos(rotationY * 3.14159265358979f / 180.0f); }
 };

@@ -1,0 +1,2 @@
+# The rasterising benchmark draws through the desktop backend's software renderer.
+target_link_libraries(ui_bench PRIVATE platform_sdl)

@@ -1,0 +1,164 @@
+#include "platform/anim/animation.h"
+
+#include "platform/engine/engine.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/graphic.h"
+
+#include <cmath>
+
+namespace platform {
+
+float AnimationTrack::valueAt(float t) const {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (t <= keys[i].time) {
+            const auto &a = keys[i - 1], &b = keys[i];
+            float span = b.time - a.time;
+            return span > 0 ? a.value + (b.value - a.value) * (t - a.time) / span : b.value;
+        }
+    return keys.back().value;
+}
+
+void Animator::addClip(AnimationClip clip) {
+    if (clip.duration <= 0) clip.duration = 1.0f / 60;  // a clip of no length still has one frame
+    std::string name = clip.name;
+    clips_[name] = std::move(clip);
+}
+
+const AnimationClip* Animator::clip(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+bool Animator::play(const std::string& name, float normalizedTime) {
+    const AnimationClip* c = clip(name);
+    if (!c) {
+        logWarning(gameObject().name(), " has no animation ", name);
+        return false;
+    }
+    state_ = name;
+    time_ = double(std::max(0.0f, normalizedTime)) * c->duration;
+    playing_ = true;
+    fade_ = fadeTotal_ = 0;
+    applyPose(*c, float(time_), 1);
+    for (const auto& e : c->events)
+        if (e.time <= 0 && time_ <= 0) onClipEvent(e.name);
+    return true;
+}
+
+bool Animator::crossFade(const std::string& name, float fadeSeconds) {
+    const AnimationClip* c = clip(name);
+    if (!c) return play(name);
+    snapshotFor(*c);
+    bool ok = play(name);
+    fadeTotal_ = std::max(0.0f, fadeSeconds);
+    if (fadeTotal_ > 0) applyPose(*c, 0, 0);
+    return ok;
+}
+
+void Animator::stop() { playing_ = false; }
+
+float Animator::normalizedTime() const {
+    const AnimationClip* c = clip(state_);
+    return c ? float(time_ / c->duration) : 0;
+}
+
+void Animator::Update() {
+    const Time& t = engine().time();
+    advance((realTime ? t.unscaledDeltaTime() : t.deltaTime()) * speed);
+}
+
+void Animator::advance(float seconds) {
+    const AnimationClip* c = clip(state_);
+    if (!c || seconds <= 0) return;
+    double d = c->duration;
+    int plays = playTimes_ < 0 ? (c->loop ? 0 : 1) : playTimes_;
+    double end = plays > 0 ? double(plays) * d : INFINITY;
+    double before = time_;
+    time_ += seconds;
+    if (fadeTotal_ > 0) fade_ += seconds;
+    if (!playing_) return;  // a finished play only counts time on
+
+    // Events whose time is crossed, cycle by cycle.
+    double to = std::min(time_, end);
+    long first = long(std::floor(before / d)), last = long(std::floor(to / d));
+    for (long k = first; k <= last; ++k)
+        for (const auto& e : c->events) {
+            double at = double(k) * d + e.time;
+            if (at > before && at <= to && at < end + 1e-9) onClipEvent(e.name);
+        }
+    float poseTime = time_ >= end ? float(d) : float(std::fmod(time_, d));
+    float weight = fadeTotal_ > 0 ? std::min(1.0f, fade_ / fadeTotal_) : 1;
+    applyPose(*c, poseTime, weight);
+    if (time_ >= end) {
+        playing_ = false;
+        onPlayEnded();
+        onClipEvent("complete");
+    }
+}
+
+void Animator::onClipEvent(const std::string& name) {
+    if (onEvent) onEvent(name);
+}
+
+Object* Animator::partAt(const std::string& path) {
+    if (path.empty()) return &gameObject();
+    auto& ref = parts_[path];
+    if (!ref) ref = Ref<Object>(gameObject().find(path));
+    return ref.get();
+}
+
+float Animator::read(Object& o, AnimationTrack::Property p) {
+    using P = AnimationTrack::Property;
+    switch (p) {
+    case P::X: return localPositionOf(o).x;
+    case P::Y: return localPositionOf(o).y;
+    case P::Rotation: return o.transform.rotationZ;
+    case P::ScaleX: return o.transform.localScale.x;
+    case P::ScaleY: return o.transform.localScale.y;
+    case P::Alpha:
+        if (auto* g = o.getComponent<CanvasGroup>()) return g->alpha;
+        if (auto* g = o.getComponent<Graphic>()) return g->color.a;
+        return 1;
+    case P::Active: return o.activeSelf() ? 1.0f : 0.0f;
+    }
+    return 0;
+}
+
+void Animator::write(Object& o, AnimationTrack::Property p, float v) {
+    using P = AnimationTrack::Property;
+    switch (p) {
+    case P::X: setLocalPosition(o, {v, localPositionOf(o).y}); break;
+    case P::Y: setLocalPosition(o, {localPositionOf(o).x, v}); break;
+    case P::Rotation: o.transform.rotationZ = v; break;
+    case P::ScaleX: o.transform.localScale.x = v; break;
+    case P::ScaleY: o.transform.localScale.y = v; break;
+    case P::Alpha:
+        if (auto* g = o.getComponent<CanvasGroup>()) g->alpha = v;
+        else if (auto* g = o.getComponent<Graphic>()) g->color.a = v;
+        break;
+    case P::Active: o.setActive(v > 0.5f); break;
+    }
+}
+
+void Animator::snapshotFor(const AnimationClip& c) {
+    snapshot_.clear();
+    for (const auto& tr : c.tracks)
+        if (Object* o = partAt(tr.path)) snapshot_[{tr.path, int(tr.property)}] = read(*o, tr.property);
+}
+
+void Animator::applyPose(const AnimationClip& c, float time, float weight) {
+    for (const auto& tr : c.tracks) {
+        Object* o = partAt(tr.path);
+        if (!o) continue;
+        float v = tr.valueAt(time);
+        if (weight < 1) {
+            auto it = snapshot_.find({tr.path, int(tr.property)});
+            if (it != snapshot_.end()) v = it->second + (v - it->second) * weight;
+        }
+        write(*o, tr.property, v);
+    }
+}
+
+}  // namespace platform

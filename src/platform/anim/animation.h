@@ -1,0 +1,94 @@
+#pragma once
+// Named animations and the component that plays them. A clip has a duration, a loop
+// flag, events at times, and key tracks that move parts of the animated node (found by
+// relative path): position, rotation, scale, alpha, shown. The normalised time of a
+// once-played clip goes on growing past 1 after its end, as screens test it.
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Object;
+
+struct AnimationKey {
+    float time = 0;
+    float value = 0;
+};
+
+struct AnimationTrack {
+    enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Active };
+    std::string path;  // relative to the animated node; "" is the node itself
+    Property property = Property::X;
+    std::vector<AnimationKey> keys;  // by time; values between are linear
+    float valueAt(float time) const;
+};
+
+struct AnimationEvent {
+    float time = 0;
+    std::string name;
+};
+
+struct AnimationClip {
+    std::string name;
+    float duration = 1;
+    bool loop = false;
+    std::vector<AnimationTrack> tracks;
+    std::vector<AnimationEvent> events;
+};
+
+class Animator : public Component {
+public:
+    float speed = 1;
+    bool realTime = false;  // ignore the time scale
+
+    virtual void addClip(AnimationClip clip);
+    const AnimationClip* clip(const std::string& name) const;
+    bool hasClip(const std::string& name) const { return clip(name) != nullptr; }
+
+    // Plays from a normalised time; an unknown name is logged and changes nothing.
+    bool play(const std::string& name, float normalizedTime = 0);
+    bool crossFade(const std::string& name, float fadeSeconds);
+    void stop();
+
+    const std::string& currentState() const { return state_; }
+    bool isInState(const std::string& name) const { return !state_.empty() && state_ == name; }
+    // Whole plays done plus the part of the current one: past 1 once a single play ended.
+    float normalizedTime() const;
+    bool isPlaying() const { return playing_; }
+
+    // Events and ends: (event name) for events, "complete" when a play ends.
+    std::function<void(const std::string&)> onEvent;
+
+    void Update() override;
+    // Moves the animation by `seconds` at once (tests, jumps).
+    void advance(float seconds);
+
+protected:
+    virtual void onClipEvent(const std::string& name);
+    virtual void onPlayEnded() {}
+    void applyPose(const AnimationClip& c, float time, float weight);
+    void snapshotFor(const AnimationClip& c);
+    int playTimes_ = -1;  // -1: the clip's own (loop or once); 0: forever; n: n plays
+    double time_ = 0;     // seconds since the play began; double, so plays end on their frame
+    bool playing_ = false;
+    bool keepLastPose_ = true;
+    std::string state_;
+    float fade_ = 0, fadeTotal_ = 0;
+
+    // The node a track moves.
+    virtual Object* partAt(const std::string& path);
+
+private:
+    float read(Object& o, AnimationTrack::Property p);
+    void write(Object& o, AnimationTrack::Property p, float v);
+    std::map<std::string, AnimationClip> clips_;
+    std::map<std::string, Ref<Object>> parts_;
+    std::map<std::pair<std::string, int>, float> snapshot_;
+};
+
+}  // namespace platform

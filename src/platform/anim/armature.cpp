@@ -1,0 +1,129 @@
+#include "platform/anim/armature.h"
+
+#include "platform/engine/engine.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/world.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+void ArmatureSlot::setDisplay(Object* display) {
+    if (auto* old = display_.get(); old && old != display) old->setActive(false);
+    display_ = Ref<Object>(display);
+    if (auto* r = renderer()) r->setEnabled(display == nullptr);
+    if (!display) return;
+    if (display->parent() != &gameObject()) display->setParent(&gameObject());
+    display->transform.localPosition = {};
+    display->transform.anchoredPosition = {};
+    display->transform.laidOut = false;
+    display->setActive(true);
+}
+
+Object* ArmatureSlot::display() const { return display_ ? display_.get() : &gameObject(); }
+
+void Armature::build(const ArmatureData& data) {
+    for (auto& s : slots_)
+        if (s) engine().destroy(*s);
+    slots_.clear();
+    setup_ = data.slots;
+    Engine::BuildScope scope(engine());
+    if (!gameObject().getComponent<SortingGroup>()) gameObject().addComponent<SortingGroup>();
+    for (const auto& sd : data.slots) {
+        Object* parent = &gameObject();
+        if (!sd.parent.empty())
+            if (auto* p = slot(sd.parent)) parent = &p->gameObject();
+        Object& o = engine().createObject(sd.name, parent);
+        o.transform.isRect = false;
+        o.transform.localPosition = sd.position;
+        o.transform.rotationZ = sd.rotation;
+        o.addComponent<ArmatureSlot>();
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = sd.picture;
+        r.size = sd.size;
+        r.color = sd.color;
+        r.shape = sd.shape;
+        r.inheritSorting = true;
+        slots_.push_back(Ref<Object>(o));
+    }
+    for (const auto& clip : data.animations) addClip(clip);
+}
+
+void Armature::addClip(AnimationClip clip) {
+    // A slot an animation does not key holds its set-up pose, so every animation is a
+    // whole pose and a cross-fade brings untouched slots home too.
+    using P = AnimationTrack::Property;
+    for (const auto& sd : setup_)
+        for (P p : {P::X, P::Y, P::Rotation, P::ScaleX, P::ScaleY}) {
+            bool keyed = false;
+            for (const auto& t : clip.tracks) keyed = keyed || (t.path == sd.name && t.property == p);
+            if (keyed) continue;
+            float v = p == P::X ? sd.position.x : p == P::Y ? sd.position.y : p == P::Rotation ? sd.rotation : 1;
+            clip.tracks.push_back({sd.name, p, {{0, v}}});
+        }
+    Animator::addClip(std::move(clip));
+}
+
+ArmatureSlot* Armature::slot(const std::string& name) const {
+    for (auto& s : slots_)
+        if (s && s->name() == name) return s->getComponent<ArmatureSlot>();
+    return nullptr;
+}
+
+std::vector<std::string> Armature::slotNames() const {
+    std::vector<std::string> out;
+    for (auto& s : slots_)
+        if (s) out.push_back(s->name());
+    return out;
+}
+
+bool Armature::playAnimation(const std::string& name, int playTimes) {
+    playTimes_ = playTimes;
+    return play(name);
+}
+
+bool Armature::fadeIn(const std::string& name, float fadeSeconds, int playTimes) {
+    playTimes_ = playTimes;
+    return crossFade(name, fadeSeconds);
+}
+
+void Armature::gotoAndStopByProgress(const std::string& name, float progress) {
+    const AnimationClip* c = clip(name);
+    if (!c) {
+        logWarning(gameObject().name(), " has no animation ", name);
+        return;
+    }
+    state_ = name;
+    time_ = double(std::clamp(progress, 0.0f, 1.0f)) * c->duration;
+    fade_ = fadeTotal_ = 0;
+    applyPose(*c, float(time_), 1);
+    playing_ = false;
+}
+
+void Armature::stopAll() { playing_ = false; }
+
+void Armature::Update() {
+    const Time& t = engine().time();
+    advance((realTime ? t.unscaledDeltaTime() : t.deltaTime()) * speed * timeScale);
+}
+
+Object* Armature::partAt(const std::string& slotName) {
+    if (auto* s = slot(slotName)) return &s->gameObject();
+    return Animator::partAt(slotName);
+}
+
+void Armature::onPlayEnded() {
+    if (!keepLastPose_) resetToSetupPose();
+}
+
+void Armature::resetToSetupPose() {
+    for (size_t i = 0; i < slots_.size() && i < setup_.size(); ++i)
+        if (Object* o = slots_[i].get()) {
+            o->transform.localPosition = setup_[i].position;
+            o->transform.rotationZ = setup_[i].rotation;
+            o->transform.localScale = {1, 1};
+            if (auto* r = o->getComponent<SpriteRenderer>()) r->color.a = setup_[i].color.a;
+        }
+}
+
+}  // namespace platform

@@ -1,0 +1,241 @@
+#include "platform/sdl/sdl_media.h"
+
+#include "platform/engine/engine.h"
+
+#include <SDL_image.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+
+namespace platform::sdl {
+namespace {
+// Where the fonts we know to cover Latin, Simplified and Traditional Chinese live.
+const char* const kFontPaths[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+std::filesystem::path fontconfigMatch() {
+    std::filesystem::path out;
+    if (!FcInit()) return out;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
+    if (!pattern) return out;
+    FcLangSet* langs = FcLangSetCreate();
+    for (const char* l : {"en", "zh-cn", "zh-tw"}) FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(l));
+    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        FcLangSet* has = nullptr;
+        bool covers = FcPatternGetLangSet(match, FC_LANG, 0, &has) == FcResultMatch &&
+                      FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>("zh-cn")) == FcLangEqual &&
+                      FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>("zh-tw")) == FcLangEqual;
+        if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            out = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcLangSetDestroy(langs);
+    FcPatternDestroy(pattern);
+    FcFini();  // asked once at start-up; nothing else here uses fontconfig
+    return out;
+}
+
+bool opens(const std::filesystem::path& p) {
+    if (p.empty()) return false;
+    TTF_Font* f = TTF_OpenFont(p.c_str(), 16);
+    if (!f) return false;
+    TTF_CloseFont(f);
+    return true;
+}
+
+uint32_t fnv(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+}  // namespace
+
+SDL_Color placeholderColor(std::string_view path) {
+    uint32_t h = fnv(path);
+    // Mid-tone colours, so white labels read on every one of them.
+    return {Uint8(60 + (h & 0x7F)), Uint8(60 + ((h >> 8) & 0x7F)), Uint8(60 + ((h >> 16) & 0x7F)), 255};
+}
+
+std::string placeholderLabel(std::string_view path) {
+    auto slash = path.find_last_of('/');
+    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (name.size() > 10) name = name.substr(0, 10);
+    return name;
+}
+
+std::filesystem::path Media::findDefaultFont(const std::string& configured) {
+    if (!configured.empty()) {
+        if (opens(configured)) return configured;
+        logWarning("the font ", configured, " cannot be opened; looking for another");
+    }
+    if (auto fc = fontconfigMatch(); opens(fc)) return fc;
+    for (const char* p : kFontPaths)
+        if (opens(p)) return p;
+    return {};
+}
+
+Media::Media(Engine& engine) : engine_(engine) {
+    if (!TTF_WasInit() && TTF_Init() != 0) logError("text cannot be drawn: ", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::string configured = engine.settings().getString("ui.fontPath");
+    if (const char* env = std::getenv("VANTORELS_FONT"); env && *env) configured = env;
+    fontPath_ = findDefaultFont(configured);
+    if (fontPath_.empty()) logError("no font could be opened: texts are drawn as boxes");
+}
+
+Media::~Media() {
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    for (auto& [k, s] : pictures_) SDL_FreeSurface(s);
+    for (auto& [k, s] : derived_) SDL_FreeSurface(s);
+}
+
+std::filesystem::path Media::resolveFont(std::string_view name) {
+    if (name.empty()) return fontPath_;
+    auto it = fontFiles_.find(name);
+    if (it != fontFiles_.end()) return it->second;
+    std::filesystem::path found = fontPath_;
+    if (name.find("..") == std::string_view::npos && name.front() != '/')
+        for (const char* ext : {".ttf", ".ttc", ".otf"}) {
+            auto p = engine_.resources().root() / (std::string(name) + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(p, ec) && opens(p)) {
+                found = p;
+                break;
+            }
+        }
+    fontFiles_.emplace(std::string(name), found);
+    return found;
+}
+
+TTF_Font* Media::font(std::string_view name, int pixels) {
+    std::filesystem::path file = resolveFont(name);
+    if (file.empty() || pixels < 1) return nullptr;
+    auto key = std::make_pair(file.string(), std::min(pixels, 512));
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), key.second);
+    if (!f && !noFontReported_) {
+        noFontReported_ = true;
+        logError("the font ", file.string(), " cannot be opened: ", TTF_GetError());
+    }
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_[key] = f;
+    return f;
+}
+
+float Media::advance(std::string_view name, char32_t cp, float size) {
+    int px = std::max(1, int(size + 0.5f));
+    uint64_t key = (uint64_t(std::hash<std::string_view>()(name) & 0xFFFF) << 48) | (uint64_t(px) << 32) | cp;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    float a = isWideCodePoint(cp) ? size : size * 0.5f;
+    if (cp == '\n') a = 0;
+    else if (TTF_Font* f = font(name, px)) {
+        int minx, maxx, miny, maxy, adv = 0;
+        if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) a = float(adv) * size / float(px);
+    }
+    advances_[key] = a;
+    return a;
+}
+
+float Media::lineHeight(std::string_view name, float size) {
+    int px = std::max(1, int(size + 0.5f));
+    if (TTF_Font* f = font(name, px)) return float(TTF_FontHeight(f)) * size / float(px);
+    return size * 1.2f;
+}
+
+std::optional<std::filesystem::path> Media::locatePicture(std::string_view path) const {
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
+    auto base = engine_.resources().root() / std::string(path);
+    std::error_code ec;
+    for (const char* ext : {".png", ".jpg", ""}) {
+        auto p = base;
+        p += ext;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+SDL_Surface* Media::picture(std::string_view path) {
+    std::string key(path);
+    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    SDL_Surface* out = nullptr;
+    if (auto file = locatePicture(path)) {
+        if (SDL_Surface* raw = IMG_Load(file->c_str())) {
+            out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+        if (!out && reported_.insert(key).second) logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
+    } else if (!path.empty() && reported_.insert(key).second) {
+        logInfo("picture ", path, " is missing; a placeholder stands in");
+    }
+    pictures_[key] = out;
+    return out;
+}
+
+std::optional<Vec2> Media::pictureSize(std::string_view path) {
+    SDL_Surface* s = picture(path);
+    if (!s) return std::nullopt;
+    return Vec2{float(s->w), float(s->h)};
+}
+
+SDL_Surface* Media::masked(std::string_view path, std::string_view mask) {
+    std::string key = "mask:" + std::string(path) + "|" + std::string(mask);
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    SDL_Surface* src = picture(path);
+    SDL_Surface* m = picture(mask);
+    SDL_Surface* out = nullptr;
+    if (src && m) {
+        out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_LockSurface(out);
+        SDL_LockSurface(m);
+        for (int y = 0; y < out->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            auto* mrow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m->pixels) + (y * m->h / out->h) * m->pitch);
+            for (int x = 0; x < out->w; ++x) {
+                Uint32 mp = mrow[x * m->w / out->w];
+                Uint32 ma = mp >> 24, a = row[x] >> 24;
+                row[x] = (row[x] & 0x00FFFFFF) | (((a * ma + 127) / 255) << 24);
+            }
+        }
+        SDL_UnlockSurface(m);
+        SDL_UnlockSurface(out);
+    }
+    derived_[key] = out;
+    return out;
+}
+
+SDL_Surface* Media::greyscale(std::string_view path) {
+    std::string key = "grey:" + std::string(path);
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    SDL_Surface* src = picture(path);
+    SDL_Surface* out = nullptr;
+    if (src) {
+        out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_LockSurface(out);
+        for (int y = 0; y < out->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < out->w; ++x) {
+                Uint32 p = row[x];
+                Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                Uint32 l = (r * 77 + g * 150 + b * 29 + 128) >> 8;
+                row[x] = (p & 0xFF000000) | (l << 16) | (l << 8) | l;
+            }
+        }
+        SDL_UnlockSurface(out);
+    }
+    derived_[key] = out;
+    return out;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,67 @@
+#pragma once
+// Fonts and pictures for the desktop backend. Fonts: the path in the setting
+// "ui.fontPath" (or $VANTORELS_FONT), else what fontconfig finds for a font that covers
+// Latin and both Chinese scripts, else a built-in list of paths; when none opens, text
+// draws as boxes and one line says so. Pictures: PNG (or JPEG) under assets/ by path,
+// decoded once; a missing or broken one is logged once and drawn as a placeholder.
+#include "platform/ui/metrics.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class Media : public RenderMetrics {
+public:
+    // Initialises SDL_ttf and SDL_image (no window needed).
+    explicit Media(Engine& engine);
+    ~Media() override;
+    Media(const Media&) = delete;
+    Media& operator=(const Media&) = delete;
+
+    float advance(std::string_view font, char32_t cp, float size) override;
+    float lineHeight(std::string_view font, float size) override;
+    std::optional<Vec2> pictureSize(std::string_view path) override;
+
+    // A font at a pixel size; null when no font could be opened (draw boxes).
+    TTF_Font* font(std::string_view name, int pixels);
+    const std::filesystem::path& fontPath() const { return fontPath_; }
+    // The decoded picture (ARGB8888), or null when it is missing or broken.
+    SDL_Surface* picture(std::string_view path);
+    // The picture with its alpha multiplied by the mask's, or in greys; cached.
+    SDL_Surface* masked(std::string_view path, std::string_view mask);
+    SDL_Surface* greyscale(std::string_view path);
+
+    static std::filesystem::path findDefaultFont(const std::string& configured);
+
+private:
+    std::filesystem::path resolveFont(std::string_view name);
+    std::optional<std::filesystem::path> locatePicture(std::string_view path) const;
+
+    Engine& engine_;
+    std::filesystem::path fontPath_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::filesystem::path, std::less<>> fontFiles_;
+    std::unordered_map<uint64_t, float> advances_;
+    std::unordered_map<std::string, SDL_Surface*> pictures_;
+    std::unordered_map<std::string, SDL_Surface*> derived_;
+    std::set<std::string, std::less<>> reported_;
+    bool noFontReported_ = false;
+};
+
+// The placeholder colour of a picture path: the same on every run.
+SDL_Color placeholderColor(std::string_view path);
+std::string placeholderLabel(std::string_view path);
+
+}  // namespace platform::sdl

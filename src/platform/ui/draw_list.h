@@ -1,0 +1,52 @@
+#pragma once
+// What a frame draws, in screen pixels, back to front. The toolkit fills it; a backend
+// (the SDL renderer, or a test) executes it. No pixels are touched here.
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+struct DrawCommand {
+    enum class Kind { Rect, Ellipse, Image, Text, PushClip, PopClip };
+    Kind kind = Kind::Rect;
+    // A possibly rotated box: centre and size in pixels, angle in degrees clockwise on
+    // screen, and mirroring from negative scales.
+    Vec2 center;
+    Vec2 size;
+    float angle = 0;
+    bool flipX = false, flipY = false;
+    Color color;
+
+    // Image: picture by path under assets/ ("Sprites/icon_gold"); an empty path draws a
+    // plain box. `mask` multiplies the picture's alpha by another picture's.
+    std::string path;
+    std::string mask;
+    bool greyscale = false;
+    bool filled = false;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool fillClockwise = true;
+
+    // Text: one run of one colour and font, already laid out; `size` is the run's box and
+    // `fontPixels` the size the glyphs are rasterised at before the box's scale.
+    std::string text;
+    std::string font;
+    float fontPixels = 0;
+
+    // PushClip: the clip box (axis-aligned, pixels) intersected with the enclosing one.
+    Rect clip;
+};
+
+struct DrawList {
+    int width = 0, height = 0;  // the screen the commands are for
+    std::vector<DrawCommand> commands;
+    void clear() { commands.clear(); }
+};
+
+}  // namespace platform

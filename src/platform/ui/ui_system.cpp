@@ -1,0 +1,290 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/engine/engine.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Engine state holds the system; the hooks it installs live as long as the engine.
+struct UiHolder {
+    std::unique_ptr<UiSystem> system;
+};
+
+}  // namespace
+
+void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect& local) {
+    float pw = parent.width(), ph = parent.height();
+    Vec2 aMin{parent.xMin + t.anchorMin.x * pw, parent.yMin + t.anchorMin.y * ph};
+    Vec2 aMax{parent.xMin + t.anchorMax.x * pw, parent.yMin + t.anchorMax.y * ph};
+    float w = aMax.x - aMin.x + t.sizeDelta.x, h = aMax.y - aMin.y + t.sizeDelta.y;
+    Vec2 ref{aMin.x + (aMax.x - aMin.x) * t.pivot.x, aMin.y + (aMax.y - aMin.y) * t.pivot.y};
+    pivotPos = ref + t.anchoredPosition;
+    local = {-t.pivot.x * w, -t.pivot.y * h, (1 - t.pivot.x) * w, (1 - t.pivot.y) * h};
+}
+
+namespace {
+
+void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
+    auto* fit = o.getComponent<ContentSizeFitter>();
+    if (!fit || !fit->enabled()) return;
+    using F = ContentSizeFitter::Fit;
+    if (fit->horizontalFit == F::Unconstrained && fit->verticalFit == F::Unconstrained) return;
+    Vec2 pos;
+    Rect local;
+    rectPlacement(o.transform, parentRect, pos, local);
+    Vec2 want;
+    if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled()) want = g->preferredSize(o, local, ui);
+    else if (auto* t = o.getComponent<Text>()) {
+        want.x = t->preferredWidth();
+        float width = fit->horizontalFit == F::PreferredSize ? want.x : local.width();
+        want.y = preferredTextHeight(t->text, t->settings(), width, ui.metrics());
+    } else return;
+    Transform& tr = o.transform;
+    // A stretched axis keeps its anchors; the size delta makes up the difference.
+    if (fit->horizontalFit == F::PreferredSize)
+        tr.sizeDelta.x = want.x - (tr.anchorMax.x - tr.anchorMin.x) * parentRect.width();
+    if (fit->verticalFit == F::PreferredSize)
+        tr.sizeDelta.y = want.y - (tr.anchorMax.y - tr.anchorMin.y) * parentRect.height();
+}
+}  // namespace
+
+struct UiSystem::Walk {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocks = true;
+    bool clipped = false;
+    Rect clip;
+    float unitPixels = 1;
+    CanvasPass* canvas = nullptr;
+    uint64_t seq = 0;
+};
+
+UiSystem& UiSystem::of(Engine& engine) {
+    auto& holder = engine.state<UiHolder>();
+    if (!holder.system) {
+        holder.system = std::make_unique<UiSystem>();
+        UiSystem& ui = *holder.system;
+        ui.engine_ = &engine;
+        ui.events_ = std::make_unique<EventSystem>(ui);
+        engine.addFrameHook(FramePhase::Input, [&ui] { ui.events().processFrame(); });
+        // Objects were destroyed just before drawing: a layout made earlier in the frame
+        // may point at them, so the next look at the screen lays it out again.
+        engine.addFrameHook(FramePhase::Draw, [&ui] { ui.everLaidOut_ = false; });
+    }
+    return *holder.system;
+}
+
+UiSystem::UiSystem() : metrics_(std::make_shared<StubMetrics>()) {}
+UiSystem::~UiSystem() = default;
+
+void UiSystem::setScreenSize(Vec2 size) {
+    screen_ = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
+    everLaidOut_ = false;
+}
+
+void UiSystem::setMetrics(std::shared_ptr<RenderMetrics> metrics) {
+    metrics_ = metrics ? std::move(metrics) : std::make_shared<StubMetrics>();
+}
+
+void UiSystem::layoutIfStale() {
+    if (!everLaidOut_ || laidOutFrame_ != engine_->frameCount()) layout();
+}
+
+void UiSystem::layout() {
+    nodes_.clear();
+    index_.clear();
+    world_.clear();
+    canvases_.clear();
+    canvases_.reserve(16);
+    laidOutFrame_ = engine_->frameCount();
+    everLaidOut_ = true;
+
+    Affine world = worldToScreenOf(*engine_);
+    Walk w;
+    w.unitPixels = std::fabs(world.d);
+    std::vector<Scene*> scenes = engine_->scenes().loadedScenes();
+    scenes.push_back(&engine_->scenes().survivors());
+    for (Scene* s : scenes)
+        for (Object* root : s->rootObjects()) walk(*root, world, {}, false, w, 0, 0, false);
+
+    std::stable_sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const CanvasPass& a, const CanvasPass& b) { return a.sortingOrder < b.sortingOrder; });
+}
+
+void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w,
+                    int layer, int order, bool grouped) {
+    if (!o.activeInHierarchy() || o.destroyed()) return;
+    Walk saved = w;
+    Transform& t = o.transform;
+    Affine m;
+    Rect local;
+    auto* canvas = w.canvas ? nullptr : o.getComponent<Canvas>();
+    if (canvas) {
+        float s = std::min(screen_.x / canvas->referenceSize.x, screen_.y / canvas->referenceSize.y);
+        if (!(s > 0)) s = 1;
+        canvas->scale_ = s;
+        m = Affine::translate({screen_.x / 2, screen_.y / 2}) * Affine::scale({s, -s});
+        local = {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
+        t.isRect = true;
+        canvases_.push_back({canvas->sortingOrder, {}});
+        w.canvas = &canvases_.back();
+        w.unitPixels = s;
+        w.clipped = false;
+    } else if (t.isRect) {
+        Rect parent = parentIsRect ? parentRect : Rect{};
+        fitContent(o, parent, *this);
+        Vec2 pos;
+        if (t.laidOut ? t.localPosition != t.laidOutLocalPosition : t.localPosition != Vec2{}) {
+            rectPlacement(t, parent, pos, local);  // code moved the node: follow it
+            t.anchoredPosition = t.anchoredPosition + (t.localPosition - pos);
+        }
+        rectPlacement(t, parent, pos, local);
+        t.localPosition = t.laidOutLocalPosition = pos;
+        t.laidOut = true;
+        m = parentM * Affine::ofNode(pos, t);
+    } else {
+        m = parentM * Affine::ofNode(t.localPosition, t);
+    }
+
+    if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {
+        w.alpha = (g->ignoreParentGroups ? 1 : w.alpha) * g->alpha;
+        w.interactable = w.interactable && g->interactable;
+        w.blocks = w.blocks && g->blocksRaycasts;
+    }
+    size_t idx = nodes_.size();
+    nodes_.push_back({&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels,
+                      w.canvas != nullptr});
+    index_[&o] = idx;
+
+    if (t.isRect)
+        if (auto* lg = o.getComponent<LayoutGroup>(); lg && lg->enabled()) lg->arrange(o, local, *this);
+
+    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && !w.canvas) {
+        layer = sortingLayers::index(*engine_, sg->sortingLayer);
+        order = sg->sortingOrder;
+        grouped = true;
+    }
+    for (auto& c : o.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled() || g->destroyed()) continue;
+        if (!w.canvas && !grouped && !g->inheritSorting) {
+            layer = sortingLayers::index(*engine_, g->sortingLayer);
+            order = g->sortingOrder;
+        }
+        Entry e{Entry::Kind::Draw, g, idx, layer, order};
+        (w.canvas ? w.canvas->entries : world_).push_back(e);
+    }
+    auto* mask = w.canvas ? o.getComponent<RectMask>() : nullptr;
+    if (mask && mask->enabled()) {
+        Rect b = transformBounds(m, local);
+        w.clip = w.clipped ? w.clip.intersect(b) : b;
+        w.clipped = true;
+        w.canvas->entries.push_back({Entry::Kind::PushClip, nullptr, idx});
+        nodes_[idx].clip = w.clip;
+    }
+    CanvasPass* pass = w.canvas;
+    for (size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
+    if (mask && mask->enabled()) pass->entries.push_back({Entry::Kind::PopClip, nullptr, idx});
+    w = saved;
+}
+
+const UiNode* UiSystem::node(const Object& object) const {
+    auto it = index_.find(&object);
+    return it == index_.end() ? nullptr : &nodes_[it->second];
+}
+
+Rect UiSystem::rectOf(const Object& o) {
+    if (const UiNode* n = node(o)) return n->rect;
+    if (auto* c = o.getComponent<Canvas>()) {
+        float s = std::min(screen_.x / c->referenceSize.x, screen_.y / c->referenceSize.y);
+        if (!(s > 0)) s = 1;
+        return {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
+    }
+    if (!o.transform.isRect) return {};
+    Rect parent = o.parent() && o.parent()->transform.isRect ? rectOf(*o.parent()) : Rect{};
+    Vec2 pos;
+    Rect local;
+    rectPlacement(o.transform, parent, pos, local);
+    return local;
+}
+
+void UiSystem::emit(const Entry& e, DrawList& out) {
+    const UiNode& n = nodes_[e.node];
+    if (e.kind == Entry::Kind::PushClip) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::PushClip;
+        c.clip = n.clip;
+        out.commands.push_back(c);
+        return;
+    }
+    if (e.kind == Entry::Kind::PopClip) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::PopClip;
+        out.commands.push_back(c);
+        return;
+    }
+    if (n.alpha <= 0) return;
+    DrawContext ctx{out, *metrics_, n.toScreen, n.rect, n.alpha, n.unitPixels};
+    e.graphic->draw(ctx);
+}
+
+DrawList UiSystem::buildDrawList() {
+    layout();
+    DrawList out;
+    out.width = int(screen_.x);
+    out.height = int(screen_.y);
+    out.commands.reserve(nodes_.size() + 16);
+    for (const Entry& e : world_) emit(e, out);
+    for (const CanvasPass& c : canvases_)
+        for (const Entry& e : c.entries) emit(e, out);
+    return out;
+}
+
+std::vector<Graphic*> UiSystem::targetsAt(Vec2 screen) {
+    layoutIfStale();
+    std::vector<Graphic*> out;
+    for (auto c = canvases_.rbegin(); c != canvases_.rend(); ++c)
+        for (auto e = c->entries.rbegin(); e != c->entries.rend(); ++e) {
+            if (e->kind != Entry::Kind::Draw || !e->graphic->raycastTarget) continue;
+            const UiNode& n = nodes_[e->node];
+            if (!n.blocksRaycasts || (n.clipped && !n.clip.contains(screen))) continue;
+            if (!n.toScreen.invertible()) continue;
+            if (e->graphic->hitTest(n.toScreen.inverse().apply(screen), n.rect)) out.push_back(e->graphic);
+        }
+    return out;
+}
+
+Graphic* UiSystem::topTargetAt(Vec2 screen) {
+    auto all = targetsAt(screen);
+    return all.empty() ? nullptr : all.front();
+}
+
+Vec2 UiSystem::screenToLocal(const Object& object, Vec2 screen) {
+    layoutIfStale();
+    const UiNode* n = node(object);
+    return n ? n->toScreen.inverse().apply(screen) : Vec2{};
+}
+
+Vec2 UiSystem::localToScreen(const Object& object, Vec2 local) {
+    layoutIfStale();
+    const UiNode* n = node(object);
+    return n ? n->toScreen.apply(local) : Vec2{};
+}
+
+Rect UiSystem::screenRectOf(const Object& object) {
+    layoutIfStale();
+    const UiNode* n = node(object);
+    return n ? transformBounds(n->toScreen, n->rect) : Rect{};
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+// The toolkit's per-run state: screen size, metrics, input, and the layout pass that
+// places every node of every canvas and of the world, from which the draw list and the
+// tap targets are made.
+#include "platform/ui/draw_list.h"
+#include "platform/ui/input.h"
+#include "platform/ui/metrics.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Object;
+class Graphic;
+class EventSystem;
+
+struct UiNode {
+    Object* object = nullptr;
+    Affine toScreen;  // the node's space to screen pixels
+    Rect rect;        // in the node's space; empty for plain nodes
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;  // screen pixels, y down, when clipped
+    float unitPixels = 1;
+    bool inCanvas = false;
+};
+
+// Where a rect node's pivot sits in its parent's rect, and the node's own rect.
+void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect& local);
+
+class UiSystem {
+public:
+    static UiSystem& of(Engine& engine);
+    UiSystem();
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    Input& input() { return input_; }
+    EventSystem& events() { return *events_; }
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 size);
+    RenderMetrics& metrics() { return *metrics_; }
+    void setMetrics(std::shared_ptr<RenderMetrics> metrics);
+
+    // Lays everything out now; layoutIfStale() does it at most once a frame.
+    void layout();
+    void layoutIfStale();
+    const UiNode* node(const Object& object) const;
+    // A rect node's rect in its own space: from the last layout, or worked out from its
+    // ancestors when it has not been laid out yet.
+    Rect rectOf(const Object& object);
+
+    DrawList buildDrawList();
+    // Tap targets under a screen point, topmost first.
+    std::vector<Graphic*> targetsAt(Vec2 screen);
+    Graphic* topTargetAt(Vec2 screen);
+
+    Vec2 screenToLocal(const Object& object, Vec2 screen);
+    Vec2 localToScreen(const Object& object, Vec2 local);
+    Rect screenRectOf(const Object& object);  // bounds in screen pixels, y down
+
+private:
+    struct Entry {
+        enum class Kind { Draw, PushClip, PopClip } kind;
+        Graphic* graphic;
+        size_t node;
+        int layer = 0, order = 0;
+    };
+    struct CanvasPass {
+        int sortingOrder;
+        std::vector<Entry> entries;
+    };
+    struct Walk;
+    void walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w, int layer,
+              int order, bool grouped);
+    void emit(const Entry& e, DrawList& out);
+
+    Engine* engine_ = nullptr;
+    Input input_;
+    std::unique_ptr<EventSystem> events_;
+    Vec2 screen_{1242, 2280};
+    std::shared_ptr<RenderMetrics> metrics_;
+    std::vector<UiNode> nodes_;
+    std::unordered_map<const Object*, size_t> index_;
+    std::vector<Entry> world_;
+    std::vector<CanvasPass> canvases_;
+    uint64_t laidOutFrame_ = ~uint64_t(0);
+    bool everLaidOut_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+#include "platform/engine/engine.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/canvas_size.h"
+#include "platform/ui/gallery.h"
+#include "platform/ui/ui_system.h"
+#include "support/temp_dir.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using namespace platform;
+
+namespace {
+const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
+
+class Sdl : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    static EngineOptions options(std::filesystem::path assets = {}) {
+        EngineOptions o;
+        o.seed = 1;
+        o.assetsDir = std::move(assets);
+        return o;
+    }
+};
+
+struct Pixels {
+    SDL_Surface* s = nullptr;
+    explicit Pixels(SDL_Surface* surface) : s(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    ~Pixels() {
+        if (s) SDL_FreeSurface(s);
+    }
+    Uint32 at(int x, int y) const {
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
+    }
+};
+
+Uint32 rgb(SDL_Color c) { return (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b; }
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+SDL_Surface* galleryFrame(Engine& engine) {
+    registerUiGallery(engine);
+    UiSystem::of(engine).setScreenSize(ui::kGoldenSize);
+    sdl::mediaFor(engine);
+    engine.scenes().loadScene(kUiGalleryScene);
+    engine.advance(1.0);
+    return sdl::renderToSurface(engine, int(ui::kGoldenSize.x), int(ui::kGoldenSize.y));
+}
+}  // namespace
+
+TEST_F(Sdl, UiGalleryMatchesItsGoldenImage) {
+    Engine engine(options());
+    Pixels frame(galleryFrame(engine));
+    ASSERT_TRUE(frame.s);
+    if (std::getenv("VANTORELS_UPDATE_GOLDEN")) {
+        ASSERT_EQ(IMG_SavePNG(frame.s, kGolden.c_str()), 0);
+        GTEST_SKIP() << "wrote " << kGolden;
+    }
+    Pixels golden(IMG_Load(kGolden.c_str()));
+    ASSERT_TRUE(golden.s) << "no golden image at " << kGolden << " (VANTORELS_UPDATE_GOLDEN=1 writes it)";
+    ASSERT_EQ(golden.s->w, frame.s->w);
+    ASSERT_EQ(golden.s->h, frame.s->h);
+    // Exact in practice; a few pixels of slack let a font library update pass.
+    long off = 0;
+    for (int y = 0; y < frame.s->h; ++y)
+        for (int x = 0; x < frame.s->w; ++x) {
+            Uint32 a = frame.at(x, y), b = golden.at(x, y);
+            for (int sh : {0, 8, 16})
+                if (std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)) > 24) {
+                    ++off;
+                    break;
+                }
+        }
+    if (off > long(frame.s->w) * frame.s->h / 500) {
+        auto actual = std::filesystem::temp_directory_path() / "ui_gallery_actual.png";
+        IMG_SavePNG(frame.s, actual.c_str());
+        FAIL() << off << " pixels differ from " << kGolden << "; this run drew " << actual;
+    }
+}
+
+TEST_F(Sdl, HeadlessPngIsByteIdenticalRunToRun) {
+    TempDir dir;
+    for (const char* name : {"a.png", "b.png"}) {
+        Engine engine(options());
+        Pixels frame(galleryFrame(engine));  // steps and measures as the app does
+        ASSERT_TRUE(sdl::renderToPng(engine, 300, 550, dir / name));
+    }
+    std::string a = readAll(dir / "a.png"), b = readAll(dir / "b.png");
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(Sdl, BrokenPicturesFontsAndTagsDrawWithoutCrashing) {
+    TempDir assets;
+    std::filesystem::create_directories(assets.path() / "Sprites");
+    std::ofstream(assets.path() / "Sprites" / "broken.png") << "not a picture at all";
+    std::ofstream(assets.path() / "bad.ttf") << "not a font";
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(red, nullptr, 0xFFFF0000);
+    ASSERT_EQ(IMG_SavePNG(red, (assets.path() / "Sprites" / "red.png").c_str()), 0);
+    SDL_FreeSurface(red);
+
+    Engine engine(options(assets.path()));
+    engine.settings().setString("ui.fontPath", (assets.path() / "bad.ttf").string());
+    auto media = sdl::mediaFor(engine);
+    EXPECT_NE(media->fontPath(), assets.path() / "bad.ttf");  // fell back to a font that opens
+    EXPECT_EQ(media->pictureSize("Sprites/red"), (Vec2{8, 4}));
+    EXPECT_FALSE(media->pictureSize("Sprites/broken"));
+
+    auto c = ui::canvas(engine, "C");
+    auto place = [&](const char* name, std::string sprite, float x) {
+        ui::node(c, name).anchor(0, 1).pivot(0, 1).at(x, -100).size(300, 300).image(std::move(sprite));
+    };
+    place("Ok", "Sprites/red", 0);
+    place("Broken", "Sprites/broken", 400);
+    place("Missing", "Sprites/missing", 800);
+    ui::text(c, "T", "<b>bold?</b> <color=#zz>x</color> 亚历山大", 40);
+    auto& g = ui::grid(c, "G", {0, 0}, {0, 0});
+    for (int i = 0; i < 5; ++i) ui::node(g.gameObject(), "Cell" + std::to_string(i)).image();
+    engine.step();
+    Pixels frame(sdl::renderToSurface(engine, 1242, 2280));
+    ASSERT_TRUE(frame.s);
+    EXPECT_EQ(frame.at(150, 250), 0xFF0000u);
+    // Placeholders: the colour that belongs to the path, away from the label.
+    EXPECT_EQ(frame.at(400 + 40, 100 + 40), rgb(sdl::placeholderColor("Sprites/broken")));
+    EXPECT_EQ(frame.at(800 + 40, 100 + 40), rgb(sdl::placeholderColor("Sprites/missing")));
+    EXPECT_NE(rgb(sdl::placeholderColor("Sprites/broken")), rgb(sdl::placeholderColor("Sprites/missing")));
+}
+
+TEST_F(Sdl, AStaticScreenRendersNoGlyphsAgain) {
+    Engine engine(options());
+    auto media = sdl::mediaFor(engine);
+    auto c = ui::canvas(engine, "C");
+    auto& t = ui::text(c, "T", "Gold 100 <color=red>and</color> 亚历山大", 40);
+    ui::text(c, "U", "Second line", 40).gameObject().transform.anchoredPosition = {0, -100};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1242, 2280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    {
+        sdl::Renderer renderer(r, *media);
+        auto& ui = UiSystem::of(engine);
+        renderer.draw(ui.buildDrawList());
+        size_t first = renderer.textRenders();
+        EXPECT_EQ(first, 4u);  // one per colour run and line
+        tween::alpha(t, 0.5f, 1);
+        engine.advance(0.5);
+        renderer.draw(ui.buildDrawList());
+        EXPECT_EQ(renderer.textRenders(), first);  // fading a text keeps its glyphs
+        t.text = "Gold 101";
+        renderer.draw(ui.buildDrawList());
+        EXPECT_EQ(renderer.textRenders(), first + 1);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(Sdl, NoSoundDeviceMeansSilenceNotFailure) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(sdl::MixerAudio::open(), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine(options());
+    auto& audio = Audio::of(engine);
+    audio.playMusic("Music/none");
+    audio.playOneShot("Music/none");
+    EXPECT_EQ(audio.currentMusic(), "Music/none");
+    EXPECT_FLOAT_EQ(audio.clipLength("Music/none"), 0);
+}

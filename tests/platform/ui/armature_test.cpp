@@ -1,0 +1,184 @@
+#include "platform/anim/armature.h"
+#include "platform/anim/frame_cycler.h"
+#include "platform/anim/particles.h"
+#include "ui_fixture.h"
+
+#include "support/temp_dir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+using namespace platform;
+
+namespace {
+struct Figure {
+    UiWorld w;
+    Armature& arm;
+    std::vector<std::pair<uint64_t, std::string>> events;  // frame, name
+    Figure() : arm(w.engine.createObject("Hero").addComponent<Armature>()) {
+        arm.build(ArmatureData::figure());
+        arm.onEvent = [this](const std::string& e) { events.push_back({w.engine.frameCount(), e}); };
+    }
+};
+}  // namespace
+
+TEST(Armature, EventsFireInTheFrameTheirTimeIsReached) {
+    Figure f;
+    f.arm.playAnimation("attack01", 1);  // "hit" at 0.25 s of 0.5 s
+    f.w.engine.runFrames(40);
+    using E = std::vector<std::pair<uint64_t, std::string>>;
+    EXPECT_EQ(f.events, (E{{15, "hit"}, {30, "complete"}}));
+    EXPECT_TRUE(f.arm.isCompleted());
+    EXPECT_GT(f.arm.normalizedTime(), 1.2f);  // keeps counting after the end
+}
+
+TEST(Armature, PlayTimesLoopsAndTimeScale) {
+    Figure f;
+    f.arm.playAnimation("attack01", 3);
+    f.w.engine.runFrames(100);
+    int hits = 0, completes = 0;
+    for (auto& [frame, name] : f.events) (name == "hit" ? hits : completes) += 1;
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(f.events.back().first, 90u);
+
+    Figure slow;
+    slow.arm.timeScale = 0.5f;  // "hurt" is played at half speed
+    slow.arm.playAnimation("attack01", 1);
+    slow.w.engine.runFrames(40);
+    ASSERT_FALSE(slow.events.empty());
+    EXPECT_EQ(slow.events.front(), (std::pair<uint64_t, std::string>{30, "hit"}));
+
+    Figure forever;
+    forever.arm.playAnimation("attack01", 0);
+    forever.w.engine.runFrames(200);
+    EXPECT_TRUE(forever.arm.isPlaying());
+}
+
+TEST(Armature, LastPoseIsKeptOrReset) {
+    for (bool keep : {true, false}) {
+        Figure f;
+        f.arm.setKeepLastPose(keep);
+        f.arm.playAnimation("die", 1);
+        f.w.engine.runFrames(60);
+        float body = f.arm.slot("body")->gameObject().transform.rotationZ;
+        EXPECT_FLOAT_EQ(body, keep ? -85 : 0) << keep;
+    }
+}
+
+TEST(Armature, JumpToProgressStopsThere) {
+    Figure f;
+    f.arm.playAnimation("idle", 0);
+    f.arm.gotoAndStopByProgress("die", 1);
+    f.w.engine.runFrames(30);
+    EXPECT_FLOAT_EQ(f.arm.slot("head")->gameObject().transform.localPosition.y, 0.3f);
+    EXPECT_FALSE(f.arm.isPlaying());
+    EXPECT_EQ(f.arm.lastAnimationName(), "die");
+    f.arm.gotoAndStopByProgress("die", 0.5f);
+    EXPECT_NEAR(f.arm.slot("body")->gameObject().transform.rotationZ, -42.5f, 1e-4f);
+}
+
+TEST(Armature, CrossFadeBlendsFromThePoseItLeaves) {
+    Figure f;
+    f.arm.gotoAndStopByProgress("die", 1);  // body at -85
+    f.arm.fadeIn("idle", 0.5f, 0);
+    f.w.engine.runFrames(15);               // half-way through the fade
+    EXPECT_NEAR(f.arm.slot("body")->gameObject().transform.rotationZ, -42.5f, 0.5f);
+    f.w.engine.runFrames(30);
+    EXPECT_NEAR(f.arm.slot("body")->gameObject().transform.rotationZ, 0, 1e-4f);
+}
+
+TEST(Armature, SlotDisplaysCanBeReplacedAndRestored) {
+    Figure f;
+    auto* head = f.arm.slot("head");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(f.arm.slot("tail"), nullptr);
+    Object& img = f.w.engine.createObject("Face");
+    img.transform.isRect = true;
+    img.addComponent<Image>().sprite = "Sprites/AnimationImage/face/face01";
+    head->setDisplay(&img);
+    EXPECT_EQ(head->display(), &img);
+    EXPECT_EQ(img.parent(), &head->gameObject());
+    EXPECT_FALSE(head->renderer()->enabled());
+    head->setDisplay(nullptr);
+    EXPECT_TRUE(head->renderer()->enabled());
+    EXPECT_FALSE(img.activeSelf());
+}
+
+TEST(Armature, DataFromJsonSkipsWhatItCannotRead) {
+    auto j = nlohmann::json::parse(R"({"name":"bat","slots":[{"name":"wing","width":2,"color":"#FF0000"},
+        {"width":1},{"name":"eye","color":"blue-ish"}],
+        "animations":[{"name":"flap","duration":0.4,"loop":true,"events":[{"time":0.2,"name":"whoosh"}],
+        "tracks":[{"slot":"wing","property":"rotation","keys":[[0,0],[0.2,30],"bad",[0.4,0]]},
+                  {"slot":"wing","property":"colour","keys":[]}]},{"duration":1}]})");
+    auto d = ArmatureData::fromJson(j, "bat.json");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->slots.size(), 2u);
+    EXPECT_EQ(d->slots[0].color, Color::rgba8(255, 0, 0));
+    ASSERT_EQ(d->animations.size(), 1u);
+    ASSERT_EQ(d->animations[0].tracks.size(), 1u);
+    EXPECT_EQ(d->animations[0].tracks[0].keys.size(), 3u);
+    EXPECT_FALSE(ArmatureData::fromJson(nlohmann::json::array(), "x"));
+}
+
+TEST(Animator, NormalisedTimeAndStates) {
+    UiWorld w;
+    auto& a = w.engine.createObject("tex").addComponent<Animator>();
+    a.addClip({"appear", 0.5f, false, {{"", AnimationTrack::Property::Alpha, {{0, 0}, {0.5f, 1}}}}, {}});
+    EXPECT_FALSE(a.play("missing"));
+    a.play("appear");
+    w.engine.runFrames(34);
+    EXPECT_TRUE(a.isInState("appear"));
+    EXPECT_GT(a.normalizedTime(), 1.1f);
+}
+
+TEST(FrameCycler, CyclesPicturesAndFreezesWhenOff) {
+    UiWorld w;
+    Object& o = w.engine.createObject("anim");
+    auto& img = o.addComponent<Image>();
+    auto& fc = o.addComponent<FrameCycler>();
+    fc.frames = {"f0", "f1", "f2"};
+    fc.framesPerSecond = 6;  // ten frames of 1/60 each
+    w.engine.runFrames(11);
+    EXPECT_EQ(img.sprite, "f1");
+    w.engine.runFrames(20);
+    EXPECT_EQ(img.sprite, "f0");  // wrapped round
+    fc.setEnabled(false);
+    w.engine.runFrames(30);
+    EXPECT_EQ(img.sprite, "f0");
+}
+
+TEST(FrameCycler, PicturesOfAFolderComeInNameOrder) {
+    TempDir assets;
+    auto dir = assets.path() / "Sprites" / "Spin";
+    std::filesystem::create_directories(dir);
+    for (const char* f : {"f10.png", "f02.png", "f01.PNG", "notes.txt"}) std::ofstream(dir / f) << "x";
+    platform::EngineOptions o;
+    o.assetsDir = assets.path();
+    Engine engine(o);
+    EXPECT_EQ(picturesInFolder(engine, "Sprites/Spin"),
+              (std::vector<std::string>{"Sprites/Spin/f01", "Sprites/Spin/f02", "Sprites/Spin/f10"}));
+    EXPECT_TRUE(picturesInFolder(engine, "Sprites/None").empty());
+    EXPECT_TRUE(picturesInFolder(engine, "../Sprites").empty());
+}
+
+TEST(Particles, DeterministicAndTimed) {
+    auto run = [] {
+        UiWorld w;
+        auto& p = w.engine.createObject("fx").addComponent<ParticleEmitter>();
+        p.loop = false;
+        p.duration = 0.5f;
+        p.burst = 5;
+        w.engine.runFrames(20);
+        std::vector<float> out{float(p.particleCount()), p.time()};
+        DrawList list;
+        DrawContext ctx{list, w.ui.metrics(), {}, {}, 1, 1};
+        p.draw(ctx);
+        for (auto& c : list.commands) out.push_back(c.center.x);
+        return out;
+    };
+    auto a = run();
+    EXPECT_EQ(a, run());
+    EXPECT_GT(a[0], 5);
+}
