@@ -79,6 +79,8 @@ class Canvas : public Component {
 public:
     static constexpr Vec2 kReferenceSize{1242, 2280};
     int sortingOrder = 0;
+    // Inside another canvas: draw and take taps by this canvas's own sorting order.
+    bool overrideSorting = false;
     Vec2 referenceSize = kReferenceSize;
     // Pixels per reference unit at the last layout.
     float scaleFactor() const { return scale_; }

@@ -62,7 +62,7 @@ struct UiSystem::Walk {
     bool clipped = false;
     Rect clip;
     float unitPixels = 1;
-    CanvasPass* canvas = nullptr;
+    int canvas = -1;  // the pass being filled, by index: nested passes grow the list
     uint64_t seq = 0;
 };
 
@@ -128,8 +128,15 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     Transform& t = o.transform;
     Affine m;
     Rect local;
-    auto* canvas = w.canvas ? nullptr : o.getComponent<Canvas>();
-    if (canvas) {
+    auto* canvas = o.getComponent<Canvas>();
+    bool nested = canvas && w.canvas >= 0;
+    if (nested && canvas->overrideSorting) {
+        // A canvas inside another keeps its place but sorts by its own order.
+        canvases_.push_back({canvas->sortingOrder, {}});
+        w.canvas = int(canvases_.size()) - 1;
+        canvas->scale_ = w.unitPixels;
+    }
+    if (canvas && !nested) {
         float s = std::min(screen_.x / canvas->referenceSize.x, screen_.y / canvas->referenceSize.y);
         if (!(s > 0)) s = 1;
         canvas->scale_ = s;
@@ -137,7 +144,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         local = {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
         t.isRect = true;
         canvases_.push_back({canvas->sortingOrder, {}});
-        w.canvas = &canvases_.back();
+        w.canvas = int(canvases_.size()) - 1;
         w.unitPixels = s;
         w.clipped = false;
     } else if (t.isRect) {
@@ -163,13 +170,13 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     }
     size_t idx = nodes_.size();
     nodes_.push_back({&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels,
-                      w.canvas != nullptr});
+                      w.canvas >= 0});
     index_[&o] = idx;
 
     if (t.isRect)
         if (auto* lg = o.getComponent<LayoutGroup>(); lg && lg->enabled()) lg->arrange(o, local, *this);
 
-    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && !w.canvas) {
+    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && w.canvas < 0) {
         layer = sortingLayers::index(*engine_, sg->sortingLayer);
         order = sg->sortingOrder;
         grouped = true;
@@ -177,24 +184,24 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     for (auto& c : o.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled() || g->destroyed()) continue;
-        if (!w.canvas && !grouped && !g->inheritSorting) {
+        if (w.canvas < 0 && !grouped && !g->inheritSorting) {
             layer = sortingLayers::index(*engine_, g->sortingLayer);
             order = g->sortingOrder;
         }
         Entry e{Entry::Kind::Draw, g, idx, layer, order};
-        (w.canvas ? w.canvas->entries : world_).push_back(e);
+        (w.canvas >= 0 ? canvases_[size_t(w.canvas)].entries : world_).push_back(e);
     }
-    auto* mask = w.canvas ? o.getComponent<RectMask>() : nullptr;
+    auto* mask = w.canvas >= 0 ? o.getComponent<RectMask>() : nullptr;
     if (mask && mask->enabled()) {
         Rect b = transformBounds(m, local);
         w.clip = w.clipped ? w.clip.intersect(b) : b;
         w.clipped = true;
-        w.canvas->entries.push_back({Entry::Kind::PushClip, nullptr, idx});
+        canvases_[size_t(w.canvas)].entries.push_back({Entry::Kind::PushClip, nullptr, idx});
         nodes_[idx].clip = w.clip;
     }
-    CanvasPass* pass = w.canvas;
+    int pass = w.canvas;
     for (size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
-    if (mask && mask->enabled()) pass->entries.push_back({Entry::Kind::PopClip, nullptr, idx});
+    if (mask && mask->enabled()) canvases_[size_t(pass)].entries.push_back({Entry::Kind::PopClip, nullptr, idx});
     w = saved;
 }
 

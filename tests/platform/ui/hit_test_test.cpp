@@ -151,3 +151,20 @@ TEST(HitTest, DestroyedTargetsAreNeverHit) {
     EXPECT_EQ(over.taps, 1);
     EXPECT_EQ(under.taps, 1);
 }
+
+TEST(HitTest, NestedCanvasWithItsOwnOrderSortsByIt) {
+    for (bool override : {false, true}) {
+        UiWorld w;
+        Counter inPopout, later;
+        auto c = ui::canvas(w.engine, "C");
+        auto popout = ui::node(c, "Popout").size(600, 600);
+        auto& inner = popout.add<Canvas>();
+        inner.sortingOrder = 10;
+        inner.overrideSorting = override;
+        ui::button(popout, "Ok", "", inPopout.fn());
+        ui::button(c, "Later", "", later.fn());  // after the pop-out in the hierarchy
+        w.ui.events().tapAt({621, 1140});
+        EXPECT_EQ(inPopout.taps, override ? 1 : 0);
+        EXPECT_EQ(later.taps, override ? 0 : 1);
+    }
+}
