@@ -17,7 +17,7 @@ struct UiHolder {
     std::unique_ptr<UiSystem> system;
 };
 
-}  // namespace
+} // namespace
 
 void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect& local) {
     float pw = parent.width(), ph = parent.height();
@@ -40,12 +40,14 @@ void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
     Rect local;
     rectPlacement(o.transform, parentRect, pos, local);
     Vec2 want;
-    if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled()) want = g->preferredSize(o, local, ui);
+    if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled())
+        want = g->preferredSize(o, local, ui);
     else if (auto* t = o.getComponent<Text>()) {
         want.x = t->preferredWidth();
         float width = fit->horizontalFit == F::PreferredSize ? want.x : local.width();
         want.y = preferredTextHeight(t->text, t->settings(), width, ui.metrics());
-    } else return;
+    } else
+        return;
     Transform& tr = o.transform;
     // A stretched axis keeps its anchors; the size delta makes up the difference.
     if (fit->horizontalFit == F::PreferredSize)
@@ -53,7 +55,7 @@ void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
     if (fit->verticalFit == F::PreferredSize)
         tr.sizeDelta.y = want.y - (tr.anchorMax.y - tr.anchorMin.y) * parentRect.height();
 }
-}  // namespace
+} // namespace
 
 struct UiSystem::Walk {
     float alpha = 1;
@@ -62,7 +64,7 @@ struct UiSystem::Walk {
     bool clipped = false;
     Rect clip;
     float unitPixels = 1;
-    int canvas = -1;  // the pass being filled, by index: nested passes grow the list
+    int canvas = -1; // the pass being filled, by index: nested passes grow the list
     uint64_t seq = 0;
 };
 
@@ -112,13 +114,15 @@ void UiSystem::layout() {
     std::vector<Scene*> scenes = engine_->scenes().loadedScenes();
     scenes.push_back(&engine_->scenes().survivors());
     for (Scene* s : scenes)
-        for (Object* root : s->rootObjects()) walk(*root, world, {}, false, w, 0, 0, false);
+        for (Object* root : s->rootObjects())
+            walk(*root, world, {}, false, w, 0, 0, false);
 
     std::stable_sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const CanvasPass& a, const CanvasPass& b) { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasPass& a, const CanvasPass& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
 }
 
 void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w,
@@ -152,7 +156,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         fitContent(o, parent, *this);
         Vec2 pos;
         if (t.laidOut ? t.localPosition != t.laidOutLocalPosition : t.localPosition != Vec2{}) {
-            rectPlacement(t, parent, pos, local);  // code moved the node: follow it
+            rectPlacement(t, parent, pos, local); // code moved the node: follow it
             t.anchoredPosition = t.anchoredPosition + (t.localPosition - pos);
         }
         rectPlacement(t, parent, pos, local);
@@ -169,8 +173,8 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         w.blocks = w.blocks && g->blocksRaycasts;
     }
     size_t idx = nodes_.size();
-    nodes_.push_back({&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels,
-                      w.canvas >= 0});
+    nodes_.push_back(
+        {&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels, w.canvas >= 0});
     index_[&o] = idx;
 
     if (t.isRect)
@@ -200,8 +204,10 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         nodes_[idx].clip = w.clip;
     }
     int pass = w.canvas;
-    for (size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
-    if (mask && mask->enabled()) canvases_[size_t(pass)].entries.push_back({Entry::Kind::PopClip, nullptr, idx});
+    for (size_t i = 0; i < o.childCount(); ++i)
+        walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
+    if (mask && mask->enabled())
+        canvases_[size_t(pass)].entries.push_back({Entry::Kind::PopClip, nullptr, idx});
     w = saved;
 }
 
@@ -251,9 +257,11 @@ DrawList UiSystem::buildDrawList() {
     out.width = int(screen_.x);
     out.height = int(screen_.y);
     out.commands.reserve(nodes_.size() + 16);
-    for (const Entry& e : world_) emit(e, out);
+    for (const Entry& e : world_)
+        emit(e, out);
     for (const CanvasPass& c : canvases_)
-        for (const Entry& e : c.entries) emit(e, out);
+        for (const Entry& e : c.entries)
+            emit(e, out);
     return out;
 }
 
@@ -294,4 +302,4 @@ Rect UiSystem::screenRectOf(const Object& object) {
     return n ? transformBounds(n->toScreen, n->rect) : Rect{};
 }
 
-}  // namespace platform
+} // namespace platform

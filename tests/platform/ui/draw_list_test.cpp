@@ -10,7 +10,7 @@ const DrawCommand* first(const DrawList& list, DrawCommand::Kind kind) {
         if (c.kind == kind) return &c;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 TEST(DrawList, ImagesCarryFillGreyMaskAndGroupAlpha) {
     UiWorld w;
@@ -24,7 +24,7 @@ TEST(DrawList, ImagesCarryFillGreyMaskAndGroupAlpha) {
     img.greyscale = true;
     img.material.setTexture("_Mask", "Sprites/mask");
     auto list = w.ui.buildDrawList();
-    ASSERT_EQ(list.commands.size(), 1u);  // the clear panel draws nothing
+    ASSERT_EQ(list.commands.size(), 1u); // the clear panel draws nothing
     const DrawCommand& d = list.commands[0];
     EXPECT_EQ(d.path, "Sprites/bar");
     EXPECT_EQ(d.mask, "Sprites/mask");
@@ -32,7 +32,7 @@ TEST(DrawList, ImagesCarryFillGreyMaskAndGroupAlpha) {
     EXPECT_EQ(d.fillMethod, FillMethod::Radial360);
     EXPECT_FLOAT_EQ(d.color.a, 0.4f);
     EXPECT_EQ(d.size, (Vec2{200, 50}));
-    img.fillAmount = 0;  // nothing left to draw
+    img.fillAmount = 0; // nothing left to draw
     EXPECT_TRUE(w.ui.buildDrawList().commands.empty());
 }
 
@@ -46,7 +46,7 @@ TEST(DrawList, BoxesFollowScaleRotationAndMirroring) {
     } cases[] = {
         {{1, 1}, 0, {100, 40}, 0, false},
         {{2, 0.5f}, 0, {200, 20}, 0, false},
-        {{1, 1}, 90, {100, 40}, -90, false},  // counter-clockwise in the interface is anticlockwise on screen
+        {{1, 1}, 90, {100, 40}, -90, false}, // counter-clockwise in the interface is anticlockwise on screen
         {{-1, 1}, 0, {100, 40}, 0, true},
     };
     for (const auto& k : cases) {
@@ -86,11 +86,12 @@ TEST(DrawList, TextRunsAndMasksAndWorldSortingLayers) {
     auto list = w.ui.buildDrawList();
     std::vector<std::string> order;
     for (auto& d : list.commands)
-        order.push_back(d.kind == DrawCommand::Kind::Image ? d.path
-                        : d.kind == DrawCommand::Kind::Text ? "text:" + d.text
-                        : d.kind == DrawCommand::Kind::PushClip ? "push" : "pop");
-    EXPECT_EQ(order, (std::vector<std::string>{"Sprites/back1", "Sprites/back2", "Sprites/front", "push", "text:Gold ",
-                                               "text:100", "pop"}));
+        order.push_back(d.kind == DrawCommand::Kind::Image      ? d.path
+                        : d.kind == DrawCommand::Kind::Text     ? "text:" + d.text
+                        : d.kind == DrawCommand::Kind::PushClip ? "push"
+                                                                : "pop");
+    EXPECT_EQ(order, (std::vector<std::string>{"Sprites/back1", "Sprites/back2", "Sprites/front", "push",
+                                               "text:Gold ", "text:100", "pop"}));
     const DrawCommand* clip = first(list, DrawCommand::Kind::PushClip);
     EXPECT_EQ(clip->clip, (Rect{621 - 150, 1140 - 50, 621 + 150, 1140 + 50}));
     EXPECT_EQ(list.commands[5].color, Color(1, 0, 0, 1));
