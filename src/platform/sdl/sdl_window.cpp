@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace platform::sdl {
 namespace {
 Key keyOf(SDL_Keycode k, SDL_Scancode sc) {
@@ -128,6 +130,13 @@ void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
 bool runWindow(Engine& engine, const WindowOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logInfo("no window can be opened: ", SDL_GetError());
+        return false;
+    }
+    // Drivers that show nothing mean there is no display to play on.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        logInfo("no display (video driver ", driver, ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
