@@ -198,6 +198,18 @@ void tap(Engine& engine, std::string_view path) {
     sys.events().tapAt(c);
 }
 
+void queueTap(Engine& engine, Vec2 screen) {
+    Input& in = UiSystem::of(engine).input();
+    in.queue(InputEvent::pointer(InputEvent::Type::PointerDown, screen));
+    in.queue(InputEvent::pointer(InputEvent::Type::PointerUp, screen));
+}
+
+void queueKey(Engine& engine, Key key) {
+    Input& in = UiSystem::of(engine).input();
+    in.queue(InputEvent::keyDown(key));
+    in.queue(InputEvent::keyUp(key));
+}
+
 void click(Engine& engine, std::string_view path) {
     Object& o = require(engine, path);
     auto* b = o.getComponent<Button>();
