@@ -1,6 +1,7 @@
 #include "app_options.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
+#include "platform/services/services.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/canvas_size.h"
@@ -53,9 +54,10 @@ int run(const AppOptions& opt) {
         opt.dataDir.empty() ? platform::DataFolder::defaultPath() : std::filesystem::path(opt.dataDir);
     eo.edition = opt.edition;
     eo.headless = opt.headless;
-    if (!opt.screenshot.empty()) return screenshot(opt, eo);
+    if (!opt.screenshot.empty()) return screenshot(opt, eo);  // the fakes: nothing leaves the run
 
     eo.testClock = false;
+    eo.makeServices = platform::makeDesktopServices;
     platform::Engine engine(eo);
     if (engine.dataFolder().writable()) platform::setLogFile(engine.dataFolder().file("log.txt"));
     registerAll(engine);

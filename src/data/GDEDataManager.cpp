@@ -1,7 +1,6 @@
 // Start-up, loading, saving, backups, the cloud hex text and clearing.
 #include "data/GDEDataManager.h"
 
-#include "data/GDEAnalyticsBridge.h"
 #include "data/GDEHexText.h"
 #include "data/GDESaveFormat.h"
 #include "data/GDESaveReader.h"
@@ -9,6 +8,7 @@
 #include "data/GDEState.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -21,6 +21,10 @@ constexpr std::string_view kAlternativePrefixes[] = {
     "storage/sdcard1/Android/data/", "mnt/sdcard/Android/data/", "data/user/0/", "data/user/1/",
     "data/user/11/", "mnt/expand/<uuid>/user/0/", "storage/emulated/0/Android/data/",
 };
+
+void sendEvent(const std::string& name, const std::string& label = {}) {
+    if (auto& analytics = platform::Engine::current().services().analytics) analytics->event(name, label);
+}
 
 std::filesystem::path dataFile(std::string_view name) {
     auto& folder = platform::Engine::current().dataFolder();
@@ -53,6 +57,13 @@ void keepAside(const std::filesystem::path& source, const std::string& bytes) {
 // Reads a save file into the table; `read` tells whether its bytes were read, whether
 // or not they decoded. On any failure the table keeps what it held.
 void loadFile(const std::filesystem::path& file, bool& read) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > GDESaveFormat::kMaxBytes) {  // the earlier locations may be shared storage
+        platform::logInfo("GDE: ", file.string(), " is too large to be a save");
+        loadFailed(file.string() + " is larger than 64 MiB");
+        return;
+    }
     auto bytes = platform::files::readAll(file);
     if (!bytes) {
         platform::logInfo("GDE: cannot read ", file.string());
@@ -133,7 +144,7 @@ bool GDEDataManager::InitFromText(std::string_view masterDataText) {
         st.hasMasterData = true;
         LoadModData();
     } catch (const std::exception& e) {
-        GDEAnalyticsBridge::SendEvent("GDELoadException", e.what());
+        sendEvent("GDELoadException", e.what());
         platform::logError("GDEInit: ", e.what());
         return false;
     }
@@ -240,7 +251,7 @@ bool GDEDataManager::SaveByCloudStoreData(std::string_view hexText) {
 }
 
 void GDEDataManager::ClearSaved() {
-    GDEAnalyticsBridge::SendEvent("GDEClearSaved");
+    sendEvent("GDEClearSaved");
     for (auto& file : {modifiedDataPath(), modifiedDataPathBackup()}) {
         std::error_code ec;
         if (isFile(file) && !std::filesystem::remove(file, ec))

@@ -75,6 +75,14 @@ template <class L> void setList(std::string_view itemKey, std::string_view field
     GDEDataManager::SaveValue(itemKey, fieldName, std::move(list));
 }
 
+// Keys and names that are not UTF-8 never enter the table: a save holds UTF-8 text, and
+// two such keys could become one when written.
+bool usableNames(std::string_view itemKey, std::string_view fieldName) {
+    if (GDEText::IsValidUtf8(itemKey) && GDEText::IsValidUtf8(fieldName)) return true;
+    platform::logError("GDE: an item key or field name that is not UTF-8; nothing stored");
+    return false;
+}
+
 }  // namespace
 
 GDETable& GDEDataManager::ModifiedData() { return GDEState::current().table; }
@@ -88,6 +96,7 @@ const nlohmann::json* GDEDataManager::Get(std::string_view itemKey) {
 }
 
 void GDEDataManager::RegisterItem(std::string_view schema, std::string_view itemKey) {
+    if (!usableNames(itemKey, schema)) return;
     auto& table = ModifiedData();
     if (table.find(itemKey) != table.end()) return;
     table.emplace(std::string(itemKey), GDEFields{{std::string(kSchemaField), std::string(schema)}});
@@ -105,6 +114,7 @@ void GDEDataManager::ResetToDefault(std::string_view itemKey, std::string_view f
 }
 
 void GDEDataManager::SaveValue(std::string_view itemKey, std::string_view fieldName, GDEValue value) {
+    if (!usableNames(itemKey, fieldName)) return;
     auto& table = ModifiedData();
     auto it = table.find(itemKey);
     if (it == table.end()) it = table.emplace(std::string(itemKey), GDEFields()).first;

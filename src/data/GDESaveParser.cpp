@@ -2,6 +2,7 @@
 
 #include "data/GDESaveFormat.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 using namespace GDESaveFormat;
@@ -9,6 +10,22 @@ using namespace GDESaveFormat;
 GDESaveError::GDESaveError(const std::string& what, size_t at)
     : std::runtime_error(at == std::string::npos ? what : what + " (at byte " + std::to_string(at) + ")"),
       offset(at) {}
+
+bool GDEObjectIndex::insert(int32_t id, uint32_t index) {
+    if (id > 0 && size_t(id) < bound_) {
+        if (size_t(id) >= dense_.size()) dense_.resize(std::min(bound_, std::max(size_t(id) + 1, dense_.size() * 2)));
+        if (dense_[size_t(id)] != 0) return false;
+        dense_[size_t(id)] = index + 1;
+        return true;
+    }
+    return sparse_.try_emplace(id, index).second;
+}
+
+uint32_t GDEObjectIndex::find(int32_t id) const {
+    if (id > 0 && size_t(id) < bound_) return size_t(id) < dense_.size() ? dense_[size_t(id)] - 1 : kNone;
+    auto it = sparse_.find(id);
+    return it == sparse_.end() ? kNone : it->second;
+}
 
 namespace {
 
@@ -19,7 +36,10 @@ bool isSavePrimitive(uint8_t p) { return p == Boolean || p == Int32 || p == Sing
 
 class Parser {
 public:
-    explicit Parser(std::string_view in) : in_(in) {}
+    explicit Parser(std::string_view in) : in_(in) {
+        s_.byId = GDEObjectIndex(in.size());
+        s_.objects.reserve(in.size() / 16);
+    }
 
     GDEStream run() {
         if (in_.size() > kMaxBytes) fail("the save is larger than 64 MiB");
@@ -88,7 +108,7 @@ private:
     uint32_t add(GDEStreamObject o) {
         if (o.id == 0) fail("object id 0");
         auto index = uint32_t(s_.objects.size());
-        if (!s_.byId.try_emplace(o.id, index).second) fail("object id " + std::to_string(o.id) + " is used twice");
+        if (!s_.byId.insert(o.id, index)) fail("object id " + std::to_string(o.id) + " is used twice");
         s_.objects.push_back(std::move(o));
         return index;
     }

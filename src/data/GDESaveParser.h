@@ -38,16 +38,31 @@ struct GDEStreamObject {
     uint8_t primitive = 0;  // element kind of a PrimitiveArray
     int32_t id = 0;
     uint32_t cls = 0;       // index into GDEStream::classes
-    uint32_t uses = 0;      // set by the reader
+    uint32_t uses = 0;      // set by the reader (for a String: 1 once its text is checked)
     std::string_view data;  // a String's text or a PrimitiveArray's raw elements
     std::vector<GDEStreamValue> values;  // members of a Class, elements of the other arrays
+};
+
+// Object id -> index into GDEStream::objects. Writers number objects from 1 up, so ids
+// below a bound are looked up in a plain array; any others in a hash map.
+class GDEObjectIndex {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+    explicit GDEObjectIndex(size_t denseBound = 0) : bound_(denseBound) {}
+    bool insert(int32_t id, uint32_t index);  // false when the id is taken
+    uint32_t find(int32_t id) const;
+
+private:
+    size_t bound_;
+    std::vector<uint32_t> dense_;  // index + 1, 0 for none
+    std::unordered_map<int32_t, uint32_t> sparse_;
 };
 
 struct GDEStream {
     int32_t rootId = 0;
     std::vector<GDEStreamObject> objects;
     std::vector<GDEStreamClass> classes;
-    std::unordered_map<int32_t, uint32_t> byId;  // object id -> index into objects
+    GDEObjectIndex byId;
 };
 
 class GDESaveParser {

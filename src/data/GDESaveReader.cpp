@@ -99,13 +99,13 @@ private:
     }
 
     // The object a value refers to. Texts may be shared; any other object is used once.
-    const GDEStreamObject& target(const GDEStreamValue& v, const Where& at) {
+    GDEStreamObject& target(const GDEStreamValue& v, const Where& at) {
         if (v.kind == GDEStreamValue::Null) fail(at.text() + " is null");
         if (v.kind != GDEStreamValue::Ref) fail(at.text() + " is a plain value where an object belongs");
-        auto it = s_.byId.find(v.bits);
-        if (it == s_.byId.end())
+        uint32_t index = s_.byId.find(v.bits);
+        if (index == GDEObjectIndex::kNone)
             fail(at.text() + " refers to object " + std::to_string(v.bits) + ", which is not there");
-        GDEStreamObject& o = s_.objects[it->second];
+        GDEStreamObject& o = s_.objects[index];
         if (o.kind != GDEStreamObject::String && o.uses++ > 0)
             fail("object " + std::to_string(o.id) + " is used twice");
         return o;
@@ -135,11 +135,14 @@ private:
     }
 
     std::string text(const GDEStreamValue& v, const Where& at) { return text(target(v, at), at); }
-    std::string text(const GDEStreamObject& o, const Where& at) {
+    std::string text(GDEStreamObject& o, const Where& at) {
         if (o.kind != GDEStreamObject::String) fail(at.text() + " is not a text");
         if (o.data.size() > textBudget_) fail("the texts expand to far more than the size of the save");
         textBudget_ -= o.data.size();
-        if (!GDEText::IsValidUtf8(o.data)) fail(at.text() + " is not valid UTF-8");
+        if (o.uses == 0) {
+            if (!GDEText::IsValidUtf8(o.data)) fail(at.text() + " is not valid UTF-8");
+            o.uses = 1;
+        }
         return std::string(o.data);
     }
 
@@ -163,7 +166,7 @@ private:
         case GDEStreamValue::Float: return std::bit_cast<float>(v.bits);
         default: break;
         }
-        const GDEStreamObject& o = target(v, at);
+        GDEStreamObject& o = target(v, at);
         if (o.kind == GDEStreamObject::String) return text(o, at);
         if (o.kind != GDEStreamObject::Class) fail(at.text() + " is an array where a value belongs");
         return list(o, shapeOf(o.cls), at);

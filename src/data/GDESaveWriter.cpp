@@ -26,6 +26,7 @@ class Writer {
 public:
     std::string run(const GDETable& table) {
         out_.reserve(4096 + table.size() * 256);
+        strings_.reserve(64 + table.size() * 8);
         out_.push_back(char(SerializedStreamHeader));
         i32(1);   // root id
         i32(-1);  // header id

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 
 namespace {
@@ -81,7 +82,13 @@ long decimalMagnitude(std::string_view t) {
 }  // namespace
 
 bool GDEText::IsValidUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {  // most saved text is ASCII
+        uint64_t chunk;
+        std::memcpy(&chunk, text.data() + i, 8);
+        if (chunk & 0x8080808080808080ull) break;
+    }
+    while (i < text.size()) {
         size_t n = sequenceLength(text, i);
         if (n == 0) return false;
         i += n;
@@ -125,7 +132,10 @@ std::optional<bool> GDEText::ToBool(std::string_view text) {
 
 std::optional<int32_t> GDEText::ToInt(std::string_view text) {
     text = trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
     if (text.empty() || text.front() == '+') return std::nullopt;
     int32_t v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);

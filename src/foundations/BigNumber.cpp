@@ -3,16 +3,19 @@
 #include "foundations/DecimalText.h"
 #include "platform/engine/localization.h"
 
+#include <string_view>
+
 namespace {
 
-// whole "." tenth unit, e.g. 12 "." 3 "K".
-std::string shortText(int whole, int tenth, const char* unit) {
-    std::string out;
-    appendDecimal(out, whole);
-    out += '.';
-    appendDecimal(out, tenth);
-    out += unit;
-    return out;
+// whole "." tenth unit, e.g. 12 "." 3 "K"; tenth is one digit.
+std::string shortText(int whole, int tenth, std::string_view unit) {
+    char buf[40];
+    char* end = buf + 24;
+    char* p = writeDecimalBackwards(end, uint64_t(whole));
+    *end++ = '.';
+    *end++ = char('0' + tenth);
+    for (char c : unit) *end++ = c;
+    return std::string(p, size_t(end - p));
 }
 
 std::string inThousandsOrMillions(int num) {
@@ -24,7 +27,7 @@ std::string inThousandsOrMillions(int num) {
 
 std::string BigNumber::getBigNumber(int num) {
     if (num <= 9999) return decimalText(num);
-    const std::string& language = platform::currentLanguage();
+    const std::string_view language = platform::currentLanguage();
     const bool simplified = language == "Chinese (Simplified)";
     if (simplified || language == "Chinese (Traditional)") {
         if (num <= 9999999) return shortText(num / 10000, num % 10000 / 1000, simplified ? "万" : "萬");

@@ -1,16 +1,20 @@
 #include "foundations/Number.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
 constinit const Number Number::Zero{};
 
-Number::Number(Uninitialised, uint32_t count) : size_(count) {
-    if (count > kInlineGroups) {
-        capacity_ = count;
-        heap_ = new uint16_t[count];
-    }
+// Heap lists hold whole blocks of eight groups, so sums can read and write them by blocks.
+namespace {
+uint32_t blockCapacity(uint32_t count) { return (count + 7) & ~7u; }
+}  // namespace
+
+void Number::allocate(uint32_t count) {
+    capacity_ = blockCapacity(count);
+    heap_ = new uint16_t[capacity_];
 }
 
 Number::Number(int numInt) {
@@ -25,15 +29,18 @@ Number::Number(int numInt) {
     units_ = NumberUnits(n - 1);
 }
 
-Number::Number(const Number& other) : units_(other.units_), size_(other.size_) {
+// Inline groups are copied whole: a fixed size copies quicker than the exact count.
+Number::Number(const Number& other) : units_(other.units_), size_(other.size_), inRange_(other.inRange_) {
     if (size_ > kInlineGroups) {
-        capacity_ = size_;
+        capacity_ = blockCapacity(size_);
         heap_ = new uint16_t[capacity_];
+        std::memcpy(heap_, other.data(), size_ * sizeof(uint16_t));
+    } else {
+        std::memcpy(inline_, other.data(), sizeof inline_);
     }
-    std::memcpy(data(), other.data(), size_ * sizeof(uint16_t));
 }
 
-Number::Number(Number&& other) noexcept : units_(other.units_), size_(other.size_) {
+Number::Number(Number&& other) noexcept : units_(other.units_), size_(other.size_), inRange_(other.inRange_) {
     if (other.heap_) {
         heap_ = other.heap_;
         capacity_ = other.capacity_;
@@ -41,9 +48,10 @@ Number::Number(Number&& other) noexcept : units_(other.units_), size_(other.size
         other.capacity_ = kInlineGroups;
         other.size_ = 1;
         other.units_ = NumberUnits::N;
+        other.inRange_ = true;
         other.inline_[0] = 0;
     } else {
-        std::memcpy(inline_, other.inline_, size_ * sizeof(uint16_t));
+        std::memcpy(inline_, other.inline_, sizeof inline_);
     }
 }
 
@@ -52,7 +60,9 @@ Number& Number::operator=(const Number& other) {
     if (other.size_ > capacity_) reserve(other.size_);
     size_ = other.size_;
     units_ = other.units_;
-    std::memcpy(data(), other.data(), size_ * sizeof(uint16_t));
+    inRange_ = other.inRange_;
+    if (heap_) std::memcpy(heap_, other.data(), size_ * sizeof(uint16_t));
+    else std::memcpy(inline_, other.data(), sizeof inline_);
     return *this;
 }
 
@@ -64,10 +74,12 @@ Number& Number::operator=(Number&& other) noexcept {
         capacity_ = other.capacity_;
         size_ = other.size_;
         units_ = other.units_;
+        inRange_ = other.inRange_;
         other.heap_ = nullptr;
         other.capacity_ = kInlineGroups;
         other.size_ = 1;
         other.units_ = NumberUnits::N;
+        other.inRange_ = true;
         other.inline_[0] = 0;
     } else {
         *this = static_cast<const Number&>(other);
@@ -77,7 +89,7 @@ Number& Number::operator=(Number&& other) noexcept {
 
 void Number::reserve(uint32_t capacity) {
     if (capacity <= capacity_) return;
-    capacity = std::max(capacity, capacity_ * 2);
+    capacity = blockCapacity(std::max(capacity, capacity_ * 2));
     auto* grown = new uint16_t[capacity];
     std::memcpy(grown, data(), size_ * sizeof(uint16_t));
     delete[] heap_;
@@ -86,6 +98,7 @@ void Number::reserve(uint32_t capacity) {
 }
 
 void Number::AddUnits(uint16_t num) {
+    inRange_ = inRange_ && num <= 999;
     if (size_ == capacity_) reserve(size_ + 1);
     data()[size_++] = num;
 }
@@ -93,6 +106,7 @@ void Number::AddUnits(uint16_t num) {
 uint16_t& Number::operator[](int index) {
     if (index < 0 || uint32_t(index) >= size_)
         throw std::out_of_range("Number: group " + std::to_string(index) + " of " + std::to_string(size_));
+    inRange_ = false;  // the caller may write any value
     return data()[index];
 }
 
@@ -102,64 +116,21 @@ uint16_t Number::operator[](int index) const {
     return data()[index];
 }
 
-Number operator+(const Number& a, const Number& b) {
-    const uint32_t top = uint32_t(std::max(a.units_, b.units_));
-    Number r(Number::Uninitialised{}, top + 1);
-    const uint16_t* x = a.data();
-    const uint16_t* y = b.data();
-    uint16_t* out = r.data();
-    uint32_t carry = 0;
-    for (uint32_t k = 0; k <= top; ++k) {
-        uint32_t sum = carry + (k < a.size_ ? x[k] : 0u) + (k < b.size_ ? y[k] : 0u);
-        if (sum < 1000) {
-            carry = 0;
-        } else if (sum < 2000) {
-            carry = 1;
-            sum -= 1000;
-        } else {  // only groups written by hand above 999 get here
-            carry = sum / 1000;
-            sum %= 1000;
-        }
-        out[k] = uint16_t(sum);
-    }
-    r.units_ = NumberUnits(top);
-    if (carry != 0) {
-        r.AddUnits(uint16_t(carry));
-        r.units_ = NumberUnits(top + 1);
-    }
-    return r;
-}
-
-Number operator-(const Number& a, const Number& b) {
-    if (a < b) return Number::Zero;
-    const uint32_t top = uint32_t(a.units_);
-    Number r(Number::Uninitialised{}, top + 1);
-    const uint16_t* x = a.data();
-    const uint16_t* y = b.data();
-    uint16_t* out = r.data();
-    int borrow = 0;
-    uint32_t highest = 0;
-    for (uint32_t k = 0; k <= top; ++k) {
-        const int ga = x[k];
-        const int gb = k < b.size_ ? y[k] : 0;
-        const int next = ga - borrow < gb ? 1 : 0;
-        const int g = ga + 1000 * next - borrow - gb;
-        out[k] = uint16_t(g);
-        if (g != 0) highest = k;
-        borrow = next;
-    }
-    // A leftover borrow means b was larger after all, which only values with groups
-    // written by hand above 999 can cause: floored at zero like any other shortfall.
-    if (borrow != 0 || (highest == 0 && out[0] == 0)) return Number::Zero;
-    r.units_ = NumberUnits(highest);
-    return r;
-}
-
 int Number::compare(const Number& a, const Number& b) {
     if (a.units_ != b.units_) return a.units_ < b.units_ ? -1 : 1;
     const uint16_t* x = a.data();
     const uint16_t* y = b.data();
-    for (int k = int(a.units_); k >= 0; --k)
+    int k = int(a.units_) + 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four groups read as one word keep their order: the top group is the high part.
+        for (; k >= 4; k -= 4) {
+            uint64_t wx, wy;
+            std::memcpy(&wx, x + k - 4, sizeof wx);
+            std::memcpy(&wy, y + k - 4, sizeof wy);
+            if (wx != wy) return wx < wy ? -1 : 1;
+        }
+    }
+    while (k-- > 0)
         if (x[k] != y[k]) return x[k] < y[k] ? -1 : 1;
     return 0;
 }

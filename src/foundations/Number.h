@@ -30,7 +30,9 @@ public:
     Number(Number&& other) noexcept;
     Number& operator=(const Number& other);
     Number& operator=(Number&& other) noexcept;
-    ~Number() { delete[] heap_; }
+    ~Number() {
+        if (heap_) delete[] heap_;
+    }
 
     void CopyNumber(const Number& num) { *this = num; }
     // Appends one group at the top of the list; `units` stays.
@@ -98,7 +100,10 @@ public:
 private:
     struct Uninitialised {};
     // `count` groups whose values the caller writes; `units` 0.
-    Number(Uninitialised, uint32_t count);
+    Number(Uninitialised, uint32_t count) : size_(count) {
+        if (count > kInlineGroups) allocate(count);
+    }
+    void allocate(uint32_t count);
 
     uint16_t* data() { return heap_ ? heap_ : inline_; }
     const uint16_t* data() const { return heap_ ? heap_ : inline_; }
@@ -115,6 +120,7 @@ private:
     NumberUnits units_ = NumberUnits::N;
     uint32_t size_ = 1;  // always at least units_ + 1
     uint32_t capacity_ = kInlineGroups;
+    bool inRange_ = true;  // every group is 0 to 999, so sums may take the block path
     uint16_t* heap_ = nullptr;
     uint16_t inline_[kInlineGroups];
 };

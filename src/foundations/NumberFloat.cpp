@@ -7,6 +7,8 @@
 #include "platform/engine/log.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -14,29 +16,35 @@
 
 namespace {
 
-constexpr int kSignificant = 15;
-constexpr uint32_t kLimb = 1000000000u;
+using u128 = unsigned __int128;
 
-// A buffer of chars on the stack unless the text is long.
-class CharBuffer {
-public:
-    explicit CharBuffer(size_t n) {
-        if (n > sizeof small_) {
-            large_.resize(n);
-            p_ = large_.data();
-        }
-    }
-    char* data() { return p_; }
+constexpr auto kPow10 = [] {
+    std::array<u128, 39> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
 
-private:
-    char small_[512];
-    std::vector<char> large_;
-    char* p_ = small_;
+// Decimal digits of v > 0: from its bit length (log10 2 is about 1233 / 4096), then one
+// comparison.
+int digitCount(u128 v) {
+    const auto high = uint64_t(v >> 64);
+    const int bitLength = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(uint64_t(v));
+    const int t = (bitLength * 1233) >> 12;  // digits, or one more
+    return t + 1 - (v < kPow10[size_t(t)] ? 1 : 0);
+}
+
+// A whole number N by its leading digits: `lead` holds the first `leadDigits` of its
+// `digits` digits.
+struct Leading {
+    u128 lead;
+    int leadDigits;
+    int digits;
 };
 
-// The exact decimal digits of m * 2^e (m > 0) into `out`; returns their count and sets
-// `fractionDigits` to how many of them stand after the point.
-size_t exactDigits(uint64_t m, int e, char* out, int& fractionDigits) {
+// m * 2^e (e > 74) or m * 5^k (k > 27) in limbs of nine digits, by its top three limbs.
+Leading leadingOfLarge(uint64_t m, int twos, int fives) {
+    constexpr uint32_t kLimb = 1000000000u;
     uint32_t limbs[130];  // 5^1074 * 2^53 has under 1,100 digits
     int n = 0;
     for (; m != 0; m /= kLimb) limbs[n++] = uint32_t(m % kLimb);
@@ -47,95 +55,83 @@ size_t exactDigits(uint64_t m, int e, char* out, int& fractionDigits) {
             limbs[i] = uint32_t(v % kLimb);
             carry = v / kLimb;
         }
-        while (carry != 0) {
-            limbs[n++] = uint32_t(carry % kLimb);
-            carry /= kLimb;
-        }
+        for (; carry != 0; carry /= kLimb) limbs[n++] = uint32_t(carry % kLimb);
     };
-    fractionDigits = 0;
-    for (int left = e; left > 0; left -= 29) multiply(1u << std::min(left, 29));
-    if (e < 0) {
-        fractionDigits = -e;  // m / 2^k is m * 5^k / 10^k
-        for (int left = -e; left > 0; left -= 13) {
-            uint32_t f = 1;
-            for (int i = 0; i < std::min(left, 13); ++i) f *= 5;
-            multiply(f);
-        }
+    for (int left = twos; left > 0; left -= 29) multiply(1u << std::min(left, 29));
+    for (int left = fives; left > 0; left -= 13) {
+        uint32_t f = 1;
+        for (int i = 0; i < std::min(left, 13); ++i) f *= 5;
+        multiply(f);
     }
-    char* p = out;
-    char top[12];
-    char* end = top + sizeof top;
-    char* q = end;
-    for (uint32_t v = limbs[n - 1]; v != 0; v /= 10) *--q = char('0' + v % 10);
-    while (q < end) *p++ = *q++;
-    for (int i = n - 2; i >= 0; --i) {
-        uint32_t v = limbs[i];
-        for (int d = 8; d >= 0; --d) {
-            p[d] = char('0' + v % 10);
-            v /= 10;
-        }
-        p += 9;
-    }
-    return size_t(p - out);
-}
-
-// Adds one to the decimal digits s[0..n); true when it carried out of the first digit.
-bool incrementDigits(char* s, size_t n) {
-    for (size_t i = n; i-- > 0;) {
-        if (s[i] != '9') {
-            ++s[i];
-            return false;
-        }
-        s[i] = '0';
-    }
-    return true;
+    u128 lead = 0;
+    const int used = std::min(n, 3);
+    for (int i = n - 1; i >= n - used; --i) lead = lead * kLimb + limbs[i];
+    const int leadDigits = digitCount(lead);
+    return {lead, leadDigits, leadDigits + 9 * (n - used)};
 }
 
 }  // namespace
 
-// p > 0 and finite; the value meant is p * 10^extraZeros.
+// p > 0 and finite; the value meant is p * 10^extraZeros. p is m * 2^e exactly, so its
+// decimal digits are exact: those of m * 2^e, or of m * 5^-e with -e of them after the point.
 Number Number::fromRoundedDouble(double p, int extraZeros) {
     if (extraZeros == 0 && p < 0.25) return Zero;  // can never round up to 1
-    int e2 = 0;
-    const double mantissa = std::frexp(p, &e2);
-    uint64_t m = uint64_t(std::ldexp(mantissa, 53));
-    int e = e2 - 53;
-    while ((m & 1) == 0) {
-        m >>= 1;
-        ++e;
-    }
-    char exact[1200];
+    // p is normal here: at least 0.25, or a product of 20 leading digits and a float.
+    const auto bits = std::bit_cast<uint64_t>(p);
+    uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    int e = int((bits >> 52) & 0x7FF) - 1075;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    Leading n{};
     int fraction = 0;
-    const size_t length = exactDigits(m, e, exact, fraction);
-
-    // Keep 15 significant digits, the 16th deciding.
-    size_t sig = std::min<size_t>(length, kSignificant);
-    int whole = int(length) - fraction + extraZeros;  // digits before the point
-    if (length > size_t(kSignificant) && exact[kSignificant] >= '5' && incrementDigits(exact, sig)) {
-        exact[0] = '1';
-        ++whole;
-    }
-
-    // Then to a whole number, the first decimal deciding.
-    if (whole <= 0) return whole == 0 && exact[0] >= '5' ? Number(1) : Zero;
-    CharBuffer text(size_t(whole) + 1);
-    char* out = text.data();
-    size_t n = 0;
-    if (size_t(whole) >= sig) {
-        std::copy(exact, exact + sig, out);
-        std::fill(out + sig, out + whole, '0');
-        n = size_t(whole);
+    if (e >= 0 && e <= 74) {
+        n.lead = u128(m) << e;
+        n.leadDigits = n.digits = digitCount(n.lead);
+    } else if (e < 0 && e >= -32) {
+        n.lead = u128(m) * (kPow10[size_t(-e)] >> -e);  // 5^-e
+        n.leadDigits = n.digits = digitCount(n.lead);
+        fraction = -e;
     } else {
-        std::copy(exact, exact + whole, out);
-        n = size_t(whole);
-        if (exact[whole] >= '5' && incrementDigits(out, n)) {
-            out[0] = '1';
-            out[n++] = '0';
-        }
+        n = e > 0 ? leadingOfLarge(m, e, 0) : leadingOfLarge(m, 0, -e);
+        fraction = e > 0 ? 0 : -e;
     }
-    Number r(Uninitialised{}, 0);
-    r.parseDigits(out, n);
-    return r.isZero() ? Zero : r;
+
+    // Fifteen significant digits, the sixteenth deciding: value q * 10^x.
+    uint64_t q = 0;
+    int x = 0;
+    if (n.digits >= 16) {
+        const u128 scale = kPow10[size_t(n.leadDigits - 16)];
+        const auto first16 = n.lead >> 64 == 0 ? uint64_t(n.lead) / uint64_t(scale) : uint64_t(n.lead / scale);
+        q = first16 / 10 + (first16 % 10 >= 5 ? 1 : 0);
+        x = n.digits - 15 - fraction;
+    } else {
+        q = uint64_t(n.lead);
+        x = -fraction;
+    }
+    x += extraZeros;
+
+    // Then a whole number, the first decimal deciding.
+    if (x < 0) {
+        const int drop = -x;
+        const uint64_t whole = drop > 17 ? 0 : q / uint64_t(kPow10[size_t(drop)]);
+        const uint64_t firstDecimal = drop > 17 ? 0 : q / uint64_t(kPow10[size_t(drop - 1)]) % 10;
+        q = whole + (firstDecimal >= 5 ? 1 : 0);
+        x = 0;
+    }
+    if (q == 0) return Zero;
+
+    // q followed by x zeros, straight into groups.
+    const auto below = uint32_t(x / 3);
+    uint64_t v = q * uint64_t(kPow10[size_t(x % 3)]);
+    uint32_t groups = below;
+    for (uint64_t t = v; t != 0; t /= 1000) ++groups;
+    Number r(Uninitialised{}, groups);
+    uint16_t* out = r.data();
+    std::fill(out, out + below, uint16_t(0));
+    for (uint32_t k = below; k < groups; ++k, v /= 1000) out[k] = uint16_t(v % 1000);
+    r.units_ = NumberUnits(groups - 1);
+    return r;
 }
 
 Number operator*(const Number& a, float f) {
@@ -144,9 +140,20 @@ Number operator*(const Number& a, float f) {
         platform::logWarning("Number: multiplied by an infinite factor; the result is 0");
         return Number::Zero;
     }
-    CharBuffer digits(a.storageLength());
-    const size_t length = a.writeStorage(digits.data());
-    const char* d = digits.data();
+    // Below 10^18 the groups give the double at once, rounded once as the digits would be.
+    if (a.inRange_ && a.units_ <= NumberUnits::AA) {
+        uint64_t v = 0;
+        for (int k = a.topIndex(); k >= 0; --k) v = v * 1000 + a.data()[k];
+        return Number::fromRoundedDouble(double(v) * double(f), 0);
+    }
+    std::vector<char> large;
+    char small[128];
+    char* d = small;
+    if (a.storageLength() > sizeof small) {
+        large.resize(a.storageLength());
+        d = large.data();
+    }
+    const size_t length = a.writeStorage(d);
     // Past the range of a double, the leading digits carry the product and the rest
     // of the length becomes zeros.
     constexpr size_t kLead = 20;

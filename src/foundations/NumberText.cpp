@@ -5,23 +5,33 @@
 #include "platform/engine/localization.h"
 #include "platform/engine/log.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace {
 
-char* writeThreeDigits(char* out, uint16_t g) {
-    if (g > 999) {  // a group written by hand above 999 keeps all its digits
+constexpr auto kThreeDigits = [] {
+    std::array<char, 3000> t{};
+    for (int g = 0; g < 1000; ++g) {
+        t[size_t(g) * 3] = char('0' + g / 100);
+        t[size_t(g) * 3 + 1] = char('0' + g / 10 % 10);
+        t[size_t(g) * 3 + 2] = char('0' + g % 10);
+    }
+    return t;
+}();
+
+inline char* writeThreeDigits(char* out, uint16_t g) {
+    if (g > 999) [[unlikely]] {  // a group written by hand above 999 keeps all its digits
         char buf[8];
         char* end = buf + sizeof buf;
         char* p = writeDecimalBackwards(end, g);
         while (p < end) *out++ = *p++;
         return out;
     }
-    out[0] = char('0' + g / 100);
-    out[1] = char('0' + g / 10 % 10);
-    out[2] = char('0' + g % 10);
+    std::memcpy(out, &kThreeDigits[size_t(g) * 3], 3);
     return out + 3;
 }
 
@@ -134,33 +144,45 @@ double Number::ConvertNumberToDouble() const {
 // to three more digits and the unit: 1,234,567,890 is "1.234B", 2,050,000,000 "2.05B".
 std::string Number::ToString() const {
     if (isZero()) return "0";
+    const uint16_t* d = data();
+    const int top = topIndex();
+    if (top <= 2 && d[0] <= 999 && (top < 1 || d[1] <= 999) && (top < 2 || d[2] <= 999)) {
+        int v = d[0];
+        if (top >= 1) v += d[1] * 1000;
+        if (top >= 2) v += d[2] * 1000000;
+        return BigNumber::getBigNumber(v);
+    }
     static const Number billion(1000000000);
     if (*this < billion) return BigNumber::getBigNumber(ConvertNumberToInt());
 
-    const uint16_t* d = data();
-    const int top = topIndex();
-    std::string out;
-    appendDecimal(out, d[top]);
-    if (top != 0 && d[top - 1] != 0) {
-        char three[8];
-        char* end = writeThreeDigits(three, d[top - 1]);
-        while (end[-1] == '0') --end;
-        out += '.';
-        out.append(three, size_t(end - three));
+    // Top group, ".", three digits, and a unit of at most six bytes or "e" and a power.
+    char buf[48];
+    char* p = buf;
+    {
+        char digits[8];
+        char* end = digits + sizeof digits;
+        for (char* q = writeDecimalBackwards(end, d[top]); q < end;) *p++ = *q++;
     }
-    const std::string& language = platform::currentLanguage();
-    if (top == int(NumberUnits::B) && language == "Chinese (Simplified)") return out + "十亿";
-    if (top == int(NumberUnits::B) && language == "Chinese (Traditional)") return out + "十億";
-    if (top == int(NumberUnits::T) && language == "Chinese (Simplified)") return out + "万亿";
-    if (top == int(NumberUnits::T) && language == "Chinese (Traditional)") return out + "萬億";
-    const std::string_view name = NumberUnitsName(top);
-    if (name.empty()) {  // past the last unit name: the power of ten of the top group
-        out += 'e';
-        appendDecimal(out, int64_t(top) * 3);
-        return out;
+    if (top != 0 && d[top - 1] != 0) {
+        *p++ = '.';
+        char* end = writeThreeDigits(p, d[top - 1]);
+        while (end[-1] == '0') --end;
+        p = end;
+    }
+    std::string_view unit = NumberUnitsName(top);
+    const std::string_view language = platform::currentLanguage();
+    if (top == int(NumberUnits::B) && language == "Chinese (Simplified)") unit = "十亿";
+    if (top == int(NumberUnits::B) && language == "Chinese (Traditional)") unit = "十億";
+    if (top == int(NumberUnits::T) && language == "Chinese (Simplified)") unit = "万亿";
+    if (top == int(NumberUnits::T) && language == "Chinese (Traditional)") unit = "萬億";
+    if (unit.empty()) {  // past the last unit name: the power of ten of the top group
+        *p++ = 'e';
+        char digits[24];
+        char* end = digits + sizeof digits;
+        for (char* q = writeDecimalBackwards(end, uint64_t(top) * 3); q < end;) *p++ = *q++;
     }
     // "N" is never shown, so "AN" and "BN" read "A" and "B".
-    for (char c : name)
-        if (c != 'N') out += c;
-    return out;
+    for (char c : unit)
+        if (c != 'N') *p++ = c;
+    return std::string(buf, size_t(p - buf));
 }

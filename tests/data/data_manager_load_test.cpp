@@ -65,6 +65,16 @@ TEST_F(Store, TheFirstExistingEarlierLocationWins) {
     EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "user0");
 }
 
+TEST_F(Store, AFileTooLargeToBeASaveIsNotReadIn) {
+    auto shared = GDEDataManager::alternativePaths()[0];
+    put(shared, "");
+    std::filesystem::resize_file(shared, (size_t(64) << 20) + 1);  // sparse: costs no disk
+    put(GDEDataManager::modifiedDataPathBackup(), bytesOf(item("backup")));
+    GDEDataManager::LoadModData();
+    EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "backup");
+    EXPECT_FALSE(std::filesystem::exists(data("gde_mod_data.bytes.bad")));
+}
+
 TEST_F(Store, AnUnreadableSaveIsKeptAsideBeforeItCanBeOverwritten) {
     put(GDEDataManager::modifiedDataPath(), "not a save");
     GDEDataManager::LoadModData();
@@ -97,11 +107,10 @@ TEST_F(Store, InitFailuresAreReportedAndLeaveTheTableUnloaded) {
     EXPECT_FALSE(GDEDataManager::hasMasterData());
 
     put(GDEDataManager::modifiedDataPath(), bytesOf(item("file")));
-    for (const char* text : {"[1, 2]", "{\"a\": ", ""}) {
-        lines.clear();
-        EXPECT_FALSE(GDEDataManager::InitFromText(text)) << text;
-        EXPECT_TRUE(logged("analytics event GDELoadException")) << text;
-    }
+    for (const char* text : {"[1, 2]", "{\"a\": ", ""}) EXPECT_FALSE(GDEDataManager::InitFromText(text)) << text;
+    auto labels = analytics("GDELoadException");
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_NE(labels[0].find("not a JSON object"), std::string::npos) << labels[0];
     EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
 }
 

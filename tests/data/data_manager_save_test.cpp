@@ -118,7 +118,7 @@ TEST_F(Store, ClearSavedDeletesTheFileAndBackupButKeepsTheSettingsCopy) {
     GDEDataManager::SaveBackup();
     GDEDataManager::SaveDownloadingBackup();
     GDEDataManager::ClearSaved();
-    EXPECT_TRUE(logged("analytics event GDEClearSaved"));
+    EXPECT_EQ(analytics("GDEClearSaved"), std::vector<std::string>{""});
     EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
     EXPECT_FALSE(std::filesystem::exists(GDEDataManager::modifiedDataPath()));
     EXPECT_FALSE(std::filesystem::exists(GDEDataManager::modifiedDataPathBackup()));

@@ -29,6 +29,8 @@ TEST_F(Store, GettersConvertStoredValuesTheStandardWay) {
         {std::numeric_limits<float>::infinity(), true, -1, INFINITY, "Infinity"},
         {std::string(" 12 "), false, 12, 12.0f, " 12 "},
         {std::string("TRUE"), true, -1, -1.5f, "TRUE"},
+        {std::string("+8"), false, 8, 8.0f, "+8"},
+        {std::string("+-8"), false, -1, -1.5f, "+-8"},
         {std::string("-7.25"), false, -1, -7.25f, "-7.25"},
         {std::string("1e60"), false, -1, INFINITY, "1e60"},
         {std::string("2147483648"), false, -1, 2147483648.0f, "2147483648"},
@@ -61,6 +63,14 @@ TEST_F(Store, ListGettersGiveTheStoredListNoListOrTheDefault) {
     GDEDataManager::SetIntList("item", "text", nullptr);  // refused: the table keeps the text
     EXPECT_EQ(GDEDataManager::GetString("item", "text", ""), "1,2");
     EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(Store, KeysThatAreNotUtf8NeverEnterTheTable) {
+    GDEDataManager::SetInt("hero\xFF", "lv", 1);
+    GDEDataManager::SetInt("hero1", "lv\xC0", 1);
+    GDEDataManager::RegisterItem("Hero", "hero\xFE");
+    EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(Store, RegisterItemAndResetToDefault) {

@@ -6,6 +6,7 @@
 #include "data/GDESaveReader.h"
 #include "data/GDESaveWriter.h"
 #include "platform/engine/engine.h"
+#include "platform/services/fake_services.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ protected:
     }
 
     platform::Engine& engine() { return *engine_; }
+    std::vector<std::string> analytics(const char* event) {
+        return platform::fakesOf(engine_->services()).analytics->labels(event);
+    }
     std::filesystem::path data(const char* name) const { return dir.path() / "data" / name; }
 
     static GDETable item(const char* key) {

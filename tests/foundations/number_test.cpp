@@ -188,6 +188,61 @@ TEST(NumberArithmetic, AgreesWithMachineIntegersOnRandomValues) {
     }
 }
 
+// Schoolbook sums on digit texts of up to 130 digits: lists past the inline room and
+// every length of the last block of groups.
+TEST(NumberArithmetic, AgreesWithSchoolbookDigitsOnLongValues) {
+    std::mt19937 gen(77);
+    auto strip = [](std::string s) {
+        const size_t nz = s.find_first_not_of('0');
+        return nz == std::string::npos ? std::string("0") : s.substr(nz);
+    };
+    auto add = [&](const std::string& a, const std::string& b) {
+        std::string r;
+        int carry = 0;
+        for (size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+            const int d = carry + (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+            r.insert(r.begin(), char('0' + d % 10));
+            carry = d / 10;
+        }
+        return strip(r);
+    };
+    auto sub = [&](const std::string& a, const std::string& b) {  // a >= b
+        std::string r;
+        int borrow = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            int d = a[a.size() - 1 - i] - '0' - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+            borrow = d < 0;
+            r.insert(r.begin(), char('0' + d + 10 * borrow));
+        }
+        return strip(r);
+    };
+    auto less = [](const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; };
+    for (int i = 0; i < 1500; ++i) {
+        std::string a(size_t(gen() % 130 + 1), '0'), b(size_t(gen() % 130 + 1), '0');
+        for (auto* s : {&a, &b})
+            for (auto& c : *s) c = char('0' + (i % 5 == 0 ? 9 : int(gen() % 10)));  // all nines: carries run the whole way
+        a = strip(a);
+        b = strip(b);
+        const Number na(a), nb(b);
+        ASSERT_EQ((na + nb).ConvertNumberToString(), add(a, b)) << a << " + " << b;
+        ASSERT_EQ((na - nb).ConvertNumberToString(), less(a, b) ? "0" : sub(a, b)) << a << " - " << b;
+        ASSERT_EQ(na < nb, less(a, b));
+    }
+}
+
+TEST(NumberArithmetic, GroupsWrittenByHandCountAtTheirWeight) {
+    Number n("1000");
+    n[0] = 1500;  // worth 1,000 + 1,500
+    EXPECT_EQ((n + 1).ConvertNumberToString(), "2501");
+    EXPECT_EQ((n - 1).ConvertNumberToString(), "2499");
+    EXPECT_EQ((n + n).ConvertNumberToString(), "5000");
+    EXPECT_EQ(n - Number(2600), Number::Zero);  // compares below 2,600 group by group
+    Number top("5");
+    top[0] = 65535;
+    EXPECT_EQ((top + 1).ConvertNumberToString(), "65536");
+    EXPECT_EQ((top + 1).topIndex(), 1);
+}
+
 TEST(NumberCompare, TheTopIndexDecidesFirst) {
     EXPECT_GT(Number("0.5 K"), Number(999));  // units 1 against units 0
     EXPECT_GT(Number("0.5 K"), 999);

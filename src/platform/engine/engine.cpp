@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include "platform/services/services.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -34,6 +36,8 @@ Engine::Engine(EngineOptions options)
     } else {
         settings_ = std::make_unique<SettingsStore>();
     }
+    // Tests and tools that choose nothing get the in-memory fakes.
+    services_ = options_.makeServices ? options_.makeServices(*this) : makeFakeServices();
 }
 
 Engine::~Engine() {

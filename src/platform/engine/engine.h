@@ -27,6 +27,7 @@
 namespace platform {
 
 struct Services;  // src/platform/services/services.h
+class Engine;
 
 struct EngineOptions {
     std::filesystem::path dataDir;    // empty: nothing is written
@@ -35,6 +36,8 @@ struct EngineOptions {
     std::optional<uint32_t> seed;     // generator seed; default: from the wall clock
     std::string edition;              // --edition
     bool headless = true;
+    // Chooses the outside services when the engine is made (desktop forms or fakes).
+    std::function<std::shared_ptr<Services>(Engine&)> makeServices;
 };
 
 enum class FramePhase { Input, Tweens, Draw };

@@ -26,6 +26,8 @@ std::optional<std::string> readAll(const std::filesystem::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string out;
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec) out.reserve(size_t(size));
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);

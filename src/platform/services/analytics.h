@@ -1,6 +1,6 @@
 #pragma once
 // Usage analytics: named events with a label, pay events, level start and finish.
-// Sending never fails as far as the game can tell; events before start() are kept.
+// Sending never fails as far as the game can tell.
 #include <string>
 
 namespace platform {

@@ -4,7 +4,8 @@
 //
 // Every request either starts, and then runs its completion exactly once on a worker
 // thread of the store, or throws CloudError at once without calling it. Completions
-// must not touch game state: hand what they carry to the main thread (Engine::inbox()).
+// must not touch game state: hand what they carry to the main thread (Engine::inbox(),
+// with the owner's life token, since a completion may outlive whoever asked).
 #include <chrono>
 #include <functional>
 #include <map>

@@ -2,7 +2,8 @@
 // Blocking HTTP. Cookies live in a jar that the caller owns (one per client) and hands
 // to every request; redirects are followed only when the request asks for it, so a
 // caller can walk them by hand. A request that gets no HTTP answer at all (no
-// connection, timeout) comes back with `error` set and status 0.
+// connection, timeout) comes back with `error` set and status 0; an error status
+// (4xx, 5xx) is an answer like any other.
 #include <memory>
 #include <mutex>
 #include <string>

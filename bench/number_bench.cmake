@@ -1,0 +1,1 @@
+target_link_libraries(number_bench PRIVATE gmp)

@@ -1,0 +1,125 @@
+// The record store's save path on a late-game table: 300 items of 20 fields. Target:
+// serialise + hex copy, and hex copy read + decode, each under 2 ms in `release`; the
+// flush to disk (two fsynced atomic writes) is measured on its own.
+#include "data/GDEDataManager.h"
+#include "data/GDEHexText.h"
+#include "data/GDESaveReader.h"
+#include "data/GDESaveWriter.h"
+#include "platform/engine/engine.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void fillLateGame() {
+    for (int i = 0; i < 300; ++i) {
+        std::string key = (i % 3 == 0 ? "hero" : i % 3 == 1 ? "armor" : "Material") + std::to_string(i);
+        GDEDataManager::RegisterItem(i % 3 == 0 ? "Hero" : i % 3 == 1 ? "Armor" : "KVMaterial", key);
+        GDEDataManager::SetInt(key, "id", 10000 + i);
+        GDEDataManager::SetInt(key, "lv", i % 120);
+        GDEDataManager::SetInt(key, "star", i % 6);
+        GDEDataManager::SetInt(key, "upLevel", i % 15);
+        GDEDataManager::SetInt(key, "count", i * 37);
+        GDEDataManager::SetBool(key, "isNew", i % 2 == 0);
+        GDEDataManager::SetBool(key, "isLocked", i % 5 == 0);
+        GDEDataManager::SetFloat(key, "critRate", 0.05f + float(i) * 0.001f);
+        GDEDataManager::SetFloat(key, "speed", 100.0f + float(i % 17));
+        GDEDataManager::SetString(key, "n_exp", std::to_string(123456789012345LL * (i + 1)));
+        GDEDataManager::SetString(key, "n_hp", std::to_string(98765432109LL + i));
+        GDEDataManager::SetString(key, "n_strength", std::to_string(5550000LL * i));
+        GDEDataManager::SetString(key, "gainTime", "20240317" + std::to_string(100000 + i));
+        GDEDataManager::SetString(key, "name", "Sir Aldric of the " + std::to_string(i) + "th March");
+        GDEDataManager::SetString(key, "equipment", "heroEquipedArmor" + std::to_string(i));
+        GDEDataManager::SetInt(key, "career", i % 13);
+        GDEDataManager::SetInt(key, "skillLv", i % 9);
+        auto ids = std::make_shared<GDEIntList>();
+        for (int k = 0; k < 8; ++k) ids->push_back(i * 8 + k);
+        GDEDataManager::SetIntList(key, "skills", ids);
+        GDEDataManager::SetBoolList(key, "slots", std::make_shared<GDEBoolList>(GDEBoolList{true, false, true, true, false}));
+    }
+}
+
+// One engine over a scratch data folder for the whole program.
+struct World {
+    World() {
+        platform::setLogQuiet(true);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) std::abort();
+        dir = tmpl;
+        platform::EngineOptions o;
+        o.dataDir = dir;
+        o.seed = 1;
+        engine = std::make_unique<platform::Engine>(o);
+        fillLateGame();
+    }
+    ~World() {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+const GDETable& lateGame() { return world(), GDEDataManager::ModifiedData(); }
+
+void BM_SerialiseWithSettingsCopy(benchmark::State& state) {
+    auto& settings = world().engine->settings();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string save = GDESaveWriter::Serialize(lateGame());
+        settings.setString(GDEDataManager::kSettingsCopyKey, GDEHexText::FromBytes(save));
+        bytes = save.size();
+    }
+    state.counters["save_bytes"] = double(bytes);
+}
+BENCHMARK(BM_SerialiseWithSettingsCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSettingsCopyAndDecode(benchmark::State& state) {
+    std::string hex = GDEHexText::FromBytes(GDESaveWriter::Serialize(lateGame()));
+    for (auto _ : state) {
+        auto bytes = GDEHexText::HexStringToBytes(hex);
+        auto table = GDESaveReader::Decode(*bytes);
+        if (!table || table->size() != 300) state.SkipWithError("the table did not decode");
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["hex_chars"] = double(hex.size());
+}
+BENCHMARK(BM_ReadSettingsCopyAndDecode)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeSaveFile(benchmark::State& state) {
+    std::string save = GDESaveWriter::Serialize(lateGame());
+    for (auto _ : state) benchmark::DoNotOptimize(GDESaveReader::Decode(save));
+}
+BENCHMARK(BM_DecodeSaveFile)->Unit(benchmark::kMicrosecond);
+
+// The disk part of GDEDataManager::Save: the save file and the settings file, each
+// written to a temporary file, fsynced and renamed.
+void BM_FlushToDisk(benchmark::State& state) {
+    std::string save = GDESaveWriter::Serialize(lateGame());
+    auto& settings = world().engine->settings();
+    settings.setString(GDEDataManager::kSettingsCopyKey, GDEHexText::FromBytes(save));
+    for (auto _ : state) {
+        if (!platform::files::writeAtomic(GDEDataManager::modifiedDataPath(), save) || !settings.save())
+            state.SkipWithError("the data folder could not be written");
+    }
+}
+BENCHMARK(BM_FlushToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WholeSave(benchmark::State& state) {
+    world();
+    for (auto _ : state)
+        if (!GDEDataManager::Save()) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_WholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

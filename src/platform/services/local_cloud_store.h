@@ -1,0 +1,105 @@
+#pragma once
+// A cloud object store that lives on this machine: the desktop's default and, kept in
+// memory, the base of the test fake. Records are kept one file per class under
+// `folder` (each write atomic); users keep a salted password hash, never the password.
+// Every request runs on the store's own worker thread, in the order made.
+//
+// Ownership: a record saved while a user is logged in belongs to that user, and no one
+// else may change it. Records saved with nobody logged in belong to no one.
+#include "platform/services/cloud_store.h"
+#include "platform/services/worker.h"
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+enum class CloudOp { Find, Save, SignUp, LogIn, RequestSms, VerifySms };
+
+struct LocalCloudOptions {
+    std::filesystem::path folder;  // empty: memory only
+    std::chrono::milliseconds delay{0};
+    // Read on the requesting thread (the record times).
+    std::function<std::chrono::system_clock::time_point()> now;
+    // Hands an SMS code to the phone; runs on the worker thread.
+    std::function<void(const std::string& phoneNumber, const std::string& code)> deliverSms;
+    int passwordIterations = 100000;
+    std::chrono::seconds smsResendWait{60};
+    std::chrono::seconds smsCodeLife{600};
+};
+
+class LocalCloudStore : public CloudStore {
+public:
+    explicit LocalCloudStore(LocalCloudOptions options);
+    ~LocalCloudStore() override;
+
+    void find(const std::string& className, const std::string& field, const CloudValue& value, FindDone done) override;
+    void save(const CloudRecord& record, SaveDone done) override;
+    void signUp(const std::string& userName, const std::string& password, const std::string& email,
+                UserDone done) override;
+    void logIn(const std::string& userName, const std::string& password, UserDone done) override;
+    void logOut() override;
+    std::optional<CloudUser> currentUser() const override;
+    void requestSmsCode(const std::string& phoneNumber, Done done) override;
+    void verifySmsCode(const std::string& phoneNumber, const std::string& code, VerifyDone done) override;
+
+    void waitIdle() { worker_->waitIdle(); }
+    int requestCount(CloudOp op) const { return counts_[static_cast<int>(op)].load(); }
+    void setDelay(std::chrono::milliseconds delay) { worker_->setDelay(delay); }
+
+    static bool validClassName(std::string_view name);
+
+protected:
+    // Both run on the requesting thread, when a request is made. beforeStart may throw
+    // CloudError to refuse the request; forcedOutcome may fail it instead of running it.
+    virtual void beforeStart(CloudOp) {}
+    virtual std::optional<CloudResult> forcedOutcome(CloudOp) { return std::nullopt; }
+
+private:
+    struct Record {
+        std::string objectId, owner;
+        long long createdMs = 0, updatedMs = 0;
+        std::map<std::string, CloudValue> fields;
+    };
+    struct Table {
+        bool loaded = false;
+        bool unusable = false;  // its file could be neither read nor set aside
+        std::vector<Record> records;
+    };
+    struct User {
+        std::string objectId, userName, email, passwordHash;
+    };
+    struct SmsCode {
+        std::string code;
+        long long sentMs = 0;
+        int wrongTries = 0;
+    };
+
+    std::optional<CloudResult> start(CloudOp op);
+    long long nowMs() const;
+    Table& table(const std::string& className);
+    bool writeTable(const std::string& className, const std::vector<Record>& records);
+    bool loadUsers();
+    bool writeUsers(const std::vector<User>& users);
+    std::string newObjectId();
+    CloudRecord toRecord(const std::string& className, const Record& r) const;
+    std::filesystem::path tableFile(const std::string& className) const;
+    std::filesystem::path usersFile() const;
+    // Moves an unreadable file out of the way so the data in it is kept; false if stuck.
+    bool setAside(const std::filesystem::path& file, const std::string& why) const;
+
+    LocalCloudOptions options_;
+    std::map<std::string, Table> tables_;  // worker thread only
+    std::vector<User> users_;              // worker thread only
+    bool usersLoaded_ = false, usersUnusable_ = false;
+    std::map<std::string, SmsCode> smsCodes_;  // worker thread only
+    mutable std::mutex userMutex_;
+    std::optional<CloudUser> current_;
+    std::atomic<int> counts_[6] = {};
+    std::unique_ptr<Worker> worker_;  // last: goes first, finishing queued requests
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/services/services.h"
+
+#include "platform/engine/engine.h"
+#include "platform/services/curl_http.h"
+#include "platform/services/fake_services.h"
+
+#include <fstream>
+
+namespace platform {
+namespace {
+
+// Settings of the desktop forms, with their defaults.
+constexpr const char* kCloudDelaySetting = "cloud.delayMs";
+constexpr int kCloudDelayDefault = 150;
+constexpr const char* kHostAccountSetting = "host.accountId";
+constexpr const char* kHostAccountDefault = "desktop-account";
+
+std::filesystem::path fileIn(const Engine& engine, const char* name) {
+    return engine.dataFolder().writable() ? engine.dataFolder().file(name) : std::filesystem::path();
+}
+
+// The desktop's phone: codes land in a file in the data folder for the player to read.
+void writeSmsOutbox(const std::filesystem::path& file, const std::string& phone, const std::string& code) {
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << "to " << phone << ": your verification code is " << code << '\n';
+}
+
+std::shared_ptr<CloudStore> desktopCloud(Engine& engine) {
+    LocalCloudOptions o;
+    auto folder = fileIn(engine, "cloud");
+    o.folder = folder;
+    o.delay = std::chrono::milliseconds(std::max(0, engine.settings().getInt(kCloudDelaySetting, kCloudDelayDefault)));
+    o.now = [&engine] { return engine.clock().now(); };
+    auto outbox = fileIn(engine, "sms_outbox.txt");
+    o.deliverSms = [outbox](const std::string& phone, const std::string& code) { writeSmsOutbox(outbox, phone, code); };
+    return std::make_shared<LocalCloudStore>(std::move(o));
+}
+
+}  // namespace
+
+std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
+    auto s = std::make_shared<Services>();
+    auto quit = [&engine] { engine.quit(); };
+    s->http = std::make_shared<CurlHttp>();
+    s->cloud = desktopCloud(engine);
+    s->analytics = std::make_shared<JsonLinesAnalytics>(fileIn(engine, "analytics.jsonl"), [&engine] { return engine.clock().now(); });
+    s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"));
+    s->adverts = std::make_shared<LocalAdverts>();
+    s->games = std::make_shared<LocalGamesService>(fileIn(engine, "games_service.json"), postTo(engine));
+    s->host = std::make_shared<DesktopHost>(
+        postTo(engine),
+        [&engine](const std::string& object, const std::string& method, const std::string& arg) {
+            return engine.sendMessage(object, method, arg);
+        },
+        engine.settings().getString(kHostAccountSetting, kHostAccountDefault), quit);
+    s->notices = std::make_shared<LocalNotices>();
+    s->device = std::make_shared<LocalDevice>(LocalDeviceOptions{engine.options().headless, VANTORELS_VERSION, {}, quit});
+    return s;
+}
+
+std::shared_ptr<Services> makeFakeServices() {
+    auto s = std::make_shared<Services>();
+    s->http = std::make_shared<FakeHttp>();
+    s->cloud = std::make_shared<FakeCloudStore>();
+    s->analytics = std::make_shared<FakeAnalytics>();
+    s->store = std::make_shared<FakeStore>();
+    s->adverts = std::make_shared<FakeAdverts>();
+    s->games = std::make_shared<FakeGamesService>();
+    s->host = std::make_shared<FakeHostActivity>();
+    s->notices = std::make_shared<FakeNotices>();
+    s->device = std::make_shared<FakeDevice>();
+    return s;
+}
+
+FakeServices fakesOf(const Services& s) {
+    FakeServices f{std::dynamic_pointer_cast<FakeHttp>(s.http),
+                   std::dynamic_pointer_cast<FakeCloudStore>(s.cloud),
+                   std::dynamic_pointer_cast<FakeAnalytics>(s.analytics),
+                   std::dynamic_pointer_cast<FakeStore>(s.store),
+                   std::dynamic_pointer_cast<FakeAdverts>(s.adverts),
+                   std::dynamic_pointer_cast<FakeGamesService>(s.games),
+                   std::dynamic_pointer_cast<FakeHostActivity>(s.host),
+                   std::dynamic_pointer_cast<FakeNotices>(s.notices),
+                   std::dynamic_pointer_cast<FakeDevice>(s.device)};
+    if (!f.http || !f.cloud || !f.analytics || !f.store || !f.adverts || !f.games || !f.host || !f.notices || !f.device)
+        throw std::logic_error("these services are not the test fakes");
+    return f;
+}
+
+std::function<std::shared_ptr<Services>(Engine&)> fakeServiceFactory() {
+    return [](Engine&) { return makeFakeServices(); };
+}
+
+}  // namespace platform
