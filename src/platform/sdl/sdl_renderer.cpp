@@ -102,8 +102,13 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
 
 // A translucent box straight into the software target: two channels at a time, instead
 // of the renderer's per-channel blend, which is what a screen of panels spends most on.
-__attribute__((optimize("tree-vectorize"))) static void blendRows(Uint8* base, int pitch, int x0, int y0,
-                                                                  int x1, int y1, SDL_Color color) {
+#if defined(__GNUC__) && !defined(__clang__)
+#define VANTORELS_VECTORISE __attribute__((optimize("tree-vectorize"))) // clang vectorises at -O2 anyway
+#else
+#define VANTORELS_VECTORISE
+#endif
+VANTORELS_VECTORISE static void blendRows(Uint8* base, int pitch, int x0, int y0, int x1, int y1,
+                                          SDL_Color color) {
     Uint32 a = color.a, ia = 255 - a;
     Uint32 srb = ((Uint32(color.r) << 16) | color.b) * a, sg = (Uint32(color.g) << 8) * a;
     for (int y = y0; y < y1; ++y) {
