@@ -28,7 +28,7 @@ uint32_t hashText(std::string_view text) {
     return h;
 }
 
-// The fields both ways of joining write, in the order the records expect them.
+// The fields both ways of joining write, in the order the game has always written them.
 std::shared_ptr<GDEHeroData> newHeroRecord(int index, int id, int lv, const Number& exp, int hashCode,
                                            const std::string& name, const Number& fightForce) {
     auto hero = std::make_shared<GDEHeroData>("hero" + std::to_string(index));
