@@ -1,0 +1,156 @@
+// A player may lose the game at any moment: a start after the process was killed
+// mid-save must find a whole save, the last one written or the one before it.
+#include "data/GDEDataManager.h"
+#include "data/GDERecords.h"
+#include "platform/engine/engine.h"
+#include "support/temp_dir.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Memory-backed when the machine has it: the test is about the kill, not the disk, and
+// 200 rounds of flushed writes to a disk take long.
+class KillFolder {
+public:
+    KillFolder() {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) {
+            std::string tmpl = "/dev/shm/vantorels-kill-XXXXXX";
+            if (::mkdtemp(tmpl.data())) path_ = tmpl;
+        }
+    }
+    ~KillFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_.empty() ? fallback_.path() : path_; }
+
+private:
+    std::filesystem::path path_;
+    TempDir fallback_;
+};
+
+// A small game of the real records: the player with a roster and a bag, the settings
+// and a few relics. Each round writes its number into four fields of three records,
+// so a save mixed from two rounds shows.
+struct SmallGame {
+    GDEPlayerData player{"playerData"};
+    GDESettingData settings{"settings"};
+    std::vector<std::shared_ptr<GDERelicData>> relics;
+
+    SmallGame() {
+        player.heroesTeam = std::make_shared<GDEIntList>(6, 0);
+        player.Set_heroesTeam();
+        for (int i = 0; i < 8; ++i) {
+            relics.push_back(std::make_shared<GDERelicData>("Relic" + std::to_string(i)));
+            relics.back()->set_id(10001 + i);
+        }
+        *player.relics = relics;
+        player.Set_relics();
+        player.set_kingdomName("Vantorel");
+    }
+    void playRound(int i) {
+        player.set_onlineTime(i);
+        player.set_n_coin(std::to_string(1000 + 7 * i));
+        relics.back()->set_upLv(i);
+        settings.set_onlineTimeToday(i);
+        (*player.heroesTeam)[size_t(i % 6)] = i;
+    }
+};
+
+// The child: plays and saves as fast as it can and reports each finished save.
+[[noreturn]] void playAndSave(SmallGame& game, int report) {
+    for (int i = 1;; ++i) {
+        game.playRound(i);
+        GDEDataManager::Save();
+        if (i % 4 == 0) GDEDataManager::SaveBackup();
+        if (::write(report, &i, sizeof i) != sizeof i) ::_exit(2);
+    }
+}
+
+// The last round the child reported; with `wait`, blocks for the first report.
+int lastReport(int fd, bool wait, int last) {
+    ::fcntl(fd, F_SETFL, wait ? 0 : O_NONBLOCK);
+    int i = 0;
+    while (::read(fd, &i, sizeof i) == sizeof i) {
+        last = i;
+        if (wait) break;
+    }
+    return last;
+}
+
+struct Loaded {
+    int round = -1;
+    bool whole = false;
+    size_t items = 0;
+};
+
+// What the next start finds: a new engine on the folder and the store's own loading.
+Loaded loadAsTheNextStart(const std::filesystem::path& folder) {
+    platform::EngineOptions o;
+    o.dataDir = folder;
+    platform::Engine next(o);
+    int errors = 0;
+    const int sink = platform::addLogSink([&](platform::LogLevel level, std::string_view) {
+        errors += level == platform::LogLevel::Error;
+    });
+    GDEDataManager::Init("gde_data", false);
+    platform::removeLogSink(sink);
+    Loaded l;
+    l.round = GDEDataManager::GetInt("playerData", "onlineTime", -1);
+    l.items = GDEDataManager::ModifiedData().size();
+    GDEIntListRef team = GDEDataManager::GetIntList("playerData", "heroesTeam", nullptr);
+    l.whole = errors == 0 && team && team->size() == 6 && l.round >= 0 &&
+              (l.round == 0 || (*team)[size_t(l.round % 6)] == l.round) &&
+              GDEDataManager::GetString("playerData", "n_coin", "") == std::to_string(1000 + 7 * l.round) &&
+              GDEDataManager::GetInt("Relic7", "upLv", -1) == l.round &&
+              GDEDataManager::GetInt("settings", "onlineTimeToday", -1) == l.round;
+    return l;
+}
+
+}  // namespace
+
+TEST(KilledWhileSaving, EveryStartAfterAKillLoadsTheLastSaveOrTheOneBefore) {
+    KillFolder dir;
+    platform::EngineOptions o;
+    o.dataDir = dir.path();
+    platform::Engine game(o);
+    ASSERT_TRUE(GDEDataManager::Init("gde_data", false));
+    SmallGame small;
+    small.playRound(0);
+    ASSERT_TRUE(GDEDataManager::Save());
+    const size_t items = GDEDataManager::ModifiedData().size();
+
+    std::minstd_rand moments(20260131);
+    for (int kill = 0; kill < 200; ++kill) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            playAndSave(small, report[1]);
+        }
+        ::close(report[1]);
+        int last = lastReport(report[0], true, 0);
+        ::usleep(useconds_t(moments() % 3000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
+        last = lastReport(report[0], false, last);
+        ::close(report[0]);
+
+        const Loaded l = loadAsTheNextStart(dir.path());
+        ASSERT_TRUE(l.whole) << "kill " << kill << ": round " << l.round;
+        ASSERT_TRUE(l.round == last || l.round == last + 1)
+            << "kill " << kill << ": round " << l.round << ", last reported " << last;
+        ASSERT_EQ(l.items, items) << "kill " << kill;
+    }
+}
