@@ -30,7 +30,8 @@ struct TextKey {
 // In the order the earlier versions' values are taken over.
 const IntKey kIntKeys[] = {
     VANTORELS_INT(WatchAdsSuccessNum), VANTORELS_INT(reviveTimes), VANTORELS_INT(doubleCoinTimes),
-    VANTORELS_INT(ForgeLockState), VANTORELS_INT(tut_reborn_enter_congress), VANTORELS_INT(mainMissionProgress),
+    VANTORELS_INT(ForgeLockState), VANTORELS_INT(tut_reborn_enter_congress),
+    VANTORELS_INT(mainMissionProgress),
     VANTORELS_INT(LastMainCastleMaxLevel), VANTORELS_INT(tut_jobs), VANTORELS_INT(doubleCoinState),
     VANTORELS_INT(tut_forge), VANTORELS_INT(tut_hire), VANTORELS_INT(RefreshEmployersOnce),
     VANTORELS_INT(tut_introHUT), VANTORELS_INT(tut_introMOUNTAIN), VANTORELS_INT(tut_introCIRCUS),
@@ -42,9 +43,11 @@ const IntKey kIntKeys[] = {
     VANTORELS_INT(NoviceGift3Showed), VANTORELS_INT(PushPermission), VANTORELS_INT(PushNoti10),
     VANTORELS_INT(PushNoti20), VANTORELS_INT(signUpTimes), VANTORELS_INT(showTrainReddot),
     VANTORELS_INT(giftCodeRedeemed2), VANTORELS_INT(giftCodeRedeemed3), VANTORELS_INT(giftCodeRedeemed4),
-    VANTORELS_INT(giftCodeRedeemed5), VANTORELS_INT(GetElfStoneCompensation), VANTORELS_INT(openSceneAnimPlayed),
+    VANTORELS_INT(giftCodeRedeemed5), VANTORELS_INT(GetElfStoneCompensation),
+    VANTORELS_INT(openSceneAnimPlayed),
     VANTORELS_INT(FirstTimeShowVersionContent201901), VANTORELS_INT(battleTimes), VANTORELS_INT(SignUpDone),
-    VANTORELS_MARKER(FixEquipIndexBug), VANTORELS_MARKER(isBigNumberVersion), VANTORELS_MARKER(fixEquipmentsBug),
+    VANTORELS_MARKER(FixEquipIndexBug), VANTORELS_MARKER(isBigNumberVersion),
+    VANTORELS_MARKER(fixEquipmentsBug),
     VANTORELS_MARKER(isNewTargetVersion), VANTORELS_INT(SkipAllAds), VANTORELS_INT(isSubscibe),
     VANTORELS_INT(VIPMonthCard), VANTORELS_INT(Intro_Help), VANTORELS_INT(autoBattleHint),
     VANTORELS_INT(badgeHint), VANTORELS_INT(tut_start_game), VANTORELS_INT(first_time_fail_game),

@@ -23,7 +23,9 @@ template <class T> bool padList(std::shared_ptr<std::vector<T>>& list, size_t le
     return true;
 }
 
-template <class T> bool isEmpty(const std::shared_ptr<std::vector<T>>& list) { return !list || list->empty(); }
+template <class T> bool isEmpty(const std::shared_ptr<std::vector<T>>& list) {
+    return !list || list->empty();
+}
 
 // A fresh list of `length` zeros for each list that is missing or empty; a list of the
 // same group that already holds progress keeps it.
@@ -42,7 +44,8 @@ bool savedText(std::string_view field) { return !GDEDataManager::GetString("play
 // save and hide the old coins.
 void bigNumberVersion(ZNDataManager& m) {
     GDESettingData& s = *m.settingData;
-    if (savedText(GDEPlayerData::n_coinKey) || savedText(GDEPlayerData::n_elfStoneKey)) s.set_isBigNumberVersion(1);
+    if (savedText(GDEPlayerData::n_coinKey) || savedText(GDEPlayerData::n_elfStoneKey))
+        s.set_isBigNumberVersion(1);
     if (s.isBigNumberVersion() == 0) {
         m.fixBigNumberBug();
         s.set_isBigNumberVersion(1);
@@ -58,8 +61,8 @@ void ownedKnights(ZNDataManager& m) {
 
 void passLevels(GDEPlayerData& p) {
     if (p.SumMaxPassLevel() != 0) return;
-    const int64_t byDimension = int64_t(p.dimension()) * 100;
-    p.set_SumMaxPassLevel(int(std::clamp<int64_t>(std::max<int64_t>(byDimension, p.maxPassLevel()), INT32_MIN, INT32_MAX)));
+    const int64_t sum = std::max<int64_t>(int64_t(p.dimension()) * 100, p.maxPassLevel());
+    p.set_SumMaxPassLevel(int(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 void statues(GDEPlayerData& p) {
@@ -82,9 +85,10 @@ void league(GDEPlayerData& p) {
     l->set_maxKnightNum(3);
     l->set_maxDispatchNum(1);
     l->set_maxKnightHireLevel(1);
-    for (auto set : {&GDELeagueData::set_unlockLvAngel, &GDELeagueData::set_unlockLvArcher, &GDELeagueData::set_unlockLvElf,
-                     &GDELeagueData::set_unlockLvMage, &GDELeagueData::set_unlockLvPaladin, &GDELeagueData::set_unlockLvPriest,
-                     &GDELeagueData::set_unlockLvSoldier, &GDELeagueData::set_unlockLvThief, &GDELeagueData::set_unlockLvTramp})
+    using L = GDELeagueData;
+    for (auto set : {&L::set_unlockLvAngel, &L::set_unlockLvArcher, &L::set_unlockLvElf, &L::set_unlockLvMage,
+                     &L::set_unlockLvPaladin, &L::set_unlockLvPriest, &L::set_unlockLvSoldier, &L::set_unlockLvThief,
+                     &L::set_unlockLvTramp})
         (*l.*set)(0);
 }
 
@@ -182,7 +186,8 @@ void ZNDataManager::SetupDatas() {
     GDEPlayerData& p = *playerData;
     GDESettingData& s = *settingData;
 
-    if (s.watchVideoForConinGem10().empty()) s.set_watchVideoForConinGem10(std::string(DateTime::emptyMoment));
+    if (s.watchVideoForConinGem10().empty())
+        s.set_watchVideoForConinGem10(std::string(DateTime::emptyMoment));
     ownedKnights(*this);
     passLevels(p);
     if (s.FixEquipIndexBug() == 0) {

@@ -19,7 +19,8 @@ template <class R> bool listed(const std::vector<std::shared_ptr<R>>& list, cons
 // Appends word + i for each i in [first, last] the list lacks, set up by `init`.
 // True when a record was added.
 template <class R>
-bool appendMissing(GDERecordList<R>& list, std::string_view word, int first, int last, const std::function<void(R&, int)>& init) {
+bool appendMissing(GDERecordList<R>& list, std::string_view word, int first, int last,
+                   const std::function<void(R&, int)>& init) {
     auto& records = owned::make(list);
     bool added = false;
     for (int i = first; i <= last; ++i) {
@@ -49,15 +50,17 @@ void ZNDataManager::setupDecorations() {
     if (!deco) return;
     using D = GDEDecorationData;
     // The nine buildings a rebirth may hand over at level 1; the theatre is not among them.
-    static constexpr void (D::*kNine[])(int) = {&D::set_WallLv,     &D::set_GardenLv,          &D::set_CongressHallLv,
-                                                &D::set_KnightResidenceLv, &D::set_KnightRestaurantLv, &D::set_AltarLv,
-                                                &D::set_StableLv,   &D::set_UtilityRoomLv,     &D::set_MageHallLv};
+    static constexpr void (D::*kNine[])(int) = {
+        &D::set_WallLv,  &D::set_GardenLv, &D::set_CongressHallLv, &D::set_KnightResidenceLv, &D::set_KnightRestaurantLv,
+        &D::set_AltarLv, &D::set_StableLv, &D::set_UtilityRoomLv,  &D::set_MageHallLv,
+    };
     if (deco->WallLv() <= 0) {
         for (auto set : kNine) (*deco.*set)(0);
         deco->set_TheaterLv(0);
         deco->set_MainCastleExp(0);
     }
-    if (playerData->dimension() >= 1 && ZNGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT && deco->WallLv() <= 0) {
+    const bool keepSix = playerData->dimension() >= 1 && ZNGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT;
+    if (keepSix && deco->WallLv() <= 0) {
         for (auto set : kNine) (*deco.*set)(1);
         if (const auto& league = playerData->league()) league->set_maxKnightNum(6);
         deco->set_MainCastleExp(9);
@@ -67,22 +70,24 @@ void ZNDataManager::setupDecorations() {
 void ZNDataManager::setupEmployers() {
     auto& list = playerData->employers;
     if (list && !list->empty()) return;
-    appendMissing<GDEEmployerData>(list, "Employer", 1, ZNConstants::maxHireNumPerTime, [](GDEEmployerData& e, int) {
-        e.set_employerId(0);
-        e.set_employerLv(0);
-        e.set_isHired(false);
-    });
+    appendMissing<GDEEmployerData>(list, "Employer", 1, ZNConstants::maxHireNumPerTime,
+                                   [](GDEEmployerData& e, int) {
+                                       e.set_employerId(0);
+                                       e.set_employerLv(0);
+                                       e.set_isHired(false);
+                                   });
     playerData->Set_employers();
     settingData->set_RefreshEmployersOnce(1);
 }
 
 void ZNDataManager::setupGoods() {
     if (owned::view(playerData->goods).size() >= size_t(ZNConstants::storeItemsNum)) return;
-    if (appendMissing<GDEGoodData>(playerData->goods, "Good", 1, ZNConstants::storeItemsNum, [](GDEGoodData& g, int) {
-            g.set_id(0);
-            g.set_goodType(0);
-            g.set_isSold(false);
-        }))
+    auto init = [](GDEGoodData& g, int) {
+        g.set_id(0);
+        g.set_goodType(0);
+        g.set_isSold(false);
+    };
+    if (appendMissing<GDEGoodData>(playerData->goods, "Good", 1, ZNConstants::storeItemsNum, init))
         playerData->Set_goods();
 }
 
@@ -104,10 +109,11 @@ void ZNDataManager::setupNpcs() {
 void ZNDataManager::setupRelics() {
     auto& list = playerData->relics;
     if (!list || list->size() >= size_t(ZNConstants::elfStoreStoneNum)) return;
-    if (appendMissing<GDERelicData>(list, "Relic", 0, ZNConstants::elfStoreStoneNum - 1, [](GDERelicData& r, int i) {
-            r.set_id(10001 + i);
-            r.set_isOwned(false);
-        }))
+    auto init = [](GDERelicData& r, int i) {
+        r.set_id(10001 + i);
+        r.set_isOwned(false);
+    };
+    if (appendMissing<GDERelicData>(list, "Relic", 0, ZNConstants::elfStoreStoneNum - 1, init))
         playerData->Set_relics();
 }
 

@@ -47,8 +47,10 @@ void ZNDataManager::Debug_Equips_Bug() {
     if (playerData && playerData->heroesOwned)
         for (const auto& h : *playerData->heroesOwned) {
             if (!h || h->hashCode() != kTracedKnight) continue;
-            if (auto armor = h->equipedArmor()) platform::logInfo("armour of ", kTracedKnight, ": ", armor->equipId());
-            else platform::logInfo("armour of ", kTracedKnight, ": empty");
+            if (auto armor = h->equipedArmor())
+                platform::logInfo("armour of ", kTracedKnight, ": ", armor->equipId());
+            else
+                platform::logInfo("armour of ", kTracedKnight, ": empty");
         }
     invoke("Debug_Equips_Bug", [this] { Debug_Equips_Bug(); }, 0.5f);
 }

@@ -36,7 +36,9 @@ TEST_F(Lists, ShortClaimListsArePaddedAndKeepTheirClaims) {
         return held;
     };
     EXPECT_EQ(*player().firstTimePassLvReward, padded({1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}, 30));
-    EXPECT_EQ(*player().knightRewards, (GDEBoolList{true, false, true, true, false, false, false, false, false, false}));
+    GDEBoolList rewards(10, false);
+    rewards[0] = rewards[2] = rewards[3] = true;
+    EXPECT_EQ(*player().knightRewards, rewards);
     EXPECT_EQ(*player().firstTimeChargeStates, padded({1, 0, 1}, 20));
     EXPECT_EQ(*settings().fondGotState, padded({1, 1, 1, 0, 1}, 30));
     EXPECT_EQ(*settings().consumeGotState, GDEIntList(30, 0));

@@ -9,7 +9,8 @@ class Migrations : public StartupTest {
 protected:
     // Three knights (indexes 1, 0 and 2), two employers, a job, two handheld stacks
     // and a potion stack of index 0, all with the integers of the old form.
-    void writeOldKnightsSave(bool tutorialDone, const char* coinText = nullptr, const char* firstEmployerText = nullptr) {
+    void writeOldKnightsSave(bool tutorialDone, const char* coinText = nullptr,
+                             const char* firstEmployerText = nullptr) {
         put("playerData", "Player",
             {{"coin", 1500}, {"elfStone", 40}, {"heroesOwned", keys({"hero1", "hero2", "hero5"})},
              {"employers", keys({"Employer1", "Employer2"})}, {"jobs", keys({"Jobs1"})},
@@ -19,7 +20,8 @@ protected:
         put("hero1", "Hero", {{"id", 100001}, {"index", 1}, {"lv", 2}, {"hashCode", 11}, {"exp", 300}, {"fightForce", 900},
                               {"hpPotionAdd", 5}, {"strPotionAdd", 6}, {"defPotionAdd", 7}, {"mpPotionAdd", 8},
                               {"mgDamagePotionAdd", 9}, {"equipedArmor", std::string("oldArmor1")}});
-        put("oldArmor1", "Equipment", {{"equipId", 40011}, {"equipLv", 2}, {"equipUpLv", 1}, {"equipType", 0}, {"equipFightForce", 33}});
+        put("oldArmor1", "Equipment",
+            {{"equipId", 40011}, {"equipLv", 2}, {"equipUpLv", 1}, {"equipType", 0}, {"equipFightForce", 33}});
         put("hero2", "Hero", {{"id", 200001}, {"index", 0}, {"lv", 1}, {"hashCode", 22}, {"exp", 10}});
         put("hero5", "Hero", {{"id", 300001}, {"index", 2}, {"lv", 1}, {"hashCode", 33}, {"exp", 20}});
         put("Employer1", "Employer", {{"employerExp", 120}});
@@ -124,7 +126,8 @@ TEST_F(Migrations, OldMainTargetsBecomeGoalNumbers) {
         boot();
         EXPECT_EQ(player().mainTargetID(), c.mainTargetID);
         EXPECT_EQ(player().refreshMainTarget(), c.mainTargetID != 0);
-        EXPECT_EQ(dm().getNpcState(0), c.mainTargetID ? ZNConstants::NPCState::Idle : ZNConstants::NPCState::MissionDispatched);
+        using State = ZNConstants::NPCState;
+        EXPECT_EQ(dm().getNpcState(0), c.mainTargetID ? State::Idle : State::MissionDispatched);
         std::vector<int> left;
         for (const auto& t : *player().targets) left.push_back(t->id());
         EXPECT_EQ(left, c.left);

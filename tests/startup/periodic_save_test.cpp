@@ -47,7 +47,8 @@ TEST_F(PeriodicSave, PauseAndLostFocusSaveOnceAndComingBackDoesNot) {
 }
 
 TEST_F(PeriodicSave, NothingMovesWhileTheDataManagerHoldsNoPlayer) {
-    engine().scenes().registerScene("Bare", [](platform::Engine& e) { e.createObject("Saver").addComponent<KVSaveDataPerMin>(); });
+    engine().scenes().registerScene(
+        "Bare", [](platform::Engine& e) { e.createObject("Saver").addComponent<KVSaveDataPerMin>(); });
     engine().scenes().loadScene("Bare");
     frames(2000, 0.25);  // 500 s
     engine().applicationPause(true);

@@ -89,7 +89,8 @@ TEST_F(Seeding, AFirstStartOnAnEmptyFolderSeedsAPlayableGame) {
     EXPECT_EQ(p.firstTimePassLvReward->size(), 30u);
     EXPECT_EQ(p.knightRewards->size(), 10u);
     EXPECT_EQ(p.firstTimeChargeStates->size(), 20u);
-    for (const GDEIntListRef* l : {&s.fondGotState, &s.newFlagState, &s.onlineGotState, &s.chargeGotState, &s.consumeGotState})
+    for (const GDEIntListRef* l :
+         {&s.fondGotState, &s.newFlagState, &s.onlineGotState, &s.chargeGotState, &s.consumeGotState})
         EXPECT_EQ(**l, GDEIntList(30, 0));
     EXPECT_EQ(*s.saleItemsBuyTimes, GDEIntList(10, 0));
     EXPECT_EQ(*s.newTuts, GDEBoolList(30, false));

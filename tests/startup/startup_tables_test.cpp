@@ -37,10 +37,12 @@ const std::map<std::string, Columns>& expectedColumns() {
         {"material", {{"id", "name", "rarity", "level", "minLV", "maxLV", "weight", "materialType", "exchangeType",
                        "exchangeNum", "buyPrice-gold"},
                       {"name"}}},
-        {"potion", {{"id", "image", "rarity", "level", "des", "special", "target", "canUseInGame", "buyPrice-gold"}, {"des"}}},
+        {"potion",
+         {{"id", "image", "rarity", "level", "des", "special", "target", "canUseInGame", "buyPrice-gold"}, {"des"}}},
         {"relic", {{"id", "image", "rarity", "level", "special", "des", "buyPrice-gold"}, {"des"}}},
-        {"mainTarget", {{"id", "type", "mission", "rewardGold", "rewardDiamond", "scene", "description", "dialog_complete"},
-                        {"description", "dialog_complete"}}},
+        {"mainTarget",
+         {{"id", "type", "mission", "rewardGold", "rewardDiamond", "scene", "description", "dialog_complete"},
+          {"description", "dialog_complete"}}},
     };
     return m;
 }
@@ -120,7 +122,8 @@ TEST_F(StartupTables, ALaterManagerObjectDestroysItselfAndLeavesTheGameAlone) {
 
 TEST_F(StartupTables, AMissingTableIsLoggedAndLeftToTheOnDemandRead) {
     TempDir assets;
-    std::filesystem::copy(platform::Resources::defaultRoot(), assets.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(platform::Resources::defaultRoot(), assets.path(),
+                          std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets.path() / "Data" / "relic.csv");
     platform::EngineOptions o;
     o.dataDir = dir.path();
