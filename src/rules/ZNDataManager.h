@@ -7,6 +7,7 @@
 #include "battle/AbilityData.h"
 #include "data/GDERecords.h"
 #include "foundations/DateTime.h"
+#include "foundations/Number.h"
 #include "foundations/ResourceTable.h"
 #include "foundations/ZNConstants.h"
 #include "platform/engine/singleton.h"
@@ -101,6 +102,181 @@ public:
     static bool checkVersionGreaterThanCurr(std::string_view versionCloud);
     static bool checkVersionGreaterThan(std::string_view appVersion, std::string_view versionCloud);
     void VersionCheck();
+
+    // ---- level progress, bonuses, buildings, achievements, currencies, targets, careers, subscription ----
+    // Pass levels follow ZNGameManager::gameType: each side mode keeps its own best level.
+    int GetMaxPassLevel() const;
+    void SetMaxPassLevel(int val);
+    int GetNewBestLevel() const;
+    void SetNewBestLevel(int val);
+    int GetLastPassLevel() const;
+    void SetLastPassLevel(int val);
+    int getUnlockedChapter() const;
+    void addUnlockedChapter();
+    int GetDimension() const;
+    void SetDimension(int val);
+
+    // Relic bonuses in percent; the effective ones are scaled by the statues' allBuffPerc.
+    int getHpPercOrigin() const;
+    int getStrPercOrigin() const;
+    int getMpPercOrigin() const;
+    int getMgDmgPercOrigin() const;
+    int getGoldPercOrigin() const;
+    int getAllBuffPerc() const;
+    int getHpPerc() const;
+    int getStrPerc() const;
+    int getMpPerc() const;
+    int getMgDmgPerc() const;
+    int getGoldPerc() const;
+    void addHpPerc(int val);
+    void addStrPerc(int val);
+    void addMpPerc(int val);
+    void addMgDmgPerc(int val);
+    void addGoldPerc(int val);
+    void addAllBuffPerc(int val);
+
+    // Buildings: an upgrade adds the new level to the castle's experience and checks
+    // nothing; the decoration panel charges and bounds it first.
+    int getDecoWallLv() const;
+    int getDecoGardenLv() const;
+    int getDecoCongressHallLv() const;
+    int getDecoKnightResidenceLv() const;
+    int getDecoKnightRestaurantLv() const;
+    int getDecoAltarLv() const;
+    int getDecoStableLv() const;
+    int getDecoUtilityRoomLv() const;
+    int getDecoMageHallLv() const;
+    int getDecoTheaterLv() const;
+    void upgradeDecoWallLv();
+    void upgradeDecoGardenLv();
+    void upgradeDecoCongressHallLv();
+    void upgradeDecoKnightResidenceLv();
+    void upgradeDecoKnightRestaurantLv();
+    void upgradeDecoAltarLv();
+    void upgradeDecoStableLv();
+    void upgradeDecoUtilityRoomLv();
+    void upgradeDecoMageHallLv();
+    void upgradeDecoTheaterLv();
+    void addMainCastleExp(int val);
+    // From "decoration": never stored, computed from the experience at every call.
+    int getMainCastleLevel();
+    int getMainCastleNextLevelCurrExp();
+    int getMainCastleNextLevelReqExp();
+    // The statue whose index matches, else the one at that position; std::out_of_range
+    // when neither exists.
+    std::shared_ptr<GDEStatueData> getStatueByIndex(int index) const;
+    bool chekAllSmallStatueMaxLv(int currLv) const;
+
+    // Achievement counters by type text; "castleLv" and "passLv" are computed.
+    GDERecordList<GDEAchievementData>& getAchievements();
+    std::shared_ptr<GDEAchievementDataData> getAchievementData() const;
+    int getAchievementDataByType(std::string_view type);
+    void addAchievementDataByType(std::string_view type, int num);
+    void setAchievementReceived(int id);
+
+    // Currencies. No operation refuses: panels test the price first, a take stops at
+    // zero (gems may go negative). Coin, gem, elf-stone and crystal changes are posted
+    // after the record changed; a gem change saves the game at once.
+    Number GetCoin() const;
+    void SetCoin(const Number& val);
+    void AddCoin(const Number& val);
+    void AddCoin(int val);  // the sign is dropped, as Number(int) does
+    void SubCoin(const Number& val);
+    void SubCoin(int val);
+    int GetGem() const;
+    void ChangeGem(int val);
+    Number getElfStoneNum() const;
+    void addElfStoneNum(const Number& val);
+    void subElfStoneNum(const Number& val);
+    Number getCrystalNum() const;
+    void addCrystalNum(const Number& val);
+    void subCrystalNum(const Number& val);
+    void subCrystalNum(int val);
+    Number getMedalNum() const;
+    void addMedalNum(const Number& val);
+    void subMedalNum(const Number& val);
+    void subMedalNum(int val);
+    Number getEssenceNum() const;
+    void addEssenceNum(const Number& val);
+    void subEssenceNum(const Number& val);
+    void subEssenceNum(int val);
+    int getAdsTicketsNum() const;
+    void changeAdsTicketsNum(int val);
+
+    // Congress targets and the main target. Counters only count; the panels decide
+    // when a target is done.
+    GDERecordList<GDETargetData>& getTargets();
+    std::shared_ptr<GDETargetData> getTarget(int npcId);
+    void addToTargetList(int id, const std::string& targetType, int targetId, const std::string& missionType,
+                         int NPCId);
+    void removeTargetFromTargetList(int npcId);
+    int getTargetProgressNum(int targetIndex);
+    int getMainTargetProgressNum() const;
+    bool checkIfNpcCanDispatchTarget(int npcId);
+    void addTargetkilledMonsterNum(int enemyId);
+    void addTargetkilledBossNum(int lv);
+    void addTargetCoucilTargetCompleteNum();
+    void addTargetForgeNum(std::string_view forgeType, int forgeNum);
+    void addTargetForgeWeaponNum(ZNConstants::HandheldType type, int forgeLevel, int forgeNum);
+    void addTargetHireNum();
+    void addCareerHireNum(std::string_view careerType);
+    void addTrainKnightNum();
+    void addRarity3HireNum();
+    void addTargetBuyNum();
+    static std::string getCareerHireType(CareerType careerType);
+    static std::string getTargetHandheldForgeType(ZNConstants::HandheldType type);
+    bool checkIfPlayerFinishGuideTarget();
+    void setNpcState(int npcIndex, ZNConstants::NPCState state);
+    ZNConstants::NPCState getNpcState(int npcIndex) const;
+    void setNpcTargetId(int npcIndex, int targetId);
+
+    // Careers 0 to 8 unlock from "CareerUnlock" and the building levels; the later four
+    // from their own quests' levels.
+    int getUnlockedSoldierLv() const;
+    int getUnlockedMageLv() const;
+    int getUnlockedPriestLv() const;
+    int getUnlockedArcherLv() const;
+    int getUnlockedPaladinLv() const;
+    int getUnlockedThiefLv() const;
+    int getUnlockedTrampLv() const;
+    int getUnlockedElfLv() const;
+    int getUnlockedAngelLv() const;
+    void setUnlockedSoldierLv(int lv);
+    void setUnlockedMageLv(int lv);
+    void setUnlockedPriestLv(int lv);
+    void setUnlockedArcherLv(int lv);
+    void setUnlockedPaladinLv(int lv);
+    void setUnlockedThiefLv(int lv);
+    void setUnlockedTrampLv(int lv);
+    void setUnlockedElfLv(int lv);
+    void setUnlockedAngelLv(int lv);
+    void checkCareerUnlocked();
+    bool checkCareerUnlockLv(int reqWall, int reqGarden, int reqCongressHall, int reqKnightResidence,
+                             int reqKnightRestaurant, int reqAltar, int reqStable, int reqUtilityRoom,
+                             int reqMageHall, int reqTheater) const;
+    bool checkCareerUnlocked(CareerType careerType) const;
+    std::vector<CareerType> getUnlockedCareers() const;
+    int getMaxCareerLv(int careerIndex) const;
+    static std::string getCareerStr(int careerIndex);
+
+    // Subscription, month card, double coin and the progress-based coin reward.
+    bool GetSubscibeState() const;
+    void SetSubscibeState(bool isSub);
+    void saveSubscribeBuyTime();
+    void resumeSubscirbe();
+    bool GetVIPMonthCardState() const;
+    void SetVIPMonthCardState(bool isSub);
+    void SaveSubscribedWeeklyRewardTime();
+    int GetDaysSinceLastWeeklyReward() const;
+    void SaveSubscribedCheckTime();
+    int GetDaysSinceLastSubStateCheck() const;
+    void SaveSubscribedDailyRewardTime();
+    // True at most once per calendar day: asking consumes the day.
+    bool GetDaysSinceLastDailyReward();
+    int getDoubleCoinRatio();
+    Number DynamicCoin() const;
+    Number DynamicCoin(int gem) const;
+    static std::string GetPeltoAdsUnitByType(ZNConstants::AdsRewardType type);
 
 protected:
     void SingletonAwake() override;
