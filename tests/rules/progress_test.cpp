@@ -80,6 +80,21 @@ TEST_F(Progress, ANewGameStartsInTheFirstChapterOfTheFirstDimension) {
     EXPECT_EQ(dm().GetMaxPassLevel(), 0);
     dm().addUnlockedChapter();
     EXPECT_EQ(dm().getUnlockedChapter(), 2);
+
+    // A rebirth moves the dimension on and sets the main run's level lower; the best
+    // level ever and the side modes keep theirs.
+    player().set_maxPassLevel(480);
+    player().set_SumMaxPassLevel(480);
+    player().set_maxHutPassLevel(30);
+    dm().SetDimension(dm().GetDimension() + 1);
+    dm().SetMaxPassLevel(50);
+    dm().SetLastPassLevel(480);
+    EXPECT_EQ(dm().GetDimension(), 1);
+    EXPECT_EQ(dm().GetMaxPassLevel(), 50);
+    EXPECT_EQ(player().SumMaxPassLevel(), 480);
+    EXPECT_EQ(dm().GetLastPassLevel(), 480);
+    gm().gameType = GameType::Hut;
+    EXPECT_EQ(dm().GetMaxPassLevel(), 30);
 }
 
 TEST_F(Progress, BonusPercentagesScaleWithTheStatueBonus) {
