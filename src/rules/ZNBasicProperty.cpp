@@ -43,13 +43,6 @@ Number grown(const Number& base, float k, float x) {
     return base + ZNBasicProperty::roundHalfEven(k * x);
 }
 
-// TODO: call ZNDataManager::getHpPerc, getStrPerc, getMpPerc and getMgDmgPerc once the
-// bonus percentages reach main; this is their rule: raw x (statues + 100) / 100.
-int effectivePercent(int raw) {
-    const int all = ZNDataManager::Instance().playerData->allBuffPerc();
-    return raw * (all + 100) / 100;
-}
-
 }  // namespace
 
 struct ZNBasicProperty::Base {
@@ -66,8 +59,8 @@ struct ZNBasicProperty::Base {
 
 int ZNBasicProperty::roundHalfEven(float v) { return int(std::nearbyint(v)); }
 
-void ZNBasicProperty::initData(int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                               int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+void ZNBasicProperty::initData(int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                               int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
                                const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn,
                                int id, const std::string& name, int /*wakeNum*/) {
     LEVEL = level;
@@ -94,10 +87,11 @@ void ZNBasicProperty::initDataEmpty() {
     initData(0, z, z, 0, 0, 0, 0, 0, 0, 0, z, z, 0, z, z, 0, "", 0);
 }
 
-void ZNBasicProperty::initHeroData(CareerType type, int grade, int level, const Number& hp, const Number& str, int def,
-                                   int speed, int cri, int criDmg, int dodge, int dmgReduction, int dmgReflection,
-                                   const Number& goldRate, const Number& mgDamage, int mgRate, const Number& mp,
-                                   const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum) {
+void ZNBasicProperty::initHeroData(CareerType type, int grade, int level, const Number& hp, const Number& str,
+                                   int def, int speed, int cri, int criDmg, int dodge, int dmgReduction,
+                                   int dmgReflection, const Number& goldRate, const Number& mgDamage, int mgRate,
+                                   const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name,
+                                   int wakeNum) {
     const Base b{grade, level, hp, str, def, speed, cri, criDmg, dodge, dmgReduction, dmgReflection,
                  goldRate, mgDamage, mgRate, mp, hpRegenPerTurn, id, name, wakeNum};
     if (hasRoutine(type)) initCareer(type, b);
@@ -181,11 +175,11 @@ void ZNBasicProperty::AddSkillTempleMultiplier(CareerType careerType) {
 }
 
 void ZNBasicProperty::addRelicEffect() {
-    const GDEPlayerData& p = *ZNDataManager::Instance().playerData;
-    const int hp = effectivePercent(p.addHpPerc());
-    const int str = effectivePercent(p.addStrPerc());
-    const int mp = effectivePercent(p.addMpPerc());
-    const int mg = effectivePercent(p.addMgDmgPerc());
+    const ZNDataManager& dm = ZNDataManager::Instance();
+    const int hp = dm.getHpPerc();
+    const int str = dm.getStrPerc();
+    const int mp = dm.getMpPerc();
+    const int mg = dm.getMgDmgPerc();
     HP = HP * (1.0f + float(hp) / 100.0f);
     STR = STR * (1.0f + float(str) / 100.0f);
     MP = MP * (1.0f + float(mp) / 100.0f);

@@ -22,6 +22,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Image;
+}
+
 class ZNDataManager : public platform::Singleton<ZNDataManager> {
 public:
     using TempleType = KVTempleDetail::TempleType;
@@ -246,6 +250,9 @@ public:
     bool checkIfCanHireKnight() const;
     bool checkIfCanHireTenKnight() const;
     int getMaxKnightLevel() const;
+    // Puts the rare tag on a knight icon: the special knights' tag in the player's
+    // language, the ordinary tag for every other id.
+    static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
     void AddTamerQuestProgress(int index, int num);
     static std::string getFiveRareKnightStoneDes(int materialId);
 
@@ -308,7 +315,6 @@ public:
     int getArmorLevelById(int equipId, int upLv);
     int getHandheldLevelById(int equipId, int upLv);
     int getStoneLevelById(int equipId, int upLv);
-
     // ---- level progress, bonuses, buildings, achievements, currencies, targets, careers, subscription ----
     // Pass levels follow ZNGameManager::gameType: each side mode keeps its own best level.
     int GetMaxPassLevel() const;
