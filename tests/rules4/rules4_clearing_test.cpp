@@ -66,7 +66,7 @@ TEST_F(Clearing, TheThreeKnightVariantKeepsEveryKnightOfTheStrongestKinds) {
     EXPECT_EQ(player().armors->size(), 1u) << "the items stay in their stacks";
     EXPECT_EQ(player().stones->size(), 1u);
 
-    saveAndRestart();
+    saveAndReadBack();
     EXPECT_EQ(ownedHashes(), (std::vector<int>{h[0], h[2], h[3], h[5]}));
     EXPECT_EQ(*player().heroesTeam, std::vector<int>(6, 0));
     EXPECT_EQ(dm().getUnequipedArmorNumById(40011, 0), 1);
@@ -125,7 +125,7 @@ TEST_F(Clearing, TheBagIsEmptiedWhileWornCopiesStayInTheSlots) {
     EXPECT_TRUE(player().materials->empty());
     EXPECT_TRUE(player().potions->empty());
 
-    saveAndRestart();
+    saveAndReadBack();
     EXPECT_TRUE(player().armors->empty());
     EXPECT_TRUE(player().handhelds->empty());
     EXPECT_TRUE(player().stones->empty());

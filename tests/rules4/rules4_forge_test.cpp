@@ -33,7 +33,7 @@ TEST_F(Forge, ExperienceAddsUpAndIsSaved) {
     dm().addForgeExp(7);
     dm().addForgeExp(10 * 3);  // ten forges at level 3
     EXPECT_EQ(player().forge()->forgeExp(), 37);
-    saveAndRestart();
+    saveAndReadBack();
     EXPECT_EQ(player().forge()->forgeExp(), 37);
     // A damaged save near the top of the int does not wrap round to a forge of nothing.
     setExp(INT_MAX - 2);

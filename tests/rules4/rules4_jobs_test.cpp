@@ -56,14 +56,14 @@ TEST_F(Jobs, GoldAndStartTimesAreKeptAsText) {
     const Number huge("123456789012345678901234567890");
     dm().setJobsCurrGoldNum(5, huge);
     EXPECT_EQ(dm().setJobsStartTime(5, "20260310120000"), "");
-    saveAndRestart();
+    saveAndReadBack();
     EXPECT_EQ(dm().getJobsCurrGoldNum(5), huge);
     EXPECT_EQ(dm().getJobsStartTime(5), "20260310120000");
     EXPECT_EQ(dm().getJobsCurrGoldNum(0), Number::Zero);
     EXPECT_EQ(dm().getJobsStartTime(0), "");
 }
 
-// Gold gathers over wall-clock time, also across a restart of the game.
+// Gold gathers over wall-clock time, also across a save read back later.
 TEST_F(Jobs, GoldGathersOverSteppedWallClockTime) {
     seedJobs();
     dm().addJobsUnlockLv(0);
@@ -73,7 +73,7 @@ TEST_F(Jobs, GoldGathersOverSteppedWallClockTime) {
     EXPECT_EQ(dm().getJobsCurrGoldNum(0), Number(90 * 60 * 3));
     EXPECT_EQ(dm().getJobsStartTime(0), "20260310133000");
 
-    saveAndRestart();
+    saveAndReadBack();
     setNow(2026, 3, 10, 15, 30, 1);
     settle(0, 3);
     EXPECT_EQ(dm().getJobsCurrGoldNum(0), Number(16200 + 7201 * 3));

@@ -68,7 +68,7 @@ TEST_F(Mines, UpgradesRaiseOneMineAndAreSaved) {
         for (int i = 0; i < times; ++i) (dm().*m.upgrade)();
         (dm().*m.change)(100 * times);
     }
-    saveAndRestart();
+    saveAndReadBack();
     times = 0;
     for (const auto& m : kMines) {
         ++times;

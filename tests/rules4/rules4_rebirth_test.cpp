@@ -164,7 +164,7 @@ TEST_F(Rebirth, EachKeepToolProtectsItsOwnPartOfTheKingdom) {
         EXPECT_TRUE(player().relics->at(1)->isOwned());
         EXPECT_EQ(player().league()->maxKnightNum(), 12);
 
-        saveAndRestart();
+        saveAndReadBack();
         expectKingdom(was, tool, "read back from the save");
     }
 }

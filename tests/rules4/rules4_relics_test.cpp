@@ -33,7 +33,7 @@ TEST_F(Relics, AFirstPurchaseOwnsOneRelicAndEachUpgradeRaisesItsLevel) {
     dm().addRelicOwnedLevel(99999);
     EXPECT_EQ(levels(player()), (std::vector<int>{-1, -1, 2, -1, -1, -1}));
 
-    saveAndRestart();
+    saveAndReadBack();
     EXPECT_EQ(levels(player()), (std::vector<int>{-1, -1, 2, -1, -1, -1}));
     EXPECT_EQ(&dm().getRelics(), &player().relics);
 }
@@ -65,7 +65,7 @@ TEST_F(Relics, RidesAreOwnedOnceAndLevelPerUpgrade) {
 
     dm().setRideOwned(RideType(3));
     dm().addRideLevel(RideType(-1));
-    saveAndRestart();
+    saveAndReadBack();
     EXPECT_TRUE(player().ride2()->isOwned());
     EXPECT_EQ(player().ride2()->upLv(), 2);
     EXPECT_FALSE(player().ride1()->isOwned());

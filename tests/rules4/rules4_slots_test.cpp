@@ -42,7 +42,7 @@ TEST_F(Slots, ACandidateKeepsItsKindLevelAndExperienceUntilTheNextRefresh) {
     dm().setEmployerHired(9);
     EXPECT_EQ(GDEDataManager::ModifiedData().count("Employer10"), 0u);
 
-    saveAndRestart();
+    saveAndReadBack();
     auto e = dm().getEmployer(4);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->employerId(), 20312);
@@ -76,7 +76,7 @@ TEST_F(Slots, AGoodIsSoldOncePerRefresh) {
     dm().setGood(14, 1, 1, false);  // a fifteenth good has no slot
     dm().setGoodSold(14);
     EXPECT_EQ(GDEDataManager::ModifiedData().count("Good15"), 0u);
-    saveAndRestart();
+    saveAndReadBack();
     auto g = dm().getGood(13);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->id(), 40011);

@@ -9,9 +9,10 @@
 
 class Rules4 : public RulesTest {
 protected:
-    // Records word + 1 to count, as the seeding makes them, stored in the list.
+    // Records word + 1 to count, as the seeding makes them, in place of whatever the
+    // list held.
     template <class R> static void seed(GDERecordList<R>& list, const std::string& word, int count, int first = 1) {
-        if (!list) list = std::make_shared<std::vector<std::shared_ptr<R>>>();
+        list = std::make_shared<std::vector<std::shared_ptr<R>>>();
         for (int i = first; i < first + count; ++i) list->push_back(std::make_shared<R>(word + std::to_string(i)));
     }
     void seedRelics(int count) {
@@ -47,10 +48,13 @@ protected:
         restart();
     }
 
-    // As when the game is closed after the periodic save and started again.
-    void saveAndRestart() {
+    // The save written and read back into fresh records, as the next start reads it
+    // before its seeding tops up what is missing.
+    void saveAndReadBack() {
         ASSERT_TRUE(GDEDataManager::Save());
-        restart();
+        GDEDataManager::LoadModData();
+        dm().playerData = std::make_shared<GDEPlayerData>("playerData");
+        dm().settingData = std::make_shared<GDESettingData>("settings");
     }
 
 private:
