@@ -39,6 +39,7 @@ TEST_F(Relics, AFirstPurchaseOwnsOneRelicAndEachUpgradeRaisesItsLevel) {
 }
 
 TEST_F(Relics, OwnedAndNotOwnedListsKeepTheListOrder) {
+    seedRelics(0);
     EXPECT_TRUE(dm().getRelicsOwned().empty());
     EXPECT_TRUE(dm().getRelicsNotOwned().empty());
     seedRelics(6);
