@@ -58,7 +58,6 @@ void keepKinds(GDEPlayerData& p, const std::vector<int>& ids) {
         } else {
             blank(*h);
         }
-        p.Set_heroesOwned();
     }
     owned::make(p.heroesOwned) = std::move(kept);
     p.Set_heroesOwned();
