@@ -12,6 +12,8 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/singleton.h"
 #include "skills/KVTempleDetail.h"
+#include "town/KVSingleRide.h"
+#include "town/KVSingleSpecialTool.h"
 
 #include <array>
 #include <map>
@@ -19,6 +21,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class Image;
+}
 
 class ZNDataManager : public platform::Singleton<ZNDataManager> {
 public:
@@ -38,7 +44,7 @@ public:
     std::map<TempleType, int> propBuffs;                         // per level of a stat node
     std::map<CareerType, std::map<TempleType, int>> skillOriginBuffs;  // base of a skill node
     std::map<CareerType, std::map<TempleType, int>> skillBuffs;        // per level of a skill node
-    std::map<int, std::vector<int>> templeBackup;                // memory only, never saved
+    std::map<int, GDEIntListRef> templeBackup;                   // the lists themselves; memory only
 
     std::shared_ptr<::AbilityData> AbilityData;
 
@@ -103,6 +109,212 @@ public:
     static bool checkVersionGreaterThan(std::string_view appVersion, std::string_view versionCloud);
     void VersionCheck();
 
+    // ---- relics, rides and tools, mines, jobs, hire candidates, forge level, rebirth resets ----
+    // Relics and rides: the shop cells charge and bound; these only mark and count.
+    GDERecordList<GDERelicData>& getRelics();
+    std::vector<std::shared_ptr<GDERelicData>> getRelicsOwned() const;
+    std::vector<std::shared_ptr<GDERelicData>> getRelicsNotOwned() const;  // the first three
+    void setRelicOwned(int id);
+    void addRelicOwnedLevel(int id);
+    void setRideOwned(KVSingleRide::RideType type);
+    void addRideLevel(KVSingleRide::RideType type);
+    void setSpecialToolOwned(KVSingleSpecialTool::ToolType type);
+
+    // Mines. A gain that would pass the int range is dropped whole; spends are not
+    // bounded below: the exchange and the shop test the stock first.
+    int getWoodNum() const;
+    int getStoneNum() const;
+    int getCopperNum() const;
+    void changeWoodNum(int val);
+    void changeStoneNum(int val);
+    void changeCopperNum(int val);
+    int getWoodMineLv() const;
+    int getStoneMineLv() const;
+    int getCopperMineLv() const;
+    void upgradeWoodMineLv();
+    void upgradeStoneMineLv();
+    void upgradeCopperMineLv();
+    // Units per second: the mine's level, once the best level of the mode reaches the
+    // mine's threshold.
+    int getWoodMineSpeed() const;
+    int getStoneMineSpeed() const;
+    int getCopperMineSpeed() const;
+
+    // Jobs 0 to 5, found by the key "Jobs" + (index + 1); the job cells do the sums.
+    int getJobsUnlockLv(int index) const;
+    void addJobsUnlockLv(int index);
+    Number getJobsCurrGoldNum(int index) const;
+    int setJobsCurrGoldNum(int index, const Number& val);  // always 0
+    std::string getJobsStartTime(int index) const;
+    std::string setJobsStartTime(int index, const std::string& time);  // always ""
+
+    // Hire candidates ("Employer" + (index + 1)), store goods ("Good" + (index + 1)) and
+    // the congress NPCs. An index without a record finds none and changes nothing.
+    void setEmployer(int index, int id, int lv, const Number& exp, bool isHired);
+    void setEmployerHired(int index);
+    std::shared_ptr<GDEEmployerData> getEmployer(int index) const;
+    bool checkIfEmployersIsEmpty() const;  // every candidate hired
+    void setGood(int index, int id, int type, bool isSold);
+    void setGoodSold(int index);
+    std::shared_ptr<GDEGoodData> getGood(int index) const;
+    GDERecordList<GDENpcData>& getNpcs();
+
+    // The forge's level from its experience and "forgeLvUp", as the castle's; 10 past
+    // the last row.
+    void addForgeExp(int addExp);
+    int getForgeLevel();
+    int getNextForgeLvExp();
+    int getCurrentForgeLvExp();
+    int getNextForgeLvLackExp();
+
+    // Rebirth. The keep tools decide what survives; the rebirth panels run SetupDatas
+    // afterwards, which seeds again what these emptied.
+    void resetPlayerData();
+    void resetKnightsToLevel1();
+    void clearBuildings();
+    void clearKnights();  // keeps the kinds of the strongest three (six)
+    void clearKnightsOwnedKeepSix(int h1Id, int h2Id, int h3Id, int h4Id, int h5Id, int h6Id);
+    void clearKnightsOwnedKeepThree(int h1Id, int h2Id, int h3Id);
+    void clearEquipments();  // the stacks only: worn copies stay in the slots
+    void clearMaterials();
+    void clearPotions();
+
+    // ---- knights, temples, owned knights, levels, item stacks and item stats -----------
+    // What a knight id is born with: rebuilt from seeded draws of the id on every call,
+    // never stored, owned by the caller.
+    class HXHeroData {
+    public:
+        int starNum = 1;  // base star plus star upgrades
+        Number hp{1};
+        Number str{1};
+        int def = 1;
+        int speed = 1;
+        int cri = 1;
+        int criDmg = 1;
+        int dodge = 1;
+        int dmgReduction = 1;
+        int dmgReflection = 1;
+        Number goldRate{1};
+        Number mgDamage{1};
+        int mgRate = 1;
+        Number mp{1};
+        Number hpRegenPerTurn{1};
+        int heroid = 0;              // ordinary ids only
+        std::string name = "NoMan";  // a translation term
+        bool canEquipTwoStones = false;
+        bool isMale = false;
+    };
+    static constexpr int kFirstSpecialHeroId = 10000001;
+    static constexpr int kLastSpecialHeroId = 10000009;
+    static bool isSpecialHeroId(int id) { return id >= kFirstSpecialHeroId && id <= kLastSpecialHeroId; }
+
+    // A new random id of a career (0 to 12) and base star (1 to 5), from the run's generator.
+    static int CreateHeroId(int career, int starNum);
+    // The career code: 23, 24, 28 and 29 for the later careers' ordinary ids (see
+    // normalizeCareerCode); the special knights' own career.
+    static int getHeroCareerById(int id);
+    static int normalizeCareerCode(int code);
+    // The same arguments always give the same definition; the run's generator is left as it was.
+    HXHeroData GetHeroDataByID(int id, int starNumUpgradeTimes);
+
+    GDEIntListRef getTempleByCareer(CareerType careerType);
+    int getTempleLevelByType(CareerType careerType, TempleType templeType);
+    void addTempleLevelByType(CareerType careerType, TempleType templeType);
+    int getSkillBuffByType(CareerType careerType, TempleType templeType);
+    float getSkillTempleValByType(int skill);  // skill = career x 3 + node
+    int getCareerLevelByType(CareerType careerType) const;
+    void setCareerLevelByType(CareerType careerType, int value);
+    void FixNewCareerBug(bool isDancer);
+    static void FixTempleListError(const GDEIntListRef& list);
+    void SetTempleBackup(int career, GDEIntListRef list);
+
+    // An unused, non-zero code from the text (the clock's date and time and the knight id).
+    int getKnightUniqHashcode(std::string_view uniqueHashStr) const;
+    int GetNewHeroIndex() const;  // 1 to 199; 0 when all are taken
+    void setHeroOwned(int id, int lv, const Number& exp, int hashCode, const std::string& name,
+                      const Number& fightForce, int starNumUpgradeTimes);
+    // `potionAdd`: HP, strength, defence, MP and magic-damage gains joined by "|".
+    void setHeroRebornOwned(int id, int lv, const Number& exp, int hashCode, std::string_view potionAdd,
+                            const std::string& name, const Number& fightForce, int starNumUpgradeTimes);
+    const GDERecordList<GDEHeroData>& GetHeroOwned() const { return playerData->heroesOwned; }
+    std::shared_ptr<GDEHeroData> GetHeroOwnedByHashcode(int hashcode) const;
+    int getHeroIdByHashCode(int hashCode) const;
+    int getHeroLevelByHashcode(int hashcode) const;  // the star shown
+    int GetHeroState(int hashcode) const;
+    int getStarNumUpgradeTimes(int hashcode) const;  // 0 for a code no knight has
+    bool checkHeroOwned(int heroId) const;
+    int getCurrentHireNum() const;
+    int getMaxKnightHireNum() const;
+    void setMaxKnightHireNum(int num);
+    void changeMaxKnightHireNum(int num);
+    bool checkIfCanHireKnight() const;
+    bool checkIfCanHireTenKnight() const;
+    int getMaxKnightLevel() const;
+    // Puts the rare tag on a knight icon: the special knights' tag in the player's
+    // language, the ordinary tag for every other id.
+    static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
+    void AddTamerQuestProgress(int index, int num);
+    static std::string getFiveRareKnightStoneDes(int materialId);
+
+    int getLevelByExp(const Number& exp);
+    static int getMaxLvByRarity(int lv);  // `lv` is a star
+    Number getMaxExpByLv(int lv);         // `lv` is a star
+    void addKnightExp(int heroHashcode, const Number& expAdd);
+    bool checkKnightsMaxExp(int heroHashcode);
+    Number getCurrentLvExp(const Number& exp);
+    Number getNextLvExp(const Number& exp);
+    static std::string getStarNumName(int lv);  // `lv` is a star
+    int getCurrOwnHeroMaxStarNum() const;
+    int getStar5KnightsNum() const;
+    int getStar5MaxLvKnightsNum();
+
+    void addArmor(int id, int lv, int upLv, int type, int num);
+    void addHandheld(int id, int lv, int upLv, int type, int num);
+    void addStone(int id, int lv, int upLv, int type, int num);
+    void addEquip(ZNConstants::EquipType kind, int id, int lv, int equipType, int num);  // up-level 0
+    int GetNewArmorIndex() const;
+    int GetNewHandheldIndex() const;
+    int GetNewStoneIndex() const;
+    void sellArmor(int id, int upLv, int num);
+    void sellHandheld(int id, int upLv, int num);
+    void sellStone(int id, int upLv, int num);
+    const GDERecordList<GDEArmorData>& GetAllArmors() const { return playerData->armors; }
+    const GDERecordList<GDEHandheldData>& GetAllHandHelds() const { return playerData->handhelds; }
+    const GDERecordList<GDEStoneData>& GetAllStones() const { return playerData->stones; }
+    // Fresh copies of the stacks ("armorTmp" + index ...) less one piece per wearer;
+    // `listOrder` puts the most powerful first.
+    std::vector<std::shared_ptr<GDEArmorData>> GetAllUnequipArmors(bool listOrder);
+    std::vector<std::shared_ptr<GDEHandheldData>> GetAllUnequipHandheld(bool listOrder);
+    std::vector<std::shared_ptr<GDEStoneData>> GetAllUnequipStones(bool listOrder);
+    int getUnequipedArmorNumById(int equipId, int upLv) const;
+    int getUnequipedHandheldNumById(int equipId, int upLv) const;
+    int getUnequipedStoneNumById(int equipId, int upLv) const;
+    int getEquipNumUnequiped();
+    static int getArmorTypeByString(std::string_view word);
+    static int getHandheldTypeByString(std::string_view word);
+    static int getStoneTypeByString(std::string_view word);
+    static bool checkHandheldTypeIsSword(int type) { return type >= 0 && type <= 4; }
+    static bool checkHandheldTypeIsShield(int type) { return type == 5 || type == 6; }
+
+    // One piece of (id, originUpLv) becomes a piece of the next up-level.
+    void addArmorUpLv(int id, int originUpLv);
+    void addHandheldUpLv(int id, int originUpLv);
+    void addStoneUpLv(int id, int originUpLv);
+    static Number getEquipHpByUpLv(const Number& num, int upLv);
+    static Number getEquipMpByUpLv(const Number& num, int upLv);
+    static Number getEquipStrByUpLv(const Number& num, int upLv);
+    static Number getEquipMgDamageByUpLv(const Number& num, int upLv);
+    static int getEquipPower(int HP, int STR, int MGDamage, int MP, int Lv);
+    int getArmorFightForce(int id, int upLv);
+    int getHandheldFightForce(int id, int upLv);
+    int getStoneFightForce(int id, int upLv);
+    Number getItemBuyPrice(std::string_view itemFileName, int id);
+    int getEquipStarNum(std::string_view fileName, int id);
+    int getStar5EquipmentsNum();
+    int getEquipLevelById(ZNConstants::EquipType kind, int equipId, int upLv);
+    int getArmorLevelById(int equipId, int upLv);
+    int getHandheldLevelById(int equipId, int upLv);
+    int getStoneLevelById(int equipId, int upLv);
     // ---- level progress, bonuses, buildings, achievements, currencies, targets, careers, subscription ----
     // Pass levels follow ZNGameManager::gameType: each side mode keeps its own best level.
     int GetMaxPassLevel() const;
