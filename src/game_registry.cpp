@@ -3,4 +3,6 @@
 #include "platform/engine/engine.h"
 #include "shell/ShellRegistry.h"
 
-void registerGame(platform::Engine& engine) { registerShell(engine); }
+void registerGame(platform::Engine& engine) {
+    registerShell(engine);
+}

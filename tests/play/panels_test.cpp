@@ -223,13 +223,17 @@ TEST(BackKey, OnTheTitleItAsksBeforeQuitting) {
 }
 
 TEST(BackKey, SavesWhenTheTitleOrTheStoryGoesToTheBackground) {
-    for (const char* scene : {"Open", "new", "HomeScene"}) {
-        SCOPED_TRACE(scene);
-        Town t(scene);
-        ZNDataManager::Instance();
-        auto save = GDEDataManager::modifiedDataPath();
-        std::filesystem::remove(save);
-        t.world.engine().applicationFocus(false);
-        EXPECT_EQ(std::filesystem::exists(save), std::string(scene) != "HomeScene");
-    }
+    for (const char* scene : {"Open", "new", "HomeScene"})
+        for (bool pause : {false, true}) {
+            SCOPED_TRACE(testing::Message() << scene << (pause ? " paused" : " lost focus"));
+            Town t(scene);
+            ZNDataManager::Instance();
+            auto save = GDEDataManager::modifiedDataPath();
+            std::filesystem::remove(save);
+            if (pause)
+                t.world.engine().applicationPause(true);
+            else
+                t.world.engine().applicationFocus(false);
+            EXPECT_EQ(std::filesystem::exists(save), std::string(scene) != "HomeScene");
+        }
 }
