@@ -43,13 +43,6 @@ Number grown(const Number& base, float k, float x) {
     return base + ZNBasicProperty::roundHalfEven(k * x);
 }
 
-// TODO: call ZNDataManager::getHpPerc, getStrPerc, getMpPerc and getMgDmgPerc once the
-// bonus percentages reach main; this is their rule: raw x (statues + 100) / 100.
-int effectivePercent(int raw) {
-    const int all = ZNDataManager::Instance().playerData->allBuffPerc();
-    return raw * (all + 100) / 100;
-}
-
 }  // namespace
 
 struct ZNBasicProperty::Base {
@@ -181,11 +174,11 @@ void ZNBasicProperty::AddSkillTempleMultiplier(CareerType careerType) {
 }
 
 void ZNBasicProperty::addRelicEffect() {
-    const GDEPlayerData& p = *ZNDataManager::Instance().playerData;
-    const int hp = effectivePercent(p.addHpPerc());
-    const int str = effectivePercent(p.addStrPerc());
-    const int mp = effectivePercent(p.addMpPerc());
-    const int mg = effectivePercent(p.addMgDmgPerc());
+    const ZNDataManager& dm = ZNDataManager::Instance();
+    const int hp = dm.getHpPerc();
+    const int str = dm.getStrPerc();
+    const int mp = dm.getMpPerc();
+    const int mg = dm.getMgDmgPerc();
     HP = HP * (1.0f + float(hp) / 100.0f);
     STR = STR * (1.0f + float(str) / 100.0f);
     MP = MP * (1.0f + float(mp) / 100.0f);

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kMaxStackIndex = 199;
 
-// TODO: call ZNDataManager::addAchievementDataByType("ownEquip", num) once the
-// achievements reach main; the counter adds what it is given.
-void reportOwnEquip(GDEPlayerData& p, int num) {
-    if (auto counters = p.achievementDatas()) counters->set_ownEquip(counters->ownEquip() + num);
-}
-
 template <class R> int newIndex(const GDEPlayerData& p) {
     const auto& stacks = owned::view(ZNItemKind<R>::list(p));
     for (int i = 1; i <= kMaxStackIndex; ++i)
@@ -24,9 +18,10 @@ template <class R> int newIndex(const GDEPlayerData& p) {
     return 0;
 }
 
-template <class R> void add(GDEPlayerData& p, int id, int lv, int upLv, int type, int num) {
+template <class R> void add(ZNDataManager& dm, int id, int lv, int upLv, int type, int num) {
     using K = ZNItemKind<R>;
-    reportOwnEquip(p, num);
+    GDEPlayerData& p = *dm.playerData;
+    dm.addAchievementDataByType("ownEquip", num);
     for (const auto& s : owned::view(K::list(p)))
         if (s && s->id() == id && s->lv() == lv && s->upLv() == upLv) {
             s->set_num(num + s->num());
@@ -127,11 +122,11 @@ int typeOfWord(std::string_view word, std::initializer_list<std::string_view> wo
 
 }  // namespace
 
-void ZNDataManager::addArmor(int id, int lv, int upLv, int type, int num) { add<GDEArmorData>(*playerData, id, lv, upLv, type, num); }
+void ZNDataManager::addArmor(int id, int lv, int upLv, int type, int num) { add<GDEArmorData>(*this, id, lv, upLv, type, num); }
 void ZNDataManager::addHandheld(int id, int lv, int upLv, int type, int num) {
-    add<GDEHandheldData>(*playerData, id, lv, upLv, type, num);
+    add<GDEHandheldData>(*this, id, lv, upLv, type, num);
 }
-void ZNDataManager::addStone(int id, int lv, int upLv, int type, int num) { add<GDEStoneData>(*playerData, id, lv, upLv, type, num); }
+void ZNDataManager::addStone(int id, int lv, int upLv, int type, int num) { add<GDEStoneData>(*this, id, lv, upLv, type, num); }
 
 void ZNDataManager::addEquip(ZNConstants::EquipType kind, int id, int lv, int equipType, int num) {
     switch (kind) {

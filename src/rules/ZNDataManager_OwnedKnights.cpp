@@ -28,13 +28,6 @@ uint32_t hashText(std::string_view text) {
     return h;
 }
 
-// TODO: call ZNDataManager::addAchievementDataByType("ownKnightFightForce", n) once the
-// achievements reach main; the counter keeps the largest value reported.
-void reportKnightFightForce(GDEPlayerData& p, int fightForce) {
-    if (auto counters = p.achievementDatas(); counters && fightForce >= counters->ownKnightFightForce())
-        counters->set_ownKnightFightForce(fightForce);
-}
-
 // The fields both ways of joining write, in the order the records expect them.
 std::shared_ptr<GDEHeroData> newHeroRecord(int index, int id, int lv, const Number& exp, int hashCode,
                                            const std::string& name, const Number& fightForce) {
@@ -118,7 +111,7 @@ void ZNDataManager::setHeroOwned(int id, int lv, const Number& exp, int hashCode
         case 10000009: p.set_rareKnight9Owned(true); break;
         default: break;
     }
-    if (fightForce < kFightForceReportLimit) reportKnightFightForce(p, fightForce.ConvertNumberToInt());
+    if (fightForce < kFightForceReportLimit) addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
     NotificationCenter::DefaultCenter().PostNotification(this, "KnightsNumberChanged");
 }
 
@@ -150,7 +143,7 @@ void ZNDataManager::setHeroRebornOwned(int id, int lv, const Number& exp, int ha
 
     owned::make(p.heroesOwned).push_back(hero);
     p.Set_heroesOwned();
-    if (fightForce < kFightForceReportLimit) reportKnightFightForce(p, fightForce.ConvertNumberToInt());
+    if (fightForce < kFightForceReportLimit) addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
     NotificationCenter::DefaultCenter().PostNotification(this, "KnightsNumberChanged");
 }
 
