@@ -78,7 +78,9 @@ void Number::parseDigits(const char* digits, size_t length) {
 
 // The whole part of the number becomes the group named by the unit, and the first three
 // decimals the group below it, unless the text holds an "N" ("12 N", "1.5 AN"). A whole
-// part of 0 keeps its group: "0.5 K" is 500 with a top group of 0.
+// part of 0 keeps its group: "0.5 K" is 500 with a top group of 0. A whole part above
+// 999 carries into the groups above ("1500 K" is 1.5 M), and decimals are read as
+// written, so "1.9 K" is 1,900, never 1,899 through a binary fraction.
 bool Number::parseUnitForm(std::string_view text) {
     const size_t blank = text.find(' ');
     const std::string_view amount = text.substr(0, blank);

@@ -64,6 +64,7 @@ alignas(16) constexpr uint16_t kLaneMask[16] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 
     const int valid = std::clamp(int(g.count) - int(k), 0, 8);
     if (valid == 0) return _mm_setzero_si128();
     // A list of 20 inline groups ends half way through its last block.
+    if (valid == 8) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.data + k));
     const __m128i v = k + 8 <= g.capacity ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.data + k))
                                           : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(g.data + k));
     return _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneMask + 8 - valid)));
@@ -83,7 +84,7 @@ public:
     [[gnu::always_inline]] unsigned add8(__m128i x, __m128i y, unsigned carry, __m128i& r) {
         const __m128i s = sum(x, y);
         const unsigned makes = bits(_mm_cmpgt_epi16(s, nines_), zero_) & 0xFFu;
-        const unsigned passes = makes | (bits(_mm_cmpeq_epi16(s, nines_), zero_) & 0xFFu);
+        const unsigned passes = bits(_mm_cmpgt_epi16(s, nineNineEight_), zero_) & 0xFFu;
         const unsigned total = passes + makes + carry;
         const unsigned arrived = total ^ passes ^ makes;
         r = settle(s, arrived, low_);
@@ -95,8 +96,8 @@ public:
         const __m128i s0 = sum(x[0], y[0]), s1 = sum(x[1], y[1]), s2 = sum(x[2], y[2]);
         const unsigned makes = bits(_mm_cmpgt_epi16(s0, nines_), _mm_cmpgt_epi16(s1, nines_)) |
                                bits(_mm_cmpgt_epi16(s2, nines_), zero_) << 16;
-        const unsigned passes = makes | bits(_mm_cmpeq_epi16(s0, nines_), _mm_cmpeq_epi16(s1, nines_)) |
-                                bits(_mm_cmpeq_epi16(s2, nines_), zero_) << 16;
+        const unsigned passes = bits(_mm_cmpgt_epi16(s0, nineNineEight_), _mm_cmpgt_epi16(s1, nineNineEight_)) |
+                                bits(_mm_cmpgt_epi16(s2, nineNineEight_), zero_) << 16;
         const unsigned total = passes + makes + carry;
         const unsigned arrived = total ^ passes ^ makes;
         r[0] = settle(s0, arrived, low_);
@@ -124,6 +125,7 @@ private:
     bool subtract_;
     __m128i zero_ = _mm_setzero_si128();
     __m128i nines_ = _mm_set1_epi16(999);
+    __m128i nineNineEight_ = _mm_set1_epi16(998);  // above it a lane passes a carry on, or makes one
     __m128i thousand_ = _mm_set1_epi16(1000);
     __m128i low_ = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
     __m128i high_ = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, int16_t(32768));

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Image;
+}
+
 class ZNDataManager : public platform::Singleton<ZNDataManager> {
 public:
     using TempleType = KVTempleDetail::TempleType;
@@ -334,6 +338,9 @@ public:
     bool checkIfCanHireKnight() const;
     bool checkIfCanHireTenKnight() const;
     int getMaxKnightLevel() const;
+    // Puts the rare tag on a knight icon: the special knights' tag in the player's
+    // language, the ordinary tag for every other id.
+    static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
     void AddTamerQuestProgress(int index, int num);
     static std::string getFiveRareKnightStoneDes(int materialId);
 

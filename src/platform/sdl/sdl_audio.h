@@ -13,7 +13,7 @@
 namespace platform::sdl {
 
 class MixerAudio : public AudioBackend {
-public:
+  public:
     // Null (and one log line) when there is no sound device.
     static std::unique_ptr<MixerAudio> open();
     ~MixerAudio() override;
@@ -24,7 +24,7 @@ public:
     void playSound(const std::filesystem::path& file, float volume) override;
     float clipLength(const std::filesystem::path& file) override;
 
-private:
+  private:
     MixerAudio() = default;
     Mix_Chunk* chunk(const std::filesystem::path& file);
     std::map<std::string, Mix_Chunk*> chunks_;
@@ -33,4 +33,4 @@ private:
     Uint16 format_ = AUDIO_S16SYS;
 };
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

@@ -9,7 +9,7 @@ namespace {
 struct AudioHolder {
     Audio audio;
 };
-}  // namespace
+} // namespace
 
 Audio& Audio::of(Engine& engine) {
     Audio& a = engine.state<AudioHolder>().audio;
@@ -41,8 +41,10 @@ void Audio::playMusic(const std::string& clip, bool loop) {
     if (clip == music_) return;
     music_ = clip;
     loop_ = loop;
-    if (auto f = locate(clip)) backend_->playMusic(*f, loop, musicVolume_ * volume_);
-    else backend_->stopMusic();
+    if (auto f = locate(clip))
+        backend_->playMusic(*f, loop, musicVolume_ * volume_);
+    else
+        backend_->stopMusic();
 }
 
 void Audio::stopMusic() {
@@ -69,4 +71,4 @@ float Audio::clipLength(const std::string& clip) {
     return f ? backend_->clipLength(*f) : 0;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 class Engine;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void playMusic(const std::filesystem::path& file, bool loop, float volume) = 0;
     virtual void stopMusic() = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class SilentAudio : public AudioBackend {
-public:
+  public:
     void playMusic(const std::filesystem::path&, bool, float) override {}
     void stopMusic() override {}
     void setMusicVolume(float) override {}
@@ -33,7 +33,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     static Audio& of(Engine& engine);
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
@@ -53,7 +53,7 @@ public:
     float clipLength(const std::string& clip);
     std::optional<std::filesystem::path> locate(const std::string& clip);
 
-private:
+  private:
     Engine* engine_ = nullptr;
     std::unique_ptr<AudioBackend> backend_ = std::make_unique<SilentAudio>();
     std::string music_;
@@ -62,4 +62,4 @@ private:
     std::set<std::string> reported_;
 };
 
-}  // namespace platform
+} // namespace platform
