@@ -133,7 +133,8 @@ public:
     int getHeroEquipedStone1FightForce(int heroHashcode) const;
     int getHeroEquipedStone2FightForce(int heroHashcode) const;
     std::vector<std::shared_ptr<GDEArmorData>> GetAllUnequipArmorsByCareerType(CareerType careerType, bool listOrder);
-    std::vector<std::shared_ptr<GDEHandheldData>> GetAllUnequipHandheldsByCareerType(CareerType careerType, bool listOrder);
+    std::vector<std::shared_ptr<GDEHandheldData>> GetAllUnequipHandheldsByCareerType(CareerType careerType,
+                                                                                       bool listOrder);
     std::vector<std::shared_ptr<GDEStoneData>> GetAllUnequipStonesByCareerType(CareerType careerType, bool listOrder);
     static bool checkArmorSuitCareer(int armorType, CareerType careerType);
     static bool checkHandheldSuitCareer(int handheldType, CareerType careerType);

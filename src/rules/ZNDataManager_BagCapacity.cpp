@@ -53,7 +53,8 @@ template <class R> bool removeOverflows(ZNDataManager& dm, int id, int upLv) {
 
 // The piece put on leaves its entry; that entry vanishes when it was the last unworn
 // piece, and the returning piece can take its place.
-template <class R> bool replaceOverflows(ZNDataManager& dm, int equipedId, int equipedUpLv, int willEquipId, int willEquipUpLv) {
+template <class R>
+bool replaceOverflows(ZNDataManager& dm, int equipedId, int equipedUpLv, int willEquipId, int willEquipUpLv) {
     const auto list = entries<R>(dm);
     int returning = 0;
     if (!holds(list, equipedId, equipedUpLv)) returning = unwornPieces<R>(dm, willEquipId, willEquipUpLv) > 1 ? 1 : 0;
@@ -62,7 +63,8 @@ template <class R> bool replaceOverflows(ZNDataManager& dm, int equipedId, int e
 
 // A worn piece that would come back as a new entry. `twin` is the other slot of the same
 // kind already counted: the same item in both adds one entry, not two.
-template <class R> bool returnsAsEntry(const std::vector<std::shared_ptr<R>>& list, const SlotRef& slot, const SlotRef* twin) {
+template <class R>
+bool returnsAsEntry(const std::vector<std::shared_ptr<R>>& list, const SlotRef& slot, const SlotRef* twin) {
     if (!slot || slot->equipId() == 0) return false;
     if (twin && *twin && (*twin)->equipId() == slot->equipId()) return false;
     return !holds(list, slot->equipId(), slot->equipUpLv());
@@ -91,10 +93,14 @@ void ZNDataManager::addMaterialUnlockedNum() {
 }
 
 bool ZNDataManager::checkArmorUnequipedUpToMaxNum(bool isTen) { return upToMax<GDEArmorData>(*this, isTen ? 10 : 1); }
-bool ZNDataManager::checkHandheldUnequipedUpToMaxNum(bool isTen) { return upToMax<GDEHandheldData>(*this, isTen ? 10 : 1); }
+bool ZNDataManager::checkHandheldUnequipedUpToMaxNum(bool isTen) {
+    return upToMax<GDEHandheldData>(*this, isTen ? 10 : 1);
+}
 bool ZNDataManager::checkStoneUnequipedUpToMaxNum(bool isTen) { return upToMax<GDEStoneData>(*this, isTen ? 10 : 1); }
 bool ZNDataManager::checkArmorUnequipedUpToMaxNum(int remainPos) { return upToMax<GDEArmorData>(*this, remainPos); }
-bool ZNDataManager::checkHandheldUnequipedUpToMaxNum(int remainPos) { return upToMax<GDEHandheldData>(*this, remainPos); }
+bool ZNDataManager::checkHandheldUnequipedUpToMaxNum(int remainPos) {
+    return upToMax<GDEHandheldData>(*this, remainPos);
+}
 bool ZNDataManager::checkStoneUnequipedUpToMaxNum(int remainPos) { return upToMax<GDEStoneData>(*this, remainPos); }
 
 bool ZNDataManager::checkPotionUpToMaxNum(bool isTen) const { return checkPotionUpToMaxNum(isTen ? 10 : 1); }
@@ -110,15 +116,25 @@ bool ZNDataManager::checkArmorUnequipedExceedMaxNum() { return exceedsMax<GDEArm
 bool ZNDataManager::checkHandheldUnequipedExceedMaxNum() { return exceedsMax<GDEHandheldData>(*this); }
 bool ZNDataManager::checkStoneUnequipedExceedMaxNum() { return exceedsMax<GDEStoneData>(*this); }
 
-bool ZNDataManager::checkArmorInUnequipedArmors(int id, int upLv) { return holds(entries<GDEArmorData>(*this), id, upLv); }
+bool ZNDataManager::checkArmorInUnequipedArmors(int id, int upLv) {
+    return holds(entries<GDEArmorData>(*this), id, upLv);
+}
 bool ZNDataManager::checkHandheldInUnequipedHandhelds(int id, int upLv) {
     return holds(entries<GDEHandheldData>(*this), id, upLv);
 }
-bool ZNDataManager::checkStoneInUnequipedStones(int id, int upLv) { return holds(entries<GDEStoneData>(*this), id, upLv); }
+bool ZNDataManager::checkStoneInUnequipedStones(int id, int upLv) {
+    return holds(entries<GDEStoneData>(*this), id, upLv);
+}
 
-bool ZNDataManager::checkRemoveArmorUpToMaxNum(int id, int upLv) { return removeOverflows<GDEArmorData>(*this, id, upLv); }
-bool ZNDataManager::checkRemoveHandheldUpToMaxNum(int id, int upLv) { return removeOverflows<GDEHandheldData>(*this, id, upLv); }
-bool ZNDataManager::checkRemoveStoneUpToMaxNum(int id, int upLv) { return removeOverflows<GDEStoneData>(*this, id, upLv); }
+bool ZNDataManager::checkRemoveArmorUpToMaxNum(int id, int upLv) {
+    return removeOverflows<GDEArmorData>(*this, id, upLv);
+}
+bool ZNDataManager::checkRemoveHandheldUpToMaxNum(int id, int upLv) {
+    return removeOverflows<GDEHandheldData>(*this, id, upLv);
+}
+bool ZNDataManager::checkRemoveStoneUpToMaxNum(int id, int upLv) {
+    return removeOverflows<GDEStoneData>(*this, id, upLv);
+}
 
 bool ZNDataManager::checkReplaceArmorUpToMaxNum(int equipedId, int equipedUpLv, int willEquipId, int willEquipUpLv) {
     return replaceOverflows<GDEArmorData>(*this, equipedId, equipedUpLv, willEquipId, willEquipUpLv);
@@ -136,11 +152,13 @@ bool ZNDataManager::checkFireHeroEquipsUnequipedUpToMaxNum(int heroHashcode) {
     const auto stones = entries<GDEStoneData>(*this);
     const auto hero = GetHeroOwnedByHashcode(heroHashcode);
     if (!hero || hero->id() == 0) {
-        platform::logWarning("bag room after firing: no knight has the hash code ", heroHashcode, "; nothing comes back");
+        platform::logWarning("bag room after firing: no knight has the hash code ", heroHashcode,
+                             "; nothing comes back");
         return false;
     }
     const int64_t armorCount = int64_t(armors.size()) + returnsAsEntry(armors, hero->equipedArmor(), nullptr);
-    const int64_t handheldCount = int64_t(handhelds.size()) + returnsAsEntry(handhelds, hero->equipedMasterHand(), nullptr) +
+    const int64_t handheldCount = int64_t(handhelds.size()) +
+                                  returnsAsEntry(handhelds, hero->equipedMasterHand(), nullptr) +
                                   returnsAsEntry(handhelds, hero->equipedSlaveHand(), &hero->equipedMasterHand());
     const int64_t stoneCount = int64_t(stones.size()) + returnsAsEntry(stones, hero->equipedStone1(), nullptr) +
                                returnsAsEntry(stones, hero->equipedStone2(), &hero->equipedStone1());
@@ -154,7 +172,9 @@ void ZNDataManager::checkEquipsToDiscard(int armorId, int armorUpLv, int masterH
     // Each test is made afresh, after the sales before it.
     if (stone1Id != 0 && checkStoneUnequipedExceedMaxNum()) sellStone(stone1Id, stone1UpLv, 1);
     if (stone2Id != 0 && checkStoneUnequipedExceedMaxNum()) sellStone(stone2Id, stone2UpLv, 1);
-    if (slaveHandheldId != 0 && checkHandheldUnequipedExceedMaxNum()) sellHandheld(slaveHandheldId, slaveHandheldUpLv, 1);
-    if (masterHandheldId != 0 && checkHandheldUnequipedExceedMaxNum()) sellHandheld(masterHandheldId, masterHandheldUpLv, 1);
+    if (slaveHandheldId != 0 && checkHandheldUnequipedExceedMaxNum())
+        sellHandheld(slaveHandheldId, slaveHandheldUpLv, 1);
+    if (masterHandheldId != 0 && checkHandheldUnequipedExceedMaxNum())
+        sellHandheld(masterHandheldId, masterHandheldUpLv, 1);
     if (armorId != 0 && checkArmorUnequipedExceedMaxNum()) sellArmor(armorId, armorUpLv, 1);
 }

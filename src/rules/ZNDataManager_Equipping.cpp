@@ -23,8 +23,10 @@ struct Slot {
 };
 
 constexpr Slot kArmor{"heroEquipedArmor", &GDEHeroData::equipedArmor, &GDEHeroData::set_equipedArmor};
-constexpr Slot kMasterHand{"heroEquipedMasterHandheld", &GDEHeroData::equipedMasterHand, &GDEHeroData::set_equipedMasterHand};
-constexpr Slot kSlaveHand{"heroEquipedSlaveHandheld", &GDEHeroData::equipedSlaveHand, &GDEHeroData::set_equipedSlaveHand};
+constexpr Slot kMasterHand{"heroEquipedMasterHandheld", &GDEHeroData::equipedMasterHand,
+                           &GDEHeroData::set_equipedMasterHand};
+constexpr Slot kSlaveHand{"heroEquipedSlaveHandheld", &GDEHeroData::equipedSlaveHand,
+                          &GDEHeroData::set_equipedSlaveHand};
 constexpr Slot kStone1{"heroEquipedStone1", &GDEHeroData::equipedStone1, &GDEHeroData::set_equipedStone1};
 constexpr Slot kStone2{"heroEquipedStone2", &GDEHeroData::equipedStone2, &GDEHeroData::set_equipedStone2};
 
@@ -36,7 +38,8 @@ void setAll(GDEEquipmentData& s, int id, int lv, int upLv, int type, int fightFo
     s.set_equipFightForce(fightForce);
 }
 
-void equip(GDEPlayerData& p, const Slot& slot, int heroHashcode, int id, int level, int upLv, int type, int fightForce) {
+void equip(GDEPlayerData& p, const Slot& slot, int heroHashcode, int id, int level, int upLv, int type,
+           int fightForce) {
     for (const auto& hero : owned::heroes(p)) {
         if (!hero || hero->hashCode() != heroHashcode) continue;
         if (!((*hero).*slot.get)()) {
@@ -106,7 +109,8 @@ std::string careerText(std::initializer_list<std::string_view> terms) {
 
 }  // namespace
 
-void ZNDataManager::equipArmor(int heroHashcode, int armorId, int armorLevel, int armorUpLv, int armorType, int fightForce) {
+void ZNDataManager::equipArmor(int heroHashcode, int armorId, int armorLevel, int armorUpLv, int armorType,
+                               int fightForce) {
     equip(*playerData, kArmor, heroHashcode, armorId, armorLevel, armorUpLv, armorType, fightForce);
 }
 
@@ -116,8 +120,8 @@ void ZNDataManager::equipHandheld(int heroHashcode, int handheldId, int handheld
           handheldType, fightForce);
 }
 
-void ZNDataManager::equipStone(int heroHashcode, int stoneId, int stoneLevel, int stoneUpLv, int stoneType, int fightForce,
-                               bool isSecondStone) {
+void ZNDataManager::equipStone(int heroHashcode, int stoneId, int stoneLevel, int stoneUpLv, int stoneType,
+                               int fightForce, bool isSecondStone) {
     equip(*playerData, isSecondStone ? kStone2 : kStone1, heroHashcode, stoneId, stoneLevel, stoneUpLv, stoneType,
           fightForce);
 }
@@ -141,24 +145,32 @@ std::shared_ptr<GDEEquipmentData> ZNDataManager::GetHeroEquipStone(int heroHashc
     return lookUp<GDEStoneData>(*playerData, isSecondStone ? kStone2 : kStone1, heroHashcode);
 }
 
-int ZNDataManager::getHeroEquipedArmorFightForce(int heroHashcode) const { return slotFightForce(*this, kArmor, heroHashcode); }
+int ZNDataManager::getHeroEquipedArmorFightForce(int heroHashcode) const {
+    return slotFightForce(*this, kArmor, heroHashcode);
+}
 int ZNDataManager::getHeroEquipedMasterHandFightForce(int heroHashcode) const {
     return slotFightForce(*this, kMasterHand, heroHashcode);
 }
 int ZNDataManager::getHeroEquipedSlaveHandFightForce(int heroHashcode) const {
     return slotFightForce(*this, kSlaveHand, heroHashcode);
 }
-int ZNDataManager::getHeroEquipedStone1FightForce(int heroHashcode) const { return slotFightForce(*this, kStone1, heroHashcode); }
-int ZNDataManager::getHeroEquipedStone2FightForce(int heroHashcode) const { return slotFightForce(*this, kStone2, heroHashcode); }
+int ZNDataManager::getHeroEquipedStone1FightForce(int heroHashcode) const {
+    return slotFightForce(*this, kStone1, heroHashcode);
+}
+int ZNDataManager::getHeroEquipedStone2FightForce(int heroHashcode) const {
+    return slotFightForce(*this, kStone2, heroHashcode);
+}
 
-std::vector<std::shared_ptr<GDEArmorData>> ZNDataManager::GetAllUnequipArmorsByCareerType(CareerType careerType, bool listOrder) {
+std::vector<std::shared_ptr<GDEArmorData>> ZNDataManager::GetAllUnequipArmorsByCareerType(CareerType careerType,
+                                                                                          bool listOrder) {
     return suitable(GetAllUnequipArmors(listOrder), careerType, &checkArmorSuitCareer);
 }
 std::vector<std::shared_ptr<GDEHandheldData>> ZNDataManager::GetAllUnequipHandheldsByCareerType(CareerType careerType,
                                                                                                bool listOrder) {
     return suitable(GetAllUnequipHandheld(listOrder), careerType, &checkHandheldSuitCareer);
 }
-std::vector<std::shared_ptr<GDEStoneData>> ZNDataManager::GetAllUnequipStonesByCareerType(CareerType careerType, bool listOrder) {
+std::vector<std::shared_ptr<GDEStoneData>> ZNDataManager::GetAllUnequipStonesByCareerType(CareerType careerType,
+                                                                                          bool listOrder) {
     return suitable(GetAllUnequipStones(listOrder), careerType, &checkStoneSuitCareer);
 }
 

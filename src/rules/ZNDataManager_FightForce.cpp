@@ -25,7 +25,8 @@ std::shared_ptr<GDEHeroData> atPower(ZNDataManager& dm, int order) {
 
 }  // namespace
 
-Number ZNDataManager::getKnightPower(const Number& HP, const Number& STR, const Number& MGDamage, const Number& MP, int Lv) {
+Number ZNDataManager::getKnightPower(const Number& HP, const Number& STR, const Number& MGDamage, const Number& MP,
+                                     int Lv) {
     return (HP + STR * 2.0f + MGDamage / 2.0f + MP) / 10.0f * float(Lv);
 }
 
@@ -43,10 +44,10 @@ Number ZNDataManager::getHeroWithEquipFightForce(int heroHashcode) {
 
     // The defence gain does not count here.
     ZNBasicProperty& h = *_hero;
-    h.initHeroData(career, level, d.starNum, d.hp + Number(knight->n_hpPotionAdd()), d.str + Number(knight->n_strPotionAdd()),
-                   d.def, d.speed, d.cri, d.criDmg, d.dodge, d.dmgReduction, d.dmgReflection, d.goldRate,
-                   d.mgDamage + Number(knight->n_mgDamagePotionAdd()), d.mgRate, d.mp + Number(knight->n_mpPotionAdd()),
-                   d.hpRegenPerTurn, d.heroid, d.name, knight->wakeNum());
+    h.initHeroData(career, level, d.starNum, d.hp + Number(knight->n_hpPotionAdd()),
+                   d.str + Number(knight->n_strPotionAdd()), d.def, d.speed, d.cri, d.criDmg, d.dodge, d.dmgReduction,
+                   d.dmgReflection, d.goldRate, d.mgDamage + Number(knight->n_mgDamagePotionAdd()), d.mgRate,
+                   d.mp + Number(knight->n_mpPotionAdd()), d.hpRegenPerTurn, d.heroid, d.name, knight->wakeNum());
     h.addRelicEffect();
 
     // Only the tables' base values count: not the item's level, up-level or stored force.
@@ -69,8 +70,8 @@ Number ZNDataManager::getHeroWithEquipFightForce(int heroHashcode) {
         }
     }
 
-    const Number force =
-        getKnightPower(h.HP, h.STR, h.MGDamage, h.MP, level) + (itemHp + itemStr * 2.0f + itemMg / 2.0f + itemMp) / 10.0f;
+    const Number force = getKnightPower(h.HP, h.STR, h.MGDamage, h.MP, level) +
+                         (itemHp + itemStr * 2.0f + itemMg / 2.0f + itemMp) / 10.0f;
     if (force <= kFightForceReportLimit) addAchievementDataByType("ownKnightFightForce", force.ConvertNumberToInt());
     return force;
 }

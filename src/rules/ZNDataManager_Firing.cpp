@@ -57,7 +57,8 @@ void clearEverySeat(ZNDataManager& dm, int hashCode) {
     const bool copper = clearMineSeats(dm.copperTeam.get(), hashCode);
     const bool employed = clearEmployeeSeats(dm.playerData->employeeTeam().get(), hashCode);
     if (battle || wood || stone || copper || employed)
-        platform::logWarning("fired knight ", hashCode, " also sat in a team its state did not name; that seat is empty now");
+        platform::logWarning("fired knight ", hashCode,
+                             " also sat in a team its state did not name; that seat is empty now");
 }
 
 void wipe(GDEHeroData& h) {

@@ -151,8 +151,8 @@ TEST_F(Equipping, ACareersListHoldsOnlyWhatItMayWearInBagOrder) {
 TEST_F(Equipping, SuitTextsNameTheirTermsInOrder) {
     // Every term shown as itself in brackets, so the test sees which term was looked up.
     std::string table = "term,English,Chinese (Simplified),Chinese (Traditional)\nSUIT_CAREER,Fit: ,,\n";
-    for (const char* t : {"ALL_CAREER", "NONE", "Soldier", "Mage", "Priest", "Archer", "Paladin", "Theft", "Elf", "Angel",
-                          "Assassin", "Asssasin", "Pugilist", "Dancer", "Tamer"})
+    for (const char* t : {"ALL_CAREER", "NONE", "Soldier", "Mage", "Priest", "Archer", "Paladin", "Theft", "Elf",
+                          "Angel", "Assassin", "Asssasin", "Pugilist", "Dancer", "Tamer"})
         table += std::string(t) + ",<" + t + ">,,\n";
     writeAsset("Localization.csv", table);
 

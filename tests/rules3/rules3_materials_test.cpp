@@ -4,7 +4,8 @@ namespace {
 template <class R> std::vector<std::vector<int>> view(const GDERecordList<R>& list) {
     std::vector<std::vector<int>> out;  // id, num, and for potions index and usability
     for (const auto& r : *list) {
-        if constexpr (std::is_same_v<R, GDEPotionData>) out.push_back({r->id(), r->num(), r->index(), r->canUseInGame()});
+        if constexpr (std::is_same_v<R, GDEPotionData>)
+            out.push_back({r->id(), r->num(), r->index(), r->canUseInGame()});
         else out.push_back({r->id(), r->num()});
     }
     return out;

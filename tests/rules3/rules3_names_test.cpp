@@ -5,7 +5,8 @@ protected:
     ItemTexts() {
         writeAsset("Localization.csv",
                    "term,English,Chinese (Simplified),Chinese (Traditional)\n"
-                   "BLADE,Blade,剑,劍\nPOTION_NAME_10043,Healing,治疗,治療\nMATERIAL_NAME_10073,Badge,徽章,徽章\n"
+                   "BLADE,Blade,剑,劍\nPOTION_NAME_10043,Healing,治疗,治療\n"
+                   "MATERIAL_NAME_10073,Badge,徽章,徽章\n"
                    "cri_DES,C{0},,\ncriDamage_DES,D{0},,\ndodge_DES,E{0},,\ndmgReduction_DES,R{0},,\n"
                    "dmgReflection_DES,F{0},,\nmgRate_DES,M{0},,\nhpRegenPerTurn_DES,H{0},,\n");
     }
@@ -80,8 +81,9 @@ TEST_F(ItemTexts, ExtraAttributesListOnlyWhatIsThere) {
         {0, 0, 0, 0, 0, 0, 12, "H12 "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZNDataManager::GetEquipDes(c.cri, c.criDmg, c.dodge, c.reduction, c.reflection, c.mgRate, Number(c.regen)),
-                  c.text);
+        EXPECT_EQ(
+            ZNDataManager::GetEquipDes(c.cri, c.criDmg, c.dodge, c.reduction, c.reflection, c.mgRate, Number(c.regen)),
+            c.text);
 }
 
 TEST_F(ItemTexts, PermanentPotionsStayInOffersThreeTimesInTen) {

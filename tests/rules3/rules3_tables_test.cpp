@@ -10,7 +10,8 @@ const char* const kLanguages[] = {"English", "Chinese (Simplified)", "Chinese (T
 std::vector<std::string> split(const std::string& text, char at) {
     std::vector<std::string> parts;
     size_t start = 0;
-    for (size_t end; (end = text.find(at, start)) != std::string::npos; start = end + 1) parts.push_back(text.substr(start, end - start));
+    for (size_t end; (end = text.find(at, start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
     parts.push_back(text.substr(start));
     return parts;
 }
@@ -23,7 +24,8 @@ const std::set<std::string> kBattleEffects = {
     "addHP",  "addMP",  "hpRegenPerTurn", "mpRegenPerTurn", "revive", "poison", "damage", "damageAll", "poisonAll",
     "addStr", "addDef", "blind",          "killSelfPoisonAll", "damageSelf", "addHPPercentage"};
 const std::set<std::string> kUntargeted = {"damageAll", "poisonAll", "killSelfPoisonAll", "damageSelf"};
-const std::set<std::string> kPermanent = {"addHPPermanent", "addSTRPermanent", "addMPPermanent", "addMgDamagePermanent"};
+const std::set<std::string> kPermanent = {"addHPPermanent", "addSTRPermanent", "addMPPermanent",
+                                          "addMgDamagePermanent"};
 }  // namespace
 
 class ShippedItems : public Rules3 {
@@ -103,8 +105,10 @@ TEST_F(ShippedItems, PotionsAreWellFormedAndCoverTheirLevels) {
     for (int id : {10040, 10041, 10042, 10067, 10069})
         EXPECT_TRUE(ids.count(id)) << id;
     for (int id = 10071; id <= 10092; ++id) EXPECT_TRUE(ids.count(id)) << id;
-    for (int id = 10040; id <= 10042; ++id) EXPECT_EQ(split(table.findRow("id", std::to_string(id))->getString("special"), ':')[0], "revive");
-    for (int id = 10071; id <= 10077; ++id) EXPECT_EQ(table.findRow("id", std::to_string(id))->getInteger("canUseInGame"), 1) << id;
+    for (int id = 10040; id <= 10042; ++id)
+        EXPECT_EQ(split(table.findRow("id", std::to_string(id))->getString("special"), ':')[0], "revive");
+    for (int id = 10071; id <= 10077; ++id)
+        EXPECT_EQ(table.findRow("id", std::to_string(id))->getInteger("canUseInGame"), 1) << id;
 }
 
 TEST_F(ShippedItems, MaterialsHoldEveryNamedIdAndEveryLevelDropsSomething) {
@@ -149,7 +153,8 @@ TEST_F(ShippedItems, MaterialsHoldEveryNamedIdAndEveryLevelDropsSomething) {
         int badge = 0;
         for (const auto& row : table) {
             const int id = row.getInteger("id");
-            if (id >= 10021 && id <= 10035 && row.getInteger("minLV") <= level && level <= row.getInteger("maxLV")) badge = id;
+            if (id >= 10021 && id <= 10035 && row.getInteger("minLV") <= level && level <= row.getInteger("maxLV"))
+                badge = id;
         }
         EXPECT_NE(badge, 0) << "boss of level " << level;
     }

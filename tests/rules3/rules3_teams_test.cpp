@@ -52,7 +52,8 @@ TEST_F(Teams, UsableSeatsCountTheUnlockedFlagsAfterTheFirst) {
         std::vector<int> flags;
         int seats;
     };
-    const Case cases[] = {{{1, 1, 0, 1, 0, 0}, 3}, {{0, 0, 0, 0, 0, 0}, 1}, {{1, 1, 1, 1, 1, 1}, 6}, {{}, 1}, {{1, 1}, 2}};
+    const Case cases[] = {
+        {{1, 1, 0, 1, 0, 0}, 3}, {{0, 0, 0, 0, 0, 0}, 1}, {{1, 1, 1, 1, 1, 1}, 6}, {{}, 1}, {{1, 1}, 2}};
     for (const auto& c : cases) {
         *dm().settingData->seatUnlocked = c.flags;
         EXPECT_EQ(dm().getCurrKnightBattleNum(), c.seats) << c.flags.size();
