@@ -28,7 +28,6 @@ const char* appUsage() {
            "  --edition NAME        run as edition NAME (GP, IOS, OFFICIAL, TAPTAP, ADSONLY, TORVEN)\n"
            "  --screenshot FILE     render one frame to FILE (PNG) and exit\n"
            "  --seconds S           with --screenshot: the frame after S seconds\n"
-           "  --autoplay N          play N levels from a fresh save with automatic choices\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -59,12 +58,6 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(v)) return std::nullopt;
             if (!toFloat(v, o.seconds)) {
                 error = "--seconds needs a number of seconds, not '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--autoplay") {
-            if (!value(v)) return std::nullopt;
-            if (!toInt(v, o.autoplay)) {
-                error = "--autoplay needs a whole number, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--scene") {

@@ -11,7 +11,6 @@ struct AppOptions {
     std::string edition;
     std::string screenshot;
     float seconds = 0;
-    int autoplay = -1;
     bool help = false;
     bool version = false;
 };

@@ -12,6 +12,8 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/singleton.h"
 #include "skills/KVTempleDetail.h"
+#include "town/KVSingleRide.h"
+#include "town/KVSingleSpecialTool.h"
 
 #include <array>
 #include <map>
@@ -106,6 +108,237 @@ public:
     static bool checkVersionGreaterThanCurr(std::string_view versionCloud);
     static bool checkVersionGreaterThan(std::string_view appVersion, std::string_view versionCloud);
     void VersionCheck();
+
+    // ---- equipping, fight force, teams, potion gains, firing, materials, bag capacity, item names ----
+    // A slot holds a copy of the worn item's identity; the piece stays in its stack. The
+    // level argument is the level shown (stack lv + upLv), so the slot keeps the stack's lv.
+    // Nothing here tests suitability, room or whether the piece is free: the screens do.
+    void equipArmor(int heroHashcode, int armorId, int armorLevel, int armorUpLv, int armorType, int fightForce);
+    void equipHandheld(int heroHashcode, int handheldId, int handheldLv, int handheldUpLv, int handheldType,
+                       int fightForce, bool isMasterHand);
+    void equipStone(int heroHashcode, int stoneId, int stoneLevel, int stoneUpLv, int stoneType, int fightForce,
+                    bool isSecondStone);
+    void removeEquipedArmor(int heroHashcode);
+    void removeEquipedMasterHand(int heroHashcode);
+    void removeEquipedSlaveHand(int heroHashcode);
+    void removeEquipedStone1(int heroHashcode);
+    void removeEquipedStone2(int heroHashcode);
+    // The slot record, emptied first when no stack holds its item any more; null when no
+    // knight has the code.
+    std::shared_ptr<GDEEquipmentData> GetHeroEquipArmor(int heroHashcode);
+    std::shared_ptr<GDEEquipmentData> GetHeroEquipMasterHand(int heroHashcode);
+    std::shared_ptr<GDEEquipmentData> GetHeroEquipSlaveHand(int heroHashcode);
+    std::shared_ptr<GDEEquipmentData> GetHeroEquipStone(int heroHashcode, bool isSecondStone);
+    int getHeroEquipedArmorFightForce(int heroHashcode) const;
+    int getHeroEquipedMasterHandFightForce(int heroHashcode) const;
+    int getHeroEquipedSlaveHandFightForce(int heroHashcode) const;
+    int getHeroEquipedStone1FightForce(int heroHashcode) const;
+    int getHeroEquipedStone2FightForce(int heroHashcode) const;
+    std::vector<std::shared_ptr<GDEArmorData>> GetAllUnequipArmorsByCareerType(CareerType careerType, bool listOrder);
+    std::vector<std::shared_ptr<GDEHandheldData>> GetAllUnequipHandheldsByCareerType(CareerType careerType,
+                                                                                       bool listOrder);
+    std::vector<std::shared_ptr<GDEStoneData>> GetAllUnequipStonesByCareerType(CareerType careerType, bool listOrder);
+    static bool checkArmorSuitCareer(int armorType, CareerType careerType);
+    static bool checkHandheldSuitCareer(int handheldType, CareerType careerType);
+    static bool checkStoneSuitCareer(int stoneType, CareerType careerType);
+    static std::string getArmorSuitCareerText(int armorType);
+    static std::string getHandheldSuitCareerText(int handheldType);
+    static std::string getStoneSuitCareerText(int stoneType);
+
+    // Fight force is computed afresh at every call from the knight's definition, level,
+    // potion gains and awakenings and the table stats of its worn items; the force stored
+    // at hiring is not read. `_hero` is the scratch stat block, made on first use.
+    platform::Ref<class ZNBasicProperty> _hero;
+    static Number getKnightPower(const Number& HP, const Number& STR, const Number& MGDamage, const Number& MP, int Lv);
+    Number getHeroWithEquipFightForce(int heroHashcode);
+    Number getFightForceByHashcode(int hashCode);
+    Number GetHeroTeamFightForce();
+    // Strongest first; the roster itself keeps its order. `order` 1 is the strongest.
+    std::vector<std::shared_ptr<GDEHeroData>> GetHeroOwnedByFightForce();
+    int getHeroOwnedByPower(int order);
+    int getHeroStarNumUpgradeTimesByPower(int order);
+    // HP, strength, defence, MP and magic-damage gains joined by "|"; "0|0|0|0|0" for none.
+    std::string getHeroPotionAddStrByPower(int order);
+
+    // Permanent potion gains of the first knight with the code.
+    void addHeroPermanentHp(int heroHashcode, const Number& val);
+    void addHeroPermanentStr(int heroHashcode, const Number& val);
+    void addHeroPermanentDef(int heroHashcode, const Number& val);
+    void addHeroPermanentMp(int heroHashcode, const Number& val);
+    void addHeroPermanentMgDamage(int heroHashcode, const Number& val);
+
+    // Teams hold hash codes (0 an empty seat); a knight's state says where it serves:
+    // 1 battle, 2 a mine, 3 a mission, 4 employed. Adding tests nothing: callers take a
+    // knight out of its old team first.
+    const GDEIntListRef& GetHeroTeam() const { return playerData->heroesTeam; }
+    void SetHeroTeam(int index, int hashcode);
+    void removeHeroFromBattleTeam(int hashcode);
+    int GetHeroHashcodeByTeamIndex(int index) const;
+    int GetHeroIdByTeamIndex(int index) const;
+    int GetHeroInBattleTeamNum() const;
+    bool checkHeroInTeam(int heroHashcode) const;
+    bool checkIFHeroTeamEmpty() const;
+    int getCurrKnightBattleNum() const;
+    void autoChooseKnightToBattle();
+    void addToDispatchTeam(int index, int hashcode);  // at ZNGameManager::currentMineType
+    void addHeroToWoodTeam(int index, int hashcode);
+    void addHeroToStoneTeam(int index, int hashcode);
+    void addHeroToCopperTeam(int index, int hashcode);
+    void removeHeroFromWoodTeam(int hashcode);
+    void removeHeroFromStoneTeam(int hashcode);
+    void removeHeroFromCopperTeam(int hashcode);
+    void removeHeroFromDispatchTeam(int hashcode);
+    std::shared_ptr<GDEEmployeeTeamData> getEmployeeTeam() const { return playerData->employeeTeam(); }
+    void addToEmployeeTeam(int index, int hashcode);
+    void removeHeroFromEmployeeTeam(int hashcode);
+    void removeHeroFromMissionTeam(int hashcode);
+    void removeFromTeam(int hashCode);
+    std::vector<std::shared_ptr<GDEHeroData>> GetHeroOwnedByLevel() const;
+    std::vector<std::shared_ptr<GDEHeroData>> GetLevelHeroOwnedIdle(int level) const;
+
+    // Out of its team, off the roster, its slots emptied; its items stay in the bag.
+    void fireHeroOwned(int hashCode);
+#ifdef VANTORELS_DEV_TOOLS
+    void fireAllKnights();
+#endif
+
+    // Materials and potions: one stack per id; a count that falls to 0 removes the stack.
+    // Neither add tests the bag's room.
+    void addMaterial(int materialId, int num);
+    const GDERecordList<GDEKVMaterialData>& getMaterials() const { return playerData->materials; }
+    int getMaterialNum(int materialId) const;
+    void consumeMaterial(int materialId, int num);
+    void addPotion(int potionId, bool canUseInGame, int num);  // the last add decides canUseInGame
+    const GDERecordList<GDEPotionData>& getPotions() const { return playerData->potions; }
+    std::vector<std::shared_ptr<GDEPotionData>> getPotionsCanUseInGame() const;
+    int getPotionNum(int potionId) const;
+    void consumePotion(int potionId, int num);
+    int GetNewPotionIndex() const;  // 1 to 199; 0 when all are taken
+#ifdef VANTORELS_DEV_TOOLS
+    void testMaterials();
+    void testPotions();
+#endif
+
+    // Bag room. Every check is true when what the caller wants to add would not fit;
+    // each incoming item counts as a new entry (a stack with an unworn piece).
+    int getArmorUnlockedNum() const { return playerData->armorUnlockedNum(); }
+    int getHandheldUnlockedNum() const { return playerData->handheldUnlockedNum(); }
+    int getStoneUnlockedNum() const { return playerData->stoneUnlockedNum(); }
+    int getPotionUnlockedNum() const { return playerData->potionUnlockedNum(); }
+    int getMaterialUnlockedNum() const { return playerData->materialUnlockedNum(); }
+    void addArmorUnlockedNum();
+    void addHandheldUnlockedNum();
+    void addStoneUnlockedNum();
+    void addPotionUnlockedNum();
+    void addMaterialUnlockedNum();
+    bool checkArmorUnequipedUpToMaxNum(bool isTen);  // one item or ten
+    bool checkHandheldUnequipedUpToMaxNum(bool isTen);
+    bool checkStoneUnequipedUpToMaxNum(bool isTen);
+    bool checkArmorUnequipedUpToMaxNum(int remainPos);  // `remainPos` items
+    bool checkHandheldUnequipedUpToMaxNum(int remainPos);
+    bool checkStoneUnequipedUpToMaxNum(int remainPos);
+    bool checkPotionUpToMaxNum(bool isTen) const;
+    bool checkPotionUpToMaxNum(int num) const;
+    bool checkMaterialUpToMaxNum() const;
+    bool checkArmorUnequipedExceedMaxNum();
+    bool checkHandheldUnequipedExceedMaxNum();
+    bool checkStoneUnequipedExceedMaxNum();
+    bool checkArmorInUnequipedArmors(int id, int upLv);
+    bool checkHandheldInUnequipedHandhelds(int id, int upLv);
+    bool checkStoneInUnequipedStones(int id, int upLv);
+    bool checkRemoveArmorUpToMaxNum(int id, int upLv);
+    bool checkRemoveHandheldUpToMaxNum(int id, int upLv);
+    bool checkRemoveStoneUpToMaxNum(int id, int upLv);
+    bool checkReplaceArmorUpToMaxNum(int equipedId, int equipedUpLv, int willEquipId, int willEquipUpLv);
+    bool checkReplaceHandheldUpToMaxNum(int equipedId, int equipedUpLv, int willEquipId, int willEquipUpLv);
+    bool checkReplaceStoneUpToMaxNum(int equipedId, int equipedUpLv, int willEquipId, int willEquipUpLv);
+    bool checkFireHeroEquipsUnequipedUpToMaxNum(int heroHashcode);
+    // After a knight was fired, with what its slots held (0 for empty): destroys the
+    // pieces that no longer fit, stones first, armour last.
+    void checkEquipsToDiscard(int armorId, int armorUpLv, int masterHandheldId, int masterHandheldUpLv,
+                              int slaveHandheldId, int slaveHandheldUpLv, int stone1Id, int stone1UpLv, int stone2Id,
+                              int stone2UpLv);
+
+    // Item names and descriptions, translated at the call.
+    static std::string getEquipNameTranslation(std::string_view name);
+    std::string getPotionNameById(int id);
+    std::string getMaterialNameById(int id);
+    // Effect values raised by the magic-damage bonus; `showOriginData` adds the stored ones.
+    std::string GetPotionDes(std::string_view des, std::string_view specialStr, bool showOriginData) const;
+    static std::string GetEquipDes(int CRI, int CRIDmg, int DODGE, int DmgReduction, int DmgReflection, int MGRate,
+                                   const Number& HPRegenPerTurn);
+    // False for 70 % of the draws of a permanent-gain potion, so offers show them rarely.
+    static bool showPermanetPotion(std::string_view id);
+
+    // ---- relics, rides and tools, mines, jobs, hire candidates, forge level, rebirth resets ----
+    // Relics and rides: the shop cells charge and bound; these only mark and count.
+    GDERecordList<GDERelicData>& getRelics();
+    std::vector<std::shared_ptr<GDERelicData>> getRelicsOwned() const;
+    std::vector<std::shared_ptr<GDERelicData>> getRelicsNotOwned() const;  // the first three
+    void setRelicOwned(int id);
+    void addRelicOwnedLevel(int id);
+    void setRideOwned(KVSingleRide::RideType type);
+    void addRideLevel(KVSingleRide::RideType type);
+    void setSpecialToolOwned(KVSingleSpecialTool::ToolType type);
+
+    // Mines. A gain that would pass the int range is dropped whole; spends are not
+    // bounded below: the exchange and the shop test the stock first.
+    int getWoodNum() const;
+    int getStoneNum() const;
+    int getCopperNum() const;
+    void changeWoodNum(int val);
+    void changeStoneNum(int val);
+    void changeCopperNum(int val);
+    int getWoodMineLv() const;
+    int getStoneMineLv() const;
+    int getCopperMineLv() const;
+    void upgradeWoodMineLv();
+    void upgradeStoneMineLv();
+    void upgradeCopperMineLv();
+    // Units per second: the mine's level, once the best level of the mode reaches the
+    // mine's threshold.
+    int getWoodMineSpeed() const;
+    int getStoneMineSpeed() const;
+    int getCopperMineSpeed() const;
+
+    // Jobs 0 to 5, found by the key "Jobs" + (index + 1); the job cells do the sums.
+    int getJobsUnlockLv(int index) const;
+    void addJobsUnlockLv(int index);
+    Number getJobsCurrGoldNum(int index) const;
+    int setJobsCurrGoldNum(int index, const Number& val);  // always 0
+    std::string getJobsStartTime(int index) const;
+    std::string setJobsStartTime(int index, const std::string& time);  // always ""
+
+    // Hire candidates ("Employer" + (index + 1)), store goods ("Good" + (index + 1)) and
+    // the congress NPCs. An index without a record finds none and changes nothing.
+    void setEmployer(int index, int id, int lv, const Number& exp, bool isHired);
+    void setEmployerHired(int index);
+    std::shared_ptr<GDEEmployerData> getEmployer(int index) const;
+    bool checkIfEmployersIsEmpty() const;  // every candidate hired
+    void setGood(int index, int id, int type, bool isSold);
+    void setGoodSold(int index);
+    std::shared_ptr<GDEGoodData> getGood(int index) const;
+    GDERecordList<GDENpcData>& getNpcs();
+
+    // The forge's level from its experience and "forgeLvUp", as the castle's; 10 past
+    // the last row.
+    void addForgeExp(int addExp);
+    int getForgeLevel();
+    int getNextForgeLvExp();
+    int getCurrentForgeLvExp();
+    int getNextForgeLvLackExp();
+
+    // Rebirth. The keep tools decide what survives; the rebirth panels run SetupDatas
+    // afterwards, which seeds again what these emptied.
+    void resetPlayerData();
+    void resetKnightsToLevel1();
+    void clearBuildings();
+    void clearKnights();  // keeps the kinds of the strongest three (six)
+    void clearKnightsOwnedKeepSix(int h1Id, int h2Id, int h3Id, int h4Id, int h5Id, int h6Id);
+    void clearKnightsOwnedKeepThree(int h1Id, int h2Id, int h3Id);
+    void clearEquipments();  // the stacks only: worn copies stay in the slots
+    void clearMaterials();
+    void clearPotions();
 
     // ---- knights, temples, owned knights, levels, item stacks and item stats -----------
     // What a knight id is born with: rebuilt from seeded draws of the id on every call,

@@ -8,22 +8,10 @@
 #include "rules/ZNOwnedLists.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
 std::string digits(int v) { return Number(v).ConvertNumberToString(); }
-
-// TODO: ZNDataManager::GetNewPotionIndex once the potion rules reach main; the rule is
-// the one of the other stacks: the smallest index from 1 to 199 no potion uses.
-int newPotionIndex(const GDEPlayerData& p) {
-    std::set<int> used;
-    for (const auto& s : owned::view(p.potions))
-        if (s) used.insert(s->index());
-    for (int i = 1; i <= 199; ++i)
-        if (!used.count(i)) return i;
-    return 0;
-}
 
 template <class R, class NewIndex> void fixIndexes(GDERecordList<R>& list, NewIndex newIndex) {
     for (const auto& s : owned::view(list))
@@ -42,7 +30,7 @@ void ZNDataManager::fixEquipmentsIndexBug() {
     fixIndexes(p.handhelds, [this] { return GetNewHandheldIndex(); });
     fixIndexes(p.armors, [this] { return GetNewArmorIndex(); });
     fixIndexes(p.stones, [this] { return GetNewStoneIndex(); });
-    fixIndexes(p.potions, [&p] { return newPotionIndex(p); });
+    fixIndexes(p.potions, [this] { return GetNewPotionIndex(); });
 }
 
 // A record that already holds its text means the rest of the save was converted too.

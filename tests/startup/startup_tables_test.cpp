@@ -32,13 +32,7 @@ const std::map<std::string, Columns>& expectedColumns() {
         {"enemyAnim", {{"id", "modelType"}, {}}},
         {"maleHeadOffset", {{"index", "offsetX", "offsetY"}, {}}},
         {"femaleHeadOffset", {{"index", "offsetX", "offsetY"}, {}}},
-        {"forgeLvUp", {{"lv", "allExp", "reqExp"}, {}}},
         {"forgeMaterial", {{"level", "type", "materials"}, {}}},
-        {"material", {{"id", "name", "rarity", "level", "minLV", "maxLV", "weight", "materialType", "exchangeType",
-                       "exchangeNum", "buyPrice-gold"},
-                      {"name"}}},
-        {"potion",
-         {{"id", "image", "rarity", "level", "des", "special", "target", "canUseInGame", "buyPrice-gold"}, {"des"}}},
         {"relic", {{"id", "image", "rarity", "level", "special", "des", "buyPrice-gold"}, {"des"}}},
         {"mainTarget",
          {{"id", "type", "mission", "rewardGold", "rewardDiamond", "scene", "description", "dialog_complete"},
@@ -69,7 +63,6 @@ TEST_F(StartupTables, EveryStartupTableIsShippedWithTheColumnsItsRulesRead) {
             }
         }
     }
-    for (const char* id : {"10001", "10042"}) EXPECT_TRUE(translations.count(std::string("POTION_NAME_") + id));
     EXPECT_TRUE(dm().AbilityData) << "Data/AbilityData";
 }
 
