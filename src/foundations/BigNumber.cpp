@@ -2,6 +2,7 @@
 
 #include "foundations/DecimalText.h"
 #include "platform/engine/localization.h"
+#include "platform/ui/text.h"
 
 #include <string_view>
 
@@ -40,3 +41,5 @@ std::string BigNumber::getUnitBigNumber(int num) {
     if (num <= 99999) return decimalText(num);
     return inThousandsOrMillions(num);
 }
+
+void BigNumber::showBigNumber(platform::Text& text, int num) { text.text = getBigNumber(num); }

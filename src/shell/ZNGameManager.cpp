@@ -2,6 +2,12 @@
 
 #include "foundations/GameClock.h"
 #include "foundations/ResourceTable.h"
+#include "platform/engine/engine.h"
+#include "platform/services/services.h"
+#include "platform/ui/audio.h"
+#include "platform/ui/audio_source.h"
+#include "rules/ZNDataManager.h"
+#include "shell/YWSoundManager.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +28,8 @@ struct Translations {
         for (const auto& row : table) {
             std::string term(row["term"]);
             if (!byTerm.emplace(term, &row).second)
-                platform::logWarning(table.name(), ":", row.line(), ": term \"", term, "\" appears again; the first is kept");
+                platform::logWarning(table.name(), ":", row.line(), ": term \"", term,
+                                     "\" appears again; the first is kept");
         }
     }
 
@@ -47,8 +54,9 @@ Translations& translations(platform::Engine& e) {
     return t;
 }
 
-constexpr std::array<std::string_view, 6> kChannelNames = {"IOS", "OFFICIAL", "TAPTAP", "GP", "ADSONLY", "TORVEN"};
-}  // namespace
+constexpr std::array<std::string_view, 6> kChannelNames = {"IOS", "OFFICIAL", "TAPTAP",
+                                                           "GP",  "ADSONLY",  "TORVEN"};
+} // namespace
 
 std::string ZNGameManager::T(std::string_view term) {
     platform::Engine& e = platform::Engine::current();
@@ -58,9 +66,10 @@ std::string ZNGameManager::T(std::string_view term) {
 bool ZNGameManager::parseChannelType(std::string_view name, ZNConstants::ChannelType& out) {
     for (size_t i = 0; i < kChannelNames.size(); ++i) {
         std::string_view n = kChannelNames[i];
-        bool same = n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                        return a == std::toupper(static_cast<unsigned char>(b));
-                    });
+        bool same =
+            n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                return a == std::toupper(static_cast<unsigned char>(b));
+            });
         if (same) {
             out = ZNConstants::ChannelType(i);
             return true;
@@ -76,4 +85,58 @@ void ZNGameManager::SingletonAwake() {
         platform::logWarning("unknown edition \"", edition, "\"; running as GP");
 }
 
-void ZNGameManager::Start() { deviceStartTime = GameClock::now(); }
+void ZNGameManager::Start() {
+    SetupMusicSource();
+    SetupAdsSource();
+    UpdateMusicAndSoundState();
+    engine().services().device->setKeepAwake(true);
+    deviceStartTime = GameClock::now();
+    deviceUseTime = 0;
+    runTime = 0;
+}
+
+void ZNGameManager::Update() {
+    runTime += engine().time().deltaTime();
+    deviceUseTime = int(runTime);
+}
+
+void ZNGameManager::SetupMusicSource() {
+    platform::Object* holder =
+        engine().resources().instantiate(YWSoundManager::kHolderTemplate, &gameObject());
+    auto* sound = holder ? holder->getComponent<YWSoundManager>() : nullptr;
+    if (!sound) return;
+    audioManager = platform::Ref<YWSoundManager>(sound);
+    if (auto* source = sound->audioSource.get()) {
+        source->ignoreListenerVolume = true;
+        source->loop = true;
+    }
+}
+
+void ZNGameManager::SetupAdsSource() {
+    platform::Object* module = engine().resources().instantiate(kAdsModuleTemplate, &gameObject());
+    if (!module) return;
+    module->setName(kAdsModuleName);
+    if (!module->components().empty())
+        androidAdSdk = platform::Ref<platform::Component>(module->components().front().get());
+}
+
+void ZNGameManager::UpdateMusicAndSoundState() {
+    auto& settings = ZNDataManager::Instance().settingData;
+    bool music = settings && settings->isMusicOn();
+    bool effects = settings && settings->isSoundEffectOn();
+    if (auto* sound = audioManager.get())
+        if (auto* source = sound->audioSource.get()) source->setVolume(music ? 1.0f : 0.0f);
+    platform::Audio::of(engine()).setVolume(effects ? 1.0f : 0.0f);
+}
+
+const std::string& ZNGameManager::getDefaultFont() {
+    if (defaultFont.empty())
+        for (const char* ext : {".ttf", ".ttc", ".otf"}) {
+            std::string path = std::string(kDefaultFontPath) + ext;
+            if (auto file = engine().resources().locate(path)) {
+                defaultFont = file->string();
+                break;
+            }
+        }
+    return defaultFont;
+}

@@ -22,6 +22,8 @@ public:
     void stopMusic() override;
     void setMusicVolume(float volume) override;
     void playSound(const std::filesystem::path& file, float volume) override;
+    void pauseMusic() override { Mix_PauseMusic(); }
+    void resumeMusic() override { Mix_ResumeMusic(); }
     float clipLength(const std::filesystem::path& file) override;
 
 private:

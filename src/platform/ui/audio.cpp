@@ -3,12 +3,42 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
 
 namespace platform {
 namespace {
 struct AudioHolder {
     Audio audio;
 };
+// Seconds of PCM data in a RIFF WAVE file; 0 when the file is not one.
+float wavSeconds(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE")
+        return 0;
+    auto le32 = [](const unsigned char* p) {
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    };
+    uint32_t byteRate = 0;
+    unsigned char head[8];
+    while (in.read(reinterpret_cast<char*>(head), 8)) {
+        uint32_t size = le32(head + 4);
+        std::string_view id(reinterpret_cast<char*>(head), 4);
+        if (id == "fmt ") {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+            byteRate = le32(fmt + 8);
+            in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+        } else if (id == "data") {
+            return byteRate ? float(double(size) / byteRate) : 0;
+        } else {
+            in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);
+        }
+    }
+    return 0;
+}
 }  // namespace
 
 Audio& Audio::of(Engine& engine) {
@@ -19,8 +49,8 @@ Audio& Audio::of(Engine& engine) {
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<SilentAudio>();
-    if (!music_.empty())
-        if (auto f = locate(music_)) backend_->playMusic(*f, loop_, musicVolume_ * volume_);
+    if (!music_.empty() && !paused_)
+        if (auto f = locate(music_)) backend_->playMusic(*f, loop_, effectiveMusicVolume());
 }
 
 std::optional<std::filesystem::path> Audio::locate(const std::string& clip) {
@@ -38,26 +68,48 @@ std::optional<std::filesystem::path> Audio::locate(const std::string& clip) {
 }
 
 void Audio::playMusic(const std::string& clip, bool loop) {
-    if (clip == music_) return;
+    if (clip == music_) {
+        if (paused_) resumeMusic();
+        return;
+    }
     music_ = clip;
     loop_ = loop;
-    if (auto f = locate(clip)) backend_->playMusic(*f, loop, musicVolume_ * volume_);
+    paused_ = false;
+    if (auto f = locate(clip)) backend_->playMusic(*f, loop, effectiveMusicVolume());
     else backend_->stopMusic();
 }
 
 void Audio::stopMusic() {
     music_.clear();
+    paused_ = false;
     backend_->stopMusic();
+}
+
+void Audio::pauseMusic() {
+    if (music_.empty() || paused_) return;
+    paused_ = true;
+    backend_->pauseMusic();
+}
+
+void Audio::resumeMusic() {
+    if (!paused_) return;
+    paused_ = false;
+    backend_->resumeMusic();
 }
 
 void Audio::setMusicVolume(float v) {
     musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-    backend_->setMusicVolume(musicVolume_ * volume_);
+    backend_->setMusicVolume(effectiveMusicVolume());
+}
+
+void Audio::setMusicIgnoresListener(bool ignore) {
+    ignoreListener_ = ignore;
+    backend_->setMusicVolume(effectiveMusicVolume());
 }
 
 void Audio::setVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    backend_->setMusicVolume(musicVolume_ * volume_);
+    backend_->setMusicVolume(effectiveMusicVolume());
 }
 
 void Audio::playOneShot(const std::string& clip, float volume) {
@@ -66,7 +118,9 @@ void Audio::playOneShot(const std::string& clip, float volume) {
 
 float Audio::clipLength(const std::string& clip) {
     auto f = locate(clip);
-    return f ? backend_->clipLength(*f) : 0;
+    if (!f) return 0;
+    float seconds = backend_->clipLength(*f);
+    return seconds > 0 ? seconds : wavSeconds(*f);
 }
 
 }  // namespace platform

@@ -1,0 +1,112 @@
+#include "support/play_world.h"
+
+#include "game_registry.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "shell/ZNGameManager.h"
+
+void RecordingAudio::playMusic(const std::filesystem::path& file, bool, float volume) {
+    music = file.stem().string();
+    musicVolume = volume;
+    musicPaused = false;
+    ++musicStarts;
+}
+
+void RecordingAudio::stopMusic() {
+    music.clear();
+}
+
+void RecordingAudio::playSound(const std::filesystem::path& file, float volume) {
+    sounds.push_back({file.stem().string(), volume});
+}
+
+int RecordingAudio::played(std::string_view clip) const {
+    int n = 0;
+    for (auto& s : sounds)
+        n += s.clip == clip;
+    return n;
+}
+
+PlayWorld::PlayWorld(std::string edition) {
+    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) { log_.emplace_back(t); });
+    platform::EngineOptions o;
+    o.dataDir = dir_.path();
+    o.seed = 1;
+    o.edition = std::move(edition);
+    engine_ = std::make_unique<platform::Engine>(o);
+    auto audio = std::make_unique<RecordingAudio>();
+    audio_ = audio.get();
+    platform::Audio::of(*engine_).setBackend(std::move(audio));
+    registerGame(*engine_);
+    ZNGameManager::Instance();
+    engine_->step(); // the manager is shown: its sound holder exists
+}
+
+PlayWorld::~PlayWorld() {
+    engine_.reset();
+    platform::removeLogSink(sink_);
+}
+
+void PlayWorld::tap(std::string_view path) {
+    for (int frame = 0;; ++frame) {
+        try {
+            platform::ui::tap(*engine_, path);
+            return;
+        } catch (const platform::UiTestError&) {
+            if (frame >= 60) throw;
+        }
+        engine_->step();
+    }
+}
+
+void PlayWorld::advance(float seconds) {
+    engine_->advance(seconds);
+}
+
+platform::Object& PlayWorld::object(std::string_view path) {
+    return platform::ui::require(*engine_, path);
+}
+
+std::string PlayWorld::text(std::string_view path) {
+    platform::Object& o = object(path);
+    auto* t = o.getComponentInChildren<platform::Text>(true);
+    if (!t) throw platform::UiTestError("'" + std::string(path) + "' shows no text");
+    return t->text;
+}
+
+void PlayWorld::backDown() {
+    platform::UiSystem::of(*engine_).input().queue(platform::InputEvent::keyDown(platform::Key::Escape));
+    engine_->step();
+}
+
+void PlayWorld::backUp() {
+    platform::UiSystem::of(*engine_).input().queue(platform::InputEvent::keyUp(platform::Key::Escape));
+    engine_->step();
+}
+
+void PlayWorld::pressBack() {
+    backDown();
+    backUp();
+}
+
+void PlayWorld::standInScene(const std::string& name) {
+    if (engine_->scenes().hasScene(name)) return;
+    engine_->scenes().registerScene(name, [name](platform::Engine& e) { e.createObject(name); });
+}
+
+void PlayWorld::load(const std::string& name) {
+    engine_->scenes().loadScene(name);
+    engine_->step();
+}
+
+std::string PlayWorld::activeScene() {
+    auto* s = engine_->scenes().activeScene();
+    return s ? s->name() : std::string();
+}
+
+bool PlayWorld::logged(std::string_view part) const {
+    for (const auto& l : log_)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// A whole game on a headless engine, for screen tests: a fresh Engine over a temporary
+// data folder, the real assets, the fake services and the game's scenes and templates,
+// with the game manager already shown. A test taps objects by path, steps the clock and
+// reads texts, as a player would see them.
+#include "platform/engine/engine.h"
+#include "platform/services/fake_services.h"
+#include "platform/ui/audio.h"
+#include "support/temp_dir.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Object;
+}
+
+// Remembers what the game asked the sound device to play.
+class RecordingAudio : public platform::AudioBackend {
+  public:
+    struct Sound {
+        std::string clip; // file name without folder and extension
+        float volume;
+    };
+    std::string music; // "" when stopped
+    float musicVolume = 0;
+    bool musicPaused = false;
+    int musicStarts = 0;
+    std::vector<Sound> sounds;
+
+    void playMusic(const std::filesystem::path& file, bool loop, float volume) override;
+    void stopMusic() override;
+    void setMusicVolume(float volume) override { musicVolume = volume; }
+    void playSound(const std::filesystem::path& file, float volume) override;
+    void pauseMusic() override { musicPaused = true; }
+    void resumeMusic() override { musicPaused = false; }
+    int played(std::string_view clip) const;
+};
+
+class PlayWorld {
+  public:
+    explicit PlayWorld(std::string edition = {});
+    ~PlayWorld();
+    PlayWorld(const PlayWorld&) = delete;
+    PlayWorld& operator=(const PlayWorld&) = delete;
+
+    platform::Engine& engine() { return *engine_; }
+    const std::filesystem::path& dataDir() const { return dir_.path(); }
+    platform::FakeServices fakes() { return platform::fakesOf(engine_->services()); }
+    RecordingAudio& audio() { return *audio_; }
+
+    // Taps the object at the path once it can be tapped: a window that is still growing
+    // in is waited for, frame by frame, for up to a second; then the tap fails naming
+    // what is wrong.
+    void tap(std::string_view path);
+    // Real seconds at 60 frames a second.
+    void advance(float seconds);
+    void frames(int n) { engine_->runFrames(n); }
+    // The text on the object at the path, or on its first text below.
+    std::string text(std::string_view path);
+    bool shows(std::string_view path) { return engine_->find(path) != nullptr; }
+    platform::Object& object(std::string_view path);
+
+    // The back key goes down in the next frame and comes up in the one after.
+    void pressBack();
+    void backDown();
+    void backUp();
+
+    // An empty scene under that name, for a change of scene to land in, unless the
+    // game has its own; it holds one object named after the scene.
+    void standInScene(const std::string& name);
+    // Loads the scene at once and runs one frame.
+    void load(const std::string& name);
+    std::string activeScene();
+
+    bool logged(std::string_view part) const;
+
+  private:
+    TempDir dir_;
+    std::unique_ptr<platform::Engine> engine_;
+    RecordingAudio* audio_ = nullptr;
+    int sink_ = 0;
+    std::vector<std::string> log_;
+};
