@@ -54,22 +54,6 @@ bool parseVersion(std::string_view text, std::array<int64_t, 4>& parts) {
 
 ZNDataManager::ZNDataManager() { buildTempleTables(); }
 
-void ZNDataManager::SingletonAwake() {
-    GDEDataManager::Init("gde_data", false);
-    SetupDatas();
-}
-
-void ZNDataManager::SetupDatas() {
-    AbilityData = ::AbilityData::GetData();
-    playerData = std::make_shared<GDEPlayerData>("playerData");
-    settingData = std::make_shared<GDESettingData>("settings");
-    woodTeam = std::make_shared<GDEWoodTeamData>("woodTeam");
-    stoneTeam = std::make_shared<GDEStoneTeamData>("stoneTeam");
-    copperTeam = std::make_shared<GDECopperTeamData>("copperTeam");
-    // TODO: the seeding of a new game and the one-time repairs run here, after the
-    // records are built; this note goes when they do.
-}
-
 void ZNDataManager::buildTempleTables() {
     using T = TempleType;
     using C = CareerType;

@@ -38,7 +38,7 @@ public:
     std::map<TempleType, int> propBuffs;                         // per level of a stat node
     std::map<CareerType, std::map<TempleType, int>> skillOriginBuffs;  // base of a skill node
     std::map<CareerType, std::map<TempleType, int>> skillBuffs;        // per level of a skill node
-    std::map<int, std::vector<int>> templeBackup;                // memory only, never saved
+    std::map<int, GDEIntListRef> templeBackup;                   // the lists themselves; memory only
 
     std::shared_ptr<::AbilityData> AbilityData;
 
@@ -103,6 +103,139 @@ public:
     static bool checkVersionGreaterThan(std::string_view appVersion, std::string_view versionCloud);
     void VersionCheck();
 
+    // ---- knights, temples, owned knights, levels, item stacks and item stats -----------
+    // What a knight id is born with: rebuilt from seeded draws of the id on every call,
+    // never stored, owned by the caller.
+    class HXHeroData {
+    public:
+        int starNum = 1;  // base star plus star upgrades
+        Number hp{1};
+        Number str{1};
+        int def = 1;
+        int speed = 1;
+        int cri = 1;
+        int criDmg = 1;
+        int dodge = 1;
+        int dmgReduction = 1;
+        int dmgReflection = 1;
+        Number goldRate{1};
+        Number mgDamage{1};
+        int mgRate = 1;
+        Number mp{1};
+        Number hpRegenPerTurn{1};
+        int heroid = 0;              // ordinary ids only
+        std::string name = "NoMan";  // a translation term
+        bool canEquipTwoStones = false;
+        bool isMale = false;
+    };
+    static constexpr int kFirstSpecialHeroId = 10000001;
+    static constexpr int kLastSpecialHeroId = 10000009;
+    static bool isSpecialHeroId(int id) { return id >= kFirstSpecialHeroId && id <= kLastSpecialHeroId; }
+
+    // A new random id of a career (0 to 12) and base star (1 to 5), from the run's generator.
+    static int CreateHeroId(int career, int starNum);
+    // The career code: 23, 24, 28 and 29 for the later careers' ordinary ids (see
+    // normalizeCareerCode); the special knights' own career.
+    static int getHeroCareerById(int id);
+    static int normalizeCareerCode(int code);
+    // The same arguments always give the same definition; the run's generator is left as it was.
+    HXHeroData GetHeroDataByID(int id, int starNumUpgradeTimes);
+
+    GDEIntListRef getTempleByCareer(CareerType careerType);
+    int getTempleLevelByType(CareerType careerType, TempleType templeType);
+    void addTempleLevelByType(CareerType careerType, TempleType templeType);
+    int getSkillBuffByType(CareerType careerType, TempleType templeType);
+    float getSkillTempleValByType(int skill);  // skill = career x 3 + node
+    int getCareerLevelByType(CareerType careerType) const;
+    void setCareerLevelByType(CareerType careerType, int value);
+    void FixNewCareerBug(bool isDancer);
+    static void FixTempleListError(const GDEIntListRef& list);
+    void SetTempleBackup(int career, GDEIntListRef list);
+
+    // An unused, non-zero code from the text (the clock's date and time and the knight id).
+    int getKnightUniqHashcode(std::string_view uniqueHashStr) const;
+    int GetNewHeroIndex() const;  // 1 to 199; 0 when all are taken
+    void setHeroOwned(int id, int lv, const Number& exp, int hashCode, const std::string& name,
+                      const Number& fightForce, int starNumUpgradeTimes);
+    // `potionAdd`: HP, strength, defence, MP and magic-damage gains joined by "|".
+    void setHeroRebornOwned(int id, int lv, const Number& exp, int hashCode, std::string_view potionAdd,
+                            const std::string& name, const Number& fightForce, int starNumUpgradeTimes);
+    const GDERecordList<GDEHeroData>& GetHeroOwned() const { return playerData->heroesOwned; }
+    std::shared_ptr<GDEHeroData> GetHeroOwnedByHashcode(int hashcode) const;
+    int getHeroIdByHashCode(int hashCode) const;
+    int getHeroLevelByHashcode(int hashcode) const;  // the star shown
+    int GetHeroState(int hashcode) const;
+    int getStarNumUpgradeTimes(int hashcode) const;  // 0 for a code no knight has
+    bool checkHeroOwned(int heroId) const;
+    int getCurrentHireNum() const;
+    int getMaxKnightHireNum() const;
+    void setMaxKnightHireNum(int num);
+    void changeMaxKnightHireNum(int num);
+    bool checkIfCanHireKnight() const;
+    bool checkIfCanHireTenKnight() const;
+    int getMaxKnightLevel() const;
+    void AddTamerQuestProgress(int index, int num);
+    static std::string getFiveRareKnightStoneDes(int materialId);
+
+    int getLevelByExp(const Number& exp);
+    static int getMaxLvByRarity(int lv);  // `lv` is a star
+    Number getMaxExpByLv(int lv);         // `lv` is a star
+    void addKnightExp(int heroHashcode, const Number& expAdd);
+    bool checkKnightsMaxExp(int heroHashcode);
+    Number getCurrentLvExp(const Number& exp);
+    Number getNextLvExp(const Number& exp);
+    static std::string getStarNumName(int lv);  // `lv` is a star
+    int getCurrOwnHeroMaxStarNum() const;
+    int getStar5KnightsNum() const;
+    int getStar5MaxLvKnightsNum();
+
+    void addArmor(int id, int lv, int upLv, int type, int num);
+    void addHandheld(int id, int lv, int upLv, int type, int num);
+    void addStone(int id, int lv, int upLv, int type, int num);
+    void addEquip(ZNConstants::EquipType kind, int id, int lv, int equipType, int num);  // up-level 0
+    int GetNewArmorIndex() const;
+    int GetNewHandheldIndex() const;
+    int GetNewStoneIndex() const;
+    void sellArmor(int id, int upLv, int num);
+    void sellHandheld(int id, int upLv, int num);
+    void sellStone(int id, int upLv, int num);
+    const GDERecordList<GDEArmorData>& GetAllArmors() const { return playerData->armors; }
+    const GDERecordList<GDEHandheldData>& GetAllHandHelds() const { return playerData->handhelds; }
+    const GDERecordList<GDEStoneData>& GetAllStones() const { return playerData->stones; }
+    // Fresh copies of the stacks ("armorTmp" + index ...) less one piece per wearer;
+    // `listOrder` puts the most powerful first.
+    std::vector<std::shared_ptr<GDEArmorData>> GetAllUnequipArmors(bool listOrder);
+    std::vector<std::shared_ptr<GDEHandheldData>> GetAllUnequipHandheld(bool listOrder);
+    std::vector<std::shared_ptr<GDEStoneData>> GetAllUnequipStones(bool listOrder);
+    int getUnequipedArmorNumById(int equipId, int upLv) const;
+    int getUnequipedHandheldNumById(int equipId, int upLv) const;
+    int getUnequipedStoneNumById(int equipId, int upLv) const;
+    int getEquipNumUnequiped();
+    static int getArmorTypeByString(std::string_view word);
+    static int getHandheldTypeByString(std::string_view word);
+    static int getStoneTypeByString(std::string_view word);
+    static bool checkHandheldTypeIsSword(int type) { return type >= 0 && type <= 4; }
+    static bool checkHandheldTypeIsShield(int type) { return type == 5 || type == 6; }
+
+    // One piece of (id, originUpLv) becomes a piece of the next up-level.
+    void addArmorUpLv(int id, int originUpLv);
+    void addHandheldUpLv(int id, int originUpLv);
+    void addStoneUpLv(int id, int originUpLv);
+    static Number getEquipHpByUpLv(const Number& num, int upLv);
+    static Number getEquipMpByUpLv(const Number& num, int upLv);
+    static Number getEquipStrByUpLv(const Number& num, int upLv);
+    static Number getEquipMgDamageByUpLv(const Number& num, int upLv);
+    static int getEquipPower(int HP, int STR, int MGDamage, int MP, int Lv);
+    int getArmorFightForce(int id, int upLv);
+    int getHandheldFightForce(int id, int upLv);
+    int getStoneFightForce(int id, int upLv);
+    Number getItemBuyPrice(std::string_view itemFileName, int id);
+    int getEquipStarNum(std::string_view fileName, int id);
+    int getStar5EquipmentsNum();
+    int getEquipLevelById(ZNConstants::EquipType kind, int equipId, int upLv);
+    int getArmorLevelById(int equipId, int upLv);
+    int getHandheldLevelById(int equipId, int upLv);
+    int getStoneLevelById(int equipId, int upLv);
     // ---- level progress, bonuses, buildings, achievements, currencies, targets, careers, subscription ----
     // Pass levels follow ZNGameManager::gameType: each side mode keeps its own best level.
     int GetMaxPassLevel() const;
@@ -277,6 +410,42 @@ public:
     Number DynamicCoin() const;
     Number DynamicCoin(int gem) const;
     static std::string GetPeltoAdsUnitByType(ZNConstants::AdsRewardType type);
+
+    // ---- seeding of a new game, one-time repairs of old saves, start-up ----------------
+    // Called by SetupDatas only, in this order. Each tests the records before it writes.
+    void setupUnlockNum();
+    void setupDecorations();
+    void setupEmployers();
+    void setupGoods();
+    void setupNpcs();
+    void setupRelics();
+    void setupJobs();
+    void setupAchievement();
+
+    // Repairs of saves written by earlier versions. The guarded ones run once per save;
+    // SetupDatas sets their flags. The others find nothing to change on a second run.
+    void fixHeroIndexBug();
+    void fixEquipmentsIndexBug();
+    void fixBigNumberBug();
+    void fixEquipmentsBug();
+    void setLastMainCastleMaxLevel();
+    void removeOldMainTarget();
+    void fixSomeVariableBug();  // values earlier versions kept in the settings store
+    void fixTutBug();
+    void fixKnightsStarUpBug();
+    // index x 100000 plus 0 to 999, an id UiModelId does not hold yet. When all thousand
+    // are taken it logs and returns one that is, rather than searching for ever.
+    int CreateLinkedId(int index);
+
+    // The first frame starts reading the cached tables, one every READ_CSV_TIME seconds
+    // of game time; a table asked for earlier is read on demand.
+    void Start() override;
+    platform::Sequence IELoadFileAsynchronously();
+#if VANTORELS_DEV_TOOLS
+    // Developer tools only: wipe the settings store and the save; trace one knight's armour.
+    void ResetDatas();
+    void Debug_Equips_Bug();
+#endif
 
 protected:
     void SingletonAwake() override;

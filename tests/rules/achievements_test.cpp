@@ -13,6 +13,7 @@ const char* const kCounted[] = {"login",     "killEnemy",           "killBoss", 
 TEST_F(Achievements, EachTypeCountsOnItsOwnCounter) {
     for (const char* type : kCounted) {
         restart();
+        player().achievementDatas()->set_ownEquip(0);  // the starting sword counted one
         dm().addAchievementDataByType(type, 3);
         dm().addAchievementDataByType(type, 4);
         int expected = std::string_view(type) == "ownKnightFightForce" ? 4 : 7;
@@ -51,6 +52,7 @@ TEST_F(Achievements, AGoldGainThatWouldPassTheLargestIntIsDropped) {
 
 TEST_F(Achievements, CastleAndPassLevelAreReadLiveAndOtherTextsAreNoType) {
     writeTable("decoration", "castleLv,allExp,reqExp\n1,10,10\n2,25,15\n");
+    player().achievementDatas()->set_ownEquip(0);  // the starting sword counted one
     EXPECT_EQ(dm().getAchievementDataByType("castleLv"), 1);
     dm().upgradeDecoWallLv();
     dm().upgradeDecoWallLv();
@@ -73,6 +75,7 @@ TEST_F(Achievements, CastleAndPassLevelAreReadLiveAndOtherTextsAreNoType) {
 
 TEST_F(Achievements, AReceivedRewardIsMarkedAndStored) {
     auto& list = player().achievements;
+    list->clear();  // in place of the records seeded from the table
     for (int id : {1101, 1102, 1102}) {
         auto a = std::make_shared<GDEAchievementData>("test" + std::to_string(list->size()));
         a->set_id(id);

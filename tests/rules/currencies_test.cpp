@@ -60,7 +60,7 @@ TEST_F(Currencies, CoinsAddAndTakeAndFeedTheGoldAchievement) {
     };
     for (const auto& c : cases) {
         restart();
-        EXPECT_EQ(dm().GetCoin().ConvertNumberToString(), "0") << "a new game has no coins before seeding";
+        EXPECT_EQ(dm().GetCoin().ConvertNumberToString(), "1000") << "a new game starts with 1000 coins";
         dm().SetCoin(Number("1000"));
         c.op(dm());
         EXPECT_EQ(player().n_coin(), c.coins) << c.name;

@@ -30,6 +30,7 @@ protected:
         return keys ? *keys : std::vector<std::string>{"(none)"};
     }
     void giveNpcs(int n) {
+        player().npcs->clear();  // in place of the eight a new game is seeded with
         for (int i = 1; i <= n; ++i) player().npcs->push_back(std::make_shared<GDENpcData>("NPC" + std::to_string(i)));
         player().Set_npcs();
     }

@@ -1,0 +1,25 @@
+#pragma once
+// The periodic save of a scene the player plays in: the save every 60 s and the backup
+// every 401 s, both in unscaled time so battle speed and a paused game neither hasten
+// nor stop them, and a save when the application loses focus or is paused. Nothing
+// moves before the data manager holds its player record.
+#include "platform/engine/component.h"
+
+class KVSaveDataPerMin : public platform::Component {
+public:
+    static constexpr float kSaveInterval = 60.0f;
+    static constexpr float kBackupInterval = 401.0f;
+
+    float t = kSaveInterval;         // seconds to the next save
+    float backupt = kBackupInterval;  // seconds to the next backup
+
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+    // The publisher edition's upload after each periodic save.
+    platform::Sequence IESaveToCloudStoreAuto();
+
+private:
+    static bool dataReady();
+};
