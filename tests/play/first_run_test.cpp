@@ -64,10 +64,12 @@ TEST(FirstRun, WalksFromTheLogoToTheCastleTown) {
     reach(w, "new");
 
     for (int page = 1; page <= 3; ++page) {
-        w.advance(2.5f);
+        w.advance(3.0f);  // the picture, then the text, then the prompt
+        EXPECT_TRUE(w.shows("NewCanvas/" + std::to_string(page) + "/tap")) << page;
         w.tap("NewCanvas/TapArea");
     }
     w.advance(3.0f);  // the sword waits for its prompt
+    EXPECT_TRUE(w.shows("NewCanvas/4"));
     w.tap("NewCanvas/TapArea");  // one tap pulls the whole sword
     EXPECT_TRUE(settings.enableHapticTouch());
     reach(w, "HomeScene", 20);
