@@ -5,6 +5,7 @@
 #include "platform/ui/input_field.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVStartScene.h"
+#include "shell/ZNGameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +118,37 @@ TEST(FirstRun, KingdomNamesAreCleaned) {
                    Case{"威廉王国的长长名字再长一点", 12, "威廉王国的长长名字再长一"}, Case{"Ab      cd", 3, "Ab"}}) {
         EXPECT_EQ(KVStartScene::cleanKingdomName(c.typed, c.limit), c.want) << c.typed;
     }
+}
+
+TEST(Opening, SkipWorksFromTheThirdStartAndChangesSceneOnce) {
+    for (int watched : {0, 1, 2}) {
+        SCOPED_TRACE(watched);
+        PlayWorld w;
+        ZNDataManager::Instance().settingData->set_StartAnimWatchTimes(watched);
+        w.load("begin");
+        EXPECT_EQ(w.text("BeginCanvas/Publish"), ZNGameManager::T("PUBLISH_BY_QUILLFEN"));
+        w.tap("BeginCanvas/SkipButton");
+        w.tap("BeginCanvas/SkipButton");
+        w.advance(1.0f);
+        if (watched <= 1) {
+            EXPECT_EQ(w.activeScene(), "begin");
+            continue;
+        }
+        reach(w, "Open", 3);
+        EXPECT_EQ(ZNDataManager::Instance().settingData->StartAnimWatchTimes(), 3);
+        w.advance(6.0f);  // the animation's own end, long after the skip, changes nothing
+        EXPECT_EQ(ZNDataManager::Instance().settingData->StartAnimWatchTimes(), 3);
+    }
+}
+
+TEST(Opening, TheStoryStopsAtItsEndWhileAnAccountUploadRuns) {
+    PlayWorld w;
+    w.load("new");
+    ZNGameManager::Instance().isUploadingWQData = true;
+    w.engine().find("NewCanvas/1")->setActive(false);
+    for (auto& child : w.engine().find("NewCanvas")->children())
+        if (child->name() == "Black") child->setActive(true);  // the closing
+    w.advance(5.0f);
+    EXPECT_EQ(ZNDataManager::Instance().settingData->openSceneAnimPlayed(), 1);
+    EXPECT_EQ(w.activeScene(), "new");
 }
