@@ -36,7 +36,7 @@ int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
     }
     platform::Vec2 size = platform::ui::kScreenshotSize;
     platform::UiSystem::of(engine).setScreenSize(size);
-    platform::sdl::mediaFor(engine);  // scenes measure their texts with the fonts that draw them
+    platform::sdl::mediaFor(engine); // scenes measure their texts with the fonts that draw them
     engine.scenes().loadScene(scene);
     engine.advance(opt.seconds);
     std::string error;
@@ -50,7 +50,8 @@ int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
 
 int run(const AppOptions& opt) {
     platform::EngineOptions eo;
-    eo.dataDir = opt.dataDir.empty() ? platform::DataFolder::defaultPath() : std::filesystem::path(opt.dataDir);
+    eo.dataDir =
+        opt.dataDir.empty() ? platform::DataFolder::defaultPath() : std::filesystem::path(opt.dataDir);
     eo.edition = opt.edition;
     eo.headless = opt.headless;
     if (!opt.screenshot.empty()) return screenshot(opt, eo);  // the fakes: nothing leaves the run
@@ -87,7 +88,7 @@ int run(const AppOptions& opt) {
     platform::logInfo("ran ", engine.frameCount(), " frames");
     return 0;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

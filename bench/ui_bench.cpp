@@ -19,17 +19,20 @@ void buildScreen(Engine& e) {
     for (int p = 0; p < 10; ++p) {
         auto panel = ui::panel(root, "Panel" + std::to_string(p), {580, 400});
         panel.anchor(0, 1).pivot(0, 1).at(20 + float(p % 2) * 620, -20 - float(p / 2) * 450);
-        auto& title = ui::text(panel, "Title", "Panel <color=#FFD060>" + std::to_string(p) + "</color> 面板", 36,
-                               TextAnchor::MiddleLeft, Color::white(), {540, 50});
+        auto& title = ui::text(panel, "Title", "Panel <color=#FFD060>" + std::to_string(p) + "</color> 面板",
+                               36, TextAnchor::MiddleLeft, Color::white(), {540, 50});
         ui::Node(title.gameObject()).anchor(0, 1).pivot(0, 1).at(20, -10);
         for (int b = 0; b < 4; ++b) {
-            auto& button = ui::button(panel, "B" + std::to_string(b), "Go " + std::to_string(b), {}, {130, 70});
+            auto& button =
+                ui::button(panel, "B" + std::to_string(b), "Go " + std::to_string(b), {}, {130, 70});
             ui::Node(button.gameObject()).anchor(0, 1).pivot(0, 1).at(10 + float(b) * 140, -70);
         }
         auto& grid = ui::grid(panel, "Icons", {90, 40}, {10, 10}, {560, 240});
         ui::Node(grid.gameObject()).anchor(0, 1).pivot(0, 1).at(10, -150);
         for (int i = 0; i < 25; ++i)
-            ui::Node(grid.gameObject()).child("I" + std::to_string(i)).image({}, Color::rgba8(60 + i * 7, 120, 200 - i * 5));
+            ui::Node(grid.gameObject())
+                .child("I" + std::to_string(i))
+                .image({}, Color::rgba8(60 + i * 7, 120, 200 - i * 5));
     }
 }
 
@@ -49,7 +52,7 @@ struct Screen {
         engine.step();
     }
 };
-}  // namespace
+} // namespace
 
 // Layout of every node and the list of draw commands, as each frame makes them.
 static void BM_LayoutAndDrawList(benchmark::State& state) {

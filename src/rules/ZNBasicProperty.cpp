@@ -59,8 +59,8 @@ struct ZNBasicProperty::Base {
 
 int ZNBasicProperty::roundHalfEven(float v) { return int(std::nearbyint(v)); }
 
-void ZNBasicProperty::initData(int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                               int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+void ZNBasicProperty::initData(int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                               int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
                                const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn,
                                int id, const std::string& name, int /*wakeNum*/) {
     LEVEL = level;
@@ -87,10 +87,11 @@ void ZNBasicProperty::initDataEmpty() {
     initData(0, z, z, 0, 0, 0, 0, 0, 0, 0, z, z, 0, z, z, 0, "", 0);
 }
 
-void ZNBasicProperty::initHeroData(CareerType type, int grade, int level, const Number& hp, const Number& str, int def,
-                                   int speed, int cri, int criDmg, int dodge, int dmgReduction, int dmgReflection,
-                                   const Number& goldRate, const Number& mgDamage, int mgRate, const Number& mp,
-                                   const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum) {
+void ZNBasicProperty::initHeroData(CareerType type, int grade, int level, const Number& hp, const Number& str,
+                                   int def, int speed, int cri, int criDmg, int dodge, int dmgReduction,
+                                   int dmgReflection, const Number& goldRate, const Number& mgDamage, int mgRate,
+                                   const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name,
+                                   int wakeNum) {
     const Base b{grade, level, hp, str, def, speed, cri, criDmg, dodge, dmgReduction, dmgReflection,
                  goldRate, mgDamage, mgRate, mp, hpRegenPerTurn, id, name, wakeNum};
     if (hasRoutine(type)) initCareer(type, b);

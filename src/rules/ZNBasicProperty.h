@@ -33,18 +33,19 @@ public:
     int upLevelGap = 3;  // grades per step of the grade multiplier
 
     // Items and enemies: every value as given (`wakeNum` is not used).
-    void initData(int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg, int dodge,
-                  int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage, int mgRate,
-                  const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
+    void initData(int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
+                  int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
+                  int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name,
+                  int wakeNum);
     void initDataEmpty();
 
     // A knight: `grade` its level, `level` its star, the stats its definition plus its
     // potion gains, `name` the untranslated term. A career outside the table changes
     // no stat.
-    void initHeroData(CareerType type, int grade, int level, const Number& hp, const Number& str, int def, int speed,
-                      int cri, int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
-                      const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
-                      const std::string& name, int wakeNum);
+    void initHeroData(CareerType type, int grade, int level, const Number& hp, const Number& str, int def,
+                      int speed, int cri, int criDmg, int dodge, int dmgReduction, int dmgReflection,
+                      const Number& goldRate, const Number& mgDamage, int mgRate, const Number& mp,
+                      const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
     // The player's bonus percentages on HP, STR, MP and magic damage.
     void addRelicEffect();
 
@@ -55,42 +56,54 @@ public:
 
     // The career routines: initHeroData without the career. initAssasinData serves
     // assassins and pugilists alike.
-    void initSoldierData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                         int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                         int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initMageData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                      int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                      int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initPriestData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                        int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                        int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initArcherData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                        int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                        int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initPaladinData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                         int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                         int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initThiefData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                       int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                       int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initTrampData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                       int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                       int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initElfData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                     int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                     int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initAngelData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                       int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                       int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initAssasinData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                         int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                         int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initDancerData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                        int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                        int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
-    void initTamerData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri, int criDmg,
-                       int dodge, int dmgReduction, int dmgReflection, const Number& goldRate, const Number& mgDamage,
-                       int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id, const std::string& name, int wakeNum);
+    void initSoldierData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                         int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                         const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                         const std::string& name, int wakeNum);
+    void initMageData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                      int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                      const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                      const std::string& name, int wakeNum);
+    void initPriestData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                        int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                        const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                        const std::string& name, int wakeNum);
+    void initArcherData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                        int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                        const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                        const std::string& name, int wakeNum);
+    void initPaladinData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                         int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                         const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                         const std::string& name, int wakeNum);
+    void initThiefData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                       int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                       const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                       const std::string& name, int wakeNum);
+    void initTrampData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                       int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                       const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                       const std::string& name, int wakeNum);
+    void initElfData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                     int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                     const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                     const std::string& name, int wakeNum);
+    void initAngelData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                       int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                       const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                       const std::string& name, int wakeNum);
+    void initAssasinData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                         int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                         const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                         const std::string& name, int wakeNum);
+    void initDancerData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                        int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                        const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                        const std::string& name, int wakeNum);
+    void initTamerData(int grade, int level, const Number& hp, const Number& str, int def, int speed, int cri,
+                       int criDmg, int dodge, int dmgReduction, int dmgReflection, const Number& goldRate,
+                       const Number& mgDamage, int mgRate, const Number& mp, const Number& hpRegenPerTurn, int id,
+                       const std::string& name, int wakeNum);
 
     // R of the knight formulas: to the nearest integer, halves to the even one.
     static int roundHalfEven(float v);

@@ -12,6 +12,8 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/singleton.h"
 #include "skills/KVTempleDetail.h"
+#include "town/KVSingleRide.h"
+#include "town/KVSingleSpecialTool.h"
 
 #include <array>
 #include <map>
@@ -19,6 +21,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class Image;
+}
 
 class ZNDataManager : public platform::Singleton<ZNDataManager> {
 public:
@@ -103,6 +109,76 @@ public:
     static bool checkVersionGreaterThan(std::string_view appVersion, std::string_view versionCloud);
     void VersionCheck();
 
+    // ---- relics, rides and tools, mines, jobs, hire candidates, forge level, rebirth resets ----
+    // Relics and rides: the shop cells charge and bound; these only mark and count.
+    GDERecordList<GDERelicData>& getRelics();
+    std::vector<std::shared_ptr<GDERelicData>> getRelicsOwned() const;
+    std::vector<std::shared_ptr<GDERelicData>> getRelicsNotOwned() const;  // the first three
+    void setRelicOwned(int id);
+    void addRelicOwnedLevel(int id);
+    void setRideOwned(KVSingleRide::RideType type);
+    void addRideLevel(KVSingleRide::RideType type);
+    void setSpecialToolOwned(KVSingleSpecialTool::ToolType type);
+
+    // Mines. A gain that would pass the int range is dropped whole; spends are not
+    // bounded below: the exchange and the shop test the stock first.
+    int getWoodNum() const;
+    int getStoneNum() const;
+    int getCopperNum() const;
+    void changeWoodNum(int val);
+    void changeStoneNum(int val);
+    void changeCopperNum(int val);
+    int getWoodMineLv() const;
+    int getStoneMineLv() const;
+    int getCopperMineLv() const;
+    void upgradeWoodMineLv();
+    void upgradeStoneMineLv();
+    void upgradeCopperMineLv();
+    // Units per second: the mine's level, once the best level of the mode reaches the
+    // mine's threshold.
+    int getWoodMineSpeed() const;
+    int getStoneMineSpeed() const;
+    int getCopperMineSpeed() const;
+
+    // Jobs 0 to 5, found by the key "Jobs" + (index + 1); the job cells do the sums.
+    int getJobsUnlockLv(int index) const;
+    void addJobsUnlockLv(int index);
+    Number getJobsCurrGoldNum(int index) const;
+    int setJobsCurrGoldNum(int index, const Number& val);  // always 0
+    std::string getJobsStartTime(int index) const;
+    std::string setJobsStartTime(int index, const std::string& time);  // always ""
+
+    // Hire candidates ("Employer" + (index + 1)), store goods ("Good" + (index + 1)) and
+    // the congress NPCs. An index without a record finds none and changes nothing.
+    void setEmployer(int index, int id, int lv, const Number& exp, bool isHired);
+    void setEmployerHired(int index);
+    std::shared_ptr<GDEEmployerData> getEmployer(int index) const;
+    bool checkIfEmployersIsEmpty() const;  // every candidate hired
+    void setGood(int index, int id, int type, bool isSold);
+    void setGoodSold(int index);
+    std::shared_ptr<GDEGoodData> getGood(int index) const;
+    GDERecordList<GDENpcData>& getNpcs();
+
+    // The forge's level from its experience and "forgeLvUp", as the castle's; 10 past
+    // the last row.
+    void addForgeExp(int addExp);
+    int getForgeLevel();
+    int getNextForgeLvExp();
+    int getCurrentForgeLvExp();
+    int getNextForgeLvLackExp();
+
+    // Rebirth. The keep tools decide what survives; the rebirth panels run SetupDatas
+    // afterwards, which seeds again what these emptied.
+    void resetPlayerData();
+    void resetKnightsToLevel1();
+    void clearBuildings();
+    void clearKnights();  // keeps the kinds of the strongest three (six)
+    void clearKnightsOwnedKeepSix(int h1Id, int h2Id, int h3Id, int h4Id, int h5Id, int h6Id);
+    void clearKnightsOwnedKeepThree(int h1Id, int h2Id, int h3Id);
+    void clearEquipments();  // the stacks only: worn copies stay in the slots
+    void clearMaterials();
+    void clearPotions();
+
     // ---- knights, temples, owned knights, levels, item stacks and item stats -----------
     // What a knight id is born with: rebuilt from seeded draws of the id on every call,
     // never stored, owned by the caller.
@@ -174,6 +250,9 @@ public:
     bool checkIfCanHireKnight() const;
     bool checkIfCanHireTenKnight() const;
     int getMaxKnightLevel() const;
+    // Puts the rare tag on a knight icon: the special knights' tag in the player's
+    // language, the ordinary tag for every other id.
+    static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
     void AddTamerQuestProgress(int index, int num);
     static std::string getFiveRareKnightStoneDes(int materialId);
 

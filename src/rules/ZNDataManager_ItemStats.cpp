@@ -16,11 +16,14 @@ const TableRow* rowById(const ResourceTable& table, int id) {
     return nullptr;
 }
 
-template <class R> void upLevel(ZNDataManager& dm, int id, int originUpLv, void (ZNDataManager::*addPiece)(int, int, int, int, int)) {
+using AddPiece = void (ZNDataManager::*)(int id, int lv, int upLv, int type, int num);
+
+template <class R> void upLevel(ZNDataManager& dm, int id, int originUpLv, AddPiece addPiece) {
     using K = ZNItemKind<R>;
     GDEPlayerData& p = *dm.playerData;
     if (auto& list = K::list(p)) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const auto& s) { return s && s->id() == id && s->upLv() == originUpLv; });
+        auto it = std::find_if(list->begin(), list->end(),
+                               [&](const auto& s) { return s && s->id() == id && s->upLv() == originUpLv; });
         if (it != list->end()) {
             const std::shared_ptr<R> stack = *it;
             if (stack->num() > 1) {
@@ -40,7 +43,9 @@ template <class R> void upLevel(ZNDataManager& dm, int id, int originUpLv, void 
 int tableFightForce(const ResourceTable& table, int id) {
     const TableRow* row = rowById(table, id);
     if (!row) return 0;
-    return (row->getInteger("hp") + 2 * row->getInteger("str") + row->getInteger("mp") + row->getInteger("mgDamage") / 2) / 5;
+    return (row->getInteger("hp") + 2 * row->getInteger("str") + row->getInteger("mp") +
+            row->getInteger("mgDamage") / 2) /
+           5;
 }
 
 int levelOf(const ResourceTable& table, int id, int upLv) {
@@ -59,11 +64,15 @@ template <class R> int countFiveStar(ZNDataManager& dm) {
 
 }  // namespace
 
-void ZNDataManager::addArmorUpLv(int id, int originUpLv) { upLevel<GDEArmorData>(*this, id, originUpLv, &ZNDataManager::addArmor); }
+void ZNDataManager::addArmorUpLv(int id, int originUpLv) {
+    upLevel<GDEArmorData>(*this, id, originUpLv, &ZNDataManager::addArmor);
+}
 void ZNDataManager::addHandheldUpLv(int id, int originUpLv) {
     upLevel<GDEHandheldData>(*this, id, originUpLv, &ZNDataManager::addHandheld);
 }
-void ZNDataManager::addStoneUpLv(int id, int originUpLv) { upLevel<GDEStoneData>(*this, id, originUpLv, &ZNDataManager::addStone); }
+void ZNDataManager::addStoneUpLv(int id, int originUpLv) {
+    upLevel<GDEStoneData>(*this, id, originUpLv, &ZNDataManager::addStone);
+}
 
 Number ZNDataManager::getEquipHpByUpLv(const Number& num, int upLv) { return num * float(upLv + 1); }
 Number ZNDataManager::getEquipMpByUpLv(const Number& num, int upLv) { return num * float(upLv + 1); }
@@ -77,7 +86,9 @@ int ZNDataManager::getEquipPower(int HP, int STR, int MGDamage, int MP, int Lv) 
 }
 
 int ZNDataManager::getArmorFightForce(int id, int /*upLv*/) { return tableFightForce(ReadFromCSV("armor"), id); }
-int ZNDataManager::getHandheldFightForce(int id, int /*upLv*/) { return tableFightForce(ReadFromCSV("handheld"), id); }
+int ZNDataManager::getHandheldFightForce(int id, int /*upLv*/) {
+    return tableFightForce(ReadFromCSV("handheld"), id);
+}
 int ZNDataManager::getStoneFightForce(int id, int /*upLv*/) { return tableFightForce(ReadFromCSV("stone"), id); }
 
 Number ZNDataManager::getItemBuyPrice(std::string_view itemFileName, int id) {
@@ -93,7 +104,8 @@ int ZNDataManager::getEquipStarNum(std::string_view fileName, int id) {
 }
 
 int ZNDataManager::getStar5EquipmentsNum() {
-    return countFiveStar<GDEArmorData>(*this) + countFiveStar<GDEHandheldData>(*this) + countFiveStar<GDEStoneData>(*this);
+    return countFiveStar<GDEArmorData>(*this) + countFiveStar<GDEHandheldData>(*this) +
+           countFiveStar<GDEStoneData>(*this);
 }
 
 int ZNDataManager::getEquipLevelById(ZNConstants::EquipType kind, int equipId, int upLv) {
@@ -106,5 +118,7 @@ int ZNDataManager::getEquipLevelById(ZNConstants::EquipType kind, int equipId, i
 }
 
 int ZNDataManager::getArmorLevelById(int equipId, int upLv) { return levelOf(ReadFromCSV("armor"), equipId, upLv); }
-int ZNDataManager::getHandheldLevelById(int equipId, int upLv) { return levelOf(ReadFromCSV("handheld"), equipId, upLv); }
+int ZNDataManager::getHandheldLevelById(int equipId, int upLv) {
+    return levelOf(ReadFromCSV("handheld"), equipId, upLv);
+}
 int ZNDataManager::getStoneLevelById(int equipId, int upLv) { return levelOf(ReadFromCSV("stone"), equipId, upLv); }

@@ -48,7 +48,8 @@ template <class R> void sell(GDEPlayerData& p, int id, int upLv, int num) {
     using K = ZNItemKind<R>;
     auto& list = K::list(p);
     if (!list) return;
-    auto it = std::find_if(list->begin(), list->end(), [&](const auto& s) { return s && s->id() == id && s->upLv() == upLv; });
+    auto it = std::find_if(list->begin(), list->end(),
+                           [&](const auto& s) { return s && s->id() == id && s->upLv() == upLv; });
     if (it == list->end()) return;
     if (num < (*it)->num()) {
         (*it)->set_num((*it)->num() - num);
@@ -58,7 +59,8 @@ template <class R> void sell(GDEPlayerData& p, int id, int upLv, int num) {
     K::store(p);
 }
 
-template <class R> std::vector<std::shared_ptr<R>> unequipped(const GDEPlayerData& p, bool listOrder, const ResourceTable& table) {
+template <class R>
+std::vector<std::shared_ptr<R>> unequipped(const GDEPlayerData& p, bool listOrder, const ResourceTable& table) {
     using K = ZNItemKind<R>;
     std::vector<std::shared_ptr<R>> copies;
     for (const auto& s : owned::view(K::list(p))) {
@@ -85,7 +87,8 @@ template <class R> std::vector<std::shared_ptr<R>> unequipped(const GDEPlayerDat
     std::vector<int64_t> power;
     for (const auto& c : copies) {
         const TableRow* row = table.findRow("id", std::to_string(c->id()));
-        const int64_t stats = row ? int64_t(row->getInteger("hp")) + row->getInteger("str") + row->getInteger("mp") : 0;
+        const int64_t stats =
+            row ? int64_t(row->getInteger("hp")) + row->getInteger("str") + row->getInteger("mp") : 0;
         power.push_back(stats * (c->lv() + c->upLv()));
     }
     // The game's exchange sort: equal powers keep the order these swaps leave them in.
@@ -122,11 +125,15 @@ int typeOfWord(std::string_view word, std::initializer_list<std::string_view> wo
 
 }  // namespace
 
-void ZNDataManager::addArmor(int id, int lv, int upLv, int type, int num) { add<GDEArmorData>(*this, id, lv, upLv, type, num); }
+void ZNDataManager::addArmor(int id, int lv, int upLv, int type, int num) {
+    add<GDEArmorData>(*this, id, lv, upLv, type, num);
+}
 void ZNDataManager::addHandheld(int id, int lv, int upLv, int type, int num) {
     add<GDEHandheldData>(*this, id, lv, upLv, type, num);
 }
-void ZNDataManager::addStone(int id, int lv, int upLv, int type, int num) { add<GDEStoneData>(*this, id, lv, upLv, type, num); }
+void ZNDataManager::addStone(int id, int lv, int upLv, int type, int num) {
+    add<GDEStoneData>(*this, id, lv, upLv, type, num);
+}
 
 void ZNDataManager::addEquip(ZNConstants::EquipType kind, int id, int lv, int equipType, int num) {
     switch (kind) {
@@ -165,13 +172,18 @@ int ZNDataManager::getUnequipedStoneNumById(int equipId, int upLv) const {
 }
 
 int ZNDataManager::getEquipNumUnequiped() {
-    return int(GetAllUnequipArmors(false).size() + GetAllUnequipHandheld(false).size() + GetAllUnequipStones(false).size());
+    return int(GetAllUnequipArmors(false).size() + GetAllUnequipHandheld(false).size() +
+               GetAllUnequipStones(false).size());
 }
 
-int ZNDataManager::getArmorTypeByString(std::string_view word) { return typeOfWord(word, {"轻甲", "重甲", "皮甲"}); }
+int ZNDataManager::getArmorTypeByString(std::string_view word) {
+    return typeOfWord(word, {"轻甲", "重甲", "皮甲"});
+}
 
 int ZNDataManager::getHandheldTypeByString(std::string_view word) {
     return typeOfWord(word, {"剑", "刀", "法杖", "弓", "手枪", "盾", "魔法球", "石中剑"});
 }
 
-int ZNDataManager::getStoneTypeByString(std::string_view word) { return typeOfWord(word, {"戒指", "Stone2", "Stone3"}); }
+int ZNDataManager::getStoneTypeByString(std::string_view word) {
+    return typeOfWord(word, {"戒指", "Stone2", "Stone3"});
+}

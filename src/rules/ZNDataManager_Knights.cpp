@@ -58,11 +58,12 @@ void fillCareer(HXHeroData& h, int career, const Draws& d, int s, int idInCareer
     };
     switch (career) {
         case 0:
-            set(d.R(6 * s, 8 * s, 1) + 7, d.R(s, 2 * s + 1, 2), 45, d.R(s, 2 * s, 4) + 3, d.R(2 * s, 3 * s, 5) + 30, 0,
-                d.R(i, 3 * s, 6), 0, 0, d.R(s, 2 * s, 7) + 3, 0);
+            set(d.R(6 * s, 8 * s, 1) + 7, d.R(s, 2 * s + 1, 2), 45, d.R(s, 2 * s, 4) + 3,
+                d.R(2 * s, 3 * s, 5) + 30, 0, d.R(i, 3 * s, 6), 0, 0, d.R(s, 2 * s, 7) + 3, 0);
             break;
         case 1:
-            set(5 * s + 5, d.R(s, 2 * s + 1, 1), 70, 0, 100, 0, 0, 0, d.R(4 * s, 6 * s, 3) + 1, d.R(4 * s, 6 * s, 4) + 1, 0);
+            set(5 * s + 5, d.R(s, 2 * s + 1, 1), 70, 0, 100, 0, 0, 0, d.R(4 * s, 6 * s, 3) + 1,
+                d.R(4 * s, 6 * s, 4) + 1, 0);
             break;
         case 2:
             set(d.R(4 * s, 6 * s, 1) + 5, d.R(s, 2 * s + 1, 2), 60, 0, 100, 0, 0, 0, d.R(s, 2 * s + 1, 4) + 5,
@@ -82,8 +83,9 @@ void fillCareer(HXHeroData& h, int career, const Draws& d, int s, int idInCareer
             break;
         case 6:
             // A one-star tramp never rolls a critical chance.
-            set(d.R(8 * s, 12 * s, 1) + 5, d.R(s, 2 * s + 1, 3), 55, idInCareer >= kIdsPerStar ? d.R(s, 2 * s + 3, 4) : 0,
-                d.R(2 * s, 3 * s, 5) + 30, 0, 0, 0, 0, d.R(2 * s, 3 * s, 6) + 1, 0);
+            set(d.R(8 * s, 12 * s, 1) + 5, d.R(s, 2 * s + 1, 3), 55,
+                idInCareer >= kIdsPerStar ? d.R(s, 2 * s + 3, 4) : 0, d.R(2 * s, 3 * s, 5) + 30, 0, 0, 0, 0,
+                d.R(2 * s, 3 * s, 6) + 1, 0);
             break;
         case 7:
             set(d.R(8 * s, 12 * s, 1) + 40, d.R(s, 2 * s + 1, 2) + 10, 52, d.R(s, 2 * s, 4) + 5,
@@ -152,8 +154,8 @@ void fillSpecial(HXHeroData& h, int id) {
     h.goldRate = Number(1);
     switch (id) {
         case 10000001:
-            set(d.R(12, 15, 1) + 100, d.R(10, 30, 2), 46, d.R(1, 2, 4) + 3, d.R(2, 3, 5) + 30, 0, d.R(19, 22, 6), 0, 0,
-                d.R(2, 3, 7) + 3);
+            set(d.R(12, 15, 1) + 100, d.R(10, 30, 2), 46, d.R(1, 2, 4) + 3, d.R(2, 3, 5) + 30, 0, d.R(19, 22, 6),
+                0, 0, d.R(2, 3, 7) + 3);
             h.def = 0;
             break;
         case 10000002:
@@ -173,8 +175,8 @@ void fillSpecial(HXHeroData& h, int id) {
             h.mgRate = 180;
             break;
         case 10000006:
-            set(d.R(3, 6, 1) + 10, d.R(6, 10, 2) + 30, 101, d.R(4, 7, 4) + 2, d.R(25, 30, 5) + 50, d.R(2, 3, 6) + 4, 0,
-                0, 0, d.R(5, 8, 7) + 4);
+            set(d.R(3, 6, 1) + 10, d.R(6, 10, 2) + 30, 101, d.R(4, 7, 4) + 2, d.R(25, 30, 5) + 50,
+                d.R(2, 3, 6) + 4, 0, 0, 0, d.R(5, 8, 7) + 4);
             break;
         case 10000007:
             set(d.R(4, 8, 1) + 55, d.R(4, 7, 2) + 15, 51, 0, 100, 0, 0, 0, 0, d.R(4, 8, 7) + 5);
@@ -184,8 +186,8 @@ void fillSpecial(HXHeroData& h, int id) {
                 d.R(4, 6, 3) + 30, d.R(4, 7, 7) + 10);
             break;
         case 10000009:
-            set(d.R(4, 8, 1) + 55, d.R(4, 7, 2) + 19, 80, d.R(3, 5, 4) + 4, d.R(15, 20, 5) + 52, 0, d.R(1, 4, 6), 0, 0,
-                d.R(4, 8, 7) + 6);
+            set(d.R(4, 8, 1) + 55, d.R(4, 7, 2) + 19, 80, d.R(3, 5, 4) + 4, d.R(15, 20, 5) + 52, 0,
+                d.R(1, 4, 6), 0, 0, d.R(4, 8, 7) + 6);
             break;
         default:
             break;
@@ -197,7 +199,8 @@ void fillSpecial(HXHeroData& h, int id) {
 }  // namespace
 
 int ZNDataManager::CreateHeroId(int career, int starNum) {
-    const int r = platform::Engine::current().random().Range(kIdsPerStar * starNum - kIdsPerStar, kIdsPerStar * starNum);
+    platform::Random& random = platform::Engine::current().random();
+    const int r = random.Range(kIdsPerStar * starNum - kIdsPerStar, kIdsPerStar * starNum);
     int id = career * kIdsPerCareer + r;
     if (career == 9 || career == 10) id += 1400000;
     else if (career >= 11) id += 1700000;

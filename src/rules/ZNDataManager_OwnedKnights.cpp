@@ -28,7 +28,7 @@ uint32_t hashText(std::string_view text) {
     return h;
 }
 
-// The fields both ways of joining write, in the order the records expect them.
+// The fields both ways of joining write, in the order the game has always written them.
 std::shared_ptr<GDEHeroData> newHeroRecord(int index, int id, int lv, const Number& exp, int hashCode,
                                            const std::string& name, const Number& fightForce) {
     auto hero = std::make_shared<GDEHeroData>("hero" + std::to_string(index));
@@ -111,7 +111,8 @@ void ZNDataManager::setHeroOwned(int id, int lv, const Number& exp, int hashCode
         case 10000009: p.set_rareKnight9Owned(true); break;
         default: break;
     }
-    if (fightForce < kFightForceReportLimit) addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
+    if (fightForce < kFightForceReportLimit)
+        addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
     NotificationCenter::DefaultCenter().PostNotification(this, "KnightsNumberChanged");
 }
 
@@ -131,7 +132,8 @@ void ZNDataManager::setHeroRebornOwned(int id, int lv, const Number& exp, int ha
     size_t part = 0;
     for (size_t start = 0; part < 5; ++part) {
         const size_t bar = potionAdd.find('|', start);
-        gains[part] = Number(potionAdd.substr(start, bar == std::string_view::npos ? bar : bar - start)).ConvertNumberToString();
+        const size_t length = bar == std::string_view::npos ? bar : bar - start;
+        gains[part] = Number(potionAdd.substr(start, length)).ConvertNumberToString();
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
@@ -143,7 +145,8 @@ void ZNDataManager::setHeroRebornOwned(int id, int lv, const Number& exp, int ha
 
     owned::make(p.heroesOwned).push_back(hero);
     p.Set_heroesOwned();
-    if (fightForce < kFightForceReportLimit) addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
+    if (fightForce < kFightForceReportLimit)
+        addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
     NotificationCenter::DefaultCenter().PostNotification(this, "KnightsNumberChanged");
 }
 

@@ -61,7 +61,8 @@ int ZNDataManager::getTempleLevelByType(CareerType careerType, TempleType temple
     GDEIntListRef list = getTempleByCareer(careerType);
     const size_t t = size_t(templeType);
     if (!list || t >= list->size()) {
-        platform::logError("temple of career ", int(careerType), " has no node ", int(templeType), "; its level reads as 0");
+        platform::logError("temple of career ", int(careerType), " has no node ", int(templeType),
+                           "; its level reads as 0");
         return 0;
     }
     return (*list)[t];
@@ -71,7 +72,8 @@ void ZNDataManager::addTempleLevelByType(CareerType careerType, TempleType templ
     GDEIntListRef list = getTempleByCareer(careerType);
     const size_t t = size_t(templeType);
     if (!list || t >= list->size()) {
-        platform::logError("temple of career ", int(careerType), " has no node ", int(templeType), "; nothing raised");
+        platform::logError("temple of career ", int(careerType), " has no node ", int(templeType),
+                           "; nothing raised");
         return;
     }
     ++(*list)[t];

@@ -97,7 +97,7 @@ class YWPopoutController : public platform::Component {
                                                           const std::string& message, int sortingoder,
                                                           bool dismissAfterTapButton, AlertType type,
                                                           Action action, const std::string& style);
-    // These take their template from `style` (a path under "Windows/").
+    // These take their template path from `style` ("Windows/PopoutCoinRewardConfirmCon").
     static YWPopoutController* CreateCoinRewardsPopoutAlert(const std::string& title,
                                                             const std::string& message, int sortingoder,
                                                             bool dismissAfterTapButton, AlertType type,

@@ -28,6 +28,7 @@ enum Part : unsigned {
     Reward = 1 << 9,   // the reward material picture and its name
     Notes = 1 << 10,   // the version notes
     Passive = 1 << 11, // takes no taps: messages and damage numbers
+    Damage = 1 << 12,  // a red number over a unit
 };
 constexpr unsigned kAlert = Okay | Confirm | Cancel | Dim | Title;
 
@@ -42,7 +43,7 @@ struct Layout {
 const Layout kLayouts[] = {
     {"Windows/PopoutConfirm", kAlert},
     {"Windows/PopoutConfirmCon", kAlert},
-    {"Windows/PopoutMessage", Passive, 130},
+    {"Windows/PopoutMessage", Passive, 90}, // rows stand 100 apart
     {"Windows/PopoutDownloadCNVersion", kAlert},
     {"Windows/PopoutConfirmBoss", kAlert, 700},
     {"Windows/PopoutConfirmConLong", kAlert, 1500},
@@ -73,10 +74,10 @@ const Layout kLayouts[] = {
     {"Windows/PopoutFreeCoinConfirmCon", kAlert},
     {"Windows/RatePopout", kAlert},
     {"Windows/FeedbackPopout", kAlert, 800},
-    {"Windows/PopoutDamageMessage", Passive, 100},
-    {"Windows/PopoutDamageMessage1", Passive, 100},
-    {"Windows/PopoutDamageMessage2", Passive, 100},
-    {"Windows/PopoutDamageMessage3", Passive, 100},
+    {"Windows/PopoutDamageMessage", Passive | Damage, 100},
+    {"Windows/PopoutDamageMessage1", Passive | Damage, 100},
+    {"Windows/PopoutDamageMessage2", Passive | Damage, 100},
+    {"Windows/PopoutDamageMessage3", Passive | Damage, 100},
 };
 
 std::string lastSegment(const char* path) {
@@ -119,7 +120,8 @@ Object& build(platform::Engine& e, Object* parent, const Layout& l) {
         auto black = root.child("BlackLayer").stretch();
         p.blackLayer = platform::Ref<platform::Image>(black.image({}, Color::clear()));
     }
-    float width = passive ? (l.height > 100 ? 1000 : 320) : 940;
+    bool damage = l.parts & Damage;
+    float width = damage ? 320 : passive ? 1000 : 940;
     ui::Node window = ui::panel(root, "AlertWindow", {width, l.height},
                                 passive ? Color::rgba8(20, 24, 36, 200) : Color::rgba8(40, 44, 60, 245));
     p.alertWindow = platform::Ref<Object>(window.object());
@@ -129,9 +131,9 @@ Object& build(platform::Engine& e, Object* parent, const Layout& l) {
     }
     if (l.parts & Title)
         p.titleText = platform::Ref<platform::Text>(addText(window, "TitleText", 48, {860, 70}, -30, true));
-    auto& message = addText(window, "MessageText", passive && l.height <= 100 ? 60 : 40,
+    auto& message = addText(window, "MessageText", damage ? 60 : 40,
                             {width - 80, passive ? l.height - 20 : 300}, passive ? 10 : -120, !passive);
-    if (passive && l.height <= 100) message.color = Color::rgba8(255, 70, 60);
+    if (damage) message.color = Color::rgba8(255, 70, 60);
     p.messageText = platform::Ref<platform::Text>(message);
     if (l.parts & Notes) {
         auto& notes = addText(window, "NotesText", 36, {860, 900}, -440, true);

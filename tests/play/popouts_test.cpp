@@ -1,3 +1,4 @@
+#include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "shell/YWPopoutController.h"
 #include "support/play_world.h"
@@ -183,6 +184,14 @@ TEST(Popouts, FactoriesFillTheirTemplates) {
               "Sprites/PotionImage/potion_hp");
     EXPECT_EQ(world.text(std::string(gift) + "StoneNumText"), "X50");
     EXPECT_EQ(world.text(std::string(gift) + "CopperNumText"), "X3");
+
+    YWPopoutController::CreateDamagePopoutMessage("font2", {0, 0}, "125", 950);
+    EXPECT_EQ(world.text("PopoutDamageMessage2/AlertWindow/MessageText"), "-125");
+    EXPECT_EQ(platform::localPositionOf(world.object("PopoutDamageMessage2/AlertWindow")), (platform::Vec2{0, 0}))
+        << "over the world origin, the middle of the screen";
+    EXPECT_FALSE(YWPopoutController::isShowingPopout()) << "damage numbers never hold the back key";
+    world.advance(1.5f);  // "-125": 4 characters, 0.8 s, then 0.4 s to go
+    EXPECT_FALSE(world.shows("PopoutDamageMessage2"));
 
     EXPECT_EQ(YWPopoutController::CreatePopoutAlertByFile("", "", 901, true, Alert::ConfrimMessage, {},
                                                           "Windows/NoSuchPopout"),

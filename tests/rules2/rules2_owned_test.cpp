@@ -1,4 +1,6 @@
 #include "foundations/NotificationCenter.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/builder.h"
 #include "rules2_world.h"
 
 #include <set>
@@ -188,4 +190,35 @@ TEST_F(Rules2, SummoningStoneTexts) {
     EXPECT_NE(ZNDataManager::getFiveRareKnightStoneDes(10079), "");
     EXPECT_EQ(ZNDataManager::getFiveRareKnightStoneDes(10073), "");
     EXPECT_EQ(ZNDataManager::getFiveRareKnightStoneDes(10080), "");
+}
+
+TEST_F(Rules2, RareTagsOnKnightIcons) {
+    platform::ui::Node canvas = platform::ui::canvas(*engine, "Canvas");
+    platform::ui::Node icon = canvas.child("Icon").size(120, 120);
+    platform::Image& iconImg = icon.image("Sprites/knightIcon");
+    ZNDataManager::addRareKnightTag(iconImg, 212345, 1.5f);
+    platform::Object* tag = icon.object().find("RareTag");
+    ASSERT_TRUE(tag);
+    auto* image = tag->getComponent<platform::Image>();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->sprite, "Sprites/CareerRareTag/rareTag0");
+    EXPECT_TRUE(image->preserveAspect);
+    EXPECT_FALSE(image->raycastTarget);
+    EXPECT_EQ(tag->transform.sizeDelta, (platform::Vec2{36, 49.5f}));
+    EXPECT_EQ(platform::localPositionOf(*tag), (platform::Vec2{0, 8.5f}));
+
+    struct Case {
+        const char* language;
+        const char* sprite;
+    } cases[] = {{"Chinese (Traditional)", "Sprites/CareerRareTag/rareTag3"},
+                 {"English", "Sprites/CareerRareTag/rareTag2"},
+                 {"Deutsch", "Sprites/CareerRareTag/rareTag2"},  // another language keeps the picture
+                 {"Chinese (Simplified)", "Sprites/CareerRareTag/rareTag1"}};
+    for (const auto& c : cases) {
+        engine->localization().setCurrentLanguage(c.language);
+        ZNDataManager::addRareKnightTag(iconImg, 10000004, 2.0f);
+        EXPECT_EQ(image->sprite, c.sprite) << c.language;
+    }
+    EXPECT_EQ(tag->transform.sizeDelta, (platform::Vec2{36, 66}));
+    EXPECT_EQ(icon.object().childCount(), 1u);
 }

@@ -1,4 +1,5 @@
 #include "rules/ZNBasicProperty.h"
+#include "rules/ZNStatComponents.h"
 #include "rules2_world.h"
 
 using Career = ZNConstants::CareerType;
@@ -197,4 +198,18 @@ TEST_F(Rules2, LateCareerTemplesAreRepairedBeforeTheyAreRead) {
     auto six = std::make_shared<std::vector<int>>(6, 2);
     ZNDataManager::FixTempleListError(six);
     EXPECT_EQ(*six, (std::vector<int>{2, 2, 2, 2, 2, 2, 0, 0, 0}));
+}
+
+TEST_F(StatBlock, ItemComponentsAreStatBlocksWithAKind) {
+    platform::Object& unit = engine->createObject("unit");
+    ZNStone& stone = unit.addComponent<ZNStone>();
+    ZNArmor& armor = unit.addComponent<ZNArmor>();
+    EXPECT_EQ(stone.ID, 1000);
+    EXPECT_EQ(stone.stoneType, ZNConstants::StoneType::Stone1);
+    EXPECT_FALSE(stone.showStatus);
+    EXPECT_EQ(armor.armorType, ZNConstants::ArmorType::LightArmor);
+    armor.initData(3, Number(40), Number(0), 5, 0, 0, 0, 0, 0, 0, Number(0), Number(0), 0, Number(9), Number(0), 40031,
+                   "EQUIP_ARMOR_0_3", 0);
+    EXPECT_EQ(unit.getComponents<ZNBasicProperty>().size(), 2u);
+    EXPECT_EQ(unit.getComponent<ZNArmor>()->HP, Number(40));
 }

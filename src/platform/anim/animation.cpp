@@ -21,7 +21,7 @@ float AnimationTrack::valueAt(float t) const {
 }
 
 void Animator::addClip(AnimationClip clip) {
-    if (clip.duration <= 0) clip.duration = 1.0f / 60;  // a clip of no length still has one frame
+    if (clip.duration <= 0) clip.duration = 1.0f / 60; // a clip of no length still has one frame
     std::string name = clip.name;
     clips_[name] = std::move(clip);
 }
@@ -57,7 +57,9 @@ bool Animator::crossFade(const std::string& name, float fadeSeconds) {
     return ok;
 }
 
-void Animator::stop() { playing_ = false; }
+void Animator::stop() {
+    playing_ = false;
+}
 
 float Animator::normalizedTime() const {
     const AnimationClip* c = clip(state_);
@@ -78,7 +80,7 @@ void Animator::advance(float seconds) {
     double before = time_;
     time_ += seconds;
     if (fadeTotal_ > 0) fade_ += seconds;
-    if (!playing_) return;  // a finished play only counts time on
+    if (!playing_) return; // a finished play only counts time on
 
     // Events whose time is crossed, cycle by cycle.
     double to = std::min(time_, end);
@@ -112,16 +114,22 @@ Object* Animator::partAt(const std::string& path) {
 float Animator::read(Object& o, AnimationTrack::Property p) {
     using P = AnimationTrack::Property;
     switch (p) {
-    case P::X: return localPositionOf(o).x;
-    case P::Y: return localPositionOf(o).y;
-    case P::Rotation: return o.transform.rotationZ;
-    case P::ScaleX: return o.transform.localScale.x;
-    case P::ScaleY: return o.transform.localScale.y;
+    case P::X:
+        return localPositionOf(o).x;
+    case P::Y:
+        return localPositionOf(o).y;
+    case P::Rotation:
+        return o.transform.rotationZ;
+    case P::ScaleX:
+        return o.transform.localScale.x;
+    case P::ScaleY:
+        return o.transform.localScale.y;
     case P::Alpha:
         if (auto* g = o.getComponent<CanvasGroup>()) return g->alpha;
         if (auto* g = o.getComponent<Graphic>()) return g->color.a;
         return 1;
-    case P::Active: return o.activeSelf() ? 1.0f : 0.0f;
+    case P::Active:
+        return o.activeSelf() ? 1.0f : 0.0f;
     }
     return 0;
 }
@@ -129,16 +137,30 @@ float Animator::read(Object& o, AnimationTrack::Property p) {
 void Animator::write(Object& o, AnimationTrack::Property p, float v) {
     using P = AnimationTrack::Property;
     switch (p) {
-    case P::X: setLocalPosition(o, {v, localPositionOf(o).y}); break;
-    case P::Y: setLocalPosition(o, {localPositionOf(o).x, v}); break;
-    case P::Rotation: o.transform.rotationZ = v; break;
-    case P::ScaleX: o.transform.localScale.x = v; break;
-    case P::ScaleY: o.transform.localScale.y = v; break;
-    case P::Alpha:
-        if (auto* g = o.getComponent<CanvasGroup>()) g->alpha = v;
-        else if (auto* g = o.getComponent<Graphic>()) g->color.a = v;
+    case P::X:
+        setLocalPosition(o, {v, localPositionOf(o).y});
         break;
-    case P::Active: o.setActive(v > 0.5f); break;
+    case P::Y:
+        setLocalPosition(o, {localPositionOf(o).x, v});
+        break;
+    case P::Rotation:
+        o.transform.rotationZ = v;
+        break;
+    case P::ScaleX:
+        o.transform.localScale.x = v;
+        break;
+    case P::ScaleY:
+        o.transform.localScale.y = v;
+        break;
+    case P::Alpha:
+        if (auto* g = o.getComponent<CanvasGroup>())
+            g->alpha = v;
+        else if (auto* g = o.getComponent<Graphic>())
+            g->color.a = v;
+        break;
+    case P::Active:
+        o.setActive(v > 0.5f);
+        break;
     }
 }
 
@@ -161,4 +183,4 @@ void Animator::applyPose(const AnimationClip& c, float time, float weight) {
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -22,9 +22,9 @@ struct AnimationKey {
 
 struct AnimationTrack {
     enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Active };
-    std::string path;  // relative to the animated node; "" is the node itself
+    std::string path; // relative to the animated node; "" is the node itself
     Property property = Property::X;
-    std::vector<AnimationKey> keys;  // by time; values between are linear
+    std::vector<AnimationKey> keys; // by time; values between are linear
     float valueAt(float time) const;
 };
 
@@ -42,9 +42,9 @@ struct AnimationClip {
 };
 
 class Animator : public Component {
-public:
+  public:
     float speed = 1;
-    bool realTime = false;  // ignore the time scale
+    bool realTime = false; // ignore the time scale
 
     virtual void addClip(AnimationClip clip);
     const AnimationClip* clip(const std::string& name) const;
@@ -68,13 +68,13 @@ public:
     // Moves the animation by `seconds` at once (tests, jumps).
     void advance(float seconds);
 
-protected:
+  protected:
     virtual void onClipEvent(const std::string& name);
     virtual void onPlayEnded() {}
     void applyPose(const AnimationClip& c, float time, float weight);
     void snapshotFor(const AnimationClip& c);
-    int playTimes_ = -1;  // -1: the clip's own (loop or once); 0: forever; n: n plays
-    double time_ = 0;     // seconds since the play began; double, so plays end on their frame
+    int playTimes_ = -1; // -1: the clip's own (loop or once); 0: forever; n: n plays
+    double time_ = 0;    // seconds since the play began; double, so plays end on their frame
     bool playing_ = false;
     bool keepLastPose_ = true;
     std::string state_;
@@ -83,7 +83,7 @@ protected:
     // The node a track moves.
     virtual Object* partAt(const std::string& path);
 
-private:
+  private:
     float read(Object& o, AnimationTrack::Property p);
     void write(Object& o, AnimationTrack::Property p, float v);
     std::map<std::string, AnimationClip> clips_;
@@ -91,4 +91,4 @@ private:
     std::map<std::pair<std::string, int>, float> snapshot_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -20,7 +20,9 @@ void ArmatureSlot::setDisplay(Object* display) {
     display->setActive(true);
 }
 
-Object* ArmatureSlot::display() const { return display_ ? display_.get() : &gameObject(); }
+Object* ArmatureSlot::display() const {
+    return display_ ? display_.get() : &gameObject();
+}
 
 void Armature::build(const ArmatureData& data) {
     for (auto& s : slots_)
@@ -46,7 +48,8 @@ void Armature::build(const ArmatureData& data) {
         r.inheritSorting = true;
         slots_.push_back(Ref<Object>(o));
     }
-    for (const auto& clip : data.animations) addClip(clip);
+    for (const auto& clip : data.animations)
+        addClip(clip);
 }
 
 void Armature::addClip(AnimationClip clip) {
@@ -56,9 +59,13 @@ void Armature::addClip(AnimationClip clip) {
     for (const auto& sd : setup_)
         for (P p : {P::X, P::Y, P::Rotation, P::ScaleX, P::ScaleY}) {
             bool keyed = false;
-            for (const auto& t : clip.tracks) keyed = keyed || (t.path == sd.name && t.property == p);
+            for (const auto& t : clip.tracks)
+                keyed = keyed || (t.path == sd.name && t.property == p);
             if (keyed) continue;
-            float v = p == P::X ? sd.position.x : p == P::Y ? sd.position.y : p == P::Rotation ? sd.rotation : 1;
+            float v = p == P::X          ? sd.position.x
+                      : p == P::Y        ? sd.position.y
+                      : p == P::Rotation ? sd.rotation
+                                         : 1;
             clip.tracks.push_back({sd.name, p, {{0, v}}});
         }
     Animator::addClip(std::move(clip));
@@ -100,7 +107,9 @@ void Armature::gotoAndStopByProgress(const std::string& name, float progress) {
     playing_ = false;
 }
 
-void Armature::stopAll() { playing_ = false; }
+void Armature::stopAll() {
+    playing_ = false;
+}
 
 void Armature::Update() {
     const Time& t = engine().time();
@@ -126,4 +135,4 @@ void Armature::resetToSetupPose() {
         }
 }
 
-}  // namespace platform
+} // namespace platform

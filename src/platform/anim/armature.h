@@ -19,44 +19,45 @@ namespace platform {
 
 struct ArmatureSlotData {
     std::string name;
-    std::string parent;  // another slot, or "" for the armature itself
+    std::string parent; // another slot, or "" for the armature itself
     Vec2 position;
     float rotation = 0;
     Vec2 size{1, 1};
     Color color = Color::white();
     SpriteShape shape = SpriteShape::Rect;
-    std::string picture;  // default display; "" draws the shape
+    std::string picture; // default display; "" draws the shape
 };
 
 struct ArmatureData {
     std::string name;
-    std::vector<ArmatureSlotData> slots;  // in drawing order, back to front
+    std::vector<ArmatureSlotData> slots; // in drawing order, back to front
     std::vector<AnimationClip> animations;
 
     // {"name", "slots": [{"name","parent","x","y","rotation","width","height","color":"#RRGGBB",
     //  "shape":"rect"|"ellipse","picture"}], "animations": [{"name","duration","loop",
     //  "events":[{"time","name"}], "tracks":[{"slot","property":"x"|"y"|"rotation"|
     //  "scaleX"|"scaleY"|"alpha"|"active","keys":[[t,v],...]}]}]}. Bad parts are logged and skipped.
-    static std::optional<ArmatureData> fromJson(const nlohmann::json& j, std::string_view source = "armature");
+    static std::optional<ArmatureData> fromJson(const nlohmann::json& j,
+                                                std::string_view source = "armature");
     // A standing figure with head, body, hands, weapons and feet, and the animations
     // idle, walk, jump, attack01, attack, cast, hurt and die.
     static ArmatureData figure(Color tint = Color::rgba8(120, 160, 220));
 };
 
 class ArmatureSlot : public Component {
-public:
+  public:
     const std::string& slotName() const { return gameObject().name(); }
     // The node shown in the slot; null puts the slot's own picture or shape back.
     void setDisplay(Object* display);
     Object* display() const;
     SpriteRenderer* renderer() const { return gameObject().getComponent<SpriteRenderer>(); }
 
-private:
+  private:
     Ref<Object> display_;
 };
 
 class Armature : public Animator {
-public:
+  public:
     float timeScale = 1;
 
     void build(const ArmatureData& data);
@@ -76,14 +77,14 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     void onPlayEnded() override;
     Object* partAt(const std::string& slotName) override;
 
-private:
+  private:
     void resetToSetupPose();
     std::vector<ArmatureSlotData> setup_;
     std::vector<Ref<Object>> slots_;
 };
 
-}  // namespace platform
+} // namespace platform

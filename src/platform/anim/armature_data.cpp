@@ -9,10 +9,9 @@ namespace {
 using P = AnimationTrack::Property;
 
 std::optional<P> propertyNamed(const std::string& s) {
-    static const std::pair<const char*, P> names[] = {{"x", P::X},           {"y", P::Y},
-                                                      {"rotation", P::Rotation}, {"scaleX", P::ScaleX},
-                                                      {"scaleY", P::ScaleY}, {"alpha", P::Alpha},
-                                                      {"active", P::Active}};
+    static const std::pair<const char*, P> names[] = {
+        {"x", P::X},           {"y", P::Y},         {"rotation", P::Rotation}, {"scaleX", P::ScaleX},
+        {"scaleY", P::ScaleY}, {"alpha", P::Alpha}, {"active", P::Active}};
     for (auto& [n, p] : names)
         if (s == n) return p;
     return std::nullopt;
@@ -21,7 +20,7 @@ std::optional<P> propertyNamed(const std::string& s) {
 AnimationTrack track(std::string slot, P p, std::vector<AnimationKey> keys) {
     return {std::move(slot), p, std::move(keys)};
 }
-}  // namespace
+} // namespace
 
 std::optional<ArmatureData> ArmatureData::fromJson(const nlohmann::json& j, std::string_view source) {
     if (!j.is_object()) {
@@ -41,8 +40,10 @@ std::optional<ArmatureData> ArmatureData::fromJson(const nlohmann::json& j, std:
         sd.position = {s.value("x", 0.0f), s.value("y", 0.0f)};
         sd.rotation = s.value("rotation", 0.0f);
         sd.size = {s.value("width", 1.0f), s.value("height", 1.0f)};
-        if (auto c = Color::parse(s.value("color", "#FFFFFF"))) sd.color = *c;
-        else logWarning(source, ": slot ", sd.name, " has a colour that is not #RRGGBB");
+        if (auto c = Color::parse(s.value("color", "#FFFFFF")))
+            sd.color = *c;
+        else
+            logWarning(source, ": slot ", sd.name, " has a colour that is not #RRGGBB");
         sd.shape = s.value("shape", "rect") == "ellipse" ? SpriteShape::Ellipse : SpriteShape::Rect;
         sd.picture = s.value("picture", "");
         d.slots.push_back(std::move(sd));
@@ -78,7 +79,8 @@ std::optional<ArmatureData> ArmatureData::fromJson(const nlohmann::json& j, std:
 ArmatureData ArmatureData::figure(Color tint) {
     ArmatureData d;
     d.name = "figure";
-    Color skin = Color::rgba8(240, 200, 160), dark = Color::rgba8(60, 50, 50), steel = Color::rgba8(200, 205, 215);
+    Color skin = Color::rgba8(240, 200, 160), dark = Color::rgba8(60, 50, 50),
+          steel = Color::rgba8(200, 205, 215);
     auto E = SpriteShape::Ellipse, R = SpriteShape::Rect;
     d.slots = {
         {"leftFoot", "", {-0.18f, 0.08f}, 0, {0.24f, 0.16f}, dark, E, ""},
@@ -93,16 +95,22 @@ ArmatureData ArmatureData::figure(Color tint) {
     auto bob = [](const char* slot, float y, float by, float len) {
         return track(slot, P::Y, {{0, y}, {len / 2, y + by}, {len, y}});
     };
-    d.animations.push_back({"idle", 1.0f, true, {bob("body", 0.55f, 0.03f, 1), bob("head", 1.15f, 0.04f, 1)}, {}});
-    d.animations.push_back({"walk", 0.6f, true,
+    d.animations.push_back(
+        {"idle", 1.0f, true, {bob("body", 0.55f, 0.03f, 1), bob("head", 1.15f, 0.04f, 1)}, {}});
+    d.animations.push_back({"walk",
+                            0.6f,
+                            true,
                             {track("leftFoot", P::X, {{0, -0.18f}, {0.3f, 0.0f}, {0.6f, -0.18f}}),
                              track("rightFoot", P::X, {{0, 0.18f}, {0.3f, 0.0f}, {0.6f, 0.18f}}),
                              bob("body", 0.55f, 0.05f, 0.6f), bob("head", 1.15f, 0.05f, 0.6f)},
                             {}});
     AnimationClip jump{"jump", 0.5f, false, {}, {}};
-    for (auto& s : d.slots) jump.tracks.push_back(bob(s.name.c_str(), s.position.y, 0.4f, 0.5f));
+    for (auto& s : d.slots)
+        jump.tracks.push_back(bob(s.name.c_str(), s.position.y, 0.4f, 0.5f));
     d.animations.push_back(jump);
-    AnimationClip attack{"attack01", 0.5f, false,
+    AnimationClip attack{"attack01",
+                         0.5f,
+                         false,
                          {track("rightEquip", P::Rotation, {{0, 0}, {0.25f, -100}, {0.5f, 0}}),
                           track("rightEquip", P::X, {{0, 0.55f}, {0.25f, 0.8f}, {0.5f, 0.55f}}),
                           track("rightHand", P::X, {{0, 0.42f}, {0.25f, 0.62f}, {0.5f, 0.42f}})},
@@ -110,21 +118,26 @@ ArmatureData ArmatureData::figure(Color tint) {
     d.animations.push_back(attack);
     attack.name = "attack";
     d.animations.push_back(attack);
-    d.animations.push_back({"cast", 0.6f, false,
+    d.animations.push_back({"cast",
+                            0.6f,
+                            false,
                             {bob("leftHand", 0.6f, 0.45f, 0.6f), bob("rightHand", 0.6f, 0.45f, 0.6f),
                              bob("rightEquip", 0.95f, 0.45f, 0.6f)},
                             {{0.3f, "cast"}}});
-    d.animations.push_back({"hurt", 0.4f, false,
+    d.animations.push_back({"hurt",
+                            0.4f,
+                            false,
                             {track("body", P::Rotation, {{0, 0}, {0.1f, 12}, {0.4f, 0}}),
                              track("head", P::X, {{0, 0}, {0.1f, -0.08f}, {0.4f, 0}}),
                              track("body", P::Alpha, {{0, 1}, {0.1f, 0.5f}, {0.4f, 1}})},
                             {}});
     AnimationClip die{"die", 0.8f, false, {}, {}};
-    die.tracks = {track("body", P::Rotation, {{0, 0}, {0.8f, -85}}), track("body", P::Y, {{0, 0.55f}, {0.8f, 0.25f}}),
-                  track("head", P::Y, {{0, 1.15f}, {0.8f, 0.3f}}), track("head", P::X, {{0, 0}, {0.8f, -0.6f}}),
-                  track("rightEquip", P::Rotation, {{0, 0}, {0.8f, -90}})};
+    die.tracks = {
+        track("body", P::Rotation, {{0, 0}, {0.8f, -85}}), track("body", P::Y, {{0, 0.55f}, {0.8f, 0.25f}}),
+        track("head", P::Y, {{0, 1.15f}, {0.8f, 0.3f}}), track("head", P::X, {{0, 0}, {0.8f, -0.6f}}),
+        track("rightEquip", P::Rotation, {{0, 0}, {0.8f, -90}})};
     d.animations.push_back(die);
     return d;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -31,10 +31,11 @@ std::vector<std::string> picturesInFolder(Engine& engine, const std::string& fol
     if (folder.empty() || folder.front() == '/' || folder.find("..") != std::string::npos) return out;
     std::error_code ec;
     auto dir = engine.resources().root() / folder;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         auto ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (it->is_regular_file() && (ext == ".png" || ext == ".jpg"))
             out.push_back(folder + "/" + it->path().stem().string());
     }
@@ -42,4 +43,4 @@ std::vector<std::string> picturesInFolder(Engine& engine, const std::string& fol
     return out;
 }
 
-}  // namespace platform
+} // namespace platform

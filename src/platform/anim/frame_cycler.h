@@ -11,7 +11,7 @@ namespace platform {
 class Engine;
 
 class FrameCycler : public Component {
-public:
+  public:
     std::vector<std::string> frames;
     float framesPerSecond = 6;
     bool loop = true;
@@ -22,7 +22,7 @@ public:
     void Start() override { setFrame(current_); }
     void Update() override;
 
-private:
+  private:
     float position_ = 0;
     int current_ = 0;
 };
@@ -31,4 +31,4 @@ private:
 // ("Sprites/Fire/f01", ...). Empty when the folder is missing.
 std::vector<std::string> picturesInFolder(Engine& engine, const std::string& folder);
 
-}  // namespace platform
+} // namespace platform

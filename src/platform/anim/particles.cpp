@@ -70,9 +70,10 @@ void ParticleEmitter::draw(DrawContext& ctx) {
         Color c = Color::lerp(startColor, endColor, k) * color;
         if (c.a <= 0 || s <= 0) continue;
         Rect r{p.position.x - s / 2, p.position.y - s / 2, p.position.x + s / 2, p.position.y + s / 2};
-        DrawCommand& cmd = ctx.box(sprite.empty() ? DrawCommand::Kind::Ellipse : DrawCommand::Kind::Image, r, c);
+        DrawCommand& cmd =
+            ctx.box(sprite.empty() ? DrawCommand::Kind::Ellipse : DrawCommand::Kind::Image, r, c);
         cmd.path = sprite;
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-void SpriteFire::Update() { time_ += engine().time().deltaTime() * flicker; }
+void SpriteFire::Update() {
+    time_ += engine().time().deltaTime() * flicker;
+}
 
 void SpriteFire::draw(DrawContext& ctx) {
     if (color.a <= 0) return;
@@ -16,7 +18,7 @@ void SpriteFire::draw(DrawContext& ctx) {
         if (c.a <= 0) return;
         ctx.box(DrawCommand::Kind::Ellipse, {cx - ew / 2, cy - eh / 2, cx + ew / 2, cy + eh / 2}, c);
     };
-    ellipse(0, h * 0.25f, w * 1.6f, h * 0.9f, Color::rgba8(255, 120, 30, 50));  // glow
+    ellipse(0, h * 0.25f, w * 1.6f, h * 0.9f, Color::rgba8(255, 120, 30, 50)); // glow
     const Color layers[] = {Color::rgba8(200, 40, 10, 200), Color::rgba8(250, 110, 20, 220),
                             Color::rgba8(255, 190, 50, 230), Color::rgba8(255, 245, 180, 240)};
     for (int layer = 0; layer < 4; ++layer) {
@@ -39,4 +41,4 @@ void SpriteFire::draw(DrawContext& ctx) {
     }
 }
 
-}  // namespace platform
+} // namespace platform

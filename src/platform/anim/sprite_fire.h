@@ -7,10 +7,10 @@
 namespace platform {
 
 class SpriteFire : public Graphic {
-public:
+  public:
     SpriteFire() { raycastTarget = false; }
-    Vec2 size{1, 1.6f};  // units
-    float flicker = 1;   // speed of the flicker
+    Vec2 size{1, 1.6f}; // units
+    float flicker = 1;  // speed of the flicker
     int tongues = 5;
     int sparks = 8;
 
@@ -18,8 +18,8 @@ public:
     void draw(DrawContext& ctx) override;
     float time() const { return time_; }
 
-private:
+  private:
     float time_ = 0;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -16,7 +16,8 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     if (color.a <= 0) return;
     Rect r = localBounds(ctx.metrics);
     lastBounds_ = r;
-    auto kind = sprite.empty() && shape == SpriteShape::Ellipse ? DrawCommand::Kind::Ellipse : DrawCommand::Kind::Image;
+    auto kind = sprite.empty() && shape == SpriteShape::Ellipse ? DrawCommand::Kind::Ellipse
+                                                                : DrawCommand::Kind::Image;
     DrawCommand& c = ctx.box(kind, r, color);
     c.path = sprite;
     c.mask = material.getTexture("_Mask");
@@ -24,6 +25,8 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     c.flipY = c.flipY != flipY;
 }
 
-bool SpriteRenderer::hitTest(Vec2 local, const Rect&) const { return lastBounds_.contains(local); }
+bool SpriteRenderer::hitTest(Vec2 local, const Rect&) const {
+    return lastBounds_.contains(local);
+}
 
-}  // namespace platform
+} // namespace platform

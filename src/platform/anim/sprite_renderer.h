@@ -9,22 +9,22 @@ namespace platform {
 enum class SpriteShape { Rect, Ellipse };
 
 class SpriteRenderer : public Graphic {
-public:
+  public:
     SpriteRenderer() { raycastTarget = false; }
     std::string sprite;
-    Vec2 size;  // units; (0, 0): from the picture
+    Vec2 size; // units; (0, 0): from the picture
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     bool flipX = false, flipY = false;
     SpriteShape shape = SpriteShape::Rect;
-    Material material;  // "_Mask": a picture whose alpha masks the sprite
+    Material material; // "_Mask": a picture whose alpha masks the sprite
 
     Rect localBounds(RenderMetrics& metrics) const;
     void draw(DrawContext& ctx) override;
     bool hitTest(Vec2 local, const Rect&) const override;
 
-private:
+  private:
     mutable Rect lastBounds_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -12,7 +12,7 @@ namespace {
 struct MediaHolder {
     std::shared_ptr<Media> media;
 };
-}  // namespace
+} // namespace
 
 std::shared_ptr<Media> mediaFor(Engine& engine) {
     auto& h = engine.state<MediaHolder>();
@@ -48,7 +48,8 @@ SDL_Surface* renderToSurface(Engine& engine, int width, int height) {
     return surface;
 }
 
-bool renderToPng(Engine& engine, int width, int height, const std::filesystem::path& file, std::string* error) {
+bool renderToPng(Engine& engine, int width, int height, const std::filesystem::path& file,
+                 std::string* error) {
     SDL_Surface* s = renderToSurface(engine, width, height);
     if (!s) {
         if (error) *error = std::string("the frame could not be drawn: ") + SDL_GetError();
@@ -63,4 +64,4 @@ bool renderToPng(Engine& engine, int width, int height, const std::filesystem::p
     return ok;
 }
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

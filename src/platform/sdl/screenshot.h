@@ -21,6 +21,7 @@ std::shared_ptr<Media> mediaFor(Engine& engine);
 
 // The frame as an ARGB8888 surface (free it with SDL_FreeSurface), or null.
 SDL_Surface* renderToSurface(Engine& engine, int width, int height);
-bool renderToPng(Engine& engine, int width, int height, const std::filesystem::path& file, std::string* error = nullptr);
+bool renderToPng(Engine& engine, int width, int height, const std::filesystem::path& file,
+                 std::string* error = nullptr);
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

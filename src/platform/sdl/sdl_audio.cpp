@@ -12,7 +12,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    Mix_AllocateChannels(24);  // one-shots overlap freely
+    Mix_AllocateChannels(24); // one-shots overlap freely
     std::unique_ptr<MixerAudio> a(new MixerAudio());
     Mix_QuerySpec(&a->frequency_, &a->format_, &a->channels_);
     return a;
@@ -39,13 +39,18 @@ void MixerAudio::playMusic(const std::filesystem::path& file, bool loop, float v
     Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
-void MixerAudio::stopMusic() { Mix_HaltMusic(); }
+void MixerAudio::stopMusic() {
+    Mix_HaltMusic();
+}
 
-void MixerAudio::setMusicVolume(float volume) { Mix_VolumeMusic(int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+void MixerAudio::setMusicVolume(float volume) {
+    Mix_VolumeMusic(int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 Mix_Chunk* MixerAudio::chunk(const std::filesystem::path& file) {
     auto& c = chunks_[file.string()];
-    if (!c && !(c = Mix_LoadWAV(file.c_str()))) logWarning("sound ", file.string(), " cannot be played: ", Mix_GetError());
+    if (!c && !(c = Mix_LoadWAV(file.c_str())))
+        logWarning("sound ", file.string(), " cannot be played: ", Mix_GetError());
     return c;
 }
 
@@ -63,4 +68,4 @@ float MixerAudio::clipLength(const std::filesystem::path& file) {
     return float(c->alen) / float(frequency_ * channels_ * bytes);
 }
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

@@ -13,7 +13,7 @@
 namespace platform::sdl {
 
 class MixerAudio : public AudioBackend {
-public:
+  public:
     // Null (and one log line) when there is no sound device.
     static std::unique_ptr<MixerAudio> open();
     ~MixerAudio() override;
@@ -26,7 +26,7 @@ public:
     void resumeMusic() override { Mix_ResumeMusic(); }
     float clipLength(const std::filesystem::path& file) override;
 
-private:
+  private:
     MixerAudio() = default;
     Mix_Chunk* chunk(const std::filesystem::path& file);
     std::map<std::string, Mix_Chunk*> chunks_;
@@ -35,4 +35,4 @@ private:
     Uint16 format_ = AUDIO_S16SYS;
 };
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

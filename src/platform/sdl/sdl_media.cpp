@@ -24,7 +24,8 @@ std::filesystem::path fontconfigMatch() {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
     if (!pattern) return out;
     FcLangSet* langs = FcLangSetCreate();
-    for (const char* l : {"en", "zh-cn", "zh-tw"}) FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(l));
+    for (const char* l : {"en", "zh-cn", "zh-tw"})
+        FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(l));
     FcPatternAddLangSet(pattern, FC_LANG, langs);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -41,7 +42,7 @@ std::filesystem::path fontconfigMatch() {
     }
     FcLangSetDestroy(langs);
     FcPatternDestroy(pattern);
-    FcFini();  // asked once at start-up; nothing else here uses fontconfig
+    FcFini(); // asked once at start-up; nothing else here uses fontconfig
     return out;
 }
 
@@ -55,10 +56,11 @@ bool opens(const std::filesystem::path& p) {
 
 uint32_t fnv(std::string_view s) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    for (unsigned char c : s)
+        h = (h ^ c) * 16777619u;
     return h;
 }
-}  // namespace
+} // namespace
 
 SDL_Color placeholderColor(std::string_view path) {
     uint32_t h = fnv(path);
@@ -96,8 +98,10 @@ Media::Media(Engine& engine) : engine_(engine) {
 Media::~Media() {
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
-    for (auto& [k, s] : pictures_) SDL_FreeSurface(s);
-    for (auto& [k, s] : derived_) SDL_FreeSurface(s);
+    for (auto& [k, s] : pictures_)
+        SDL_FreeSurface(s);
+    for (auto& [k, s] : derived_)
+        SDL_FreeSurface(s);
 }
 
 std::filesystem::path Media::resolveFont(std::string_view name) {
@@ -139,10 +143,12 @@ float Media::advance(std::string_view name, char32_t cp, float size) {
     uint64_t key = (uint64_t(std::hash<std::string_view>()(name) & 0xFFFF) << 48) | (uint64_t(px) << 32) | cp;
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     float a = isWideCodePoint(cp) ? size : size * 0.5f;
-    if (cp == '\n') a = 0;
+    if (cp == '\n')
+        a = 0;
     else if (TTF_Font* f = font(name, px)) {
         int minx, maxx, miny, maxy, adv = 0;
-        if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) a = float(adv) * size / float(px);
+        if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
+            a = float(adv) * size / float(px);
     }
     advances_[key] = a;
     return a;
@@ -175,7 +181,8 @@ SDL_Surface* Media::picture(std::string_view path) {
             out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raw);
         }
-        if (!out && reported_.insert(key).second) logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
+        if (!out && reported_.insert(key).second)
+            logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
     } else if (!path.empty() && reported_.insert(key).second) {
         logInfo("picture ", path, " is missing; a placeholder stands in");
     }
@@ -201,7 +208,8 @@ SDL_Surface* Media::masked(std::string_view path, std::string_view mask) {
         SDL_LockSurface(m);
         for (int y = 0; y < out->h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-            auto* mrow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m->pixels) + (y * m->h / out->h) * m->pitch);
+            auto* mrow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m->pixels) +
+                                                         (y * m->h / out->h) * m->pitch);
             for (int x = 0; x < out->w; ++x) {
                 Uint32 mp = mrow[x * m->w / out->w];
                 Uint32 ma = mp >> 24, a = row[x] >> 24;
@@ -238,4 +246,4 @@ SDL_Surface* Media::greyscale(std::string_view path) {
     return out;
 }
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

@@ -23,7 +23,7 @@ class Engine;
 namespace platform::sdl {
 
 class Media : public RenderMetrics {
-public:
+  public:
     // Initialises SDL_ttf and SDL_image (no window needed).
     explicit Media(Engine& engine);
     ~Media() override;
@@ -45,7 +45,7 @@ public:
 
     static std::filesystem::path findDefaultFont(const std::string& configured);
 
-private:
+  private:
     std::filesystem::path resolveFont(std::string_view name);
     std::optional<std::filesystem::path> locatePicture(std::string_view path) const;
 
@@ -64,4 +64,4 @@ private:
 SDL_Color placeholderColor(std::string_view path);
 std::string placeholderLabel(std::string_view path);
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

@@ -6,19 +6,14 @@
 #include <cmath>
 #include <cstdio>
 
-
-// The blend loop is the rasteriser's hot spot; g++ vectorises it only when asked.
-#if defined(__GNUC__) && !defined(__clang__)
-#define VANTORELS_VECTORIZE __attribute__((optimize("tree-vectorize")))
-#else
-#define VANTORELS_VECTORIZE
-#endif
 namespace platform::sdl {
 namespace {
-SDL_Color toSdl(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
+SDL_Color toSdl(const Color& c) {
+    return {c.r8(), c.g8(), c.b8(), c.a8()};
+}
 constexpr float kPi = 3.14159265358979f;
-constexpr uint64_t kTextKeepFrames = 120;  // runs off screen this long are freed
-}  // namespace
+constexpr uint64_t kTextKeepFrames = 120; // runs off screen this long are freed
+} // namespace
 
 Renderer::~Renderer() {
     for (auto& [k, t] : textures_)
@@ -44,13 +39,16 @@ SDL_Texture* Renderer::surfaceTexture(const std::string& key, SDL_Surface* s) {
     return t;
 }
 
-void Renderer::polygon(const DrawCommand& c, const std::vector<Corner>& fan, SDL_Color color, SDL_Texture* tex) {
+void Renderer::polygon(const DrawCommand& c, const std::vector<Corner>& fan, SDL_Color color,
+                       SDL_Texture* tex) {
     if (fan.size() < 3) return;
     std::vector<SDL_Vertex> v;
     v.reserve(fan.size());
-    for (auto& k : fan) v.push_back({toScreen(c, k.u, k.v), color, {k.u, k.v}});
+    for (auto& k : fan)
+        v.push_back({toScreen(c, k.u, k.v), color, {k.u, k.v}});
     std::vector<int> idx;
-    for (size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    for (size_t i = 1; i + 1 < fan.size(); ++i)
+        idx.insert(idx.end(), {0, int(i), int(i + 1)});
     SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
@@ -59,8 +57,9 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
     if (f <= 0 || color.a == 0) return;
     if (c.filled && c.fillMethod == FillMethod::Radial360 && f < 1) {
         // A fan from the centre, swept clockwise (on screen) from the origin side.
-        static const float starts[] = {180, 90, 0, 270};  // bottom, right, top, left; 0 is up
-        float start = starts[std::clamp(c.fillOrigin, 0, 3)], sweep = 360 * f * (c.fillClockwise ? 1.0f : -1.0f);
+        static const float starts[] = {180, 90, 0, 270}; // bottom, right, top, left; 0 is up
+        float start = starts[std::clamp(c.fillOrigin, 0, 3)],
+              sweep = 360 * f * (c.fillClockwise ? 1.0f : -1.0f);
         std::vector<Corner> fan{{0.5f, 0.5f}};
         int steps = std::max(2, int(std::fabs(sweep) / 5));
         for (int i = 0; i <= steps; ++i) {
@@ -73,12 +72,14 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
     }
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (f < 1) {
-        if (c.fillMethod == FillMethod::Horizontal) (c.fillOrigin == 1 ? u0 : u1) = c.fillOrigin == 1 ? 1 - f : f;
-        else (c.fillOrigin == 1 ? v1 : v0) = c.fillOrigin == 1 ? f : 1 - f;
+        if (c.fillMethod == FillMethod::Horizontal)
+            (c.fillOrigin == 1 ? u0 : u1) = c.fillOrigin == 1 ? 1 - f : f;
+        else
+            (c.fillOrigin == 1 ? v1 : v0) = c.fillOrigin == 1 ? f : 1 - f;
     }
-    if (c.angle == 0 && !c.flipX && !c.flipY) {  // the fast path: no rotation, no mirror
-        SDL_FRect dst{c.center.x + (u0 - 0.5f) * c.size.x, c.center.y + (v0 - 0.5f) * c.size.y, (u1 - u0) * c.size.x,
-                      (v1 - v0) * c.size.y};
+    if (c.angle == 0 && !c.flipX && !c.flipY) { // the fast path: no rotation, no mirror
+        SDL_FRect dst{c.center.x + (u0 - 0.5f) * c.size.x, c.center.y + (v0 - 0.5f) * c.size.y,
+                      (u1 - u0) * c.size.x, (v1 - v0) * c.size.y};
         if (!tex && blendDirect(dst, color)) return;
         if (!tex) {
             SDL_SetRenderDrawBlendMode(r_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -88,7 +89,8 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
         }
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        SDL_Rect src{int(u0 * float(tw) + 0.5f), int(v0 * float(th) + 0.5f), std::max(1, int((u1 - u0) * float(tw) + 0.5f)),
+        SDL_Rect src{int(u0 * float(tw) + 0.5f), int(v0 * float(th) + 0.5f),
+                     std::max(1, int((u1 - u0) * float(tw) + 0.5f)),
                      std::max(1, int((v1 - v0) * float(th) + 0.5f))};
         SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(tex, color.a);
@@ -100,8 +102,13 @@ void Renderer::fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex) {
 
 // A translucent box straight into the software target: two channels at a time, instead
 // of the renderer's per-channel blend, which is what a screen of panels spends most on.
-VANTORELS_VECTORIZE static void blendRows(Uint8* base, int pitch, int x0, int y0, int x1,
-                                                                   int y1, SDL_Color color) {
+#if defined(__GNUC__) && !defined(__clang__)
+#define VANTORELS_VECTORISE __attribute__((optimize("tree-vectorize"))) // clang vectorises at -O2 anyway
+#else
+#define VANTORELS_VECTORISE
+#endif
+VANTORELS_VECTORISE static void blendRows(Uint8* base, int pitch, int x0, int y0, int x1, int y1,
+                                          SDL_Color color) {
     Uint32 a = color.a, ia = 255 - a;
     Uint32 srb = ((Uint32(color.r) << 16) | color.b) * a, sg = (Uint32(color.g) << 8) * a;
     for (int y = y0; y < y1; ++y) {
@@ -118,7 +125,8 @@ VANTORELS_VECTORIZE static void blendRows(Uint8* base, int pitch, int x0, int y0
 bool Renderer::blendDirect(const SDL_FRect& dst, SDL_Color color) {
     if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     int x0 = std::max(0, int(std::lround(dst.x))), y0 = std::max(0, int(std::lround(dst.y)));
-    int x1 = std::min(target_->w, int(std::lround(dst.x + dst.w))), y1 = std::min(target_->h, int(std::lround(dst.y + dst.h)));
+    int x1 = std::min(target_->w, int(std::lround(dst.x + dst.w))),
+        y1 = std::min(target_->h, int(std::lround(dst.y + dst.h)));
     if (clipped_) {
         x0 = std::max(x0, clipPixels_.x);
         y0 = std::max(y0, clipPixels_.y);
@@ -126,12 +134,13 @@ bool Renderer::blendDirect(const SDL_FRect& dst, SDL_Color color) {
         y1 = std::min(y1, clipPixels_.y + clipPixels_.h);
     }
     if (x1 <= x0 || y1 <= y0 || color.a == 0) return true;
-    SDL_RenderFlush(r_);  // what the renderer has queued lies below this box
+    SDL_RenderFlush(r_); // what the renderer has queued lies below this box
     if (color.a == 255) {
         // Plain stores: what is filled is usually drawn over next, so it should stay in cache.
         Uint32 px = 0xFF000000u | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
         auto* base = static_cast<Uint8*>(target_->pixels);
-        for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<Uint32*>(base + y * target_->pitch) + x0, x1 - x0, px);
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(reinterpret_cast<Uint32*>(base + y * target_->pitch) + x0, x1 - x0, px);
     } else {
         blendRows(static_cast<Uint8*>(target_->pixels), target_->pitch, x0, y0, x1, y1, color);
     }
@@ -160,17 +169,20 @@ void Renderer::image(const DrawCommand& c) {
         s = media_.picture(c.path);
     }
     if (!s && !c.mask.empty()) {
-        s = media_.picture(c.path);  // a missing mask shows the picture whole
+        s = media_.picture(c.path); // a missing mask shows the picture whole
         key = c.path;
     }
-    if (SDL_Texture* t = surfaceTexture(key, s)) fill(c, tint, t);
-    else placeholder(c, tint);
+    if (SDL_Texture* t = surfaceTexture(key, s))
+        fill(c, tint, t);
+    else
+        placeholder(c, tint);
 }
 
 void Renderer::placeholder(const DrawCommand& c, SDL_Color tint) {
     SDL_Color base = placeholderColor(c.path);
     auto mod = [&](SDL_Color k, float scale) {
-        return SDL_Color{Uint8(float(k.r) * scale * float(tint.r) / 255), Uint8(float(k.g) * scale * float(tint.g) / 255),
+        return SDL_Color{Uint8(float(k.r) * scale * float(tint.r) / 255),
+                         Uint8(float(k.g) * scale * float(tint.g) / 255),
                          Uint8(float(k.b) * scale * float(tint.b) / 255), tint.a};
     };
     if (c.greyscale) base.r = base.g = base.b = Uint8((base.r * 77 + base.g * 150 + base.b * 29 + 128) >> 8);
@@ -184,8 +196,8 @@ void Renderer::placeholder(const DrawCommand& c, SDL_Color tint) {
     if (px >= 6) textAt(c, label, {}, int(std::min(px, 32.0f)), {255, 255, 255, tint.a}, true);
 }
 
-void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px, SDL_Color color,
-                      bool centred) {
+void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
+                      SDL_Color color, bool centred) {
     TTF_Font* f = media_.font(font, px);
     if (!f) {
         // No font at all: a row of boxes keeps the layout readable.
@@ -228,8 +240,10 @@ void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::s
     SDL_FPoint mid{box.center.x + ox * cs - oy * sn, box.center.y + ox * sn + oy * cs};
     SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
     SDL_SetTextureAlphaMod(e.texture, color.a);
-    if (box.angle == 0) SDL_RenderCopyF(r_, e.texture, nullptr, &dst);
-    else SDL_RenderCopyExF(r_, e.texture, nullptr, &dst, box.angle, nullptr, SDL_FLIP_NONE);
+    if (box.angle == 0)
+        SDL_RenderCopyF(r_, e.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(r_, e.texture, nullptr, &dst, box.angle, nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::text(const DrawCommand& c) {
@@ -244,7 +258,7 @@ void Renderer::pushClip(const Rect& r) {
     SDL_Rect rect{int(std::floor(clip.xMin)), int(std::floor(clip.yMin)), 0, 0};
     rect.w = std::max(0, int(std::ceil(clip.xMax)) - rect.x);
     rect.h = std::max(0, int(std::ceil(clip.yMax)) - rect.y);
-    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};  // nothing visible, but clipping stays on
+    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1}; // nothing visible, but clipping stays on
     SDL_RenderSetClipRect(r_, &rect);
     clipPixels_ = rect;
     clipped_ = true;
@@ -255,8 +269,7 @@ void Renderer::popClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(r_, nullptr);
         clipped_ = false;
-    }
-    else {
+    } else {
         Rect top = clips_.back();
         clips_.pop_back();
         pushClip(top);
@@ -272,10 +285,11 @@ void Renderer::draw(const DrawList& list, Color background) {
     bool covered = false;
     if (!list.commands.empty()) {
         const DrawCommand& c = list.commands.front();
-        covered = (c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty())) &&
-                  !c.filled && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
-                  c.center.y - c.size.y / 2 <= 0 && c.center.x + c.size.x / 2 >= float(list.width) &&
-                  c.center.y + c.size.y / 2 >= float(list.height);
+        covered =
+            (c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty())) &&
+            !c.filled && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
+            c.center.y - c.size.y / 2 <= 0 && c.center.x + c.size.x / 2 >= float(list.width) &&
+            c.center.y + c.size.y / 2 >= float(list.height);
     }
     if (!covered) {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -284,11 +298,21 @@ void Renderer::draw(const DrawList& list, Color background) {
     }
     for (const DrawCommand& c : list.commands) {
         switch (c.kind) {
-        case DrawCommand::Kind::Rect: fill(c, toSdl(c.color), nullptr); break;
-        case DrawCommand::Kind::Image: image(c); break;
-        case DrawCommand::Kind::Text: text(c); break;
-        case DrawCommand::Kind::PushClip: pushClip(c.clip); break;
-        case DrawCommand::Kind::PopClip: popClip(); break;
+        case DrawCommand::Kind::Rect:
+            fill(c, toSdl(c.color), nullptr);
+            break;
+        case DrawCommand::Kind::Image:
+            image(c);
+            break;
+        case DrawCommand::Kind::Text:
+            text(c);
+            break;
+        case DrawCommand::Kind::PushClip:
+            pushClip(c.clip);
+            break;
+        case DrawCommand::Kind::PopClip:
+            popClip();
+            break;
         case DrawCommand::Kind::Ellipse: {
             std::vector<Corner> fan{{0.5f, 0.5f}};
             for (int i = 0; i <= 36; ++i) {
@@ -305,8 +329,9 @@ void Renderer::draw(const DrawList& list, Color background) {
         if (frame_ - it->second.used > kTextKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
-        } else ++it;
+        } else
+            ++it;
     }
 }
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

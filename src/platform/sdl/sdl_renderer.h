@@ -15,7 +15,7 @@
 namespace platform::sdl {
 
 class Renderer {
-public:
+  public:
     // `target`: the surface a software renderer draws into, which allows faster fills.
     Renderer(SDL_Renderer* renderer, Media& media, SDL_Surface* target = nullptr)
         : r_(renderer), media_(media), target_(target) {}
@@ -27,14 +27,14 @@ public:
     // Text runs rasterised since the renderer was made.
     size_t textRenders() const { return textRenders_; }
 
-private:
+  private:
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t used = 0;
     };
     struct Corner {
-        float u, v;  // 0..1 across the box, v down
+        float u, v; // 0..1 across the box, v down
     };
     SDL_Texture* surfaceTexture(const std::string& key, SDL_Surface* s);
     void fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex);
@@ -42,8 +42,8 @@ private:
     void image(const DrawCommand& c);
     void placeholder(const DrawCommand& c, SDL_Color tint);
     void text(const DrawCommand& c);
-    void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px, SDL_Color color,
-                bool centred);
+    void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
+                SDL_Color color, bool centred);
     bool blendDirect(const SDL_FRect& dst, SDL_Color color);
     void pushClip(const Rect& r);
     void popClip();
@@ -61,4 +61,4 @@ private:
     size_t textRenders_ = 0;
 };
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

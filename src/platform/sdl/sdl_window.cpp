@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace platform::sdl {
 namespace {
 Key keyOf(SDL_Keycode k, SDL_Scancode sc) {
@@ -18,38 +20,57 @@ Key keyOf(SDL_Keycode k, SDL_Scancode sc) {
     if (k >= SDLK_0 && k <= SDLK_9) return Key(int(Key::Num0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return Key(int(Key::F1) + (k - SDLK_F1));
     switch (k) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_AC_BACK:
+        return Key::Back;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: return Key::Unknown;
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    default:
+        return Key::Unknown;
     }
 }
 
 void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
     using T = InputEvent::Type;
     switch (e.type) {
-    case SDL_QUIT: engine.quit(); break;
+    case SDL_QUIT:
+        engine.quit();
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // A mouse's back button is the desktop's other back key.
         if (e.button.button == SDL_BUTTON_X1)
-            in.queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::keyDown(Key::Back) : InputEvent::keyUp(Key::Back));
+            in.queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::keyDown(Key::Back)
+                                                   : InputEvent::keyUp(Key::Back));
         if (e.button.button == SDL_BUTTON_LEFT)
             in.queue(InputEvent::pointer(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
                                          {float(e.button.x), float(e.button.y)}));
         break;
-    case SDL_MOUSEMOTION: in.queue(InputEvent::pointer(T::PointerMove, {float(e.motion.x), float(e.motion.y)})); break;
+    case SDL_MOUSEMOTION:
+        in.queue(InputEvent::pointer(T::PointerMove, {float(e.motion.x), float(e.motion.y)}));
+        break;
     case SDL_MOUSEWHEEL: {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
@@ -62,13 +83,25 @@ void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
         if (!e.key.repeat || e.key.keysym.sym == SDLK_BACKSPACE)
             in.queue(InputEvent::keyDown(keyOf(e.key.keysym.sym, e.key.keysym.scancode)));
         break;
-    case SDL_KEYUP: in.queue(InputEvent::keyUp(keyOf(e.key.keysym.sym, e.key.keysym.scancode))); break;
-    case SDL_TEXTINPUT: in.queue(InputEvent::typed(e.text.text)); break;
+    case SDL_KEYUP:
+        in.queue(InputEvent::keyUp(keyOf(e.key.keysym.sym, e.key.keysym.scancode)));
+        break;
+    case SDL_TEXTINPUT:
+        in.queue(InputEvent::typed(e.text.text));
+        break;
     case SDL_WINDOWEVENT: {
         InputEvent ev;
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: ev.type = T::Focus; ev.flag = true; in.queue(ev); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: ev.type = T::Focus; ev.flag = false; in.queue(ev); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ev.type = T::Focus;
+            ev.flag = true;
+            in.queue(ev);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ev.type = T::Focus;
+            ev.flag = false;
+            in.queue(ev);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised = true;
             ev.type = T::Pause;
@@ -83,22 +116,31 @@ void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
                 in.queue(ev);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
-}  // namespace
+} // namespace
 
 bool runWindow(Engine& engine, const WindowOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logInfo("no window can be opened: ", SDL_GetError());
         return false;
     }
-    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Drivers that show nothing mean there is no display to play on.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        logInfo("no display (video driver ", driver, ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         logInfo("no window can be opened: ", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -115,7 +157,7 @@ bool runWindow(Engine& engine, const WindowOptions& o) {
     SDL_GetRendererInfo(r, &info);
     bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     Vec2 logical = Canvas::kReferenceSize;
-    SDL_RenderSetLogicalSize(r, int(logical.x), int(logical.y));  // letterboxed portrait
+    SDL_RenderSetLogicalSize(r, int(logical.x), int(logical.y)); // letterboxed portrait
     auto& ui = UiSystem::of(engine);
     ui.setScreenSize(logical);
     auto media = mediaFor(engine);
@@ -127,7 +169,8 @@ bool runWindow(Engine& engine, const WindowOptions& o) {
         bool minimised = false;
         for (int frame = 0; !engine.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) translate(e, engine, ui.input(), minimised);
+            while (SDL_PollEvent(&e))
+                translate(e, engine, ui.input(), minimised);
             if (engine.quitRequested()) break;
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = double(now - last) / double(freq);
@@ -151,4 +194,4 @@ bool runWindow(Engine& engine, const WindowOptions& o) {
     return true;
 }
 
-}  // namespace platform::sdl
+} // namespace platform::sdl

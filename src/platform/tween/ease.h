@@ -2,6 +2,7 @@
 // Easing curves from 0 to 1. Back curves overshoot by the customary 1.70158.
 namespace platform {
 
+// clang-format off
 enum class Ease {
     Linear,
     InQuad, OutQuad, InOutQuad,
@@ -9,7 +10,8 @@ enum class Ease {
     InSine, OutSine, InOutSine,
     InBack, OutBack, InOutBack
 };
+// clang-format on
 
 float evaluateEase(Ease ease, float t);
 
-}  // namespace platform
+} // namespace platform

@@ -12,11 +12,16 @@ float evaluateEase(Ease e, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return -t * (t - 2);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return -t * (t - 2);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         float u = t - 1;
         return u * u * u + 1;
@@ -26,10 +31,14 @@ float evaluateEase(Ease e, float t) {
         float u = 2 * t - 2;
         return 0.5f * u * u * u + 1;
     }
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InOutSine: return -0.5f * (std::cos(pi * t) - 1);
-    case Ease::InBack: return t * t * ((s + 1) * t - s);
+    case Ease::InSine:
+        return 1 - std::cos(t * pi / 2);
+    case Ease::OutSine:
+        return std::sin(t * pi / 2);
+    case Ease::InOutSine:
+        return -0.5f * (std::cos(pi * t) - 1);
+    case Ease::InBack:
+        return t * t * ((s + 1) * t - s);
     case Ease::OutBack: {
         float u = t - 1;
         return u * u * ((s + 1) * u + s) + 1;
@@ -75,7 +84,7 @@ namespace {
 struct TweensHolder {
     std::unique_ptr<Tweens> tweens;
 };
-}  // namespace
+} // namespace
 
 Tweens& Tweens::of(Engine& engine) {
     auto& h = engine.state<TweensHolder>();
@@ -128,7 +137,8 @@ int Tweens::kill(const void* target, bool complete) {
 }
 
 void Tweens::killAll() {
-    for (auto& s : tweens_) s->finished = true;
+    for (auto& s : tweens_)
+        s->finished = true;
     tweens_.clear();
 }
 
@@ -146,7 +156,7 @@ uint32_t Tweens::nextRandom() {
 void Tweens::tick() {
     Time& time = engine_->time();
     uint64_t frame = engine_->frameCount();
-    size_t count = tweens_.size();  // tweens made by callbacks wait for the next frame
+    size_t count = tweens_.size(); // tweens made by callbacks wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         auto s = tweens_[i];
         if (s->finished || s->createdFrame == frame) continue;
@@ -170,4 +180,4 @@ void Tweens::tick() {
     std::erase_if(tweens_, [](auto& s) { return s->finished; });
 }
 
-}  // namespace platform
+} // namespace platform

@@ -35,8 +35,12 @@ void setLocalPosition(Object& o, Vec2 p) {
 
 namespace tween {
 namespace {
-template <class V> V lerp(const V& a, const V& b, float t) { return a + (b - a) * t; }
-Color lerp(const Color& a, const Color& b, float t) { return Color::lerp(a, b, t); }
+template <class V> V lerp(const V& a, const V& b, float t) {
+    return a + (b - a) * t;
+}
+Color lerp(const Color& a, const Color& b, float t) {
+    return Color::lerp(a, b, t);
+}
 
 template <class V, class Get, class Set>
 Tween make(Engine& e, const void* target, const LifeToken& life, V to, float duration, Get get, Set set) {
@@ -45,50 +49,60 @@ Tween make(Engine& e, const void* target, const LifeToken& life, V to, float dur
         target, &life, duration, [from, get] { *from = get(); },
         [from, to, set](float t) { set(lerp(*from, to, t)); });
 }
-}  // namespace
+} // namespace
 
 Tween scale(Object& o, Vec2 to, float duration) {
-    return make(o.engine(), &o, o.lifeToken(), to, duration, [&o] { return o.transform.localScale; },
-                [&o](Vec2 v) { o.transform.localScale = v; });
+    return make(
+        o.engine(), &o, o.lifeToken(), to, duration, [&o] { return o.transform.localScale; },
+        [&o](Vec2 v) { o.transform.localScale = v; });
 }
 
 Tween localMove(Object& o, Vec2 to, float duration) {
-    return make(o.engine(), &o, o.lifeToken(), to, duration, [&o] { return localPositionOf(o); },
-                [&o](Vec2 v) { setLocalPosition(o, v); });
+    return make(
+        o.engine(), &o, o.lifeToken(), to, duration, [&o] { return localPositionOf(o); },
+        [&o](Vec2 v) { setLocalPosition(o, v); });
 }
 
 Tween size(Object& o, Vec2 to, float duration) {
-    return make(o.engine(), &o, o.lifeToken(), to, duration, [&o] { return o.transform.sizeDelta; },
-                [&o](Vec2 v) { o.transform.sizeDelta = v; });
+    return make(
+        o.engine(), &o, o.lifeToken(), to, duration, [&o] { return o.transform.sizeDelta; },
+        [&o](Vec2 v) { o.transform.sizeDelta = v; });
 }
 
 Tween rotateZ(Object& o, float to, float duration) {
-    return make(o.engine(), &o, o.lifeToken(), to, duration, [&o] { return o.transform.rotationZ; },
-                [&o](float v) { o.transform.rotationZ = v; });
+    return make(
+        o.engine(), &o, o.lifeToken(), to, duration, [&o] { return o.transform.rotationZ; },
+        [&o](float v) { o.transform.rotationZ = v; });
 }
 
 Tween alpha(CanvasGroup& g, float to, float duration) {
-    return make(g.engine(), &g, g.lifeToken(), to, duration, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
+    return make(
+        g.engine(), &g, g.lifeToken(), to, duration, [&g] { return g.alpha; },
+        [&g](float v) { g.alpha = v; });
 }
 
 Tween alpha(Graphic& g, float to, float duration) {
-    return make(g.engine(), &g, g.lifeToken(), to, duration, [&g] { return g.color.a; },
-                [&g](float v) { g.color.a = v; });
+    return make(
+        g.engine(), &g, g.lifeToken(), to, duration, [&g] { return g.color.a; },
+        [&g](float v) { g.color.a = v; });
 }
 
 Tween color(Graphic& g, Color to, float duration) {
-    return make(g.engine(), &g, g.lifeToken(), to, duration, [&g] { return g.color; },
-                [&g](Color c) { g.color = c; });
+    return make(
+        g.engine(), &g, g.lifeToken(), to, duration, [&g] { return g.color; },
+        [&g](Color c) { g.color = c; });
 }
 
-Tween number(Text& t, long long from, long long to, float duration, std::function<std::string(long long)> format) {
+Tween number(Text& t, long long from, long long to, float duration,
+             std::function<std::string(long long)> format) {
     if (!format) format = [](long long v) { return std::to_string(v); };
-    return Tweens::of(t.engine()).add(
-        &t, &t.lifeToken(), duration, [&t, from, format] { t.text = format(from); },
-        [&t, from, to, format](float k) {
-            double v = double(from) + double(to - from) * double(k);
-            t.text = format(k >= 1 ? to : (long long)std::llround(v));
-        });
+    return Tweens::of(t.engine())
+        .add(
+            &t, &t.lifeToken(), duration, [&t, from, format] { t.text = format(from); },
+            [&t, from, to, format](float k) {
+                double v = double(from) + double(to - from) * double(k);
+                t.text = format(k >= 1 ? to : (long long)std::llround(v));
+            });
 }
 
 Tween shakePosition(Object& o, float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
@@ -119,16 +133,21 @@ Tween shakePosition(Object& o, float duration, Vec2 strength, int vibrato, float
     return t;
 }
 
-Tween to(const void* target, const LifeToken* life, std::function<float()> get, std::function<void(float)> set,
-         float to, float duration) {
+Tween to(const void* target, const LifeToken* life, std::function<float()> get,
+         std::function<void(float)> set, float to, float duration) {
     auto from = std::make_shared<float>();
-    return Tweens::of(Engine::current()).add(
-        target, life, duration, [from, get] { *from = get(); },
-        [from, to, set](float t) { set(*from + (to - *from) * t); });
+    return Tweens::of(Engine::current())
+        .add(
+            target, life, duration, [from, get] { *from = get(); },
+            [from, to, set](float t) { set(*from + (to - *from) * t); });
 }
 
-int kill(const Object& target, bool complete) { return Tweens::of(target.engine()).kill(&target, complete); }
-int kill(const Component& target, bool complete) { return Tweens::of(target.engine()).kill(&target, complete); }
+int kill(const Object& target, bool complete) {
+    return Tweens::of(target.engine()).kill(&target, complete);
+}
+int kill(const Component& target, bool complete) {
+    return Tweens::of(target.engine()).kill(&target, complete);
+}
 
-}  // namespace tween
-}  // namespace platform
+} // namespace tween
+} // namespace platform

@@ -39,7 +39,7 @@ float wavSeconds(const std::filesystem::path& file) {
     }
     return 0;
 }
-}  // namespace
+} // namespace
 
 Audio& Audio::of(Engine& engine) {
     Audio& a = engine.state<AudioHolder>().audio;
@@ -75,8 +75,10 @@ void Audio::playMusic(const std::string& clip, bool loop) {
     music_ = clip;
     loop_ = loop;
     paused_ = false;
-    if (auto f = locate(clip)) backend_->playMusic(*f, loop, effectiveMusicVolume());
-    else backend_->stopMusic();
+    if (auto f = locate(clip))
+        backend_->playMusic(*f, loop, effectiveMusicVolume());
+    else
+        backend_->stopMusic();
 }
 
 void Audio::stopMusic() {
@@ -123,4 +125,4 @@ float Audio::clipLength(const std::string& clip) {
     return seconds > 0 ? seconds : wavSeconds(*f);
 }
 
-}  // namespace platform
+} // namespace platform

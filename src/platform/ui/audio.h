@@ -14,7 +14,7 @@ namespace platform {
 class Engine;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void playMusic(const std::filesystem::path& file, bool loop, float volume) = 0;
     virtual void stopMusic() = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class SilentAudio : public AudioBackend {
-public:
+  public:
     void playMusic(const std::filesystem::path&, bool, float) override {}
     void stopMusic() override {}
     void setMusicVolume(float) override {}
@@ -36,7 +36,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     static Audio& of(Engine& engine);
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
@@ -63,7 +63,7 @@ public:
     float clipLength(const std::string& clip);
     std::optional<std::filesystem::path> locate(const std::string& clip);
 
-private:
+  private:
     float effectiveMusicVolume() const { return musicVolume_ * (ignoreListener_ ? 1 : volume_); }
     Engine* engine_ = nullptr;
     std::unique_ptr<AudioBackend> backend_ = std::make_unique<SilentAudio>();
@@ -75,4 +75,4 @@ private:
     std::set<std::string> reported_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -45,7 +45,9 @@ Node& Node::active(bool a) {
     o_->setActive(a);
     return *this;
 }
-Node Node::child(std::string name) const { return node(*o_, std::move(name)); }
+Node Node::child(std::string name) const {
+    return node(*o_, std::move(name));
+}
 Image& Node::image(std::string sprite, Color color) const {
     auto& img = o_->addComponent<Image>();
     img.sprite = std::move(sprite);
@@ -62,7 +64,7 @@ Node node(Object& parent, std::string name) {
 Node canvas(Engine& engine, std::string name, int sortingOrder) {
     Object& o = engine.createObject(std::move(name));
     o.transform.isRect = true;
-    o.layer = 5;  // "UI"
+    o.layer = 5; // "UI"
     o.addComponent<Canvas>().sortingOrder = sortingOrder;
     return Node(o);
 }
@@ -75,8 +77,8 @@ Node panel(Object& parent, std::string name, Vec2 size, Color color, std::string
     return n;
 }
 
-Text& text(Object& parent, std::string name, std::string content, float fontSize, TextAnchor alignment, Color color,
-           Vec2 size) {
+Text& text(Object& parent, std::string name, std::string content, float fontSize, TextAnchor alignment,
+           Color color, Vec2 size) {
     Node n = node(parent, std::move(name));
     n.size(size.x, size.y);
     auto& t = n.add<Text>();
@@ -137,7 +139,8 @@ InputField& inputField(Object& parent, std::string name, std::string placeholder
     Node n = node(parent, std::move(name));
     n.size(size.x, size.y);
     n.image({}, Color::rgba8(250, 250, 250));
-    auto& hint = text(n, "Placeholder", std::move(placeholder), 36, TextAnchor::MiddleLeft, Color::rgba8(150, 150, 150));
+    auto& hint = text(n, "Placeholder", std::move(placeholder), 36, TextAnchor::MiddleLeft,
+                      Color::rgba8(150, 150, 150));
     Node(hint.gameObject()).stretch({16, 16, 0, 0});
     auto& value = text(n, "Text", {}, 36, TextAnchor::MiddleLeft, Color::rgba8(20, 20, 20));
     Node(value.gameObject()).stretch({16, 16, 0, 0});
@@ -149,11 +152,13 @@ InputField& inputField(Object& parent, std::string name, std::string placeholder
     return f;
 }
 
-HorizontalOrVerticalLayoutGroup& list(Object& parent, std::string name, bool vertical, float spacing, Vec2 size) {
+HorizontalOrVerticalLayoutGroup& list(Object& parent, std::string name, bool vertical, float spacing,
+                                      Vec2 size) {
     Node n = node(parent, std::move(name));
     n.size(size.x, size.y);
-    HorizontalOrVerticalLayoutGroup* g = vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(&n.add<VerticalLayoutGroup>())
-                                                  : &n.add<HorizontalLayoutGroup>();
+    HorizontalOrVerticalLayoutGroup* g =
+        vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(&n.add<VerticalLayoutGroup>())
+                 : &n.add<HorizontalLayoutGroup>();
     g->spacing = spacing;
     return *g;
 }
@@ -173,10 +178,13 @@ ScrollRect& scrollList(Object& parent, std::string name, Vec2 size, bool vertica
     view.image({}, Color::rgba8(0, 0, 0, 60));
     view.add<RectMask>();
     Node content = view.child("Content");
-    if (vertical) content.anchors({0, 1}, {1, 1}).pivot(0.5f, 1).size(0, 0);
-    else content.anchors({0, 0}, {0, 1}).pivot(0, 0.5f).size(0, 0);
-    HorizontalOrVerticalLayoutGroup* g = vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(&content.add<VerticalLayoutGroup>())
-                                                  : &content.add<HorizontalLayoutGroup>();
+    if (vertical)
+        content.anchors({0, 1}, {1, 1}).pivot(0.5f, 1).size(0, 0);
+    else
+        content.anchors({0, 0}, {0, 1}).pivot(0, 0.5f).size(0, 0);
+    HorizontalOrVerticalLayoutGroup* g =
+        vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(&content.add<VerticalLayoutGroup>())
+                 : &content.add<HorizontalLayoutGroup>();
     g->spacing = spacing;
     g->childAlignment = vertical ? TextAnchor::UpperCenter : TextAnchor::MiddleLeft;
     auto& fit = content.add<ContentSizeFitter>();
@@ -195,9 +203,10 @@ Object& Elements::object(std::string_view path) const {
 
 void Elements::fail(std::string_view path, const char* missingType) const {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(missingType, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(missingType, nullptr, nullptr, &status),
+                                                std::free);
     std::string type = status == 0 && name ? name.get() : missingType;
     throw BuildError("panel '" + panel_ + "': element '" + std::string(path) + "' has no " + type);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

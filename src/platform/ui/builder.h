@@ -19,25 +19,27 @@
 namespace platform::ui {
 
 class Node {
-public:
+  public:
     explicit Node(Object& o) : o_(&o) {}
     Object& object() const { return *o_; }
     operator Object&() const { return *o_; }
     Transform& transform() const { return o_->transform; }
 
     Node& size(float w, float h);
-    Node& at(float x, float y);            // anchored position
-    Node& anchor(float x, float y);        // both anchors at one point of the parent
+    Node& at(float x, float y);     // anchored position
+    Node& anchor(float x, float y); // both anchors at one point of the parent
     Node& anchors(Vec2 min, Vec2 max);
     Node& pivot(float x, float y);
-    Node& stretch(Padding inset = {});     // fill the parent, less an inset
+    Node& stretch(Padding inset = {}); // fill the parent, less an inset
     Node& scale(float s);
     Node& active(bool a);
     Node child(std::string name) const;
-    template <class T, class... A> T& add(A&&... a) const { return o_->addComponent<T>(std::forward<A>(a)...); }
+    template <class T, class... A> T& add(A&&... a) const {
+        return o_->addComponent<T>(std::forward<A>(a)...);
+    }
     Image& image(std::string sprite = {}, Color color = Color::white()) const;
 
-private:
+  private:
     Object* o_;
 };
 
@@ -47,16 +49,18 @@ Node canvas(Engine& engine, std::string name, int sortingOrder = 0);
 Node panel(Object& parent, std::string name, Vec2 size, Color color = Color::rgba8(40, 44, 60, 235),
            std::string sprite = {});
 Text& text(Object& parent, std::string name, std::string content, float fontSize = 36,
-           TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::white(), Vec2 size = {600, 80});
+           TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::white(),
+           Vec2 size = {600, 80});
 Button& button(Object& parent, std::string name, std::string label, std::function<void()> onClick = {},
                Vec2 size = {320, 110}, Color color = Color::rgba8(70, 120, 200));
 Toggle& toggle(Object& parent, std::string name, std::string label, bool on = false, Vec2 size = {320, 80});
 Slider& slider(Object& parent, std::string name, float value = 0, Vec2 size = {500, 40});
 InputField& inputField(Object& parent, std::string name, std::string placeholder = {}, Vec2 size = {600, 90});
 // A list: children placed one after another (vertical or horizontal), sized to them.
-HorizontalOrVerticalLayoutGroup& list(Object& parent, std::string name, bool vertical = true, float spacing = 10,
-                                      Vec2 size = {600, 600});
-GridLayoutGroup& grid(Object& parent, std::string name, Vec2 cellSize, Vec2 spacing = {10, 10}, Vec2 size = {600, 600});
+HorizontalOrVerticalLayoutGroup& list(Object& parent, std::string name, bool vertical = true,
+                                      float spacing = 10, Vec2 size = {600, 600});
+GridLayoutGroup& grid(Object& parent, std::string name, Vec2 cellSize, Vec2 spacing = {10, 10},
+                      Vec2 size = {600, 600});
 // A masked scroll view whose "Content" child grows with what is put in it.
 ScrollRect& scrollList(Object& parent, std::string name, Vec2 size, bool vertical = true, float spacing = 10);
 
@@ -65,7 +69,7 @@ struct BuildError : std::runtime_error {
 };
 
 class Elements {
-public:
+  public:
     Elements(Object& root, std::string panelName) : root_(root), panel_(std::move(panelName)) {}
     Object& object(std::string_view path) const;
     template <class T> T& get(std::string_view path) const {
@@ -74,10 +78,10 @@ public:
         fail(path, typeid(T).name());
     }
 
-private:
+  private:
     [[noreturn]] void fail(std::string_view path, const char* missingType) const;
     Object& root_;
     std::string panel_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -7,4 +7,4 @@ namespace platform::ui {
 inline constexpr Vec2 kScreenshotSize = Canvas::kReferenceSize;
 // The desktop backend's golden image: a third of the reference size keeps it small.
 inline constexpr Vec2 kGoldenSize{414, 760};
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -31,11 +31,11 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
 
-private:
+  private:
     static uint8_t to8(float v) {
         float c = v < 0 ? 0 : (v > 1 ? 1 : v);
         return uint8_t(c * 255.0f + 0.5f);
     }
 };
 
-}  // namespace platform
+} // namespace platform

@@ -30,7 +30,8 @@ struct DrawCommand {
     bool filled = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
-    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    int fillOrigin =
+        0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
 
     // Text: one run of one colour and font, already laid out; `size` is the run's box and
@@ -44,9 +45,9 @@ struct DrawCommand {
 };
 
 struct DrawList {
-    int width = 0, height = 0;  // the screen the commands are for
+    int width = 0, height = 0; // the screen the commands are for
     std::vector<DrawCommand> commands;
     void clear() { commands.clear(); }
 };
 
-}  // namespace platform
+} // namespace platform

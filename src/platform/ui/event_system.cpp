@@ -15,32 +15,48 @@ template <class H> std::pair<Component*, H*> handlerAbove(Object* o) {
         }
     return {nullptr, nullptr};
 }
-template <class H> H* as(const Ref<Component>& r) { return r ? dynamic_cast<H*>(r.get()) : nullptr; }
-}  // namespace
+template <class H> H* as(const Ref<Component>& r) {
+    return r ? dynamic_cast<H*>(r.get()) : nullptr;
+}
+} // namespace
 
 void EventSystem::processFrame() {
     Input& in = ui_.input();
     in.beginFrame();
-    for (auto& e : in.takePending()) dispatch(e);
+    for (auto& e : in.takePending())
+        dispatch(e);
 }
 
 void EventSystem::dispatch(const InputEvent& e) {
     using T = InputEvent::Type;
     ui_.input().apply(e);
     switch (e.type) {
-    case T::PointerDown: pointerDown(e.position); break;
-    case T::PointerMove: pointerMove(e.position); break;
-    case T::PointerUp: pointerUp(e.position); break;
-    case T::Wheel: wheel(e.position, e.wheel); break;
+    case T::PointerDown:
+        pointerDown(e.position);
+        break;
+    case T::PointerMove:
+        pointerMove(e.position);
+        break;
+    case T::PointerUp:
+        pointerUp(e.position);
+        break;
+    case T::Wheel:
+        wheel(e.position, e.wheel);
+        break;
     case T::KeyDown:
         if (auto* f = as<KeyboardFocusHandler>(focused_)) f->onKey(e.key);
         break;
     case T::TextInput:
         if (auto* f = as<KeyboardFocusHandler>(focused_)) f->onText(e.text);
         break;
-    case T::Focus: ui_.engine().applicationFocus(e.flag); break;
-    case T::Pause: ui_.engine().applicationPause(e.flag); break;
-    case T::KeyUp: break;
+    case T::Focus:
+        ui_.engine().applicationFocus(e.flag);
+        break;
+    case T::Pause:
+        ui_.engine().applicationPause(e.flag);
+        break;
+    case T::KeyUp:
+        break;
     }
 }
 
@@ -54,7 +70,9 @@ void EventSystem::setFocus(Component* c) {
     if (auto* now = as<KeyboardFocusHandler>(focused_)) now->onFocus(true);
 }
 
-bool EventSystem::pointerOverUi(Vec2 screen) { return ui_.topTargetAt(screen) != nullptr; }
+bool EventSystem::pointerOverUi(Vec2 screen) {
+    return ui_.topTargetAt(screen) != nullptr;
+}
 
 void EventSystem::pointerDown(Vec2 p) {
     Graphic* hit = ui_.topTargetAt(p);
@@ -117,7 +135,7 @@ void EventSystem::wheel(Vec2 p, Vec2 delta) {
 }
 
 Graphic* EventSystem::tapAt(Vec2 screen) {
-    ui_.layout();  // code may have changed the screen since the frame began
+    ui_.layout(); // code may have changed the screen since the frame began
     Graphic* hit = ui_.topTargetAt(screen);
     InputEvent e;
     e.position = screen;
@@ -171,11 +189,25 @@ void tap(Engine& engine, std::string_view path) {
     Vec2 c = n->toScreen.apply(n->rect.center());
     Graphic* hit = sys.topTargetAt(c);
     bool inside = false;
-    for (Object* p = hit ? &hit->gameObject() : nullptr; p && !inside; p = p->parent()) inside = p == &o;
+    for (Object* p = hit ? &hit->gameObject() : nullptr; p && !inside; p = p->parent())
+        inside = p == &o;
     if (!inside)
-        throw UiTestError("'" + std::string(path) + "' is covered by " +
-                          (hit ? "'" + hit->gameObject().path() + "'" : std::string("nothing that takes taps")));
+        throw UiTestError(
+            "'" + std::string(path) + "' is covered by " +
+            (hit ? "'" + hit->gameObject().path() + "'" : std::string("nothing that takes taps")));
     sys.events().tapAt(c);
+}
+
+void queueTap(Engine& engine, Vec2 screen) {
+    Input& in = UiSystem::of(engine).input();
+    in.queue(InputEvent::pointer(InputEvent::Type::PointerDown, screen));
+    in.queue(InputEvent::pointer(InputEvent::Type::PointerUp, screen));
+}
+
+void queueKey(Engine& engine, Key key) {
+    Input& in = UiSystem::of(engine).input();
+    in.queue(InputEvent::keyDown(key));
+    in.queue(InputEvent::keyUp(key));
 }
 
 void click(Engine& engine, std::string_view path) {
@@ -184,6 +216,6 @@ void click(Engine& engine, std::string_view path) {
     if (!b) throw UiTestError("'" + std::string(path) + "' has no button");
     b->click();
 }
-}  // namespace ui
+} // namespace ui
 
-}  // namespace platform
+} // namespace platform

@@ -20,27 +20,43 @@ class Graphic;
 class UiSystem;
 
 struct PointerEvent {
-    Vec2 position;       // screen pixels
+    Vec2 position; // screen pixels
     Vec2 pressPosition;
-    Vec2 delta;          // since the last drag step
+    Vec2 delta; // since the last drag step
     Vec2 scrollDelta;
-    Object* target = nullptr;  // the tap target that was hit
+    Object* target = nullptr; // the tap target that was hit
 };
 
-class PointerDownHandler { public: virtual ~PointerDownHandler() = default; virtual void onPointerDown(PointerEvent&) = 0; };
-class PointerUpHandler { public: virtual ~PointerUpHandler() = default; virtual void onPointerUp(PointerEvent&) = 0; };
-class PointerClickHandler { public: virtual ~PointerClickHandler() = default; virtual void onPointerClick(PointerEvent&) = 0; };
+class PointerDownHandler {
+  public:
+    virtual ~PointerDownHandler() = default;
+    virtual void onPointerDown(PointerEvent&) = 0;
+};
+class PointerUpHandler {
+  public:
+    virtual ~PointerUpHandler() = default;
+    virtual void onPointerUp(PointerEvent&) = 0;
+};
+class PointerClickHandler {
+  public:
+    virtual ~PointerClickHandler() = default;
+    virtual void onPointerClick(PointerEvent&) = 0;
+};
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void onBeginDrag(PointerEvent&) {}
     virtual void onDrag(PointerEvent&) = 0;
     virtual void onEndDrag(PointerEvent&) {}
 };
-class ScrollHandler { public: virtual ~ScrollHandler() = default; virtual void onScroll(PointerEvent&) = 0; };
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(PointerEvent&) = 0;
+};
 // Takes keyboard focus when tapped, and keys and typed text while focused.
 class KeyboardFocusHandler {
-public:
+  public:
     virtual ~KeyboardFocusHandler() = default;
     virtual void onFocus(bool focused) = 0;
     virtual void onKey(Key key) = 0;
@@ -48,8 +64,8 @@ public:
 };
 
 class EventSystem {
-public:
-    static constexpr float kDragThreshold = 10;  // pixels
+  public:
+    static constexpr float kDragThreshold = 10; // pixels
 
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
@@ -66,7 +82,7 @@ public:
     void setFocus(Component* c);
     bool pointerOverUi(Vec2 screen);
 
-private:
+  private:
     void pointerDown(Vec2 p);
     void pointerMove(Vec2 p);
     void pointerUp(Vec2 p);
@@ -93,6 +109,6 @@ void tap(Engine& engine, std::string_view path);
 // Invokes the object's Button as a tap would (interactable and active only).
 void click(Engine& engine, std::string_view path);
 Vec2 screenCenterOf(Engine& engine, const Object& object);
-}  // namespace ui
+} // namespace ui
 
-}  // namespace platform
+} // namespace platform

@@ -12,14 +12,15 @@ namespace {
 using ui::Node;
 
 Text& caption(Object& parent, const char* name, std::string s, Vec2 at, float size = 34) {
-    auto& t = ui::text(parent, name, std::move(s), size, TextAnchor::MiddleLeft, Color::rgba8(230, 230, 240), {560, 50});
+    auto& t = ui::text(parent, name, std::move(s), size, TextAnchor::MiddleLeft, Color::rgba8(230, 230, 240),
+                       {560, 50});
     Node(t.gameObject()).anchor(0, 1).pivot(0, 1).at(at.x, at.y);
     return t;
 }
 
 // Keeps the gallery's tweens going round, each on its own beat.
 class GalleryMotion : public Component {
-public:
+  public:
     Ref<Object> pulse, spinner, slider, shaker, faded, tinted, bar;
     Ref<Text> counter;
     void Start() override {
@@ -29,16 +30,18 @@ public:
         startCoroutine(countLoop());
     }
 
-private:
+  private:
     Sequence pulseLoop() {
         for (;;) {
             if (pulse) tween::scale(*pulse, 1.25f, 0.5f).ease(Ease::OutBack);
             if (auto* g = faded ? faded->getComponent<CanvasGroup>() : nullptr) tween::alpha(*g, 0.25f, 0.5f);
-            if (auto* i = tinted ? tinted->getComponent<Image>() : nullptr) tween::color(*i, Color::rgba8(230, 80, 80), 0.5f);
+            if (auto* i = tinted ? tinted->getComponent<Image>() : nullptr)
+                tween::color(*i, Color::rgba8(230, 80, 80), 0.5f);
             co_await waitSeconds(0.6f);
             if (pulse) tween::scale(*pulse, 1.0f, 0.5f).ease(Ease::InOutSine);
             if (auto* g = faded ? faded->getComponent<CanvasGroup>() : nullptr) tween::alpha(*g, 1, 0.5f);
-            if (auto* i = tinted ? tinted->getComponent<Image>() : nullptr) tween::color(*i, Color::rgba8(80, 120, 230), 0.5f);
+            if (auto* i = tinted ? tinted->getComponent<Image>() : nullptr)
+                tween::color(*i, Color::rgba8(80, 120, 230), 0.5f);
             co_await waitSeconds(0.6f);
         }
     }
@@ -67,7 +70,8 @@ private:
     }
     Sequence countLoop() {
         for (;;) {
-            if (counter) tween::number(*counter, 0, 9999, 3, [](long long v) { return "Gold " + std::to_string(v); });
+            if (counter)
+                tween::number(*counter, 0, 9999, 3, [](long long v) { return "Gold " + std::to_string(v); });
             co_await waitSeconds(3.5f);
         }
     }
@@ -75,9 +79,11 @@ private:
 
 void widgets(Object& root, GalleryMotion& motion) {
     caption(root, "Title", "<color=#FFD060>UI Gallery</color>  widgets, tweens, armature", {40, -30}, 44)
-        .gameObject().transform.sizeDelta = {1160, 60};
+        .gameObject()
+        .transform.sizeDelta = {1160, 60};
     auto& taps = caption(root, "Taps", "Taps: 0", {760, -120});
-    auto& b = ui::button(root, "Button", "Tap me", [&taps, n = 0]() mutable { taps.text = "Taps: " + std::to_string(++n); });
+    auto& b = ui::button(root, "Button", "Tap me",
+                         [&taps, n = 0]() mutable { taps.text = "Taps: " + std::to_string(++n); });
     Node(b.gameObject()).anchor(0, 1).pivot(0, 1).at(40, -100);
     auto& off = ui::button(root, "Disabled", "Disabled", {}, {320, 110}, Color::rgba8(70, 120, 200));
     off.interactable = false;
@@ -153,15 +159,23 @@ void texts(Object& root) {
     auto para = [&](const char* name, std::string s, float x, float y, Vec2 size, TextAnchor a) -> Text& {
         auto& t = ui::text(root, name, std::move(s), 32, a, Color::rgba8(235, 235, 235), size);
         Node(t.gameObject()).anchor(0, 1).pivot(0, 1).at(x, y);
-        Node(t.gameObject()).child("Frame").stretch().image({}, Color::rgba8(255, 255, 255, 25)).raycastTarget = false;
+        Node(t.gameObject())
+            .child("Frame")
+            .stretch()
+            .image({}, Color::rgba8(255, 255, 255, 25))
+            .raycastTarget = false;
         return t;
     };
-    para("Wrap", "A long line of text wraps inside its box, word by word.", 420, -860, {380, 130}, TextAnchor::UpperLeft);
-    para("Rich", "<color=#5A9DFF>Terms of Use</color> and <color=red>red</color>, <color=#00FF0080>half green</color>",
-         820, -860, {380, 130}, TextAnchor::MiddleCenter);
+    para("Wrap", "A long line of text wraps inside its box, word by word.", 420, -860, {380, 130},
+         TextAnchor::UpperLeft);
+    para(
+        "Rich",
+        "<color=#5A9DFF>Terms of Use</color> and <color=red>red</color>, <color=#00FF0080>half green</color>",
+        820, -860, {380, 130}, TextAnchor::MiddleCenter);
     para("Chinese", "亚历山大 威廉 亨利\n伊麗莎白 維多利亞", 40, -1025, {560, 105}, TextAnchor::MiddleLeft);
     para("Literal", "<b>unknown tags</b> show", 640, -1010, {560, 50}, TextAnchor::MiddleRight);
-    auto& fit = para("BestFit", "Best fit shrinks this text to fit", 640, -1070, {560, 50}, TextAnchor::MiddleCenter);
+    auto& fit =
+        para("BestFit", "Best fit shrinks this text to fit", 640, -1070, {560, 50}, TextAnchor::MiddleCenter);
     fit.bestFit = true;
     fit.minSize = 12;
     fit.maxSize = 60;
@@ -178,11 +192,17 @@ void lists(Object& root) {
     auto& grid = ui::grid(root, "Grid", {120, 120}, {12, 12}, {560, 260});
     Node(grid.gameObject()).anchor(0, 1).pivot(0, 1).at(640, -1150);
     for (int i = 0; i < 8; ++i)
-        Node(grid.gameObject()).child("Cell" + std::to_string(i)).image({}, Color::rgba8(120, 80 + i * 20, 160));
+        Node(grid.gameObject())
+            .child("Cell" + std::to_string(i))
+            .image({}, Color::rgba8(120, 80 + i * 20, 160));
     auto& row = ui::list(root, "Row", false, 16, {560, 90});
     Node(row.gameObject()).anchor(0, 1).pivot(0, 1).at(640, -1430);
     row.childAlignment = TextAnchor::MiddleCenter;
-    for (int i = 0; i < 4; ++i) Node(row.gameObject()).child("Chip" + std::to_string(i)).size(110, 70).image({}, Color::rgba8(200, 200, 90));
+    for (int i = 0; i < 4; ++i)
+        Node(row.gameObject())
+            .child("Chip" + std::to_string(i))
+            .size(110, 70)
+            .image({}, Color::rgba8(200, 200, 90));
 }
 
 void figures(Engine& e, Object& root) {
@@ -198,7 +218,7 @@ void figures(Engine& e, Object& root) {
     Object& foe = e.createObject("Foe", &stage.object());
     foe.transform.isRect = false;
     foe.transform.localPosition = {620, 80};
-    foe.transform.localScale = {-220, 220};  // facing the hero
+    foe.transform.localScale = {-220, 220}; // facing the hero
     auto& arm2 = foe.addComponent<Armature>();
     arm2.build(ArmatureData::figure(Color::rgba8(200, 80, 80)));
     arm2.playAnimation("attack01", 0);
@@ -216,7 +236,7 @@ void figures(Engine& e, Object& root) {
     p.startSize = 0.08f;
     p.endSize = 0.02f;
 }
-}  // namespace
+} // namespace
 
 void registerUiGallery(Engine& engine) {
     engine.scenes().registerScene(kUiGalleryScene, [](Engine& e) {
@@ -231,4 +251,4 @@ void registerUiGallery(Engine& engine) {
     });
 }
 
-}  // namespace platform
+} // namespace platform

@@ -7,4 +7,4 @@ class Engine;
 
 inline constexpr const char* kUiGalleryScene = "UIGallery";
 void registerUiGallery(Engine& engine);
-}  // namespace platform
+} // namespace platform

@@ -19,7 +19,8 @@ struct Rect {
     bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
     bool empty() const { return !(xMax > xMin && yMax > yMin); }
     Rect intersect(const Rect& o) const {
-        return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax), std::min(yMax, o.yMax)};
+        return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax),
+                std::min(yMax, o.yMax)};
     }
     constexpr bool operator==(const Rect&) const = default;
 };
@@ -31,8 +32,8 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b,  b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,  a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float determinant() const { return a * d - b * c; }
     bool invertible() const { return std::fabs(determinant()) > 1e-12f; }
@@ -71,4 +72,4 @@ inline Rect transformBounds(const Affine& m, const Rect& r) {
     return out;
 }
 
-}  // namespace platform
+} // namespace platform

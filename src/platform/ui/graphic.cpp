@@ -46,8 +46,10 @@ void Image::draw(DrawContext& ctx) {
             float want = size->x / size->y, have = r.width() / r.height();
             Vec2 c = r.center();
             float w = r.width(), h = r.height();
-            if (have > want) w = h * want;
-            else h = w / want;
+            if (have > want)
+                w = h * want;
+            else
+                h = w / want;
             r = {c.x - w / 2, c.y - h / 2, c.x + w / 2, c.y + h / 2};
         }
     if (r.empty() || color.a <= 0) return;
@@ -65,4 +67,4 @@ void Image::draw(DrawContext& ctx) {
     }
 }
 
-}  // namespace platform
+} // namespace platform

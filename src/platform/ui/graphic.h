@@ -21,7 +21,7 @@ struct DrawContext {
     Affine toScreen;
     Rect rect;
     float alpha = 1;
-    float unitPixels = 1;  // pixels per unit at the root, before node scales
+    float unitPixels = 1; // pixels per unit at the root, before node scales
 
     // A box over `local` in this node's space.
     DrawCommand& box(DrawCommand::Kind kind, const Rect& local, const Color& color);
@@ -39,13 +39,13 @@ struct Material {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
     // Outside canvases, renderers draw by sorting layer, then order, then hierarchy.
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
-    bool inheritSorting = false;  // take the sorting of the nearest renderer above
+    bool inheritSorting = false; // take the sorting of the nearest renderer above
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }
@@ -58,8 +58,8 @@ public:
 enum class ImageType { Simple, Filled };
 
 class Image : public Graphic {
-public:
-    std::string sprite;  // picture path under assets/; empty: a plain box of `color`
+  public:
+    std::string sprite; // picture path under assets/; empty: a plain box of `color`
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
@@ -76,20 +76,22 @@ public:
 
 // The root of an interface: screen space at the reference size, scaled to fit.
 class Canvas : public Component {
-public:
+  public:
     static constexpr Vec2 kReferenceSize{1242, 2280};
     int sortingOrder = 0;
+    // Inside another canvas: draw and take taps by this canvas's own sorting order.
+    bool overrideSorting = false;
     Vec2 referenceSize = kReferenceSize;
     // Pixels per reference unit at the last layout.
     float scaleFactor() const { return scale_; }
 
-private:
+  private:
     friend class UiSystem;
     float scale_ = 1;
 };
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -99,4 +101,4 @@ public:
 // Clips what its descendants draw, and where they can be tapped, to its rect.
 class RectMask : public Component {};
 
-}  // namespace platform
+} // namespace platform

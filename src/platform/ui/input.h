@@ -11,17 +11,20 @@
 
 namespace platform {
 
+// clang-format off
 enum class Key {
     Unknown, Escape, Back, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12
 };
+// clang-format on
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, TextInput, Focus, Pause };
     Type type = Type::PointerDown;
     Vec2 position;
-    Vec2 wheel;  // wheel steps; y > 0 scrolls up
+    Vec2 wheel; // wheel steps; y > 0 scrolls up
     Key key = Key::Unknown;
     std::string text;  // TextInput: UTF-8
     bool flag = false; // Focus: focused; Pause: paused
@@ -46,7 +49,7 @@ struct InputEvent {
         return e;
     }
 
-private:
+  private:
     static InputEvent keyEvent(Type t, Key k) {
         InputEvent e;
         e.type = t;
@@ -56,7 +59,7 @@ private:
 };
 
 class Input {
-public:
+  public:
     void queue(InputEvent e) { pending_.push_back(std::move(e)); }
     std::vector<InputEvent> takePending() { return std::exchange(pending_, {}); }
 
@@ -84,7 +87,7 @@ public:
     }
     void apply(const InputEvent& e);
 
-private:
+  private:
     std::vector<InputEvent> pending_;
     bool down_ = false, held_ = false, up_ = false;
     Vec2 position_, wheel_;
@@ -95,16 +98,36 @@ private:
 inline void Input::apply(const InputEvent& e) {
     using T = InputEvent::Type;
     switch (e.type) {
-    case T::PointerDown: down_ = held_ = true; position_ = e.position; break;
-    case T::PointerMove: position_ = e.position; break;
-    case T::PointerUp: up_ = true; held_ = false; position_ = e.position; break;
-    case T::Wheel: wheel_ = wheel_ + e.wheel; break;
-    case T::KeyDown: keysDown_.insert(e.key); keysHeld_.insert(e.key); break;
-    case T::KeyUp: keysUp_.insert(e.key); keysHeld_.erase(e.key); break;
-    case T::TextInput: text_ += e.text; break;
+    case T::PointerDown:
+        down_ = held_ = true;
+        position_ = e.position;
+        break;
+    case T::PointerMove:
+        position_ = e.position;
+        break;
+    case T::PointerUp:
+        up_ = true;
+        held_ = false;
+        position_ = e.position;
+        break;
+    case T::Wheel:
+        wheel_ = wheel_ + e.wheel;
+        break;
+    case T::KeyDown:
+        keysDown_.insert(e.key);
+        keysHeld_.insert(e.key);
+        break;
+    case T::KeyUp:
+        keysUp_.insert(e.key);
+        keysHeld_.erase(e.key);
+        break;
+    case T::TextInput:
+        text_ += e.text;
+        break;
     case T::Focus:
-    case T::Pause: break;
+    case T::Pause:
+        break;
     }
 }
 
-}  // namespace platform
+} // namespace platform

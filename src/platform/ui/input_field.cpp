@@ -8,18 +8,24 @@
 namespace platform {
 
 bool InputField::accepts(char32_t cp, const std::u32string& sofar) const {
-    if (cp < 0x20 || cp == 0x7F) return false;  // control characters never go in
+    if (cp < 0x20 || cp == 0x7F) return false; // control characters never go in
     auto digit = cp >= '0' && cp <= '9';
     auto letter = (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
     switch (contentType) {
     case ContentType::Standard:
-    case ContentType::Password: return true;
-    case ContentType::Pin: return digit;
-    case ContentType::IntegerNumber: return digit || (cp == '-' && sofar.empty());
+    case ContentType::Password:
+        return true;
+    case ContentType::Pin:
+        return digit;
+    case ContentType::IntegerNumber:
+        return digit || (cp == '-' && sofar.empty());
     case ContentType::DecimalNumber:
-        return digit || (cp == '-' && sofar.empty()) || (cp == '.' && sofar.find('.') == std::u32string::npos);
-    case ContentType::Alphanumeric: return digit || letter;
-    case ContentType::Name: return letter || cp == ' ' || cp == '\'' || cp == '-' || cp >= 0x80;
+        return digit || (cp == '-' && sofar.empty()) ||
+               (cp == '.' && sofar.find('.') == std::u32string::npos);
+    case ContentType::Alphanumeric:
+        return digit || letter;
+    case ContentType::Name:
+        return letter || cp == ' ' || cp == '\'' || cp == '-' || cp >= 0x80;
     }
     return true;
 }
@@ -63,7 +69,9 @@ void InputField::deactivateInputField() {
     if (ev.focused() == this) ev.setFocus(nullptr);
 }
 
-void InputField::OnDisable() { deactivateInputField(); }
+void InputField::OnDisable() {
+    deactivateInputField();
+}
 
 void InputField::onFocus(bool focused) {
     if (focused && !isInteractable()) return;
@@ -97,4 +105,4 @@ void InputField::refresh() {
     if (auto* p = placeholder.get()) p->setActive(text_.empty() && !focused_);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -12,17 +12,17 @@ namespace platform {
 class Text;
 
 class InputField : public Selectable, public KeyboardFocusHandler, public PointerClickHandler {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, Password, Pin };
-    int characterLimit = 0;  // 0: no limit
+    int characterLimit = 0; // 0: no limit
     ContentType contentType = ContentType::Standard;
     Ref<Text> textComponent;
-    Ref<Object> placeholder;  // shown while empty
+    Ref<Object> placeholder; // shown while empty
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
-    void setText(const std::string& text);  // cut to the limit; notifies a change
+    void setText(const std::string& text); // cut to the limit; notifies a change
     void setTextWithoutNotify(const std::string& text);
     bool isFocused() const { return focused_; }
     void activateInputField();
@@ -38,11 +38,11 @@ public:
     void onText(const std::string& text) override { insert(text); }
     void onPointerClick(PointerEvent&) override {}
 
-private:
+  private:
     bool accepts(char32_t cp, const std::u32string& sofar) const;
     void refresh();
     std::string text_;
     bool focused_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

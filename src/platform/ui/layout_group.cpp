@@ -8,7 +8,9 @@
 
 namespace platform {
 namespace {
-float alignFactor(int index) { return index == 0 ? 0.0f : index == 1 ? 0.5f : 1.0f; }
+float alignFactor(int index) {
+    return index == 0 ? 0.0f : index == 1 ? 0.5f : 1.0f;
+}
 
 // A child's current size: its anchors' share of the parent plus its size delta.
 Vec2 currentSize(const Object& child, const Rect& parent) {
@@ -16,7 +18,7 @@ Vec2 currentSize(const Object& child, const Rect& parent) {
     return {(t.anchorMax.x - t.anchorMin.x) * parent.width() + t.sizeDelta.x,
             (t.anchorMax.y - t.anchorMin.y) * parent.height() + t.sizeDelta.y};
 }
-}  // namespace
+} // namespace
 
 std::vector<Object*> LayoutGroup::layoutChildren(Object& self) {
     std::vector<Object*> out;
@@ -57,7 +59,7 @@ struct AxisSizes {
     std::vector<Vec2> sizes;
     float total = 0;
 };
-}  // namespace
+} // namespace
 
 void HorizontalOrVerticalLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem& ui) {
     auto kids = layoutChildren(self);
@@ -76,14 +78,16 @@ void HorizontalOrVerticalLayoutGroup::arrange(Object& self, const Rect& rect, Ui
         Vec2 cur = currentSize(*k, rect);
         Vec2 pref = (controlMain || controlCross) ? preferredSizeOf(*k, ui) : cur;
         float m = controlMain ? (vertical_ ? pref.y : pref.x) : (vertical_ ? cur.y : cur.x);
-        float c = controlCross ? (expandCross ? innerCross : (vertical_ ? pref.x : pref.y)) : (vertical_ ? cur.x : cur.y);
+        float c = controlCross ? (expandCross ? innerCross : (vertical_ ? pref.x : pref.y))
+                               : (vertical_ ? cur.x : cur.y);
         mainSize.push_back(std::max(0.0f, m));
         crossSize.push_back(std::max(0.0f, c));
         total += mainSize.back();
     }
     if (controlMain && expandMain && total < innerMain) {
         float extra = (innerMain - total) / float(kids.size());
-        for (float& m : mainSize) m += extra;
+        for (float& m : mainSize)
+            m += extra;
         total = innerMain;
     }
     int row = int(childAlignment) / 3, col = int(childAlignment) % 3;
@@ -92,8 +96,10 @@ void HorizontalOrVerticalLayoutGroup::arrange(Object& self, const Rect& rect, Ui
     float pos = std::max(0.0f, innerMain - total) * mainAlign;
     for (size_t i = 0; i < kids.size(); ++i) {
         float cross = std::max(0.0f, innerCross - crossSize[i]) * crossAlign;
-        if (vertical_) place(*kids[i], padding.left + cross, padding.top + pos, crossSize[i], mainSize[i]);
-        else place(*kids[i], padding.left + pos, padding.top + cross, mainSize[i], crossSize[i]);
+        if (vertical_)
+            place(*kids[i], padding.left + cross, padding.top + pos, crossSize[i], mainSize[i]);
+        else
+            place(*kids[i], padding.left + pos, padding.top + cross, mainSize[i], crossSize[i]);
         pos += mainSize[i] + spacing;
     }
 }
@@ -116,7 +122,8 @@ Vec2 HorizontalOrVerticalLayoutGroup::preferredSize(Object& self, const Rect& re
 std::pair<int, int> GridLayoutGroup::gridShape(int count, float width) const {
     if (count <= 0) return {0, 0};
     int cols = 1;
-    if (constraint == Constraint::FixedColumnCount) cols = std::max(1, constraintCount);
+    if (constraint == Constraint::FixedColumnCount)
+        cols = std::max(1, constraintCount);
     else if (constraint == Constraint::FixedRowCount) {
         int rows = std::max(1, constraintCount);
         cols = (count + rows - 1) / rows;
@@ -142,8 +149,8 @@ void GridLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem&) {
     float startY = padding.top + std::max(0.0f, innerH - gridH) * alignFactor(row);
     for (size_t i = 0; i < kids.size(); ++i) {
         int c = int(i) % cols, r = int(i) / cols;
-        place(*kids[i], startX + float(c) * (cellSize.x + spacing.x), startY + float(r) * (cellSize.y + spacing.y),
-              cellSize.x, cellSize.y);
+        place(*kids[i], startX + float(c) * (cellSize.x + spacing.x),
+              startY + float(r) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }
 
@@ -156,4 +163,4 @@ Vec2 GridLayoutGroup::preferredSize(Object& self, const Rect& rect, UiSystem&) {
     return {w + padding.left + padding.right, h + padding.top + padding.bottom};
 }
 
-}  // namespace platform
+} // namespace platform

@@ -17,27 +17,27 @@ struct Padding {
 };
 
 class LayoutElement : public Component {
-public:
-    float preferredWidth = -1, preferredHeight = -1;  // < 0: not set
+  public:
+    float preferredWidth = -1, preferredHeight = -1; // < 0: not set
     bool ignoreLayout = false;
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     virtual void arrange(Object& self, const Rect& rect, UiSystem& ui) = 0;
     virtual Vec2 preferredSize(Object& self, const Rect& rect, UiSystem& ui) = 0;
 
-protected:
+  protected:
     static std::vector<Object*> layoutChildren(Object& self);
     // Places a child with its top-left corner at (x, y below the top) and size (w, h).
     static void place(Object& child, float x, float y, float w, float h);
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false, childControlHeight = false;
     bool childForceExpandWidth = false, childForceExpandHeight = false;
@@ -45,24 +45,24 @@ public:
     void arrange(Object& self, const Rect& rect, UiSystem& ui) override;
     Vec2 preferredSize(Object& self, const Rect& rect, UiSystem& ui) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     bool vertical_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
     Vec2 cellSize{100, 100};
     Vec2 spacing;
@@ -76,7 +76,7 @@ public:
 };
 
 class ContentSizeFitter : public Component {
-public:
+  public:
     enum class Fit { Unconstrained, PreferredSize };
     Fit horizontalFit = Fit::Unconstrained;
     Fit verticalFit = Fit::Unconstrained;
@@ -85,4 +85,4 @@ public:
 // The size a node asks for inside a layout group.
 Vec2 preferredSizeOf(Object& node, UiSystem& ui);
 
-}  // namespace platform
+} // namespace platform

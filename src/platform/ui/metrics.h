@@ -11,7 +11,7 @@
 namespace platform {
 
 class RenderMetrics {
-public:
+  public:
     virtual ~RenderMetrics() = default;
     // Horizontal advance of one code point at a font size.
     virtual float advance(std::string_view font, char32_t codePoint, float size) = 0;
@@ -24,7 +24,7 @@ public:
 // Fixed metrics: Latin half an em, wide (CJK) characters a whole em, lines 1.2 em;
 // every picture 64 x 64. Tests and headless runs without a renderer use it.
 class StubMetrics : public RenderMetrics {
-public:
+  public:
     float advance(std::string_view font, char32_t codePoint, float size) override;
     float lineHeight(std::string_view, float size) override { return size * 1.2f; }
     std::optional<Vec2> pictureSize(std::string_view path) override;
@@ -32,4 +32,4 @@ public:
 
 bool isWideCodePoint(char32_t cp);
 
-}  // namespace platform
+} // namespace platform

@@ -10,7 +10,7 @@ constexpr std::u32string_view kOpen = U"<color=";
 constexpr std::u32string_view kClose = U"</color>";
 
 struct Tag {
-    size_t begin, end;  // [begin, end) in code points
+    size_t begin, end; // [begin, end) in code points
     bool open;
     Color color;
 };
@@ -29,9 +29,11 @@ std::vector<Tag> scanTags(const std::u32string& s) {
         size_t close = s.find('>', i + kOpen.size());
         if (close == std::u32string::npos) continue;
         std::u32string_view value(s.data() + i + kOpen.size(), close - i - kOpen.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         bool ascii = true;
-        for (char32_t c : value) ascii = ascii && c < 0x80 && c != '<' && c != '\n';
+        for (char32_t c : value)
+            ascii = ascii && c < 0x80 && c != '<' && c != '\n';
         if (!ascii) continue;
         std::string narrow(value.begin(), value.end());
         auto color = Color::parse(narrow);
@@ -41,12 +43,13 @@ std::vector<Tag> scanTags(const std::u32string& s) {
     }
     return tags;
 }
-}  // namespace
+} // namespace
 
 std::vector<RichChar> parseRichText(std::string_view text, bool richText) {
     std::u32string s = utf8::decode(text);
     std::vector<RichChar> out(s.size());
-    for (size_t i = 0; i < s.size(); ++i) out[i].cp = s[i];
+    for (size_t i = 0; i < s.size(); ++i)
+        out[i].cp = s[i];
     if (!richText) return out;
 
     // Pair openings with closings; only paired tags take effect.
@@ -54,7 +57,8 @@ std::vector<RichChar> parseRichText(std::string_view text, bool richText) {
     std::vector<size_t> stack;
     std::vector<std::pair<size_t, size_t>> pairs;
     for (size_t t = 0; t < tags.size(); ++t) {
-        if (tags[t].open) stack.push_back(t);
+        if (tags[t].open)
+            stack.push_back(t);
         else if (!stack.empty()) {
             pairs.push_back({stack.back(), t});
             stack.pop_back();
@@ -63,9 +67,12 @@ std::vector<RichChar> parseRichText(std::string_view text, bool richText) {
     // Outer pairs first, so inner colours win over the characters they enclose.
     std::sort(pairs.begin(), pairs.end());
     for (auto [o, c] : pairs) {
-        for (size_t i = tags[o].begin; i < tags[o].end; ++i) out[i].tag = true;
-        for (size_t i = tags[c].begin; i < tags[c].end; ++i) out[i].tag = true;
-        for (size_t i = tags[o].end; i < tags[c].begin; ++i) out[i].color = tags[o].color;
+        for (size_t i = tags[o].begin; i < tags[o].end; ++i)
+            out[i].tag = true;
+        for (size_t i = tags[c].begin; i < tags[c].end; ++i)
+            out[i].tag = true;
+        for (size_t i = tags[o].end; i < tags[c].begin; ++i)
+            out[i].color = tags[o].color;
     }
     return out;
 }
@@ -77,4 +84,4 @@ std::string stripRichText(std::string_view text) {
     return out;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -14,7 +14,7 @@ namespace platform {
 // One code point of the source text: its colour, or hidden when it belongs to a tag.
 struct RichChar {
     char32_t cp = 0;
-    std::optional<Color> color;  // none: the text's own colour
+    std::optional<Color> color; // none: the text's own colour
     bool tag = false;
 };
 
@@ -23,4 +23,4 @@ std::vector<RichChar> parseRichText(std::string_view text, bool richText = true)
 // The visible text alone, tags removed.
 std::string stripRichText(std::string_view text);
 
-}  // namespace platform
+} // namespace platform

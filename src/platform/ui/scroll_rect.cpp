@@ -29,12 +29,20 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return out;
 }
-float& axisOf(Vec2& v, int a) { return a == 0 ? v.x : v.y; }
-float minOf(const Rect& r, int a) { return a == 0 ? r.xMin : r.yMin; }
-float maxOf(const Rect& r, int a) { return a == 0 ? r.xMax : r.yMax; }
-}  // namespace
+float& axisOf(Vec2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float minOf(const Rect& r, int a) {
+    return a == 0 ? r.xMin : r.yMin;
+}
+float maxOf(const Rect& r, int a) {
+    return a == 0 ? r.xMax : r.yMax;
+}
+} // namespace
 
-Object* ScrollRect::viewportObject() const { return viewport ? viewport.get() : &gameObject(); }
+Object* ScrollRect::viewportObject() const {
+    return viewport ? viewport.get() : &gameObject();
+}
 
 bool ScrollRect::bounds(Rect& view, Rect& cb) const {
     Object* vp = viewportObject();
@@ -49,7 +57,8 @@ bool ScrollRect::bounds(Rect& view, Rect& cb) const {
     Rect local;
     rectPlacement(c->transform, view, pos, local);
     Vec2 s = c->transform.localScale;
-    cb = {pos.x + local.xMin * s.x, pos.y + local.yMin * s.y, pos.x + local.xMax * s.x, pos.y + local.yMax * s.y};
+    cb = {pos.x + local.xMin * s.x, pos.y + local.yMin * s.y, pos.x + local.xMax * s.x,
+          pos.y + local.yMax * s.y};
     // Content smaller than the view scrolls as if it filled it.
     Vec2 pivot = c->transform.pivot;
     for (int a = 0; a < 2; ++a) {
@@ -76,8 +85,10 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
         if (a == 0 ? !horizontal : !vertical) continue;
         float mn = minOf(cb, a) + axisOf(delta, a), mx = maxOf(cb, a) + axisOf(delta, a);
         float minOffset = minOf(view, a) - mn, maxOffset = maxOf(view, a) - mx;
-        if (minOffset < -0.001f) axisOf(offset, a) = minOffset;
-        else if (maxOffset > 0.001f) axisOf(offset, a) = maxOffset;
+        if (minOffset < -0.001f)
+            axisOf(offset, a) = minOffset;
+        else if (maxOffset > 0.001f)
+            axisOf(offset, a) = maxOffset;
     }
     return offset;
 }
@@ -99,8 +110,10 @@ Vec2 ScrollRect::normalizedPosition() {
     for (int a = 0; a < 2; ++a) {
         float hidden = (a == 0 ? cb.width() - view.width() : cb.height() - view.height());
         float gap = minOf(view, a) - minOf(cb, a);
-        if (hidden <= 0.001f) axisOf(out, a) = gap > 0.001f ? 1.0f : 0.0f;
-        else axisOf(out, a) = gap / hidden;
+        if (hidden <= 0.001f)
+            axisOf(out, a) = gap > 0.001f ? 1.0f : 0.0f;
+        else
+            axisOf(out, a) = gap / hidden;
     }
     return out;
 }
@@ -189,7 +202,8 @@ void ScrollRect::Update() {
                 v = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position = position + calculateOffset(position - c->transform.anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            position = position + calculateOffset(position - c->transform.anchoredPosition);
         setContentPosition(position);
     }
     if (dragging_ && inertia && hasPrev_) {
@@ -201,4 +215,4 @@ void ScrollRect::Update() {
     hasPrev_ = true;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -11,16 +11,16 @@
 namespace platform {
 
 class ScrollRect : public Component, public DragHandler, public ScrollHandler, public PointerDownHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     Ref<Object> content;
-    Ref<Object> viewport;  // null: this node
+    Ref<Object> viewport; // null: this node
     bool horizontal = false, vertical = true;
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
-    float scrollSensitivity = 40;  // reference units per wheel step
+    float scrollSensitivity = 40; // reference units per wheel step
     Vec2 velocity;
     UiEvent<Vec2> onValueChanged;
 
@@ -40,9 +40,9 @@ public:
     void onEndDrag(PointerEvent&) override { dragging_ = false; }
     void onScroll(PointerEvent& e) override;
 
-private:
+  private:
     Object* viewportObject() const;
-    bool bounds(Rect& view, Rect& contentBounds) const;  // in the viewport's space
+    bool bounds(Rect& view, Rect& contentBounds) const; // in the viewport's space
     Vec2 calculateOffset(Vec2 delta) const;
     void setContentPosition(Vec2 anchored);
     void setNormalizedAxis(int axis, float value);
@@ -52,4 +52,4 @@ private:
     bool hasPrev_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

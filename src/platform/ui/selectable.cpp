@@ -41,7 +41,7 @@ void Toggle::onPointerClick(PointerEvent&) {
 
 float Slider::clampValue(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
-    if (!(v >= lo)) v = lo;  // NaN lands on the minimum
+    if (!(v >= lo)) v = lo; // NaN lands on the minimum
     if (v > hi) v = hi;
     return wholeNumbers ? std::round(v) : v;
 }
@@ -98,4 +98,4 @@ void Slider::updateVisuals() {
     }
 }
 
-}  // namespace platform
+} // namespace platform

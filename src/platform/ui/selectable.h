@@ -14,29 +14,30 @@ class Object;
 
 // A list of listeners; a listener added while the list is invoked runs from the next time.
 template <class... Args> class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     void addListener(Listener l) { listeners_.push_back(std::move(l)); }
     void removeAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
     void invoke(Args... args) {
         auto copy = listeners_;
-        for (auto& l : copy) l(args...);
+        for (auto& l : copy)
+            l(args...);
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
     // Interactable itself, active, and no canvas group above it says otherwise.
     bool isInteractable() const;
 };
 
 class Button : public Selectable, public PointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
     // A tap from code: runs the listeners when the button could be tapped.
     bool click();
@@ -44,9 +45,9 @@ public:
 };
 
 class Toggle : public Selectable, public PointerClickHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
-    Ref<Object> graphic;  // shown while on
+    Ref<Object> graphic; // shown while on
 
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
@@ -54,18 +55,18 @@ public:
     void onPointerClick(PointerEvent&) override;
     void Start() override { setIsOnWithoutNotify(isOn_); }
 
-private:
+  private:
     bool isOn_ = false;
 };
 
 class Slider : public Selectable, public PointerDownHandler, public DragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     Direction direction = Direction::LeftToRight;
-    Ref<Object> fillRect;    // stretched from the start to the value
-    Ref<Object> handleRect;  // placed at the value
+    Ref<Object> fillRect;   // stretched from the start to the value
+    Ref<Object> handleRect; // placed at the value
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }
@@ -78,11 +79,11 @@ public:
     void onPointerDown(PointerEvent& e) override { fromPointer(e.position); }
     void onDrag(PointerEvent& e) override { fromPointer(e.position); }
 
-private:
+  private:
     float clampValue(float v) const;
     void fromPointer(Vec2 screen);
     void updateVisuals();
     float value_ = 0;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -7,10 +7,11 @@ namespace platform {
 namespace {
 bool sameSettings(const TextSettings& a, const TextSettings& b) {
     return a.font == b.font && a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap &&
-           a.truncateVertical == b.truncateVertical && a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit &&
-           a.minSize == b.minSize && a.maxSize == b.maxSize && a.richText == b.richText;
+           a.truncateVertical == b.truncateVertical && a.lineSpacing == b.lineSpacing &&
+           a.bestFit == b.bestFit && a.minSize == b.minSize && a.maxSize == b.maxSize &&
+           a.richText == b.richText;
 }
-}  // namespace
+} // namespace
 
 TextSettings Text::settings() const {
     TextSettings s;
@@ -27,7 +28,9 @@ TextSettings Text::settings() const {
     return s;
 }
 
-float Text::preferredWidth() { return preferredTextWidth(text, settings(), UiSystem::of(engine()).metrics()); }
+float Text::preferredWidth() {
+    return preferredTextWidth(text, settings(), UiSystem::of(engine()).metrics());
+}
 
 float Text::preferredHeight() {
     auto& ui = UiSystem::of(engine());
@@ -39,7 +42,8 @@ float Text::preferredHeight() {
 
 const TextLayout& Text::layoutIn(const Rect& rect, RenderMetrics& metrics) {
     TextSettings s = settings();
-    if (cached_ && cachedRect_ == rect && cachedText_ == text && sameSettings(s, cachedSettings_)) return layout_;
+    if (cached_ && cachedRect_ == rect && cachedText_ == text && sameSettings(s, cachedSettings_))
+        return layout_;
     layout_ = layoutText(text, s, rect, metrics);
     cachedText_ = text;
     cachedSettings_ = s;
@@ -70,4 +74,4 @@ void Text::draw(DrawContext& ctx) {
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -7,9 +7,9 @@
 namespace platform {
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
-    std::string font;  // empty: the default font
+    std::string font; // empty: the default font
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
@@ -29,7 +29,7 @@ public:
 
     void draw(DrawContext& ctx) override;
 
-private:
+  private:
     const TextLayout& layoutIn(const Rect& rect, RenderMetrics& metrics);
     std::string cachedText_;
     TextSettings cachedSettings_;
@@ -38,4 +38,4 @@ private:
     TextLayout layout_;
 };
 
-}  // namespace platform
+} // namespace platform

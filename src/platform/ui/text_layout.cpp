@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 struct Line {
-    size_t begin, end;  // code points [begin, end)
+    size_t begin, end; // code points [begin, end)
     float width;
 };
 
@@ -28,9 +28,11 @@ Shaped shape(std::string_view text, const TextSettings& s, float size, RenderMet
 }
 
 float lineWidth(const Shaped& sh, size_t begin, size_t end) {
-    while (end > begin && (sh.chars[end - 1].cp == ' ' || sh.chars[end - 1].tag)) --end;
+    while (end > begin && (sh.chars[end - 1].cp == ' ' || sh.chars[end - 1].tag))
+        --end;
     float w = 0;
-    for (size_t i = begin; i < end; ++i) w += sh.advance[i];
+    for (size_t i = begin; i < end; ++i)
+        w += sh.advance[i];
     return w;
 }
 
@@ -56,7 +58,8 @@ std::vector<Line> breakLines(const Shaped& sh, float wrapWidth) {
             if (lastBreak != std::string::npos && lastBreak > start) {
                 push(lastBreak);
                 x = 0;
-                for (size_t k = lastBreak; k < i; ++k) x += sh.advance[k];
+                for (size_t k = lastBreak; k < i; ++k)
+                    x += sh.advance[k];
                 start = lastBreak;
             } else {
                 push(i);
@@ -74,7 +77,8 @@ std::vector<Line> breakLines(const Shaped& sh, float wrapWidth) {
 
 float widest(const std::vector<Line>& lines) {
     float w = 0;
-    for (auto& l : lines) w = std::max(w, l.width);
+    for (auto& l : lines)
+        w = std::max(w, l.width);
     return w;
 }
 
@@ -85,19 +89,22 @@ float fitSize(std::string_view text, const TextSettings& s, const Rect& rect, Re
         Shaped sh = shape(text, s, size, m);
         auto lines = breakLines(sh, s.wrap ? rect.width() : kNoWrap);
         float h = float(lines.size()) * m.lineHeight(s.font, size) * s.lineSpacing;
-        return h <= rect.height() + 1e-3f && (s.wrap ? widest(lines) <= rect.width() + 1e-3f || lines.size() == 1
-                                                      : widest(lines) <= rect.width() + 1e-3f);
+        return h <= rect.height() + 1e-3f &&
+               (s.wrap ? widest(lines) <= rect.width() + 1e-3f || lines.size() == 1
+                       : widest(lines) <= rect.width() + 1e-3f);
     };
     int lo = int(std::max(1.0f, s.minSize)), hi = int(std::max(s.minSize, s.maxSize));
     if (fits(float(hi))) return float(hi);
-    while (lo < hi) {  // the largest size that fits, or the smallest allowed
+    while (lo < hi) { // the largest size that fits, or the smallest allowed
         int mid = (lo + hi + 1) / 2;
-        if (fits(float(mid))) lo = mid;
-        else hi = mid - 1;
+        if (fits(float(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return float(lo);
 }
-}  // namespace
+} // namespace
 
 TextLayout layoutText(std::string_view text, const TextSettings& s, const Rect& rect, RenderMetrics& m) {
     TextLayout out;
@@ -120,11 +127,14 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, const Rect& 
         const Line& line = lines[li];
         float lineTop = top - float(li) * out.lineHeight;
         float bottom = lineTop - out.lineHeight;
-        float x0 = col == 0 ? rect.xMin : col == 1 ? rect.center().x - line.width / 2 : rect.xMax - line.width;
+        float x0 = col == 0   ? rect.xMin
+                   : col == 1 ? rect.center().x - line.width / 2
+                              : rect.xMax - line.width;
         // Code points between the previous line and this one (a newline) sit at its start.
         size_t from = li == 0 ? 0 : lines[li - 1].end;
         for (size_t i = from; i < line.begin; ++i)
-            for (int k = 0; k < 4; ++k) out.vertices.push_back({x0, lineTop});
+            for (int k = 0; k < 4; ++k)
+                out.vertices.push_back({x0, lineTop});
         float pen = x0;
         TextRun* run = nullptr;
         for (size_t i = line.begin; i < line.end; ++i) {
@@ -148,7 +158,8 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, const Rect& 
         }
     }
     // Runs of blanks draw nothing.
-    std::erase_if(out.runs, [](const TextRun& r) { return r.text.find_first_not_of(' ') == std::string::npos; });
+    std::erase_if(out.runs,
+                  [](const TextRun& r) { return r.text.find_first_not_of(' ') == std::string::npos; });
     return out;
 }
 
@@ -161,4 +172,4 @@ float preferredTextHeight(std::string_view text, const TextSettings& s, float wi
     return float(lines.size()) * m.lineHeight(s.font, s.fontSize) * s.lineSpacing;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -13,18 +13,20 @@
 
 namespace platform {
 
+// clang-format off
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight
 };
+// clang-format on
 
 struct TextSettings {
     std::string font;
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;               // false: lines run past the right edge
-    bool truncateVertical = false;  // true: lines that do not fit are not shown
+    bool wrap = true;              // false: lines run past the right edge
+    bool truncateVertical = false; // true: lines that do not fit are not shown
     float lineSpacing = 1;
     bool bestFit = false;
     float minSize = 10, maxSize = 40;
@@ -33,24 +35,26 @@ struct TextSettings {
 
 struct TextRun {
     std::string text;
-    std::optional<Color> color;  // none: the text's own colour
+    std::optional<Color> color; // none: the text's own colour
     float x = 0, top = 0, width = 0;
 };
 
 struct TextLayout {
-    float fontSize = 0;  // the size used (best fit may shrink it)
+    float fontSize = 0; // the size used (best fit may shrink it)
     float lineHeight = 0;
     int lineCount = 0;
-    float width = 0;   // the widest line
-    float height = 0;  // all lines
+    float width = 0;  // the widest line
+    float height = 0; // all lines
     std::vector<TextRun> runs;
-    std::vector<Vec2> vertices;  // 4 per code point: top-left, top-right, bottom-right, bottom-left
+    std::vector<Vec2> vertices; // 4 per code point: top-left, top-right, bottom-right, bottom-left
 };
 
-TextLayout layoutText(std::string_view text, const TextSettings& settings, const Rect& rect, RenderMetrics& metrics);
+TextLayout layoutText(std::string_view text, const TextSettings& settings, const Rect& rect,
+                      RenderMetrics& metrics);
 // Width of the widest line when nothing wraps.
 float preferredTextWidth(std::string_view text, const TextSettings& settings, RenderMetrics& metrics);
 // Height of all lines when wrapped at `width` (or not wrapped when the text does not wrap).
-float preferredTextHeight(std::string_view text, const TextSettings& settings, float width, RenderMetrics& metrics);
+float preferredTextHeight(std::string_view text, const TextSettings& settings, float width,
+                          RenderMetrics& metrics);
 
-}  // namespace platform
+} // namespace platform

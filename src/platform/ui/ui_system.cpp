@@ -17,7 +17,7 @@ struct UiHolder {
     std::unique_ptr<UiSystem> system;
 };
 
-}  // namespace
+} // namespace
 
 void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect& local) {
     float pw = parent.width(), ph = parent.height();
@@ -40,12 +40,14 @@ void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
     Rect local;
     rectPlacement(o.transform, parentRect, pos, local);
     Vec2 want;
-    if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled()) want = g->preferredSize(o, local, ui);
+    if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled())
+        want = g->preferredSize(o, local, ui);
     else if (auto* t = o.getComponent<Text>()) {
         want.x = t->preferredWidth();
         float width = fit->horizontalFit == F::PreferredSize ? want.x : local.width();
         want.y = preferredTextHeight(t->text, t->settings(), width, ui.metrics());
-    } else return;
+    } else
+        return;
     Transform& tr = o.transform;
     // A stretched axis keeps its anchors; the size delta makes up the difference.
     if (fit->horizontalFit == F::PreferredSize)
@@ -53,7 +55,7 @@ void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
     if (fit->verticalFit == F::PreferredSize)
         tr.sizeDelta.y = want.y - (tr.anchorMax.y - tr.anchorMin.y) * parentRect.height();
 }
-}  // namespace
+} // namespace
 
 struct UiSystem::Walk {
     float alpha = 1;
@@ -62,7 +64,7 @@ struct UiSystem::Walk {
     bool clipped = false;
     Rect clip;
     float unitPixels = 1;
-    CanvasPass* canvas = nullptr;
+    int canvas = -1; // the pass being filled, by index: nested passes grow the list
     uint64_t seq = 0;
 };
 
@@ -112,13 +114,15 @@ void UiSystem::layout() {
     std::vector<Scene*> scenes = engine_->scenes().loadedScenes();
     scenes.push_back(&engine_->scenes().survivors());
     for (Scene* s : scenes)
-        for (Object* root : s->rootObjects()) walk(*root, world, {}, false, w, 0, 0, false);
+        for (Object* root : s->rootObjects())
+            walk(*root, world, {}, false, w, 0, 0, false);
 
     std::stable_sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const CanvasPass& a, const CanvasPass& b) { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasPass& a, const CanvasPass& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
 }
 
 void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w,
@@ -128,8 +132,15 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     Transform& t = o.transform;
     Affine m;
     Rect local;
-    auto* canvas = w.canvas ? nullptr : o.getComponent<Canvas>();
-    if (canvas) {
+    auto* canvas = o.getComponent<Canvas>();
+    bool nested = canvas && w.canvas >= 0;
+    if (nested && canvas->overrideSorting) {
+        // A canvas inside another keeps its place but sorts by its own order.
+        canvases_.push_back({canvas->sortingOrder, {}});
+        w.canvas = int(canvases_.size()) - 1;
+        canvas->scale_ = w.unitPixels;
+    }
+    if (canvas && !nested) {
         float s = std::min(screen_.x / canvas->referenceSize.x, screen_.y / canvas->referenceSize.y);
         if (!(s > 0)) s = 1;
         canvas->scale_ = s;
@@ -137,7 +148,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         local = {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
         t.isRect = true;
         canvases_.push_back({canvas->sortingOrder, {}});
-        w.canvas = &canvases_.back();
+        w.canvas = int(canvases_.size()) - 1;
         w.unitPixels = s;
         w.clipped = false;
     } else if (t.isRect) {
@@ -145,7 +156,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         fitContent(o, parent, *this);
         Vec2 pos;
         if (t.laidOut ? t.localPosition != t.laidOutLocalPosition : t.localPosition != Vec2{}) {
-            rectPlacement(t, parent, pos, local);  // code moved the node: follow it
+            rectPlacement(t, parent, pos, local); // code moved the node: follow it
             t.anchoredPosition = t.anchoredPosition + (t.localPosition - pos);
         }
         rectPlacement(t, parent, pos, local);
@@ -162,14 +173,14 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         w.blocks = w.blocks && g->blocksRaycasts;
     }
     size_t idx = nodes_.size();
-    nodes_.push_back({&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels,
-                      w.canvas != nullptr});
+    nodes_.push_back(
+        {&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels, w.canvas >= 0});
     index_[&o] = idx;
 
     if (t.isRect)
         if (auto* lg = o.getComponent<LayoutGroup>(); lg && lg->enabled()) lg->arrange(o, local, *this);
 
-    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && !w.canvas) {
+    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && w.canvas < 0) {
         layer = sortingLayers::index(*engine_, sg->sortingLayer);
         order = sg->sortingOrder;
         grouped = true;
@@ -177,24 +188,26 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     for (auto& c : o.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled() || g->destroyed()) continue;
-        if (!w.canvas && !grouped && !g->inheritSorting) {
+        if (w.canvas < 0 && !grouped && !g->inheritSorting) {
             layer = sortingLayers::index(*engine_, g->sortingLayer);
             order = g->sortingOrder;
         }
         Entry e{Entry::Kind::Draw, g, idx, layer, order};
-        (w.canvas ? w.canvas->entries : world_).push_back(e);
+        (w.canvas >= 0 ? canvases_[size_t(w.canvas)].entries : world_).push_back(e);
     }
-    auto* mask = w.canvas ? o.getComponent<RectMask>() : nullptr;
+    auto* mask = w.canvas >= 0 ? o.getComponent<RectMask>() : nullptr;
     if (mask && mask->enabled()) {
         Rect b = transformBounds(m, local);
         w.clip = w.clipped ? w.clip.intersect(b) : b;
         w.clipped = true;
-        w.canvas->entries.push_back({Entry::Kind::PushClip, nullptr, idx});
+        canvases_[size_t(w.canvas)].entries.push_back({Entry::Kind::PushClip, nullptr, idx});
         nodes_[idx].clip = w.clip;
     }
-    CanvasPass* pass = w.canvas;
-    for (size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
-    if (mask && mask->enabled()) pass->entries.push_back({Entry::Kind::PopClip, nullptr, idx});
+    int pass = w.canvas;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        walk(o.child(i), m, local, t.isRect, w, layer, order, grouped);
+    if (mask && mask->enabled())
+        canvases_[size_t(pass)].entries.push_back({Entry::Kind::PopClip, nullptr, idx});
     w = saved;
 }
 
@@ -244,9 +257,11 @@ DrawList UiSystem::buildDrawList() {
     out.width = int(screen_.x);
     out.height = int(screen_.y);
     out.commands.reserve(nodes_.size() + 16);
-    for (const Entry& e : world_) emit(e, out);
+    for (const Entry& e : world_)
+        emit(e, out);
     for (const CanvasPass& c : canvases_)
-        for (const Entry& e : c.entries) emit(e, out);
+        for (const Entry& e : c.entries)
+            emit(e, out);
     return out;
 }
 
@@ -287,4 +302,4 @@ Rect UiSystem::screenRectOf(const Object& object) {
     return n ? transformBounds(n->toScreen, n->rect) : Rect{};
 }
 
-}  // namespace platform
+} // namespace platform

@@ -19,13 +19,13 @@ class EventSystem;
 
 struct UiNode {
     Object* object = nullptr;
-    Affine toScreen;  // the node's space to screen pixels
-    Rect rect;        // in the node's space; empty for plain nodes
+    Affine toScreen; // the node's space to screen pixels
+    Rect rect;       // in the node's space; empty for plain nodes
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;  // screen pixels, y down, when clipped
+    Rect clip; // screen pixels, y down, when clipped
     float unitPixels = 1;
     bool inCanvas = false;
 };
@@ -34,7 +34,7 @@ struct UiNode {
 void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect& local);
 
 class UiSystem {
-public:
+  public:
     static UiSystem& of(Engine& engine);
     UiSystem();
     ~UiSystem();
@@ -64,9 +64,9 @@ public:
 
     Vec2 screenToLocal(const Object& object, Vec2 screen);
     Vec2 localToScreen(const Object& object, Vec2 local);
-    Rect screenRectOf(const Object& object);  // bounds in screen pixels, y down
+    Rect screenRectOf(const Object& object); // bounds in screen pixels, y down
 
-private:
+  private:
     struct Entry {
         enum class Kind { Draw, PushClip, PopClip } kind;
         Graphic* graphic;
@@ -95,4 +95,4 @@ private:
     bool everLaidOut_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

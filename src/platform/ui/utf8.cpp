@@ -35,7 +35,8 @@ std::u32string decode(std::string_view s) {
 }
 
 void append(std::string& out, char32_t cp) {
-    if (cp < 0x80) out += char(cp);
+    if (cp < 0x80)
+        out += char(cp);
     else if (cp < 0x800) {
         out += char(0xC0 | (cp >> 6));
         out += char(0x80 | (cp & 0x3F));
@@ -54,10 +55,13 @@ void append(std::string& out, char32_t cp) {
 std::string encode(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t cp : text) append(out, cp);
+    for (char32_t cp : text)
+        append(out, cp);
     return out;
 }
 
-size_t length(std::string_view text) { return decode(text).size(); }
+size_t length(std::string_view text) {
+    return decode(text).size();
+}
 
-}  // namespace platform::utf8
+} // namespace platform::utf8

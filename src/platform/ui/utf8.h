@@ -9,6 +9,6 @@ namespace platform::utf8 {
 std::u32string decode(std::string_view text);
 void append(std::string& out, char32_t cp);
 std::string encode(std::u32string_view text);
-size_t length(std::string_view text);  // in code points
+size_t length(std::string_view text); // in code points
 
-}  // namespace platform::utf8
+} // namespace platform::utf8

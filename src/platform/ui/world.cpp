@@ -20,7 +20,9 @@ Camera* Camera::main(Engine& engine) {
     return nullptr;
 }
 
-Vec2 Camera::screen() const { return UiSystem::of(engine()).screenSize(); }
+Vec2 Camera::screen() const {
+    return UiSystem::of(engine()).screenSize();
+}
 
 Affine Camera::worldToScreen() const {
     Vec2 s = screen();
@@ -34,8 +36,12 @@ Affine Camera::defaultWorldToScreen(Vec2 s) {
     return Affine::translate({s.x / 2, s.y / 2}) * Affine::scale({ppu, -ppu});
 }
 
-Vec2 Camera::worldToScreenPoint(Vec2 w) const { return worldToScreen().apply(w); }
-Vec2 Camera::screenToWorldPoint(Vec2 p) const { return worldToScreen().inverse().apply(p); }
+Vec2 Camera::worldToScreenPoint(Vec2 w) const {
+    return worldToScreen().apply(w);
+}
+Vec2 Camera::screenToWorldPoint(Vec2 p) const {
+    return worldToScreen().inverse().apply(p);
+}
 Vec2 Camera::screenToViewportPoint(Vec2 p) const {
     Vec2 s = screen();
     return {p.x / s.x, 1 - p.y / s.y};
@@ -44,25 +50,36 @@ Vec2 Camera::viewportToScreenPoint(Vec2 v) const {
     Vec2 s = screen();
     return {v.x * s.x, (1 - v.y) * s.y};
 }
-Vec2 Camera::worldToViewportPoint(Vec2 w) const { return screenToViewportPoint(worldToScreenPoint(w)); }
-Vec2 Camera::viewportToWorldPoint(Vec2 v) const { return screenToWorldPoint(viewportToScreenPoint(v)); }
+Vec2 Camera::worldToViewportPoint(Vec2 w) const {
+    return screenToViewportPoint(worldToScreenPoint(w));
+}
+Vec2 Camera::viewportToWorldPoint(Vec2 v) const {
+    return screenToWorldPoint(viewportToScreenPoint(v));
+}
 
 Affine worldToScreenOf(Engine& engine) {
     if (auto* c = Camera::main(engine)) return c->worldToScreen();
     return Camera::defaultWorldToScreen(UiSystem::of(engine).screenSize());
 }
-Vec2 screenToWorld(Engine& engine, Vec2 screen) { return worldToScreenOf(engine).inverse().apply(screen); }
-Vec2 worldToScreen(Engine& engine, Vec2 world) { return worldToScreenOf(engine).apply(world); }
+Vec2 screenToWorld(Engine& engine, Vec2 screen) {
+    return worldToScreenOf(engine).inverse().apply(screen);
+}
+Vec2 worldToScreen(Engine& engine, Vec2 world) {
+    return worldToScreenOf(engine).apply(world);
+}
 
 Affine worldMatrixOf(const Object& object) {
     Affine m;
     std::vector<const Object*> chain;
-    for (const Object* o = &object; o; o = o->parent()) chain.push_back(o);
+    for (const Object* o = &object; o; o = o->parent())
+        chain.push_back(o);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         m = m * Affine::ofNode((*it)->transform.localPosition, (*it)->transform);
     return m;
 }
-Vec2 worldPositionOf(const Object& object) { return worldMatrixOf(object).apply({}); }
+Vec2 worldPositionOf(const Object& object) {
+    return worldMatrixOf(object).apply({});
+}
 
 // ---- layers -------------------------------------------------------------------------------
 
@@ -73,7 +90,7 @@ struct LayerNames {
 struct SortingLayerNames {
     std::vector<std::string> names{"Default"};
 };
-}  // namespace
+} // namespace
 
 namespace layers {
 int nameToLayer(Engine& engine, std::string_view name) {
@@ -99,11 +116,12 @@ int mask(Engine& engine, std::initializer_list<std::string_view> names) {
         if (int l = nameToLayer(engine, n); l >= 0) m |= 1 << l;
     return m;
 }
-}  // namespace layers
+} // namespace layers
 
 namespace sortingLayers {
 void set(Engine& engine, std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     engine.state<SortingLayerNames>().names = std::move(names);
 }
 int index(Engine& engine, std::string_view name) {
@@ -112,7 +130,7 @@ int index(Engine& engine, std::string_view name) {
     if (it == n.end()) it = std::find(n.begin(), n.end(), "Default");
     return int(it - n.begin());
 }
-}  // namespace sortingLayers
+} // namespace sortingLayers
 
 // ---- colliders ----------------------------------------------------------------------------
 
@@ -150,7 +168,8 @@ std::vector<RaycastHit2D> raycastAll(Engine& engine, Vec2 point, int layerMask) 
         return a.seq > b.seq;
     });
     std::vector<RaycastHit2D> out;
-    for (auto& f : found) out.push_back(f.hit);
+    for (auto& f : found)
+        out.push_back(f.hit);
     return out;
 }
 
@@ -159,4 +178,4 @@ RaycastHit2D raycast(Engine& engine, Vec2 point, int layerMask) {
     return all.empty() ? RaycastHit2D{} : all.front();
 }
 
-}  // namespace platform
+} // namespace platform

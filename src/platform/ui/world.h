@@ -20,8 +20,8 @@ class Object;
 // "MainCamera" (else the first camera) is the main one; without any, a default camera
 // at the origin shows 100 reference pixels per world unit.
 class Camera : public Component {
-public:
-    static constexpr float kDefaultOrthographicSize = 11.4f;  // half of 2280 px at 100 px a unit
+  public:
+    static constexpr float kDefaultOrthographicSize = 11.4f; // half of 2280 px at 100 px a unit
     float orthographicSize = kDefaultOrthographicSize;
     Color background{0, 0, 0, 1};
     // Where on the screen the camera draws, in viewport units; a shake moves its corner.
@@ -31,7 +31,7 @@ public:
 
     Vec2 worldToScreenPoint(Vec2 world) const;
     Vec2 screenToWorldPoint(Vec2 screen) const;
-    Vec2 worldToViewportPoint(Vec2 world) const;  // (0, 0) bottom-left, (1, 1) top-right
+    Vec2 worldToViewportPoint(Vec2 world) const; // (0, 0) bottom-left, (1, 1) top-right
     Vec2 viewportToWorldPoint(Vec2 viewport) const;
     Vec2 viewportToScreenPoint(Vec2 viewport) const;
     Vec2 screenToViewportPoint(Vec2 screen) const;
@@ -39,7 +39,7 @@ public:
     Affine worldToScreen() const;
     static Affine defaultWorldToScreen(Vec2 screenSize);
 
-private:
+  private:
     Vec2 screen() const;
 };
 
@@ -50,35 +50,35 @@ Vec2 worldToScreen(Engine& engine, Vec2 world);
 
 // Object layers by name: the built-in ones and any the game adds; masks are 1 << layer.
 namespace layers {
-int nameToLayer(Engine& engine, std::string_view name);  // -1 when unknown
-int add(Engine& engine, std::string name);                // returns the layer number
+int nameToLayer(Engine& engine, std::string_view name); // -1 when unknown
+int add(Engine& engine, std::string name);              // returns the layer number
 int mask(Engine& engine, std::initializer_list<std::string_view> names);
 constexpr int kAll = -1;
-}  // namespace layers
+} // namespace layers
 
 // Sorting layers draw back to front in the order they are listed: "Default" first.
 namespace sortingLayers {
 void set(Engine& engine, std::vector<std::string> names);
-int index(Engine& engine, std::string_view name);  // unknown names sort with "Default"
-}  // namespace sortingLayers
+int index(Engine& engine, std::string_view name); // unknown names sort with "Default"
+} // namespace sortingLayers
 
 // Sorts a whole subtree as one renderer: every renderer below draws at this layer and
 // order, in hierarchy order among themselves.
 class SortingGroup : public Component {
-public:
+  public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
 };
 
 class Collider2D : public Component {
-public:
+  public:
     Vec2 offset;
     bool isTrigger = false;
     virtual bool overlapPoint(Vec2 world) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
     bool overlapPoint(Vec2 world) const override;
 };
@@ -98,4 +98,4 @@ std::vector<RaycastHit2D> raycastAll(Engine& engine, Vec2 worldPoint, int layerM
 Affine worldMatrixOf(const Object& object);
 Vec2 worldPositionOf(const Object& object);
 
-}  // namespace platform
+} // namespace platform

@@ -19,10 +19,11 @@
 using namespace platform;
 
 namespace {
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
+const std::filesystem::path kGolden =
+    std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
 
 class Sdl : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -37,7 +38,8 @@ protected:
 
 struct Pixels {
     SDL_Surface* s = nullptr;
-    explicit Pixels(SDL_Surface* surface) : s(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
+    explicit Pixels(SDL_Surface* surface)
+        : s(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
         if (surface) SDL_FreeSurface(surface);
     }
     ~Pixels() {
@@ -48,7 +50,9 @@ struct Pixels {
     }
 };
 
-Uint32 rgb(SDL_Color c) { return (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b; }
+Uint32 rgb(SDL_Color c) {
+    return (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+}
 
 std::string readAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -63,7 +67,7 @@ SDL_Surface* galleryFrame(Engine& engine) {
     engine.advance(1.0);
     return sdl::renderToSurface(engine, int(ui::kGoldenSize.x), int(ui::kGoldenSize.y));
 }
-}  // namespace
+} // namespace
 
 TEST_F(Sdl, UiGalleryMatchesItsGoldenImage) {
     Engine engine(options());
@@ -99,7 +103,7 @@ TEST_F(Sdl, HeadlessPngIsByteIdenticalRunToRun) {
     TempDir dir;
     for (const char* name : {"a.png", "b.png"}) {
         Engine engine(options());
-        Pixels frame(galleryFrame(engine));  // steps and measures as the app does
+        Pixels frame(galleryFrame(engine)); // steps and measures as the app does
         ASSERT_TRUE(sdl::renderToPng(engine, 300, 550, dir / name));
     }
     std::string a = readAll(dir / "a.png"), b = readAll(dir / "b.png");
@@ -120,7 +124,7 @@ TEST_F(Sdl, BrokenPicturesFontsAndTagsDrawWithoutCrashing) {
     Engine engine(options(assets.path()));
     engine.settings().setString("ui.fontPath", (assets.path() / "bad.ttf").string());
     auto media = sdl::mediaFor(engine);
-    EXPECT_NE(media->fontPath(), assets.path() / "bad.ttf");  // fell back to a font that opens
+    EXPECT_NE(media->fontPath(), assets.path() / "bad.ttf"); // fell back to a font that opens
     EXPECT_EQ(media->pictureSize("Sprites/red"), (Vec2{8, 4}));
     EXPECT_FALSE(media->pictureSize("Sprites/broken"));
 
@@ -133,7 +137,8 @@ TEST_F(Sdl, BrokenPicturesFontsAndTagsDrawWithoutCrashing) {
     place("Missing", "Sprites/missing", 800);
     ui::text(c, "T", "<b>bold?</b> <color=#zz>x</color> 亚历山大", 40);
     auto& g = ui::grid(c, "G", {0, 0}, {0, 0});
-    for (int i = 0; i < 5; ++i) ui::node(g.gameObject(), "Cell" + std::to_string(i)).image();
+    for (int i = 0; i < 5; ++i)
+        ui::node(g.gameObject(), "Cell" + std::to_string(i)).image();
     engine.step();
     Pixels frame(sdl::renderToSurface(engine, 1242, 2280));
     ASSERT_TRUE(frame.s);
@@ -157,11 +162,11 @@ TEST_F(Sdl, AStaticScreenRendersNoGlyphsAgain) {
         auto& ui = UiSystem::of(engine);
         renderer.draw(ui.buildDrawList());
         size_t first = renderer.textRenders();
-        EXPECT_EQ(first, 4u);  // one per colour run and line
+        EXPECT_EQ(first, 4u); // one per colour run and line
         tween::alpha(t, 0.5f, 1);
         engine.advance(0.5);
         renderer.draw(ui.buildDrawList());
-        EXPECT_EQ(renderer.textRenders(), first);  // fading a text keeps its glyphs
+        EXPECT_EQ(renderer.textRenders(), first); // fading a text keeps its glyphs
         t.text = "Gold 101";
         renderer.draw(ui.buildDrawList());
         EXPECT_EQ(renderer.textRenders(), first + 1);

@@ -15,22 +15,22 @@ namespace {
 struct Figure {
     UiWorld w;
     Armature& arm;
-    std::vector<std::pair<uint64_t, std::string>> events;  // frame, name
+    std::vector<std::pair<uint64_t, std::string>> events; // frame, name
     Figure() : arm(w.engine.createObject("Hero").addComponent<Armature>()) {
         arm.build(ArmatureData::figure());
         arm.onEvent = [this](const std::string& e) { events.push_back({w.engine.frameCount(), e}); };
     }
 };
-}  // namespace
+} // namespace
 
 TEST(Armature, EventsFireInTheFrameTheirTimeIsReached) {
     Figure f;
-    f.arm.playAnimation("attack01", 1);  // "hit" at 0.25 s of 0.5 s
+    f.arm.playAnimation("attack01", 1); // "hit" at 0.25 s of 0.5 s
     f.w.engine.runFrames(40);
     using E = std::vector<std::pair<uint64_t, std::string>>;
     EXPECT_EQ(f.events, (E{{15, "hit"}, {30, "complete"}}));
     EXPECT_TRUE(f.arm.isCompleted());
-    EXPECT_GT(f.arm.normalizedTime(), 1.2f);  // keeps counting after the end
+    EXPECT_GT(f.arm.normalizedTime(), 1.2f); // keeps counting after the end
 }
 
 TEST(Armature, PlayTimesLoopsAndTimeScale) {
@@ -38,13 +38,14 @@ TEST(Armature, PlayTimesLoopsAndTimeScale) {
     f.arm.playAnimation("attack01", 3);
     f.w.engine.runFrames(100);
     int hits = 0, completes = 0;
-    for (auto& [frame, name] : f.events) (name == "hit" ? hits : completes) += 1;
+    for (auto& [frame, name] : f.events)
+        (name == "hit" ? hits : completes) += 1;
     EXPECT_EQ(hits, 3);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(f.events.back().first, 90u);
 
     Figure slow;
-    slow.arm.timeScale = 0.5f;  // "hurt" is played at half speed
+    slow.arm.timeScale = 0.5f; // "hurt" is played at half speed
     slow.arm.playAnimation("attack01", 1);
     slow.w.engine.runFrames(40);
     ASSERT_FALSE(slow.events.empty());
@@ -81,9 +82,9 @@ TEST(Armature, JumpToProgressStopsThere) {
 
 TEST(Armature, CrossFadeBlendsFromThePoseItLeaves) {
     Figure f;
-    f.arm.gotoAndStopByProgress("die", 1);  // body at -85
+    f.arm.gotoAndStopByProgress("die", 1); // body at -85
     f.arm.fadeIn("idle", 0.5f, 0);
-    f.w.engine.runFrames(15);               // half-way through the fade
+    f.w.engine.runFrames(15); // half-way through the fade
     EXPECT_NEAR(f.arm.slot("body")->gameObject().transform.rotationZ, -42.5f, 0.5f);
     f.w.engine.runFrames(30);
     EXPECT_NEAR(f.arm.slot("body")->gameObject().transform.rotationZ, 0, 1e-4f);
@@ -139,11 +140,11 @@ TEST(FrameCycler, CyclesPicturesAndFreezesWhenOff) {
     auto& img = o.addComponent<Image>();
     auto& fc = o.addComponent<FrameCycler>();
     fc.frames = {"f0", "f1", "f2"};
-    fc.framesPerSecond = 6;  // ten frames of 1/60 each
+    fc.framesPerSecond = 6; // ten frames of 1/60 each
     w.engine.runFrames(11);
     EXPECT_EQ(img.sprite, "f1");
     w.engine.runFrames(20);
-    EXPECT_EQ(img.sprite, "f0");  // wrapped round
+    EXPECT_EQ(img.sprite, "f0"); // wrapped round
     fc.setEnabled(false);
     w.engine.runFrames(30);
     EXPECT_EQ(img.sprite, "f0");
@@ -153,7 +154,8 @@ TEST(FrameCycler, PicturesOfAFolderComeInNameOrder) {
     TempDir assets;
     auto dir = assets.path() / "Sprites" / "Spin";
     std::filesystem::create_directories(dir);
-    for (const char* f : {"f10.png", "f02.png", "f01.PNG", "notes.txt"}) std::ofstream(dir / f) << "x";
+    for (const char* f : {"f10.png", "f02.png", "f01.PNG", "notes.txt"})
+        std::ofstream(dir / f) << "x";
     platform::EngineOptions o;
     o.assetsDir = assets.path();
     Engine engine(o);
@@ -175,7 +177,8 @@ TEST(Particles, DeterministicAndTimed) {
         DrawList list;
         DrawContext ctx{list, w.ui.metrics(), {}, {}, 1, 1};
         p.draw(ctx);
-        for (auto& c : list.commands) out.push_back(c.center.x);
+        for (auto& c : list.commands)
+            out.push_back(c.center.x);
         return out;
     };
     auto a = run();

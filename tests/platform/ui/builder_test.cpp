@@ -9,21 +9,24 @@ TEST(Builder, ElementsResolveAtBuildTimeOrNameWhatIsMissing) {
     ui::button(window, "ConfirmButton", "OK");
     ui::text(window, "Message", "Sure?");
     ui::Elements parts(c, "PopoutConfirmCon");
-    EXPECT_EQ(&parts.get<Button>("AlertWindow/ConfirmButton").gameObject(), c.object().find("AlertWindow/ConfirmButton"));
+    EXPECT_EQ(&parts.get<Button>("AlertWindow/ConfirmButton").gameObject(),
+              c.object().find("AlertWindow/ConfirmButton"));
     EXPECT_EQ(parts.get<Text>("AlertWindow/Message").text, "Sure?");
     struct Case {
         std::function<void()> lookup;
         std::vector<std::string> mentions;
     } cases[] = {
         {[&] { parts.object("AlertWindow/CancelButton"); }, {"PopoutConfirmCon", "AlertWindow/CancelButton"}},
-        {[&] { parts.get<Toggle>("AlertWindow/ConfirmButton"); }, {"PopoutConfirmCon", "ConfirmButton", "Toggle"}},
+        {[&] { parts.get<Toggle>("AlertWindow/ConfirmButton"); },
+         {"PopoutConfirmCon", "ConfirmButton", "Toggle"}},
     };
     for (const auto& k : cases) {
         try {
             k.lookup();
             ADD_FAILURE() << "no error";
         } catch (const ui::BuildError& e) {
-            for (const auto& m : k.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+            for (const auto& m : k.mentions)
+                EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
         }
     }
 }
@@ -37,7 +40,7 @@ TEST(Builder, APanelTappedByPathAnswers) {
     ui::tap(w.engine, "PopoutConfirmCon/AlertWindow/ConfirmButton");
     ui::click(w.engine, "PopoutConfirmCon/AlertWindow/ConfirmButton");
     EXPECT_EQ(answers, 2);
-    window.object().getComponent<CanvasGroup>()->interactable = false;  // a locked pop-out
+    window.object().getComponent<CanvasGroup>()->interactable = false; // a locked pop-out
     ui::tap(w.engine, "PopoutConfirmCon/AlertWindow/ConfirmButton");
     ui::click(w.engine, "PopoutConfirmCon/AlertWindow/ConfirmButton");
     EXPECT_EQ(answers, 2);

@@ -10,18 +10,18 @@ struct Counter {
         return [this] { ++taps; };
     }
 };
-}  // namespace
+} // namespace
 
 TEST(HitTest, HigherSortingOrderWinsOverHierarchyOrder) {
     UiWorld w;
     Counter low, high;
     auto top = ui::canvas(w.engine, "Top", 10);
-    auto bottom = ui::canvas(w.engine, "Bottom", 0);  // made later, but drawn below
+    auto bottom = ui::canvas(w.engine, "Bottom", 0); // made later, but drawn below
     ui::button(top, "A", "", high.fn());
     ui::button(bottom, "B", "", low.fn());
     ui::tap(w.engine, "Top/A");
     EXPECT_EQ(high.taps, 1);
-    EXPECT_THROW(ui::tap(w.engine, "Bottom/B"), UiTestError);  // covered by Top/A
+    EXPECT_THROW(ui::tap(w.engine, "Bottom/B"), UiTestError); // covered by Top/A
     EXPECT_EQ(low.taps, 0);
 }
 
@@ -47,9 +47,9 @@ TEST(HitTest, CanvasGroupsBlockOrPassTaps) {
         bool blocksRaycasts, interactable;
         int underTaps, overTaps;
     } cases[] = {
-        {true, true, 0, 1},    // the cover takes the tap
-        {true, false, 0, 0},   // a non-interactable cover still swallows it
-        {false, true, 1, 0},   // a group that blocks nothing lets it through
+        {true, true, 0, 1},  // the cover takes the tap
+        {true, false, 0, 0}, // a non-interactable cover still swallows it
+        {false, true, 1, 0}, // a group that blocks nothing lets it through
     };
     for (const auto& k : cases) {
         UiWorld w;
@@ -74,8 +74,8 @@ TEST(HitTest, MaskedChildrenAreTappableOnlyInsideTheMask) {
     auto view = ui::node(c, "View").size(200, 200);
     view.add<RectMask>();
     ui::button(view, "Big", "", inside.fn(), {1000, 1000});
-    w.ui.events().tapAt({621 + 50, 1140});   // inside the mask
-    w.ui.events().tapAt({621 + 300, 1140});  // on the button, outside the mask
+    w.ui.events().tapAt({621 + 50, 1140});  // inside the mask
+    w.ui.events().tapAt({621 + 300, 1140}); // on the button, outside the mask
     EXPECT_EQ(inside.taps, 1);
 }
 
@@ -124,7 +124,7 @@ TEST(HitTest, BackKeyIsReadForOneFrame) {
     EXPECT_TRUE(w.ui.input().backKeyDown());
     w.engine.step();
     EXPECT_FALSE(w.ui.input().backKeyDown());
-    EXPECT_TRUE(w.ui.input().getKey(Key::Escape));  // still held
+    EXPECT_TRUE(w.ui.input().getKey(Key::Escape)); // still held
 }
 
 namespace {
@@ -132,7 +132,7 @@ namespace {
 struct Looker : Component {
     void Update() override { UiSystem::of(engine()).layoutIfStale(); }
 };
-}  // namespace
+} // namespace
 
 TEST(HitTest, DestroyedTargetsAreNeverHit) {
     UiWorld w;
@@ -143,11 +143,28 @@ TEST(HitTest, DestroyedTargetsAreNeverHit) {
     auto popout = ui::panel(c, "Popout", {600, 600});
     ui::button(popout, "Close", "", [&] {
         ++over.taps;
-        w.engine.destroy(popout.object(), 0.01f);  // goes at the end of the next frame
+        w.engine.destroy(popout.object(), 0.01f); // goes at the end of the next frame
     });
     w.ui.events().tapAt({621, 1140});
     w.engine.step();
     w.ui.events().tapAt({621, 1140});
     EXPECT_EQ(over.taps, 1);
     EXPECT_EQ(under.taps, 1);
+}
+
+TEST(HitTest, NestedCanvasWithItsOwnOrderSortsByIt) {
+    for (bool override : {false, true}) {
+        UiWorld w;
+        Counter inPopout, later;
+        auto c = ui::canvas(w.engine, "C");
+        auto popout = ui::node(c, "Popout").size(600, 600);
+        auto& inner = popout.add<Canvas>();
+        inner.sortingOrder = 10;
+        inner.overrideSorting = override;
+        ui::button(popout, "Ok", "", inPopout.fn());
+        ui::button(c, "Later", "", later.fn()); // after the pop-out in the hierarchy
+        w.ui.events().tapAt({621, 1140});
+        EXPECT_EQ(inPopout.taps, override ? 1 : 0);
+        EXPECT_EQ(later.taps, override ? 0 : 1);
+    }
 }

@@ -9,14 +9,11 @@ TEST(InputField, ContentTypesAndLimits) {
         int limit;
         std::string typed, kept;
     } cases[] = {
-        {CT::Standard, 0, "Camelot 1", "Camelot 1"},
-        {CT::Standard, 5, "Avalon Isle", "Avalo"},
-        {CT::Standard, 3, "亚历山大", "亚历山"},  // the limit counts characters, not bytes
-        {CT::IntegerNumber, 0, "-12a3-", "-123"},
-        {CT::DecimalNumber, 0, "3.1.4", "3.14"},
-        {CT::Alphanumeric, 0, "ab_c 9!", "abc9"},
-        {CT::Pin, 4, "12a345", "1234"},
-        {CT::Standard, 0, "a\tb\nc", "abc"},  // control characters never go in
+        {CT::Standard, 0, "Camelot 1", "Camelot 1"}, {CT::Standard, 5, "Avalon Isle", "Avalo"},
+        {CT::Standard, 3, "亚历山大", "亚历山"}, // the limit counts characters, not bytes
+        {CT::IntegerNumber, 0, "-12a3-", "-123"},    {CT::DecimalNumber, 0, "3.1.4", "3.14"},
+        {CT::Alphanumeric, 0, "ab_c 9!", "abc9"},    {CT::Pin, 4, "12a345", "1234"},
+        {CT::Standard, 0, "a\tb\nc", "abc"}, // control characters never go in
     };
     for (const auto& k : cases) {
         UiWorld w;
@@ -40,7 +37,7 @@ TEST(InputField, TypingNeedsFocusAndEndEditFollowsIt) {
     auto& in = w.ui.input();
     in.queue(InputEvent::typed("lost"));
     w.engine.step();
-    EXPECT_EQ(f.text(), "");  // not focused: typing goes nowhere
+    EXPECT_EQ(f.text(), ""); // not focused: typing goes nowhere
 
     ui::tap(w.engine, "C/Name");
     EXPECT_TRUE(f.isFocused());
@@ -50,7 +47,7 @@ TEST(InputField, TypingNeedsFocusAndEndEditFollowsIt) {
     w.engine.step();
     EXPECT_EQ(f.text(), "Avalon");
     EXPECT_EQ(f.textComponent->text, "Avalon|");
-    ui::tap(w.engine, "C/Elsewhere");  // focus leaves: the edit ends once
+    ui::tap(w.engine, "C/Elsewhere"); // focus leaves: the edit ends once
     EXPECT_FALSE(f.isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"Avalon"}));
     EXPECT_EQ(f.textComponent->text, "Avalon");

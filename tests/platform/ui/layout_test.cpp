@@ -9,7 +9,7 @@ Vec2 topLeftIn(UiWorld& w, Object& child) {
     Rect p = w.screenRect(*child.parent()), r = w.screenRect(child);
     return {r.xMin - p.xMin, r.yMin - p.yMin};
 }
-}  // namespace
+} // namespace
 
 TEST(Layout, AnchorsPivotAndSizeDeltaPlaceANode) {
     UiWorld w;
@@ -25,7 +25,7 @@ TEST(Layout, CodeThatMovesLocalPositionMovesTheNode) {
     auto c = ui::canvas(w.engine, "C");
     auto n = ui::node(c, "N").size(100, 100);
     w.ui.layout();
-    n.transform().localPosition = {0, 1500};  // as a panel sliding from the top is placed
+    n.transform().localPosition = {0, 1500}; // as a panel sliding from the top is placed
     w.ui.layout();
     EXPECT_EQ(n.transform().anchoredPosition, (Vec2{0, 1500}));
     EXPECT_EQ(w.screenRect(n).center(), (Vec2{621, 1140 - 1500}));
@@ -35,7 +35,7 @@ TEST(Layout, VerticalAndHorizontalGroupsPlaceChildrenInOrder) {
     struct Case {
         bool vertical;
         TextAnchor align;
-        Vec2 second;  // top-left of the second child
+        Vec2 second; // top-left of the second child
     } cases[] = {
         {true, TextAnchor::UpperLeft, {5, 10 + 50 + 8}},
         {true, TextAnchor::UpperCenter, {(400 - 100) / 2.0f, 10 + 50 + 8}},
@@ -77,10 +77,10 @@ TEST(Layout, GridFillsRowsAndHandlesEdgeSizes) {
         Vec2 cell;
         std::pair<int, int> shape;
     } cases[] = {
-        {GridLayoutGroup::Constraint::Flexible, 7, {100, 100}, {3, 3}},  // 320 wide: 3 columns
+        {GridLayoutGroup::Constraint::Flexible, 7, {100, 100}, {3, 3}}, // 320 wide: 3 columns
         {GridLayoutGroup::Constraint::FixedColumnCount, 7, {100, 100}, {2, 4}},
         {GridLayoutGroup::Constraint::FixedRowCount, 7, {100, 100}, {4, 2}},
-        {GridLayoutGroup::Constraint::Flexible, 4, {0, 0}, {4, 1}},  // zero-size cells: one row, no crash
+        {GridLayoutGroup::Constraint::Flexible, 4, {0, 0}, {4, 1}}, // zero-size cells: one row, no crash
         {GridLayoutGroup::Constraint::Flexible, 0, {100, 100}, {0, 0}},
     };
     for (const auto& k : cases) {
@@ -88,7 +88,8 @@ TEST(Layout, GridFillsRowsAndHandlesEdgeSizes) {
         auto c = ui::canvas(w.engine, "C");
         auto& g = ui::grid(c, "G", k.cell, {10, 10}, {320, 400});
         g.constraint = k.constraint;
-        for (int i = 0; i < k.count; ++i) ui::node(g.gameObject(), "I" + std::to_string(i));
+        for (int i = 0; i < k.count; ++i)
+            ui::node(g.gameObject(), "I" + std::to_string(i));
         EXPECT_EQ(g.gridShape(k.count, 320), k.shape) << k.count << " " << k.cell.x;
         w.engine.step();
         w.ui.buildDrawList();
@@ -96,7 +97,8 @@ TEST(Layout, GridFillsRowsAndHandlesEdgeSizes) {
     UiWorld w;
     auto c = ui::canvas(w.engine, "C");
     auto& g = ui::grid(c, "G", {100, 100}, {10, 10}, {320, 400});
-    for (int i = 0; i < 5; ++i) ui::node(g.gameObject(), "I" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        ui::node(g.gameObject(), "I" + std::to_string(i));
     EXPECT_EQ(topLeftIn(w, *g.gameObject().find("I4")), (Vec2{110, 110}));
 }
 
@@ -105,10 +107,11 @@ TEST(Layout, ContentSizeFitterGrowsWithChildrenAndText) {
     auto c = ui::canvas(w.engine, "C");
     auto& g = ui::list(c, "L", true, 10, {400, 0});
     g.gameObject().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    for (int i = 0; i < 3; ++i) ui::node(g.gameObject(), "I" + std::to_string(i)).size(100, 50);
+    for (int i = 0; i < 3; ++i)
+        ui::node(g.gameObject(), "I" + std::to_string(i)).size(100, 50);
     EXPECT_NEAR(w.screenRect(g.gameObject()).height(), 170, 0.01f);
 
-    auto& t = ui::text(c, "T", "abcd", 20);  // stub metrics: 10 units a Latin letter
+    auto& t = ui::text(c, "T", "abcd", 20); // stub metrics: 10 units a Latin letter
     t.gameObject().addComponent<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::PreferredSize;
     EXPECT_NEAR(w.screenRect(t.gameObject()).width(), 40, 0.01f);
 }

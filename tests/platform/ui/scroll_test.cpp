@@ -4,21 +4,25 @@ using namespace platform;
 
 namespace {
 // A 400 x 500 vertical list of `rows` rows 100 high with no spacing.
-ScrollRect& makeList(UiWorld& w, int rows, ScrollRect::MovementType type = ScrollRect::MovementType::Clamped) {
+ScrollRect& makeList(UiWorld& w, int rows,
+                     ScrollRect::MovementType type = ScrollRect::MovementType::Clamped) {
     auto c = ui::canvas(w.engine, "C");
     auto& s = ui::scrollList(c, "List", {400, 500}, true, 0);
     s.movementType = type;
-    for (int i = 0; i < rows; ++i) ui::button(*s.content, "Row" + std::to_string(i), "", {}, {400, 100});
-    w.ui.layout();  // the fitter sizes the content
+    for (int i = 0; i < rows; ++i)
+        ui::button(*s.content, "Row" + std::to_string(i), "", {}, {400, 100});
+    w.ui.layout(); // the fitter sizes the content
     return s;
 }
-float contentY(ScrollRect& s) { return s.content->transform.anchoredPosition.y; }
-}  // namespace
+float contentY(ScrollRect& s) {
+    return s.content->transform.anchoredPosition.y;
+}
+} // namespace
 
 TEST(ScrollRect, NormalisedPositionMapsTheHiddenLength) {
     UiWorld w;
-    auto& s = makeList(w, 10);  // 1000 high in 500: 500 hidden
-    EXPECT_NEAR(s.verticalNormalizedPosition(), 1, 1e-4f);  // starts at the top
+    auto& s = makeList(w, 10);                             // 1000 high in 500: 500 hidden
+    EXPECT_NEAR(s.verticalNormalizedPosition(), 1, 1e-4f); // starts at the top
     struct Case {
         float normalised, contentY;
     } cases[] = {{0, 500}, {0.5f, 250}, {1, 0}, {0.2f, 400}};
@@ -43,9 +47,9 @@ TEST(ScrollRect, ClampedDragStopsAtTheEnds) {
     UiWorld w;
     auto& s = makeList(w, 10);
     Vec2 mid = w.screenRect(s.gameObject()).center();
-    w.ui.events().dragAt(mid, mid + Vec2{0, 300});  // pulling down past the top
+    w.ui.events().dragAt(mid, mid + Vec2{0, 300}); // pulling down past the top
     EXPECT_NEAR(contentY(s), 0, 0.01f);
-    w.ui.events().dragAt(mid + Vec2{0, 200}, mid + Vec2{0, -1800});  // far up past the bottom
+    w.ui.events().dragAt(mid + Vec2{0, 200}, mid + Vec2{0, -1800}); // far up past the bottom
     EXPECT_NEAR(contentY(s), 500, 0.01f);
     EXPECT_NEAR(s.verticalNormalizedPosition(), 0, 1e-4f);
 }
@@ -57,7 +61,7 @@ TEST(ScrollRect, ElasticOverscrollSpringsBack) {
     w.ui.events().dragAt(mid, mid + Vec2{0, 300});
     float pulled = contentY(s);
     EXPECT_LT(pulled, 0);
-    EXPECT_GT(pulled, -300);  // the rubber band gives less than the finger moved
+    EXPECT_GT(pulled, -300); // the rubber band gives less than the finger moved
     w.engine.advance(1.0);
     EXPECT_NEAR(contentY(s), 0, 1.0f);
 }
@@ -65,7 +69,7 @@ TEST(ScrollRect, ElasticOverscrollSpringsBack) {
 TEST(ScrollRect, InertiaCarriesOnAndSlowsOnRealTime) {
     UiWorld w;
     auto& s = makeList(w, 30);
-    w.engine.time().setTimeScale(0);  // a paused game must not freeze lists
+    w.engine.time().setTimeScale(0); // a paused game must not freeze lists
     s.velocity = {0, 1000};
     w.engine.advance(0.1);
     float a = contentY(s);
@@ -73,7 +77,7 @@ TEST(ScrollRect, InertiaCarriesOnAndSlowsOnRealTime) {
     w.engine.advance(3);
     float b = contentY(s);
     w.engine.advance(1);
-    EXPECT_NEAR(contentY(s), b, 1.0f);  // it has come to rest
+    EXPECT_NEAR(contentY(s), b, 1.0f); // it has come to rest
 }
 
 TEST(ScrollRect, WheelScrollsAndTapsStillReachRows) {
@@ -83,9 +87,9 @@ TEST(ScrollRect, WheelScrollsAndTapsStillReachRows) {
     s.content->find("Row2")->getComponent<Button>()->onClick.addListener([&] { ++taps; });
     Vec2 mid = w.screenRect(s.gameObject()).center();
     InputEvent wheel = InputEvent::wheelAt(mid, {0, -2});
-    w.ui.events().dispatch(wheel);  // two steps down: 80 units
+    w.ui.events().dispatch(wheel); // two steps down: 80 units
     EXPECT_NEAR(contentY(s), 80, 0.01f);
     ui::tap(w.engine, "C/List/Content/Row2");
     EXPECT_EQ(taps, 1);
-    EXPECT_THROW(ui::tap(w.engine, "C/List/Content/Row9"), UiTestError);  // scrolled out of the mask
+    EXPECT_THROW(ui::tap(w.engine, "C/List/Content/Row9"), UiTestError); // scrolled out of the mask
 }

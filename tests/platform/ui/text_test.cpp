@@ -13,16 +13,18 @@ std::pair<std::string, std::vector<std::string>> visible(std::string_view text) 
     for (const auto& c : parseRichText(text)) {
         if (c.tag) continue;
         utf8::append(shown, c.cp);
-        if (!c.color) colors.push_back("-");
+        if (!c.color)
+            colors.push_back("-");
         else {
             char buf[10];
-            std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", c.color->r8(), c.color->g8(), c.color->b8(), c.color->a8());
+            std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", c.color->r8(), c.color->g8(), c.color->b8(),
+                          c.color->a8());
             colors.push_back(buf);
         }
     }
     return {shown, colors};
 }
-}  // namespace
+} // namespace
 
 TEST(RichText, ColourTagsAndWhatStaysLiteral) {
     struct Case {
@@ -34,11 +36,11 @@ TEST(RichText, ColourTagsAndWhatStaysLiteral) {
         {"<color=red>a</color>", "a", "FF0000FF", "FF0000FF"},
         {"<color=\"yellow\">a</color>", "a", "FFFF00FF", "FFFF00FF"},
         {"<color=red>a<color=#00FF00>b</color>c</color>", "abc", "FF0000FF", "FF0000FF"},
-        {"<b>bold</b>", "<b>bold</b>", "-", "-"},                                  // unknown tags show
-        {"<color=nocolour>a</color>", "<color=nocolour>a</color>", "-", "-"},      // unknown colour
-        {"<color=#12345>a</color>", "<color=#12345>a</color>", "-", "-"},          // bad length
-        {"<color=red>open", "<color=red>open", "-", "-"},                          // never closed
-        {"a</color>", "a</color>", "-", "-"},                                      // never opened
+        {"<b>bold</b>", "<b>bold</b>", "-", "-"},                             // unknown tags show
+        {"<color=nocolour>a</color>", "<color=nocolour>a</color>", "-", "-"}, // unknown colour
+        {"<color=#12345>a</color>", "<color=#12345>a</color>", "-", "-"},     // bad length
+        {"<color=red>open", "<color=red>open", "-", "-"},                     // never closed
+        {"a</color>", "a</color>", "-", "-"},                                 // never opened
         {"1 < 2 > 0", "1 < 2 > 0", "-", "-"},
     };
     for (const auto& k : cases) {
@@ -52,13 +54,15 @@ TEST(RichText, ColourTagsAndWhatStaysLiteral) {
 }
 
 TEST(RichText, BadBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(utf8::decode("a\xff" "b"), (std::u32string{U'a', 0xFFFD, U'b'}));
-    EXPECT_EQ(utf8::decode("\xe4\xb8"), (std::u32string{0xFFFD, 0xFFFD}));  // cut short
+    EXPECT_EQ(utf8::decode("a\xff"
+                           "b"),
+              (std::u32string{U'a', 0xFFFD, U'b'}));
+    EXPECT_EQ(utf8::decode("\xe4\xb8"), (std::u32string{0xFFFD, 0xFFFD})); // cut short
     EXPECT_EQ(utf8::encode(utf8::decode("亚历山大 ok")), "亚历山大 ok");
 }
 
 TEST(TextLayout, WrapsWordsAndCjkAndAligns) {
-    StubMetrics m;  // Latin 10 wide at size 20, CJK 20, lines 24
+    StubMetrics m; // Latin 10 wide at size 20, CJK 20, lines 24
     TextSettings s;
     s.fontSize = 20;
     struct Case {
@@ -66,10 +70,9 @@ TEST(TextLayout, WrapsWordsAndCjkAndAligns) {
         float width;
         int lines;
     } cases[] = {
-        {"aaa bbb ccc", 75, 2},    // "aaa bbb" fits 70
-        {"aaa bbb ccc", 65, 3},
-        {"aaaaaaaaaa", 45, 3},     // a word longer than the line breaks anywhere
-        {"亚历山大威廉", 45, 3},   // CJK breaks between any two characters
+        {"aaa bbb ccc", 75, 2},                         // "aaa bbb" fits 70
+        {"aaa bbb ccc", 65, 3},  {"aaaaaaaaaa", 45, 3}, // a word longer than the line breaks anywhere
+        {"亚历山大威廉", 45, 3},                        // CJK breaks between any two characters
         {"a\nb\n\nc", 500, 4},
     };
     for (const auto& k : cases) {
@@ -90,10 +93,10 @@ TEST(TextLayout, BestFitShrinksUntilItFits) {
     s.minSize = 10;
     s.maxSize = 40;
     s.wrap = false;
-    auto l = layoutText("abcdefghij", s, {0, 0, 150, 100}, m);  // 10 letters at size/2 each
+    auto l = layoutText("abcdefghij", s, {0, 0, 150, 100}, m); // 10 letters at size/2 each
     EXPECT_FLOAT_EQ(l.fontSize, 30);
     l = layoutText("abcdefghij", s, {0, 0, 20, 100}, m);
-    EXPECT_FLOAT_EQ(l.fontSize, 10);  // never below the minimum
+    EXPECT_FLOAT_EQ(l.fontSize, 10); // never below the minimum
 }
 
 TEST(TextLayout, GlyphGeometryHasFourVerticesPerCharacterOfTheSource) {
@@ -107,7 +110,7 @@ TEST(TextLayout, GlyphGeometryHasFourVerticesPerCharacterOfTheSource) {
     size_t label = 4 * (text.find("Terms"));
     EXPECT_FLOAT_EQ(l.vertices[label].x, 50);
     EXPECT_FLOAT_EQ(l.vertices[label + 1].x, 60);
-    EXPECT_FLOAT_EQ(l.vertices[4 * 5].x, 50);  // the tag's first character: a degenerate quad
+    EXPECT_FLOAT_EQ(l.vertices[4 * 5].x, 50); // the tag's first character: a degenerate quad
     EXPECT_FLOAT_EQ(l.vertices[4 * 5 + 1].x, 50);
     // A label wrapped onto a second line starts again at the left edge, one line lower.
     auto w = layoutText("aaaa <color=red>bb cc</color>", s, {0, 0, 75, 100}, m);

@@ -13,7 +13,7 @@ float valueAfter(Ease ease, int frames) {
     w.engine.runFrames(frames);
     return o.transform.localScale.x;
 }
-}  // namespace
+} // namespace
 
 TEST(Tween, EasesAtSteppedTimes) {
     // Reference values of the standard curves at a quarter, half and three quarters.
@@ -52,8 +52,8 @@ TEST(Tween, RealTimeIgnoresTheTimeScaleAndGameTimeFollowsIt) {
     group.alpha = 0;
     tween::scale(panel, 1.0f, 0.3f).ease(Ease::Linear).realTime();
     tween::alpha(group, 1, 0.8f).ease(Ease::Linear);
-    w.engine.time().setTimeScale(4);  // fades at four times speed, the grow keeps real time
-    w.engine.runFrames(6);            // 0.1 s of real time
+    w.engine.time().setTimeScale(4); // fades at four times speed, the grow keeps real time
+    w.engine.runFrames(6);           // 0.1 s of real time
     EXPECT_NEAR(panel.transform().localScale.x, 1.0f / 3, 1e-4f);
     EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
 }
@@ -64,7 +64,7 @@ TEST(Tween, DelayCompletionAndStartValue) {
     int done = 0;
     tween::rotateZ(o, 90, 0.5f).ease(Ease::Linear).delay(0.5f).onComplete([&] { ++done; });
     w.engine.runFrames(15);
-    o.transform.rotationZ = 30;  // the tween starts from where the node is after its delay
+    o.transform.rotationZ = 30; // the tween starts from where the node is after its delay
     w.engine.runFrames(30);
     EXPECT_NEAR(o.transform.rotationZ, 30 + 60 * 0.5f, 1e-3f);
     EXPECT_EQ(done, 0);
@@ -133,7 +133,7 @@ struct Starter : Component {
         target = nullptr;
     }
 };
-}  // namespace
+} // namespace
 
 TEST(Tween, StartedDuringAFrameFirstMovesInTheNext) {
     UiWorld w;

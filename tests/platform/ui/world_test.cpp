@@ -45,14 +45,15 @@ TEST(World, RaycastHonoursLayerMasksAndSorting) {
         int mask;
         Collider2D* hit;
     } cases[] = {
-        {{0.5f, 0}, layers::kAll, &spark},                // the higher sorting layer wins
-        {{0.5f, 0}, 1 << heroes, &knight},                // masked to heroes
+        {{0.5f, 0}, layers::kAll, &spark}, // the higher sorting layer wins
+        {{0.5f, 0}, 1 << heroes, &knight}, // masked to heroes
         {{-0.7f, 0}, layers::mask(w.engine, {"Enemy"}), nullptr},
         {{1.9f, 0.5f}, 1 << heroes, nullptr},
         {{1.9f, 0.5f}, layers::kAll, &slime},
     };
-    for (const auto& k : cases) EXPECT_EQ(raycast(w.engine, k.point, k.mask).collider, k.hit) << k.point.x;
-    spark.gameObject().transform.rotationZ = 45;  // rotated boxes test in their own space
+    for (const auto& k : cases)
+        EXPECT_EQ(raycast(w.engine, k.point, k.mask).collider, k.hit) << k.point.x;
+    spark.gameObject().transform.rotationZ = 45; // rotated boxes test in their own space
     EXPECT_TRUE(spark.overlapPoint({0.5f, 1.35f}));
     EXPECT_FALSE(spark.overlapPoint({1.45f, 0.95f}));
     EXPECT_EQ(raycastAll(w.engine, {0.5f, 0}).size(), 3u);
@@ -67,7 +68,7 @@ TEST(World, FlipByYRotationMirrorsTheDrawing) {
     auto list = w.ui.buildDrawList();
     ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_TRUE(list.commands[0].flipX);
-    o.transform.rotationY = 60;  // half width
+    o.transform.rotationY = 60; // half width
     list = w.ui.buildDrawList();
     EXPECT_NEAR(list.commands[0].size.x, list.commands[0].size.y / 2, 0.01f);
 }
