@@ -89,6 +89,7 @@ platform::Sequence KVStartScene::IEOpen() {
     refreshLogo();
     refreshFire();
     if (auto* sound = ZNGameManager::Instance().audioManager.get()) sound->ChangeMusicTo("musicMapScene");
+    if (engine().localization().currentLanguage() == KVSetupLanguage::kChineseSimplified) showDownloadCNVersion();
     loginGp();
     ZNGameManager::Instance().isUploadingWQData = false;
     co_return;
@@ -111,6 +112,18 @@ void KVStartScene::refreshLogo() {
         showNamePanel();
     }
     if (player().sex() == 0 && !isTorven() && kingdomSexPanel) kingdomSexPanel->setActive(true);
+}
+
+void KVStartScene::showDownloadCNVersion() {
+    YWPopoutController::CreateDownloadCNVersionPopoutAlert(
+        "", ZNGameManager::T("DOWNLOAD_CN_VERSION"), kPopoutOrder, true, Alert::ConfrimOrCancel,
+        [](YWPopoutController&, Answer a) {
+            if (a != Answer::OnConfirm) return;
+            auto& e = platform::Engine::current();
+            std::string url = e.settings().getString("shell.cnDownloadUrl");
+            if (!url.empty() && e.services().device) e.services().device->openUrl(url);
+        },
+        "");
 }
 
 void KVStartScene::refreshFire() {

@@ -49,6 +49,8 @@ public:
     bool checkKindomNameExist() const;
     void refreshLogo();
     void refreshFire();
+    // The simplified-Chinese build is still in test: point the player to its package.
+    void showDownloadCNVersion();
 
     platform::Sequence IEOpen();
     platform::Sequence IEShowButtonStart();

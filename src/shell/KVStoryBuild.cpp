@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVSplash.h"
 #include "shell/KVStoryScene.h"
 #include "shell/ZNGameManager.h"
 
@@ -90,6 +91,9 @@ void build(platform::Engine& e) {
     ui::panel(root, "Background", {1242, 2280}, Color::rgba8(14, 14, 22)).stretch();
     ui::Node fire = root.child("Fire").size(1242, 500).at(0, -900);
     auto& fireImg = fire.image({}, Color::rgba8(220, 90, 30, 255));
+    auto& flicker = fire.add<maskController>();
+    flicker.img = fireImg;
+    flicker.mask = {"Sprites/Story/fire_mask_0", "Sprites/Story/fire_mask_1", "Sprites/Story/fire_mask_2"};
     ui::Node black = ui::panel(root, "Black", {1242, 2280}, Color::black());
     black.stretch();
     auto& closing = black.add<jianChuXian>();
