@@ -3,9 +3,11 @@
 #include "data/ZNPlayScenes.h"
 #include "platform/engine/engine.h"
 #include "shell/ShellRegistry.h"
+#include "shell/StartScenes.h"
 
 void registerGame(platform::Engine& engine) {
     registerShell(engine);
+    registerStartScenes(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }

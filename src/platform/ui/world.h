@@ -24,6 +24,8 @@ class Camera : public Component {
     static constexpr float kDefaultOrthographicSize = 11.4f; // half of 2280 px at 100 px a unit
     float orthographicSize = kDefaultOrthographicSize;
     Color background{0, 0, 0, 1};
+    // Where on the screen the camera draws, in viewport units; a shake moves its corner.
+    Rect rect{0, 0, 1, 1};
 
     static Camera* main(Engine& engine);
 

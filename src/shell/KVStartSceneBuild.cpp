@@ -1,0 +1,89 @@
+// The title scene's layout: logo, start button with its spinner, the first-run panels
+// and the permission notice, and the object the host answers.
+#include "platform/engine/engine.h"
+#include "platform/ui/builder.h"
+#include "rules/ZNDataManager.h"
+#include "shell/KVGooglePlayManager.h"
+#include "shell/KVScreenHelpers.h"
+#include "shell/KVSelectSex.h"
+#include "shell/KVStartScene.h"
+#include "shell/ZNGameManager.h"
+
+namespace ui = platform::ui;
+using platform::Color;
+
+namespace {
+constexpr int kNameLimit = 12;
+
+void buildNamePanel(ui::Node root, KVStartScene& s) {
+    ui::Node p = ui::panel(root, "NamePanel", {1000, 800});
+    ui::text(p, "Title", ZNGameManager::T("KINGDOM_NAME_TITLE"), 52).gameObject().transform.anchoredPosition = {0, 290};
+    auto& input = ui::inputField(p, "NameInput", ZNGameManager::T("KINGDOM_NAME_PLACEHOLDER"), {700, 100});
+    input.characterLimit = kNameLimit;
+    input.gameObject().transform.anchoredPosition = {0, 110};
+    auto& hint = ui::text(p, "Hint", ZNGameManager::T("KINGDOM_NAME_EMPTY"), 34, platform::TextAnchor::MiddleCenter,
+                          Color::rgba8(255, 110, 90));
+    hint.gameObject().transform.anchoredPosition = {0, 10};
+    auto& random = ui::button(p, "RandomButton", ZNGameManager::T("KINGDOM_NAME_RANDOM"), [&s] { s.getRandomNameBtnTapped(); });
+    random.gameObject().transform.anchoredPosition = {-220, -200};
+    auto& ok = ui::button(p, "ConfirmButton", ZNGameManager::T("KINGDOM_NAME_CONFIRM"), [&s] { s.confirmNameBtnTapped(); });
+    ok.gameObject().transform.anchoredPosition = {220, -200};
+    s.kingdomNamePanel = p.object();
+    s.kingdomNameHint = hint.gameObject();
+    s.inputField = input;
+}
+
+void buildPermissionPanel(ui::Node root, KVStartScene& s) {
+    ui::Node p = ui::panel(root, "PermissionPanel", {1000, 900});
+    auto& cn = ui::text(p, "CN", ZNGameManager::T("PERMISSION_NOTICE"), 38, platform::TextAnchor::MiddleCenter,
+                        Color::white(), {860, 500});
+    auto& en = ui::text(p, "EN", ZNGameManager::T("PERMISSION_NOTICE"), 38, platform::TextAnchor::MiddleCenter,
+                        Color::white(), {860, 500});
+    cn.gameObject().transform.anchoredPosition = en.gameObject().transform.anchoredPosition = {0, 120};
+    auto& next = ui::button(p, "NextButton", ZNGameManager::T("PERMISSION_NEXT"), [&s] { s.nextBtnTapped(); });
+    next.gameObject().transform.anchoredPosition = {0, -300};
+    s.permissionPanel = p.object();
+    s.permissionCN = cn.gameObject();
+    s.permissionEN = en.gameObject();
+    p.active(false);
+}
+
+void build(platform::Engine& e) {
+    ZNDataManager::Instance();
+    ui::Node root = ui::canvas(e, "OpenCanvas");
+    ui::panel(root, "Background", {1242, 2280}, Color::rgba8(22, 26, 44)).stretch();
+    auto& s = root.add<KVStartScene>();
+    ui::Node fire = root.child("Fire").size(900, 420).at(0, -520);
+    fire.image({}, Color::rgba8(235, 120, 40, 150));
+    s.fireEffect = fire.object();
+    ui::Node logo = root.child("Logo").size(900, 420).at(0, 620);
+    s.logoImg = logo.image("Sprites/Start/logo_cn");
+    s.logoSps = {"Sprites/Start/logo_cn", "Sprites/Start/logo_en", "Sprites/Start/logo_cnt"};
+    ui::text(logo, "Title", ZNGameManager::T("GAME_TITLE"), 110).gameObject().transform.anchoredPosition = {0, 0};
+
+    auto& start = ui::button(root, "StartButton", "", [&s] { s.startBtnTapped(); }, {520, 150});
+    start.gameObject().transform.anchoredPosition = {0, -260};
+    ui::Node startNode(start.gameObject());
+    auto& label = ui::text(startNode, "StartText", ZNGameManager::T("START_GAME"), 56);
+    ui::Node spinner = startNode.child("Loading").size(90, 90);
+    spinner.image({}, Color::rgba8(255, 255, 255, 200));
+    s.buttonStart = start.gameObject();
+    s.buttonStartText = label.gameObject();
+    s.buttonStartLoading = spinner.object();
+    spinner.active(false);
+
+    auto& version = ui::text(root, "Version", "", 30, platform::TextAnchor::MiddleRight, Color::rgba8(200, 200, 200));
+    ui::Node(version.gameObject()).anchor(1, 0).pivot(1, 0).at(-30, 30);
+    version.gameObject().addComponent<KVVersion>();
+
+    buildNamePanel(root, s);
+    buildPermissionPanel(root, s);
+    KVSelectSex& sex = KVSelectSex::build(root);
+    s.kingdomSexPanel = sex.gameObject();
+
+    auto& gp = e.createObject(KVGooglePlayManager::kObjectName).addComponent<KVGooglePlayManager>();
+    gp.startScene = s;
+}
+}  // namespace
+
+void KVStartScene::registerScene(platform::Engine& engine) { engine.scenes().registerScene("Open", build); }
