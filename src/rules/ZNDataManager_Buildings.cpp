@@ -1,5 +1,6 @@
 // The ten buildings, the castle level that follows from their experience, and statues.
 #include "rules/HXCounter.h"
+#include "rules/LevelTableRow.h"
 #include "rules/ZNDataManager.h"
 
 #include <stdexcept>
@@ -8,24 +9,8 @@ namespace {
 using Getter = int (GDEDecorationData::*)() const;
 using Setter = void (GDEDecorationData::*)(int);
 
-// The first "decoration" row whose "allExp" is above the experience, and the row before
-// it; none once the experience has reached the last row. The rows belong to `table`.
-struct CastleRow {
-    const TableRow* row = nullptr;
-    const TableRow* previous = nullptr;
-};
-
-CastleRow castleRow(const ResourceTable& table, int exp) {
-    CastleRow found;
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].getInteger("allExp") > exp) {
-            found.row = &table[i];
-            if (i > 0) found.previous = &table[i - 1];
-            break;
-        }
-    }
-    return found;
-}
+using CastleRow = LevelTableRow;
+CastleRow castleRow(const ResourceTable& table, int exp) { return levelRowForExp(table, exp); }
 }  // namespace
 
 int ZNDataManager::getDecoWallLv() const { return playerData->decorations()->WallLv(); }

@@ -1,29 +1,14 @@
 // The forge's level and the progress within it, derived at every call from its total
 // experience and "forgeLvUp"; nothing but the experience is stored.
 #include "rules/HXCounter.h"
+#include "rules/LevelTableRow.h"
 #include "rules/ZNDataManager.h"
 
 namespace {
 constexpr int kTopForgeLevel = 10;
 
-// The first row whose "allExp" is above the experience, and the row before it; none
-// once the experience has reached the last row. The rows belong to `table`.
-struct ForgeRow {
-    const TableRow* row = nullptr;
-    const TableRow* previous = nullptr;
-};
-
-ForgeRow forgeRow(const ResourceTable& table, int exp) {
-    ForgeRow found;
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].getInteger("allExp") > exp) {
-            found.row = &table[i];
-            if (i > 0) found.previous = &table[i - 1];
-            break;
-        }
-    }
-    return found;
-}
+using ForgeRow = LevelTableRow;
+ForgeRow forgeRow(const ResourceTable& table, int exp) { return levelRowForExp(table, exp); }
 
 int forgeExp(const GDEPlayerData& p) {
     const auto& forge = p.forge();
