@@ -1,6 +1,7 @@
 #include "foundations/ScrollRectSnap.h"
 
 #include "platform/engine/engine.h"
+#include "platform/tween/smooth_damp.h"
 #include "platform/ui/graphic.h"
 
 #include <algorithm>
@@ -15,22 +16,6 @@ bool approximately(float a, float b) {
                                        std::numeric_limits<float>::epsilon() * 8);
 }
 
-// One critically damped smoothing step; `velocity` is updated.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0.0f) == (out > target)) {
-        out = target;
-        velocity = dt > 0 ? (out - target) / dt : 0;
-    }
-    return out;
-}
 }  // namespace
 
 platform::Object* ScrollRectSnap::content() const { return scroll ? scroll->content.get() : nullptr; }
@@ -153,7 +138,7 @@ void ScrollRectSnap::applyLook(bool instant) {
         child.transform.localScale = {s, s};
         if (auto* img = child.getComponentInChildren<platform::Image>(true)) {
             float velocity = 0.3f;
-            img->color.a = std::min(1.0f, smoothDamp(img->color.a, alpha, velocity, 0.3f, time.deltaTime()));
+            img->color.a = std::min(1.0f, platform::smoothDamp(img->color.a, alpha, velocity, 0.3f, time.deltaTime()));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.h"
 
 #include "platform/engine/engine.h"
+#include "platform/tween/smooth_damp.h"
 #include "platform/ui/ui_system.h"
 
 #include <cmath>
@@ -13,22 +14,6 @@ float rubberDelta(float over, float viewSize) {
     return (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
 }
 
-// Critically damped approach to a target, as interface springs have always moved.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = (out - target) / dt;
-    }
-    return out;
-}
 float& axisOf(Vec2& v, int a) {
     return a == 0 ? v.x : v.y;
 }
