@@ -196,8 +196,15 @@ void GDEDataManager::LoadModData() {
     }
 }
 
+void GDEDataManager::HoldSavesUntilRestart() { GDEState::current().savesHeld = true; }
+bool GDEDataManager::savesHeld() { return GDEState::current().savesHeld; }
+
 bool GDEDataManager::Save() {
     auto& st = GDEState::current();
+    if (st.savesHeld) {
+        platform::logInfo("GDE: not saved: a downloaded save waits for the restart");
+        return false;
+    }
     auto& settings = platform::Engine::current().settings();
     std::string why;
     auto bytes = serialise(why);
@@ -215,7 +222,9 @@ bool GDEDataManager::Save() {
     return false;
 }
 
-void GDEDataManager::SaveBackup() { writeBackup(modifiedDataPathBackup()); }
+void GDEDataManager::SaveBackup() {
+    if (!savesHeld()) writeBackup(modifiedDataPathBackup());
+}
 void GDEDataManager::SaveDownloadingBackup() { writeBackup(modifiedDataPathDownloadBackup()); }
 bool GDEDataManager::canSaveFile() { return GDEState::current().canSaveFile; }
 

@@ -14,6 +14,9 @@ struct GDEState {
     bool hasMasterData = false;
     GDETable table;
     bool canSaveFile = true;
+    // Set once a downloaded save is on the device: the live records are the old game's,
+    // so nothing may be written over the new one until the game restarts.
+    bool savesHeld = false;
     std::filesystem::path alternativeRoot = "/";
     // The game's package identifier, part of the earlier save locations.
     std::string applicationId = "com.quillfen.vantorels";

@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/services/identity_token.h"
+#include "platform/services/json.h"
 #include "platform/services/password_hash.h"
 
 #include <algorithm>
@@ -259,14 +260,14 @@ void LocalCloudStore::callFunction(const std::string& name, const nlohmann::json
     std::string caller = requester();
     worker_->post([this, name, op, params, now, caller, forced, done = std::move(done)] {
         if (forced) return done(*forced, nullptr);
-        std::string phone = params.value("phone", "");
+        std::string phone = jsonText(params, "phone");
         if (op == CloudOp::RequestSms) {
             auto r = sendSms(phone, now);
             return done(r, r.ok() ? nlohmann::json(true) : nlohmann::json());
         }
         if (op == CloudOp::VerifySms) {
             bool verified = false;
-            auto r = checkSms(phone, params.value("code", ""), now, verified);
+            auto r = checkSms(phone, jsonText(params, "code"), now, verified);
             return done(r, verified);
         }
         nlohmann::json result;

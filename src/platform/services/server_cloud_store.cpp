@@ -1,6 +1,7 @@
 #include "platform/services/server_cloud_store.h"
 
 #include "platform/engine/log.h"
+#include "platform/services/json.h"
 
 #include <cstdio>
 #include <ctime>
@@ -54,7 +55,7 @@ const std::set<std::string> kServerFields = {"objectId", "createdAt", "updatedAt
 // keep (pointers, dates) are left out.
 std::optional<CloudRecord> toRecord(const std::string& className, const json& o) {
     if (!o.is_object() || !o.contains("objectId") || !o["objectId"].is_string()) return std::nullopt;
-    auto created = parseTime(o.value("createdAt", json()));
+    auto created = parseTime(o.contains("createdAt") ? o["createdAt"] : json());
     auto updated = o.contains("updatedAt") ? parseTime(o["updatedAt"]) : created;
     if (!created || !updated) return std::nullopt;
     CloudRecord r(className);
@@ -109,7 +110,7 @@ ServerCloudStore::Reply ServerCloudStore::exchange(const std::string& method, co
         std::string why = doc.is_object() && doc.contains("error") && doc["error"].is_string()
                               ? doc["error"].get<std::string>()
                               : "HTTP " + std::to_string(res.status);
-        int code = doc.is_object() ? doc.value("code", 0) : 0;
+        int code = doc.is_object() && doc.contains("code") && doc["code"].is_number_integer() ? doc["code"].get<int>() : 0;
         Reply r{failed(why), json::object()};
         r.body["code"] = code;
         return r;
@@ -120,7 +121,7 @@ ServerCloudStore::Reply ServerCloudStore::exchange(const std::string& method, co
 
 ServerCloudStore::Reply ServerCloudStore::call(const std::string& method, const std::string& path, const json& body) {
     Reply r = exchange(method, path, body);
-    if (r.result.ok() || r.body.value("code", 0) != kInvalidSession) return r;
+    if (r.result.ok() || !r.body.is_object() || jsonInt(r.body, "code") != kInvalidSession) return r;
     std::optional<Login> login;
     {
         std::lock_guard lock(mutex_);
@@ -147,7 +148,7 @@ ServerCloudStore::Reply ServerCloudStore::logInNow(const Login& login) {
         return {failed("the cloud server's log-in reply has no session"), {}};
     std::lock_guard lock(mutex_);
     sessionToken_ = b["sessionToken"];
-    user_ = CloudUser{b["objectId"], b.value("username", ""), b.value("email", "")};
+    user_ = CloudUser{b["objectId"], jsonText(b, "username"), jsonText(b, "email")};
     lastLogin_ = login;
     return r;
 }
@@ -237,9 +238,9 @@ void ServerCloudStore::save(const CloudRecord& record, SaveDone done) {
         CloudRecord out(record.className());
         out.replaceFields(record.fields());
         const json& b = r.body;
-        std::string id = isNew ? b.value("objectId", "") : record.objectId();
-        auto created = isNew ? parseTime(b.value("createdAt", json())) : record.createdAt();
-        auto updated = isNew ? created : parseTime(b.value("updatedAt", json()));
+        std::string id = isNew ? jsonText(b, "objectId") : record.objectId();
+        auto created = isNew ? parseTime(b.contains("createdAt") ? b["createdAt"] : json()) : record.createdAt();
+        auto updated = isNew ? created : parseTime(b.contains("updatedAt") ? b["updatedAt"] : json());
         if (id.empty() || !created || !updated)
             return done(failed("the cloud server's reply to a save cannot be read"), record);
         out.setStored(id, *created, *updated);
