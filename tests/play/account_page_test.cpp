@@ -2,6 +2,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVCountDown.h"
 #include "shell/KVSaveManager.h"
