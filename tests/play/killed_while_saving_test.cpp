@@ -169,7 +169,10 @@ TEST(KilledWhileSaving, AKillAtEachWriteOfASaveLeavesTheLastSaveOrTheOneBefore) 
     ASSERT_TRUE(GDEDataManager::Save());
 
     for (int killAt = 0; killAt < 16; ++killAt) {
-        ASSERT_TRUE(GDEDataManager::Save()) << "round 0 again: the child's first save may not finish";
+        // Where the child starts from, as its first save may not finish.
+        const int start = 100 + killAt;
+        small.playRound(start);
+        ASSERT_TRUE(GDEDataManager::Save());
         int report[2];
         ASSERT_EQ(::pipe(report), 0);
         const pid_t child = ::fork();
@@ -191,7 +194,8 @@ TEST(KilledWhileSaving, AKillAtEachWriteOfASaveLeavesTheLastSaveOrTheOneBefore) 
 
         const Loaded l = loadAsTheNextStart(dir.path());
         ASSERT_TRUE(l.whole) << "kill at write " << killAt << ": round " << l.round;
-        ASSERT_TRUE(l.round == last || l.round == last + 1)
+        const int before = last == 0 ? start : last;
+        ASSERT_TRUE(l.round == before || l.round == last + 1)
             << "kill at write " << killAt << ": round " << l.round << ", last reported " << last;
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVAndroidBackController.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
@@ -53,6 +54,8 @@ TEST(QuitSaves, ClosingTheWindowOrAQuitSignalTenSecondsIntoTheTownSaves) {
 TEST(QuitSaves, TheBackKeysQuitAnswerOnTheTitleSaves) {
     PlayWorld w;
     w.load("Open");
+    KVAndroidBackController::Instance();
+    w.advance(0.5f);  // past the back key's first cool-down
     ZNDataManager::Instance().AddCoin(5);
     std::filesystem::remove(w.dataDir() / "gde_mod_data.bytes");
     w.pressBack();
@@ -78,7 +81,7 @@ TEST(LostSave, TheTitleSaysSoAndWhereTheUnreadableCopiesAreBeforeANewGame) {
     const std::string message = w.text("PopoutConfirm/AlertWindow/MessageText");
     EXPECT_NE(message.find(w.dataDir().string()), std::string::npos) << message;
     EXPECT_EQ(message.find("{0}"), std::string::npos);
-    w.tap("PopoutConfirm/AlertWindow/ConfirmButton");
+    w.tap("PopoutConfirm/AlertWindow/OkayButton");
     w.load("Open");
     w.advance(0.5f);
     EXPECT_FALSE(w.shows("PopoutConfirm") && w.text("PopoutConfirm/AlertWindow/MessageText") == message)
