@@ -7,8 +7,10 @@
 #include "data/GDESaveReader.h"
 #include "data/GDESaveWriter.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/file_keeping.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -64,6 +66,9 @@ struct World {
     std::unique_ptr<platform::Engine> engine;
 };
 
+// The figure that shows what the code costs on a busy machine is the fastest run.
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 World& world() {
     static World w;
     return w;
@@ -109,7 +114,7 @@ void BM_WholeSave(benchmark::State& state) {
     for (auto _ : state)
         if (!GDEDataManager::Save()) state.SkipWithError("save failed");
 }
-BENCHMARK(BM_WholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeSave)->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same without the flushes: what the save costs the frame apart from the device.
 void BM_WholeSaveNoFlush(benchmark::State& state) {
@@ -119,7 +124,7 @@ void BM_WholeSaveNoFlush(benchmark::State& state) {
         if (!GDEDataManager::Save()) state.SkipWithError("save failed");
     platform::files::setFlushToDevice(true);
 }
-BENCHMARK(BM_WholeSaveNoFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WholeSaveNoFlush)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A start's load from the files the saves above left: a new engine on the folder reads
 // the settings file, then LoadModData reads, checks and decodes the newest copy and
@@ -136,7 +141,7 @@ void BM_LoadFromDisk(benchmark::State& state) {
         if (GDEDataManager::ModifiedData().size() != 300) state.SkipWithError("the table did not load");
     }
 }
-BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LoadFromDisk)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_EngineOnEmptyFolder(benchmark::State& state) {
     auto empty = world().dir / "empty";
@@ -149,7 +154,7 @@ void BM_EngineOnEmptyFolder(benchmark::State& state) {
         benchmark::DoNotOptimize(&start);
     }
 }
-BENCHMARK(BM_EngineOnEmptyFolder)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_EngineOnEmptyFolder)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/engine/settings_file.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -161,8 +162,10 @@ private:
     bool string(std::string& out) {
         if (!expect('"')) return false;
         for (;;) {
-            const char* stop = p_;
-            while (stop < end_ && *stop != '"' && *stop != '\\') ++stop;
+            auto* quote = static_cast<const char*>(std::memchr(p_, '"', size_t(end_ - p_)));
+            const char* limit = quote ? quote : end_;
+            auto* slash = static_cast<const char*>(std::memchr(p_, '\\', size_t(limit - p_)));
+            const char* stop = slash ? slash : limit;
             out.append(p_, size_t(stop - p_));
             p_ = stop;
             if (p_ >= end_) return fail("a text without its closing quote");
@@ -252,14 +255,35 @@ private:
     std::string error_;
 };
 
+// Whether any of the eight bytes needs an escape: a control character, '"' or '\\'.
+// A byte of a UTF-8 sequence (0x80 and up) never does. A rare false alarm only sends
+// those eight bytes the slow way.
+bool mayNeedEscape(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto zeroByte = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+    return ((w - ones * 0x20) & ~w & highs) | zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\'));
+}
+
+// A text that needs no escapes, the hex copy among them, is appended in one piece.
 void quoted(std::string& out, std::string_view text) {
     out.push_back('"');
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = uint8_t(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+    size_t run = 0, i = 0;
+    while (i < text.size()) {
+        if (i + 8 <= text.size()) {
+            uint64_t w;
+            std::memcpy(&w, text.data() + i, 8);
+            if (!mayNeedEscape(w)) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = uint8_t(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
         out.append(text.data() + run, i - run);
-        run = i + 1;
+        run = ++i;
         if (c == '"' || c == '\\') {
             out.push_back('\\');
             out.push_back(char(c));
