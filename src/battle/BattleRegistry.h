@@ -1,0 +1,7 @@
+#pragma once
+// The battle's interface templates: the battle units.
+namespace platform {
+class Engine;
+}
+
+void registerBattle(platform::Engine& engine);

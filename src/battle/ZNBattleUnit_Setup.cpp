@@ -1,0 +1,203 @@
+// A knight's set-up from the owned knight and its five slots, its skills by career,
+// its name and stars.
+#include "battle/ZNActionPanelController.h"
+#include "battle/ZNBattleUnit.h"
+#include "battle/ZNHeroController.h"
+#include "platform/engine/log.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/text.h"
+#include "rules/ZNDataManager.h"
+#include "shell/KVKnightGemController.h"
+
+#include <algorithm>
+#include <array>
+
+using CareerType = ZNConstants::CareerType;
+
+void ZNBattleUnit::initHeroController(int heroHashcode) {
+    skills.clear();
+    isFacingRight = true;
+    initHero(heroHashcode);
+    initArmor(heroHashcode);
+    initMasterHand(heroHashcode);
+    initSlaveHand(heroHashcode);
+    initStone(heroHashcode, false);
+    if (_heroController && _heroController->canEquipTwoStones) initStone(heroHashcode, true);
+    if (_heroController) _heroController->InitHeroBasicProperties();
+
+    // Through the getters, so an ability rate already in force is included.
+    originalDmgRef = getUnitDmgReflection();
+    originalSTR = getUnitSTR();
+    originalMgDamage = getUnitMGDamage();
+    originalDEF = getUnitDEF();
+    originalHpRegen = getUnitHPRegenPerTurn();
+
+    if (auto* ap = _apController.get()) ap->initActionPanel(skills, getUnitID());
+    if (auto* model = unit_model.get()) modelOriginLocalPos = model->transform.localPosition;
+
+    showName();
+    if (auto* name = nameText.get(); name && !nameColors.empty()) {
+        // A unit below one star (an unknown knight) takes the first colour.
+        const int level = std::clamp(getUnitLEVEL(), 1, 6);
+        name->color = nameColors[size_t(std::min<int>(level, int(nameColors.size()))) - 1];
+    }
+    showKnightStars();
+    if (auto* gem = knightPromoteNum.get()) gem->initDiaNum(getUnitLEVEL());
+}
+
+void ZNBattleUnit::showCharacterModel(int /*heroHashcode*/, int /*careerCode*/) {
+    // TODO: dress the figure (hash code, unfolded career code, scale 0.6) once the
+    // figure controller is in the tree.
+}
+
+int ZNBattleUnit::foldCareerCode(int code) {
+    if (code > 27) return code - 17;
+    if (code >= 23) return code - 14;
+    return code;
+}
+
+void ZNBattleUnit::initHero(int heroHashcode) {
+    unitHashcode = heroHashcode;
+    ZNDataManager& dm = ZNDataManager::Instance();
+    const auto knight = dm.GetHeroOwnedByHashcode(heroHashcode);
+    const int id = dm.getHeroIdByHashCode(heroHashcode);
+    if (!knight) platform::logWarning("battle unit: no knight has hash code ", heroHashcode, "; knight id 0");
+
+    ZNHero& hero = gameObject().addComponent<ZNHero>();
+    if (_heroController) _heroController->_hero = &hero;
+
+    const int careerCode = ZNDataManager::getHeroCareerById(id);
+    const ZNDataManager::HXHeroData data = dm.GetHeroDataByID(id, knight ? knight->starNumUpgradeTimes() : 0);
+    showCharacterModel(heroHashcode, careerCode);
+
+    const auto career = CareerType(foldCareerCode(careerCode));
+    if (_heroController) _heroController->canEquipTwoStones = data.canEquipTwoStones;
+    const auto num = [](const std::string* text) { return text ? Number(*text) : Number::Zero; };
+    const int expLevel = dm.getLevelByExp(num(knight ? &knight->n_exp() : nullptr));
+    hero.initHeroData(career, expLevel, data.starNum, data.hp + num(knight ? &knight->n_hpPotionAdd() : nullptr),
+                      data.str + num(knight ? &knight->n_strPotionAdd() : nullptr), data.def, data.speed, data.cri,
+                      data.criDmg, data.dodge, data.dmgReduction, data.dmgReflection, data.goldRate,
+                      data.mgDamage + num(knight ? &knight->n_mgDamagePotionAdd() : nullptr), data.mgRate,
+                      data.mp + num(knight ? &knight->n_mpPotionAdd() : nullptr), data.hpRegenPerTurn, id, data.name,
+                      knight ? knight->wakeNum() : 0);
+    addSkillByCareerType(career, data.starNum);
+    showEnemyBlood = true;
+}
+
+namespace {
+// The object the worn pieces' stat components go on.
+platform::Object& modelObject(ZNBattleUnit& unit) {
+    return unit.unit_model ? *unit.unit_model : unit.gameObject();
+}
+
+// Fills a slot's component from its record and table; see initArmor and the others.
+// Returns the row used, or none when the component keeps its empty or default block.
+template <class Piece>
+const TableRow* fillPiece(Piece& piece, const std::shared_ptr<GDEEquipmentData>& slot, const ResourceTable& table,
+                          bool matchIdText) {
+    if (!slot || slot->equipId() == 0) {
+        piece.initDataEmpty();
+        return nullptr;
+    }
+    const std::string idText = std::to_string(slot->equipId());
+    const auto row = std::find_if(table.begin(), table.end(), [&](const TableRow& r) {
+        return matchIdText ? r["id"] == idText : ZNDataManager::getInteger(r["id"]) == slot->equipId();
+    });
+    // An id without a row keeps the constructor block and adds nothing.
+    if (row == table.end()) return nullptr;
+    const int up = slot->equipUpLv();
+    const auto num = [&](std::string_view column) { return Number((*row)[column]); };
+    const auto integer = [&](std::string_view column) { return ZNDataManager::getInteger((*row)[column]); };
+    piece.initData(slot->equipLv() + up, ZNDataManager::getEquipHpByUpLv(num("hp"), up),
+                   ZNDataManager::getEquipStrByUpLv(num("str"), up), integer("def"), integer("speed"),
+                   integer("cri"), integer("criDamage"), integer("dodge"), integer("dmgReduction"),
+                   integer("dmgReflection"), num("goldRate"), ZNDataManager::getEquipMgDamageByUpLv(num("mgDamage"), up),
+                   integer("mgRate"), ZNDataManager::getEquipMpByUpLv(num("mp"), up), num("hpRegenPerTurn"),
+                   integer("id"), ZNDataManager::getEquipNameTranslation((*row)["name"]), 0);
+    return &*row;
+}
+}  // namespace
+
+void ZNBattleUnit::initArmor(int heroHashcode) {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    const auto slot = dm.GetHeroEquipArmor(heroHashcode);
+    ZNArmor& armor = modelObject(*this).addComponent<ZNArmor>();
+    if (_heroController) _heroController->_armor = &armor;
+    const ResourceTable table = dm.ReadFromCSV("armor");
+    if (const TableRow* row = fillPiece(armor, slot, table, false))
+        armor.armorType = ZNConstants::ArmorType(ZNDataManager::getArmorTypeByString((*row)["type"]));
+}
+
+void ZNBattleUnit::initMasterHand(int heroHashcode) {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    const auto slot = dm.GetHeroEquipMasterHand(heroHashcode);
+    ZNMasterHand& hand = modelObject(*this).addComponent<ZNMasterHand>();
+    if (_heroController) _heroController->_masterHand = &hand;
+    const ResourceTable table = dm.ReadFromCSV("handheld");
+    if (const TableRow* row = fillPiece(hand, slot, table, false))
+        hand.handheldType = ZNConstants::HandheldType(ZNDataManager::getHandheldTypeByString((*row)["type"]));
+}
+
+void ZNBattleUnit::initSlaveHand(int heroHashcode) {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    const auto slot = dm.GetHeroEquipSlaveHand(heroHashcode);
+    ZNSlaveHand& hand = modelObject(*this).addComponent<ZNSlaveHand>();
+    if (_heroController) _heroController->_slaveHand = &hand;
+    const ResourceTable table = dm.ReadFromCSV("handheld");
+    if (const TableRow* row = fillPiece(hand, slot, table, false))
+        hand.handheldType = ZNConstants::HandheldType(ZNDataManager::getHandheldTypeByString((*row)["type"]));
+}
+
+void ZNBattleUnit::initStone(int heroHashcode, bool isSecondStone) {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    const auto slot = dm.GetHeroEquipStone(heroHashcode, isSecondStone);
+    ZNStone& stone = modelObject(*this).addComponent<ZNStone>();
+    if (_heroController) (isSecondStone ? _heroController->_stone2 : _heroController->_stone1) = &stone;
+    const ResourceTable table = dm.ReadFromCSV("stone");
+    if (const TableRow* row = fillPiece(stone, slot, table, true))
+        stone.stoneType = ZNConstants::StoneType(ZNDataManager::getStoneTypeByString((*row)["type"]));
+}
+
+void ZNBattleUnit::addSkillByCareerType(CareerType careerType, int level) {
+    static constexpr std::array<std::array<const char*, 3>, 13> kSkills{{
+        {"Taunt", "Block", "Slash"},
+        {"Fireball", "Storm", "EnergyBlast"},
+        {"Heal", "Purify", "GroupHeal"},
+        {"AOEArrow", "Shoot", "FireArrow"},
+        {"Bless", "Shield", "Punish"},
+        {"Sneak", "Hide", "Poison"},
+        {"Drunk", "Duel", "Bullshit"},
+        {"Protect", "Cure", "Sleep"},
+        {"HeavenSword", "Immortality", "Revive"},
+        {"Weakness", "BackWay", "DarkMonster"},
+        {"Focus", "FistOfAnger", "FistOfJustice"},
+        {"Encore", "EsotericDance", "BadgerGame"},
+        {"Guardian", "GoBallistic", "Therapeutic"},
+    }};
+    const int c = int(careerType);
+    if (c < 0 || c >= int(kSkills.size())) return;
+    skills.emplace_back(kSkills[size_t(c)][0]);
+    if (level >= ZNConstants::SKILL2_UNLOCK_REQ_STARNUM) skills.emplace_back(kSkills[size_t(c)][1]);
+    if (level >= ZNConstants::SKILL3_UNLOCK_REQ_STARNUM) skills.emplace_back(kSkills[size_t(c)][2]);
+}
+
+void ZNBattleUnit::showName() {
+    platform::Text* name = nameText.get();
+    if (!name) return;
+    const int id = ZNDataManager::Instance().getHeroIdByHashCode(unitHashcode);
+    platform::logInfo("show name:", id, "&", unitHashcode);
+    // The special knights' names sit higher, above their taller figures.
+    static constexpr std::array<float, 5> kLift{10.0f, 4.0f, 44.2f, 26.5f, 42.9f};
+    if (id >= ZNDataManager::kFirstSpecialHeroId && id < ZNDataManager::kFirstSpecialHeroId + int(kLift.size()))
+        platform::setLocalPosition(name->gameObject(), {0, kLift[size_t(id - ZNDataManager::kFirstSpecialHeroId)]});
+    name->text = _heroController ? _heroController->Name : std::string();
+}
+
+void ZNBattleUnit::hideName() {
+    if (auto* name = nameText.get()) name->text.clear();
+}
+
+void ZNBattleUnit::showKnightStars() {
+    const int level = getUnitLEVEL();
+    for (size_t i = 0; i < starImgs.size(); ++i) setShown(starImgs[i], level < 6 && int(i) < level);
+}
