@@ -146,8 +146,8 @@ public:
     void showName();
     void hideName();
     void showKnightStars();
-    // The career a knight code fights as: the later careers' codes folded onto 0..12.
-    static int foldCareerCode(int code);
+    // The entry of `nameColors` for a star count: min(6, stars) − 1, the first below one star.
+    static int nameColorIndex(int level);
 
     // ---- stats ------------------------------------------------------------------------
     int getUnitID() const;

@@ -36,11 +36,8 @@ void ZNBattleUnit::initHeroController(int heroHashcode) {
     if (auto* model = unit_model.get()) modelOriginLocalPos = model->transform.localPosition;
 
     showName();
-    if (auto* name = nameText.get(); name && !nameColors.empty()) {
-        // A unit below one star (an unknown knight) takes the first colour.
-        const int level = std::clamp(getUnitLEVEL(), 1, 6);
-        name->color = nameColors[size_t(std::min<int>(level, int(nameColors.size()))) - 1];
-    }
+    if (auto* name = nameText.get(); name && !nameColors.empty())
+        name->color = nameColors[size_t(std::min(nameColorIndex(getUnitLEVEL()), int(nameColors.size()) - 1))];
     showKnightStars();
     if (auto* gem = knightPromoteNum.get()) gem->initDiaNum(getUnitLEVEL());
 }
@@ -50,10 +47,9 @@ void ZNBattleUnit::showCharacterModel(int /*heroHashcode*/, int /*careerCode*/) 
     // figure controller is in the tree.
 }
 
-int ZNBattleUnit::foldCareerCode(int code) {
-    if (code > 27) return code - 17;
-    if (code >= 23) return code - 14;
-    return code;
+int ZNBattleUnit::nameColorIndex(int level) {
+    // A unit below one star (an empty definition) takes the first colour, not entry −1.
+    return std::clamp(level, 1, 6) - 1;
 }
 
 void ZNBattleUnit::initHero(int heroHashcode) {
@@ -70,7 +66,7 @@ void ZNBattleUnit::initHero(int heroHashcode) {
     const ZNDataManager::HXHeroData data = dm.GetHeroDataByID(id, knight ? knight->starNumUpgradeTimes() : 0);
     showCharacterModel(heroHashcode, careerCode);
 
-    const auto career = CareerType(foldCareerCode(careerCode));
+    const auto career = CareerType(ZNDataManager::normalizeCareerCode(careerCode));
     if (_heroController) _heroController->canEquipTwoStones = data.canEquipTwoStones;
     const auto num = [](const std::string* text) { return text ? Number(*text) : Number::Zero; };
     const int expLevel = dm.getLevelByExp(num(knight ? &knight->n_exp() : nullptr));
