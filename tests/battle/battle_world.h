@@ -21,6 +21,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,9 @@ private:
     TempDir dir;
     int hires_ = 0;
 };
+
+// Big numbers print as their digits in failure messages.
+inline void PrintTo(const Number& n, std::ostream* os) { *os << n.ConvertNumberToString(); }
 
 struct LogLines {
     std::vector<std::string> lines;
