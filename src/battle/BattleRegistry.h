@@ -1,0 +1,8 @@
+#pragma once
+// The battle's interface templates (figures under "Models/", effects under "Effects/")
+// and the hooks it binds in the rules (rare-knight tag pictures).
+namespace platform {
+class Engine;
+}
+
+void registerBattle(platform::Engine& engine);
