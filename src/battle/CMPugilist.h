@@ -5,7 +5,6 @@
 class CMPugilist : public CMSoldier {
 public:
     void changeRandomSuit() override;
-    void SetupSuit() override;
     void initCharacterModel(int headId, int bodyId, int hand1Id, int hand2Id, int foot1Id, int foot2Id,
                             int equip1Id, int equip2Id, float scale) override;
 

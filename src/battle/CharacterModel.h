@@ -101,6 +101,8 @@ protected:
     // The slot of that name in the armature, or none.
     platform::ArmatureSlot* findSlot(const char* name) const;
     void playIdleLoop();
+    // Local scale (s, s), x negative while facing left.
+    void applyScale(float s);
     // The local-position step of the monster members.
     void moveBy(float dx, float dy);
     // The seeded look draws of a knight member.

@@ -22,6 +22,8 @@ public:
         int sound;              // button-sound index; -1: none
     };
     static constexpr int kEffectCount = 37;
+    // The assassin's strike keeps its template's slant wherever it plays.
+    static constexpr float kAssassinRotation = 35;
     static const std::array<EffectInfo, kEffectCount>& effects();
     // "Effects/commonEffect" + name: the interface template of an effect.
     static std::string templateOf(std::string_view effectName);
