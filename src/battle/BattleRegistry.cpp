@@ -1,5 +1,12 @@
 #include "battle/BattleRegistry.h"
 
 #include "battle/BattleUnitTemplates.h"
+#include "battle/ModelManager.h"
+#include "battle/YWEffectManager.h"
 
-void registerBattle(platform::Engine& engine) { registerBattleUnitTemplates(engine); }
+void registerBattle(platform::Engine& engine) {
+    ModelManager::registerModelTemplates(engine);
+    YWEffectManager::registerEffectTemplates(engine);
+    YWEffectManager::bindRareTagPictures();
+    registerBattleUnitTemplates(engine);
+}
