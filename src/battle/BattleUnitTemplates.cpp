@@ -1,5 +1,6 @@
 #include "battle/BattleUnitTemplates.h"
 
+#include "battle/CharacterModelController.h"
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGoldController.h"
@@ -173,10 +174,13 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
     goldController.goldText = &label(gold, "goldText", 0, 30, false);
     goldController.goldParent = &engine.createObject("goldParent", &gold);
 
+    // An enemy's figure is dressed by its set-up; until then its body draws as a shape.
     const float size = kind == Kind::Boss ? 2.0f : 1.0f;
-    Object& model = shape(root, "unit_model", {size * 0.8f, size}, hero ? Color::rgba8(90, 140, 230)
-                                                                         : Color::rgba8(190, 80, 70), true);
+    Object& model = hero ? engine.createObject("unit_model", &root)
+                         : shape(root, "unit_model", {size * 0.8f, size}, Color::rgba8(190, 80, 70), true);
     unit.unit_model = &model;
+    Object& figure = engine.createObject("unit_character_model", &model);
+    unit.unit_character_model = &figure.addComponent<CharacterModelController>();
     buildEffects(unit, root, kind);
     buildStatus(unit, root, kind);
     return root;

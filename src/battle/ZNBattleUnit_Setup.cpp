@@ -1,5 +1,6 @@
 // A knight's set-up from the owned knight and its five slots, its skills by career,
 // its name and stars.
+#include "battle/CharacterModelController.h"
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNHeroController.h"
@@ -42,9 +43,9 @@ void ZNBattleUnit::initHeroController(int heroHashcode) {
     if (auto* gem = knightPromoteNum.get()) gem->initDiaNum(getUnitLEVEL());
 }
 
-void ZNBattleUnit::showCharacterModel(int /*heroHashcode*/, int /*careerCode*/) {
-    // TODO: dress the figure (hash code, unfolded career code, scale 0.6) once the
-    // figure controller is in the tree.
+void ZNBattleUnit::showCharacterModel(int heroHashcode, int careerCode) {
+    if (auto* figure = unit_character_model.get())
+        figure->initCharacterModel(heroHashcode, ZNConstants::CharacterAnimType(careerCode), 0.6f);
 }
 
 int ZNBattleUnit::nameColorIndex(int level) {

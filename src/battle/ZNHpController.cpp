@@ -1,6 +1,9 @@
 #include "battle/ZNHpController.h"
 
+#include "battle/CharacterModelController.h"
+#include "battle/YWEffectManager.h"
 #include "battle/ZNBattleUnit.h"
+#include "platform/ui/world.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -123,11 +126,21 @@ void ZNHpController::showDamageAnimation(const Number& damage) {
 
 void ZNHpController::ShowDamageAnimation(const Number& damage) { startCoroutine(IEShowHurtAnim(damage)); }
 
+CharacterModel* ZNHpController::figure() const {
+    const ZNBattleUnit* u = _battleUnit.get();
+    const CharacterModelController* c = u ? u->unit_character_model.get() : nullptr;
+    return c ? c->currentCharacterModel() : nullptr;
+}
+
 platform::Sequence ZNHpController::IEShowHurtAnim(Number damage) {
-    // TODO: the hurt effect at EffectPlayPos and the figure's "hurt" then "idle" once
-    // the effect manager and the figure controller are in the tree.
+    if (const ZNBattleUnit* u = _battleUnit.get(); u && u->EffectPlayPos) {
+        const platform::Vec2 at = platform::worldPositionOf(*u->EffectPlayPos);
+        YWEffectManager::Instance().playCommonEffectHurt(at.x, at.y, 0);
+    }
     startCoroutine(IEShowTextAnimation(damageText, damage, false, false));
+    if (CharacterModel* m = figure()) m->changeModelAnim(ZNConstants::AnimName_HURT, false);
     co_await platform::waitSeconds(0.3f);
+    if (CharacterModel* m = figure()) m->changeModelAnim(ZNConstants::AnimName_IDLE, true);
 }
 
 void ZNHpController::showExtraDamageAnimation(const Number& damage, bool isCounter) {

@@ -12,6 +12,7 @@ namespace platform {
 class CanvasGroup;
 class Text;
 }  // namespace platform
+class CharacterModel;
 class ZNBattleUnit;
 
 class ZNHpController : public platform::Component {
@@ -61,6 +62,7 @@ public:
 
 private:
     bool unitDead() const;
+    CharacterModel* figure() const;  // the unit's current figure, if it has one
     void showHpText(const Number& n);
     void die();
     platform::Sequence IERefreshState();

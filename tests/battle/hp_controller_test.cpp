@@ -1,6 +1,8 @@
 #include "battle_world.h"
 
+#include "battle/CharacterModelController.h"
 #include "foundations/RandomEx.h"
+#include "platform/anim/armature.h"
 #include "platform/ui/text.h"
 
 #include <functional>
@@ -242,4 +244,17 @@ TEST_F(DamagePipeline, ThreeImmuneHitsBringTheResistMessage) {
     m.showMagicReduceAnim();
     EXPECT_TRUE(m.magicShiled50->activeSelf());
     EXPECT_EQ(shown(m.ReduceText), ZNGameManager::T("C7Knight38") + "45%");
+}
+
+TEST_F(DamagePipeline, AHitShowsTheHurtOfTheKnightsFigure) {
+    ZNBattleUnit& k = knightUnit(hire(5));
+    CharacterModel* figure = k.unit_character_model->currentCharacterModel();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->linkedCharacterHashcode, k.unitHashcode);
+    auto* armature = figure->gameObject().getComponentInChildren<platform::Armature>(true);
+    ASSERT_NE(armature, nullptr);
+    k._hpController->getDamaged(Number(1), false, nullptr, false);
+    EXPECT_EQ(armature->lastAnimationName(), ZNConstants::AnimName_HURT);
+    engine->advance(0.35);
+    EXPECT_EQ(armature->lastAnimationName(), ZNConstants::AnimName_IDLE);
 }
