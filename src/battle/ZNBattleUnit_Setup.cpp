@@ -113,46 +113,40 @@ const TableRow* fillPiece(Piece& piece, const std::shared_ptr<GDEEquipmentData>&
                    integer("id"), ZNDataManager::getEquipNameTranslation((*row)["name"]), 0);
     return &*row;
 }
+
+// One slot: its stat component goes on the figure's object and into the hero
+// controller's field; a row found fills it and gives its kind.
+template <class Piece, class Kind>
+void initSlot(ZNBattleUnit& unit, const std::shared_ptr<GDEEquipmentData>& slot, std::string_view tableName,
+              bool matchIdText, platform::Ref<Piece> ZNHeroController::*field, Kind Piece::*kind,
+              int (*parseKind)(std::string_view)) {
+    Piece& piece = modelObject(unit).addComponent<Piece>();
+    if (unit._heroController) unit._heroController.get()->*field = &piece;
+    const ResourceTable table = ZNDataManager::Instance().ReadFromCSV(tableName);
+    if (const TableRow* row = fillPiece(piece, slot, table, matchIdText)) piece.*kind = Kind(parseKind((*row)["type"]));
+}
 }  // namespace
 
 void ZNBattleUnit::initArmor(int heroHashcode) {
-    ZNDataManager& dm = ZNDataManager::Instance();
-    const auto slot = dm.GetHeroEquipArmor(heroHashcode);
-    ZNArmor& armor = modelObject(*this).addComponent<ZNArmor>();
-    if (_heroController) _heroController->_armor = &armor;
-    const ResourceTable table = dm.ReadFromCSV("armor");
-    if (const TableRow* row = fillPiece(armor, slot, table, false))
-        armor.armorType = ZNConstants::ArmorType(ZNDataManager::getArmorTypeByString((*row)["type"]));
+    initSlot(*this, ZNDataManager::Instance().GetHeroEquipArmor(heroHashcode), "armor", false,
+             &ZNHeroController::_armor, &ZNArmor::armorType, &ZNDataManager::getArmorTypeByString);
 }
 
 void ZNBattleUnit::initMasterHand(int heroHashcode) {
-    ZNDataManager& dm = ZNDataManager::Instance();
-    const auto slot = dm.GetHeroEquipMasterHand(heroHashcode);
-    ZNMasterHand& hand = modelObject(*this).addComponent<ZNMasterHand>();
-    if (_heroController) _heroController->_masterHand = &hand;
-    const ResourceTable table = dm.ReadFromCSV("handheld");
-    if (const TableRow* row = fillPiece(hand, slot, table, false))
-        hand.handheldType = ZNConstants::HandheldType(ZNDataManager::getHandheldTypeByString((*row)["type"]));
+    initSlot(*this, ZNDataManager::Instance().GetHeroEquipMasterHand(heroHashcode), "handheld", false,
+             &ZNHeroController::_masterHand, &ZNMasterHand::handheldType, &ZNDataManager::getHandheldTypeByString);
 }
 
 void ZNBattleUnit::initSlaveHand(int heroHashcode) {
-    ZNDataManager& dm = ZNDataManager::Instance();
-    const auto slot = dm.GetHeroEquipSlaveHand(heroHashcode);
-    ZNSlaveHand& hand = modelObject(*this).addComponent<ZNSlaveHand>();
-    if (_heroController) _heroController->_slaveHand = &hand;
-    const ResourceTable table = dm.ReadFromCSV("handheld");
-    if (const TableRow* row = fillPiece(hand, slot, table, false))
-        hand.handheldType = ZNConstants::HandheldType(ZNDataManager::getHandheldTypeByString((*row)["type"]));
+    initSlot(*this, ZNDataManager::Instance().GetHeroEquipSlaveHand(heroHashcode), "handheld", false,
+             &ZNHeroController::_slaveHand, &ZNSlaveHand::handheldType, &ZNDataManager::getHandheldTypeByString);
 }
 
 void ZNBattleUnit::initStone(int heroHashcode, bool isSecondStone) {
-    ZNDataManager& dm = ZNDataManager::Instance();
-    const auto slot = dm.GetHeroEquipStone(heroHashcode, isSecondStone);
-    ZNStone& stone = modelObject(*this).addComponent<ZNStone>();
-    if (_heroController) (isSecondStone ? _heroController->_stone2 : _heroController->_stone1) = &stone;
-    const ResourceTable table = dm.ReadFromCSV("stone");
-    if (const TableRow* row = fillPiece(stone, slot, table, true))
-        stone.stoneType = ZNConstants::StoneType(ZNDataManager::getStoneTypeByString((*row)["type"]));
+    // A stone's row is found by the id cell's text.
+    initSlot(*this, ZNDataManager::Instance().GetHeroEquipStone(heroHashcode, isSecondStone), "stone", true,
+             isSecondStone ? &ZNHeroController::_stone2 : &ZNHeroController::_stone1, &ZNStone::stoneType,
+             &ZNDataManager::getStoneTypeByString);
 }
 
 void ZNBattleUnit::addSkillByCareerType(CareerType careerType, int level) {

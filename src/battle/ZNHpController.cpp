@@ -1,5 +1,6 @@
 #include "battle/ZNHpController.h"
 
+#include "battle/BattleFloatingText.h"
 #include "battle/CharacterModelController.h"
 #include "battle/YWEffectManager.h"
 #include "battle/ZNBattleUnit.h"
@@ -187,18 +188,5 @@ platform::Sequence ZNHpController::IEShowTextAnimation(platform::Ref<platform::T
         }
         if (isCounter) t->text = ZNGameManager::T("Counter") + t->text;
     }
-    o.setActive(true);
-    t->setAlpha(0);
-    platform::tween::alpha(*t, 1, TEXT_FADE_TIME);
-    co_await platform::waitSeconds(TEXT_FADE_TIME);
-    if (!text) co_return;
-    platform::tween::localMove(o, {0, TEXT_MOVE_HEIGHT}, TEXT_MOVE_TIME);
-    co_await platform::waitSeconds(TEXT_MOVE_TIME);
-    if (!text) co_return;
-    platform::tween::localMove(o, {0, 0}, TEXT_MOVE_TIME);
-    co_await platform::waitSeconds(TEXT_MOVE_TIME);
-    if (!text) co_return;
-    platform::tween::alpha(*t, 0, TEXT_FADE_TIME);
-    co_await platform::waitSeconds(TEXT_FADE_TIME);
-    if (text) o.setActive(false);
+    co_await IEFloatBattleText(text, TEXT_FADE_TIME, TEXT_MOVE_TIME, TEXT_MOVE_HEIGHT);
 }

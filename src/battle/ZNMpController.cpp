@@ -1,5 +1,6 @@
 #include "battle/ZNMpController.h"
 
+#include "battle/BattleFloatingText.h"
 #include "battle/ZNBattleUnit.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
@@ -61,24 +62,10 @@ void ZNMpController::refreshMpProgressBar() {
 platform::Sequence ZNMpController::IEShowAddMpAnimation(Number mpVal) {
     platform::Text* t = addMpText.get();
     if (!t) co_return;
-    platform::Ref<platform::Text> ref(t);
     platform::Object& o = t->gameObject();
     platform::setLocalPosition(o, {0, 0});
     const auto c = ZNConstants::color_blue_dark;
     t->color = platform::Color::rgba8(c.r, c.g, c.b, c.a);
     t->text = "+" + mpVal.ToString();
-    o.setActive(true);
-    t->setAlpha(0);
-    platform::tween::alpha(*t, 1, TEXT_FADE_TIME);
-    co_await platform::waitSeconds(TEXT_FADE_TIME);
-    if (!ref) co_return;
-    platform::tween::localMove(o, {0, TEXT_MOVE_HEIGHT}, TEXT_MOVE_TIME);
-    co_await platform::waitSeconds(TEXT_MOVE_TIME);
-    if (!ref) co_return;
-    platform::tween::localMove(o, {0, 0}, TEXT_MOVE_TIME);
-    co_await platform::waitSeconds(TEXT_MOVE_TIME);
-    if (!ref) co_return;
-    platform::tween::alpha(*t, 0, TEXT_FADE_TIME);
-    co_await platform::waitSeconds(TEXT_FADE_TIME);
-    if (ref) o.setActive(false);
+    co_await IEFloatBattleText(addMpText, TEXT_FADE_TIME, TEXT_MOVE_TIME, TEXT_MOVE_HEIGHT);
 }
