@@ -1,8 +1,8 @@
 #include "game_registry.h"
 
 #include "battle/BattleRegistry.h"
-#include "data/ZNPlayScenes.h"
 #include "platform/engine/engine.h"
+#include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
 

@@ -1,6 +1,6 @@
-#include "battle_world.h"
+#include "unit_world.h"
 
-class UnitStats : public BattleWorld {};
+class UnitStats : public UnitWorld {};
 
 TEST_F(UnitStats, KnightsReadTheRunsAbilityRatesOnTopOfTheRawField) {
     ZNBattleUnit& k = knightUnit(hire(5));

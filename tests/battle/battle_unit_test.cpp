@@ -1,4 +1,4 @@
-#include "battle_world.h"
+#include "unit_world.h"
 
 #include "battle/ZNActionPanelController.h"
 #include "platform/ui/text.h"
@@ -51,7 +51,7 @@ std::vector<std::string> plus(const ZNBasicProperty& base, const std::vector<int
 }
 }  // namespace
 
-class KnightSetup : public BattleWorld {
+class KnightSetup : public UnitWorld {
 protected:
     void wear(int h, int armor, int hand, bool masterHand, int stone, bool secondStone, int lv = 1, int up = 0) {
         if (armor) {

@@ -1,4 +1,4 @@
-#include "battle_world.h"
+#include "unit_world.h"
 
 #include "battle/CharacterModelController.h"
 #include "foundations/RandomEx.h"
@@ -13,7 +13,7 @@ std::string shown(const platform::Ref<platform::Text>& t) {
 }
 }  // namespace
 
-class DamagePipeline : public BattleWorld {
+class DamagePipeline : public UnitWorld {
 protected:
     int buff(ZNConstants::CareerType c) { return dm().getSkillBuffByType(c, ZNDataManager::TempleType::Skill1); }
 };

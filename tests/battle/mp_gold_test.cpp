@@ -1,9 +1,9 @@
-#include "battle_world.h"
+#include "unit_world.h"
 
 #include "battle/ZNGoldController.h"
 #include "platform/ui/text.h"
 
-class ManaAndGold : public BattleWorld {};
+class ManaAndGold : public UnitWorld {};
 
 TEST_F(ManaAndGold, PayingStopsAtZeroAndGainsStopAtTheMaximum) {
     ZNBattleUnit& e = enemyUnit(100, 0, false, 60);

@@ -1,9 +1,9 @@
-#include "battle_world.h"
+#include "unit_world.h"
 
 #include "battle/DDAManager.h"
 #include "platform/ui/text.h"
 
-class StatusEffects : public BattleWorld {
+class StatusEffects : public UnitWorld {
 protected:
     // One of the unit's own turns as the turn engine runs it: a sleeper is skipped when
     // asleep at the start; the ticks run either way. True when the unit acts.

@@ -1,5 +1,5 @@
 #pragma once
-// Collects every log line while it lives, so a test can check what was said.
+// Every log line written while it lives, for tests that check what was logged (and how often).
 #include "platform/engine/log.h"
 
 #include <string>
@@ -11,9 +11,6 @@ struct LogLines {
     int id;
     LogLines() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
     ~LogLines() { platform::removeLogSink(id); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    // Lines that contain `part`.
     int count(std::string_view part) const {
         int n = 0;
         for (const auto& l : lines) n += l.find(part) != std::string::npos;
