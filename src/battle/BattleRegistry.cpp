@@ -1,5 +1,6 @@
 #include "battle/BattleRegistry.h"
 
+#include "battle/FigureGallery.h"
 #include "battle/ModelManager.h"
 #include "battle/YWEffectManager.h"
 
@@ -7,4 +8,5 @@ void registerBattle(platform::Engine& engine) {
     ModelManager::registerModelTemplates(engine);
     YWEffectManager::registerEffectTemplates(engine);
     YWEffectManager::bindRareTagPictures();
+    registerFigureGallery(engine);
 }

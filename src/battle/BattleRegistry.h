@@ -1,6 +1,7 @@
 #pragma once
 // The battle's interface templates (figures under "Models/", effects under "Effects/")
-// and the hooks it binds in the rules (rare-knight tag pictures).
+// the hooks it binds in the rules (rare-knight tag pictures) and the developer scene
+// "FigureGallery".
 namespace platform {
 class Engine;
 }
