@@ -66,7 +66,8 @@ TEST_F(BattleWorld, NewMonstersStandOnABottomCardByTheirHead) {
             const int n = numberOf(m->dressPlan().at("head"), kMonster + "NewMonsterImage/newMonster");
             EXPECT_GE(n, c.low);
             EXPECT_LE(n, c.high);
-            const float lift = c.lift >= 0 ? c.lift : (n <= 5 ? 40.116f : n <= 10 ? 43.101f : n <= 15 ? 78 : n <= 20 ? 69.15f : 64.2f);
+            const float byHead = n <= 5 ? 40.116f : n <= 10 ? 43.101f : n <= 15 ? 78 : n <= 20 ? 69.15f : 64.2f;
+            const float lift = c.lift >= 0 ? c.lift : byHead;
             EXPECT_FLOAT_EQ(m->gameObject().transform.localPosition.y, m->scaleSize * lift) << "head " << n;
         }
     }

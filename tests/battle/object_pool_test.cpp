@@ -1,3 +1,4 @@
+#include "battle/ParticleSystemManager.h"
 #include "battle/YWEffectManager.h"
 #include "battle/YWObjectPool.h"
 #include "battle_world.h"
@@ -90,4 +91,17 @@ TEST_F(EffectPool, RareTagsComeFromTheEffectManagersTable) {
     EXPECT_EQ(icon.gameObject().find("RareTag")->getComponent<platform::Image>()->sprite, "english");
     ZNDataManager::addRareKnightTag(icon, 212345, 1);
     EXPECT_EQ(icon.gameObject().find("RareTag")->getComponent<platform::Image>()->sprite, "ordinary");
+}
+
+TEST_F(EffectPool, ParticleSystemsAreInFullFlowWhenFirstSeen) {
+    platform::Object& o = engine->createObject("Ambience");
+    auto& emitter = o.addComponent<platform::ParticleEmitter>();
+    emitter.playOnAwake = false;
+    emitter.rate = 20;
+    emitter.lifetime = 2;
+    auto& manager = o.addComponent<ParticleSystemManager>();
+    manager.particleSystems.emplace_back(emitter);
+    engine->runFrames(1);
+    EXPECT_TRUE(emitter.isPlaying());
+    EXPECT_GE(emitter.particleCount(), 35u) << "two seconds of particles alive at once";
 }
