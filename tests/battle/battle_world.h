@@ -8,6 +8,7 @@
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -58,18 +59,6 @@ private:
         registerBattle(*engine);
     }
     int seats_ = 0;
-};
-
-struct LogLines {
-    std::vector<std::string> lines;
-    int id;
-    LogLines() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
-    ~LogLines() { platform::removeLogSink(id); }
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
 };
 
 inline std::string numbered(const std::string& root, int n) { return root + std::to_string(n); }

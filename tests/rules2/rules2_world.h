@@ -3,6 +3,7 @@
 // temple lists a seeded game would have.
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,16 +40,4 @@ protected:
 
 private:
     int hires_ = 0;
-};
-
-struct LogLines {
-    std::vector<std::string> lines;
-    int id;
-    LogLines() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
-    ~LogLines() { platform::removeLogSink(id); }
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
 };

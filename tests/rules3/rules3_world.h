@@ -8,6 +8,7 @@
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/temp_dir.h"
+#include "support/log_lines.h"
 
 #include <filesystem>
 #include <fstream>
@@ -69,16 +70,4 @@ private:
     std::filesystem::path assets() const { return dir.path() / "assets"; }
     TempDir dir;
     int hires_ = 0;
-};
-
-struct LogLines {
-    std::vector<std::string> lines;
-    int id;
-    LogLines() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
-    ~LogLines() { platform::removeLogSink(id); }
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
 };
