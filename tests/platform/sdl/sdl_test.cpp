@@ -19,8 +19,9 @@
 using namespace platform;
 
 namespace {
-const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
+// From the source tree's root, not __FILE__: a shared compiler cache may make that relative.
+const std::filesystem::path kGolden = std::filesystem::path(VANTORELS_ASSETS_DIR).parent_path() / "tests" /
+                                      "platform" / "sdl" / "golden" / "ui_gallery.png";
 
 class Sdl : public ::testing::Test {
   protected:
