@@ -1,6 +1,7 @@
 #include "battle/BattleRegistry.h"
 
 #include "battle/BattleUnitTemplates.h"
+#include "battle/FigureGallery.h"
 #include "battle/ModelManager.h"
 #include "battle/YWEffectManager.h"
 
@@ -8,5 +9,6 @@ void registerBattle(platform::Engine& engine) {
     ModelManager::registerModelTemplates(engine);
     YWEffectManager::registerEffectTemplates(engine);
     YWEffectManager::bindRareTagPictures();
+    registerFigureGallery(engine);
     registerBattleUnitTemplates(engine);
 }

@@ -49,7 +49,9 @@ std::optional<std::string> CMSoldier::leftWeaponPicture() const {
 
 std::optional<std::string> CMSoldier::rightWeaponPicture() const { return mainHandPicture(defaultRightWeapon()); }
 
-std::string CMSoldier::defaultRightWeapon() const { return "Sprites/AnimationImage/SoldierAnimImage/EquipImage/sword0"; }
+std::string CMSoldier::defaultRightWeapon() const {
+    return "Sprites/AnimationImage/SoldierAnimImage/EquipImage/sword0";
+}
 
 std::string CMSoldier::mainHandPicture(const std::string& defaultRoot) const {
     if (_rightWeaponIndex <= 500) return defaultRoot + std::to_string(_rightWeaponIndex);
@@ -59,7 +61,9 @@ std::string CMSoldier::mainHandPicture(const std::string& defaultRoot) const {
     return std::string(EQUIP_FILE_ROOT) + image;
 }
 
-std::string CMSoldier::commonBody() const { return "Sprites/AnimationImage/body/b" + std::to_string(drawById(1, 31, 9)); }
+std::string CMSoldier::commonBody() const {
+    return "Sprites/AnimationImage/body/b" + std::to_string(drawById(1, 31, 9));
+}
 
 std::string CMSoldier::numbered(const std::string& root, int n) {
     return root + (n <= 9 ? "0" : "") + std::to_string(n);

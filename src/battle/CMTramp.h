@@ -8,5 +8,7 @@ protected:
         return "Sprites/AnimationImage/TrampAnimImage/HeadImage/tramp_head0" + std::to_string(_headIndex);
     }
     std::optional<std::string> leftWeaponPicture() const override { return std::string(EMPTY_FILE_ROOT); }
-    std::string defaultRightWeapon() const override { return "Sprites/AnimationImage/TrampAnimImage/EquipImage/sticks_0"; }
+    std::string defaultRightWeapon() const override {
+        return "Sprites/AnimationImage/TrampAnimImage/EquipImage/sticks_0";
+    }
 };

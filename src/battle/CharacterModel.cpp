@@ -41,6 +41,9 @@ void CharacterModel::changeModelAnim(std::string_view animName, bool isLoop) {
 }
 
 void CharacterModel::shake() {
+    // A shake comes back to where it began: finish the last one first, or quick hits
+    // would walk the figure away from its place.
+    platform::tween::kill(gameObject(), true);
     platform::tween::shakePosition(gameObject(), 0.3f, {20, 20}, 10, 90);
 }
 

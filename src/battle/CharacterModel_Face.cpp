@@ -129,6 +129,7 @@ void CharacterModel::dressHair(SpriteRenderer& headImg) {
         }
     }
     hairNode->setActive(true);
+    hair->size = headImg.size;  // until the picture gives its own size
     sizeToPicture(*hair, hairPixelImgToImgRatio);
     hairNode->transform.localPosition = offset;
     sizeToPicture(headImg, hairPixelImgToImgRatio);

@@ -94,7 +94,7 @@ unsigned addMember(Object& o, int kind, CharacterModel*& out) {
     }
 }
 
-void addPicture(Object& root, CharacterModel& m, const platform::ArmatureData& rig, unsigned parts) {
+void addPictures(Object& root, CharacterModel& m, const platform::ArmatureData& rig, unsigned parts) {
     using Field = platform::Ref<SpriteRenderer> CharacterModel::*;
     const struct {
         Part part;
@@ -141,7 +141,9 @@ Object& buildModel(platform::Engine& e, Object* parent, int kind, bool bottom) {
     const unsigned parts = addMember(root, kind, model);
     model->_armatureComp = platform::Ref<platform::Armature>(armature);
     model->isFinalBossModel = kind >= 14 && kind <= 16;
-    addPicture(root, *model, rig, parts);
+    // Our figure pictures are drawn at 128 pixels a unit of the rig.
+    model->PixelImgToImgRatio = model->hairPixelImgToImgRatio = 128;
+    addPictures(root, *model, rig, parts);
     return root;
 }
 

@@ -86,12 +86,16 @@ void shape(ParticleEmitter& p, Motion m) {
         p.burst = 12, p.rate = 40, p.duration = 0.4f, p.speed = 6, p.direction = -90, p.spread = 8;
         p.lifetime = 0.4f;
         break;
-    case Motion::Slash: p.burst = 24, p.rate = 0, p.speed = 7, p.direction = 20, p.spread = 6, p.lifetime = 0.25f; break;
+    case Motion::Slash:
+        p.burst = 24, p.rate = 0, p.speed = 7, p.direction = 20, p.spread = 6, p.lifetime = 0.25f;
+        break;
     case Motion::Cloud:
         p.burst = 16, p.rate = 10, p.duration = 0.8f, p.speed = 0.4f, p.spread = 180, p.lifetime = 1.2f;
         p.startSize = 0.5f, p.endSize = 0.8f;
         break;
-    case Motion::Ring: p.burst = 40, p.rate = 0, p.speed = 2, p.spread = 180, p.lifetime = 0.6f, p.endSize = 0.2f; break;
+    case Motion::Ring:
+        p.burst = 40, p.rate = 0, p.speed = 2, p.spread = 180, p.lifetime = 0.6f, p.endSize = 0.2f;
+        break;
     }
 }
 
