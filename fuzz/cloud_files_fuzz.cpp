@@ -1,6 +1,7 @@
 // The local cloud store's files on arbitrary contents (a records file and the users
 // file, split from one input): a request on them answers or fails, never crashes; a
 // file it cannot use is set aside, not written over.
+#include "platform/engine/log.h"
 #include "platform/services/local_cloud_store.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ const std::filesystem::path& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (platform::setLogQuiet(true), true);  // a hostile input is logged at length
+    (void)quiet;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t cut = input.find('\0');
     std::string_view records = input.substr(0, cut);

@@ -4,6 +4,7 @@
 #include "data/GDEDataManager.h"
 #include "data/GDERecords.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -43,6 +44,8 @@ std::string key(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (platform::setLogQuiet(true), true);  // a hostile input is logged at length
+    (void)quiet;
     static platform::Engine engine;  // no data folder: nothing is written
     FuzzedDataProvider in(data, size);
     const auto& classes = GDERecordClasses();

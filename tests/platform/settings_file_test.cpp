@@ -2,6 +2,7 @@
 // that is not a settings file never costs the rest, nor shows up in the log.
 #include "platform/engine/engine.h"
 #include "platform/engine/settings_file.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 
 #include <cmath>
@@ -12,20 +13,6 @@
 using namespace platform;
 
 namespace {
-
-struct Logged {
-    Logged() {
-        sink = addLogSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
-    }
-    ~Logged() { removeLogSink(sink); }
-    bool mentions(std::string_view text) const {
-        for (auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    int sink;
-    std::vector<std::string> lines;
-};
 
 void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
@@ -46,7 +33,7 @@ TEST(SettingsFile, BadValuesTakeTheirDefaultWithOneLineAndTheRestIsKept) {
  "strings": {"PlayerPrefsSaveData": "0A-1B-FF", "secret": "kept", "num": 4},
  "other": {"ignored": true}
 })");
-    Logged log;
+    LogLines log;
     SettingsStore s(dir / "settings.json");
     EXPECT_EQ(s.getFloat("volume"), 0.5f);
     EXPECT_EQ(s.getFloat("tiny"), -3.4e38f);
@@ -56,15 +43,15 @@ TEST(SettingsFile, BadValuesTakeTheirDefaultWithOneLineAndTheRestIsKept) {
     for (const char* key : {"huge", "gone", "wide", "frac", "text", "list", "num"}) EXPECT_FALSE(s.hasKey(key)) << key;
     EXPECT_EQ(s.getInt("wide", 9), 9);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(log.mentions("ints.wide")) << log.lines[0];
-    EXPECT_FALSE(log.mentions("3000000000"));
+    EXPECT_TRUE(log.count("ints.wide") > 0) << log.lines[0];
+    EXPECT_FALSE(log.count("3000000000") > 0);
     EXPECT_TRUE(aside(dir.path()).empty()) << "the file is not thrown away";
 }
 
 TEST(SettingsFile, FloatsThatAreNotFiniteAreRefusedWhenSet) {
     SettingsStore s;
     s.setFloat("volume", 0.25f);
-    Logged log;
+    LogLines log;
     for (float bad : {INFINITY, -INFINITY, NAN}) s.setFloat("volume", bad);
     EXPECT_EQ(s.getFloat("volume"), 0.25f);
     EXPECT_EQ(log.lines.size(), 3u);
@@ -118,16 +105,16 @@ TEST(SettingsFile, TextsThatAreNotSettingsFilesAreRefusedNamingThePlaceNotTheTex
 
 TEST(SettingsFile, AFileThatCannotBeUsedIsKeptAsideAndTheStoreStartsEmpty) {
     TempDir dir;
-    Logged log;
+    LogLines log;
     write(dir / "settings.json", R"({"strings": {"PlayerPrefsSaveData": "0A-1B-secret)");
     SettingsStore unreadable(dir / "settings.json");
     EXPECT_FALSE(unreadable.hasKey("PlayerPrefsSaveData"));
-    EXPECT_FALSE(log.mentions("secret"));
+    EXPECT_FALSE(log.count("secret") > 0);
 
     write(dir / "settings.json", "");
     std::filesystem::resize_file(dir / "settings.json", (uintmax_t(64) << 20) + 1);  // sparse
     SettingsStore huge(dir / "settings.json");
-    EXPECT_TRUE(log.mentions("larger than 64 MiB"));
+    EXPECT_TRUE(log.count("larger than 64 MiB") > 0);
     EXPECT_EQ(aside(dir.path()).size(), 2u) << "both kept, each under its time";
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
 }
