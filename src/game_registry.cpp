@@ -4,10 +4,12 @@
 #include "platform/engine/engine.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
+#include "town/TownRegistry.h"
 
 void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerStartScenes(engine);
+    registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }
