@@ -13,6 +13,11 @@ void reach(PlayWorld& w, const std::string& scene, float seconds = 12) {
     for (int i = 0; i < int(seconds * 60) && w.activeScene() != scene; ++i) w.frames(1);
     ASSERT_EQ(w.activeScene(), scene);
 }
+
+// A lock icon's part, shown or hidden.
+bool shown(PlayWorld& w, const std::string& part) {
+    return w.object("HomeCanvas/Map/Content/Ground/" + part.substr(0, part.find('/'))).find(part.substr(part.find('/') + 1))->activeSelf();
+}
 } // namespace
 
 TEST(TownEntry, FortyFiveLevelsOnTheCardOpensByItselfAndRaisesTheKingdomTwice) {
@@ -31,7 +36,7 @@ TEST(TownEntry, FortyFiveLevelsOnTheCardOpensByItselfAndRaisesTheKingdomTwice) {
     EXPECT_EQ(w.text("HomeCanvas/Banner/NameText"), "Evergard");
     EXPECT_EQ(w.text("HomeCanvas/Banner/LevelText"), "LV.1");
     EXPECT_FALSE(w.shows("HomeCanvas/SharePanel"));
-    EXPECT_TRUE(w.object("HomeCanvas/Map/Content/Ground/Lock2/LockImg").activeSelf());
+    EXPECT_TRUE(shown(w, "Lock2/LockImg"));
 
     dm.playerData->set_newBestLevel(45);
     const int gems = dm.GetGem();
@@ -47,8 +52,8 @@ TEST(TownEntry, FortyFiveLevelsOnTheCardOpensByItselfAndRaisesTheKingdomTwice) {
     w.advance(1);
     EXPECT_EQ(w.text("HomeCanvas/Banner/LevelText"), "LV.3");
     EXPECT_EQ(w.text("HomeCanvas/TopBar/Gem/GemText"), Number(gems + 20).ToString());
-    EXPECT_FALSE(w.object("HomeCanvas/Map/Content/Ground/Lock2/LockImg").activeSelf());
-    EXPECT_TRUE(w.object("HomeCanvas/Map/Content/Ground/Lock2/NewImg").activeSelf());
-    EXPECT_TRUE(w.object("HomeCanvas/Map/Content/Ground/Lock17/NewImg").activeSelf());
-    EXPECT_TRUE(w.object("HomeCanvas/Map/Content/Ground/Lock3/LockImg").activeSelf());
+    EXPECT_FALSE(shown(w, "Lock2/LockImg"));
+    EXPECT_TRUE(shown(w, "Lock2/NewImg"));
+    EXPECT_TRUE(shown(w, "Lock17/NewImg"));
+    EXPECT_TRUE(shown(w, "Lock3/LockImg"));
 }

@@ -92,7 +92,7 @@ TEST(TownStart, CompensationsPayTheFundTiersAndComeBackUntilConfirmed) {
         ASSERT_EQ(alerts.size(), 2u) << "the TORVEN one and the one of every edition";
         alerts[0]->CancelTapped();
         t.world.advance(1);
-        t.world.tap("PopoutConfirmCon/AlertWindow/ConfirmButton");
+        t.world.tap("PopoutConfirmCon/AlertWindow/OkayButton");
         t.world.advance(1);
         EXPECT_EQ(t.dm().GetGem(), gems + c.gems);
         EXPECT_FALSE(t.settings().torvenNewVersion());

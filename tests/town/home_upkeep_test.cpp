@@ -1,5 +1,6 @@
 // What the town does every frame while it is open: the daily reset of the advert
 // counters, the video cool-downs, the pending gift; and the level progress it shows.
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "shell/ZNGameManager.h"
 #include "town_world.h"
@@ -102,7 +103,7 @@ TEST(TownGift, APendingGiftShowsNextFrameAndPaysOnConfirm) {
     t.world.frames(1);
     EXPECT_FALSE(home.giftFlag);
     EXPECT_EQ(t.world.text("PopoutConfirm/AlertWindow/MessageText"), "You receive: \u24601500 \u246130");
-    t.world.tap("PopoutConfirm/AlertWindow/ConfirmButton");
+    t.world.tap("PopoutConfirm/AlertWindow/OkayButton");
     EXPECT_EQ(t.dm().GetGem(), gems + 30);
     EXPECT_EQ(t.dm().GetCoin(), coins + Number(1500));
 }

@@ -3,8 +3,10 @@
 #include "platform/ui/builder.h"
 #include "shell/HXKingdomGate.h"
 #include "shell/UIEffectManager.h"
+#include "shell/ZNGameManager.h"
 #include "shell/YWPopoutController.h"
 #include "town/KVSharePanel.h"
+#include "town/KVSingleLock.h"
 #include "town_world.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +78,11 @@ TEST(TownKingdom, TheUpgradePaysGemsPerLevelAndPotionsFromLevelTen) {
         EXPECT_GE(potions, c.minPotions);
         EXPECT_LE(potions, c.maxPotions);
         EXPECT_EQ(t.world.shows("HomeCanvas/SharePanel/UpgradePanel"), due);
-        if (!due) EXPECT_EQ(messages(t), std::vector<std::string>{ZNGameManager::T("C7ShareText14")});
-        if (due) EXPECT_EQ(t.world.text("HomeCanvas/SharePanel/UpgradePanel/RewardText"), std::to_string(c.gemChange));
+        if (due) {
+            EXPECT_EQ(t.world.text("HomeCanvas/SharePanel/UpgradePanel/RewardText"), std::to_string(c.gemChange));
+        } else {
+            EXPECT_EQ(messages(t), std::vector<std::string>{ZNGameManager::T("C7ShareText14")});
+        }
         EXPECT_EQ(t.world.text("HomeCanvas/SharePanel/LevelText"), "LV." + std::to_string(c.newK + 1));
     }
 }
@@ -151,16 +156,18 @@ TEST(TownLocks, ALockOpensAtItsLevelAndItsBadgeStaysUntilSeen) {
     TownWorld t;
     t.player().set_kingdomLv(30); // L 31
     t.player().set_newBestLevel(600);
-    t.enter();
-    EXPECT_TRUE(t.world.object("HomeCanvas/Map/Content/Ground/Lock12/LockImg").activeSelf());
-    EXPECT_FALSE(t.world.object("HomeCanvas/Map/Content/Ground/Lock12/NewImg").activeSelf());
-    EXPECT_FALSE(t.world.object("HomeCanvas/Map/Content/Ground/Lock11/LockImg").activeSelf());
+    ZNHomeScene& home = t.enter();
+    KVSingleLock& lock12 = *home.locks[12];
+    EXPECT_EQ(lock12.reqUnlockLv, 32);
+    EXPECT_TRUE(lock12.lockImg->activeSelf());
+    EXPECT_FALSE(lock12.newImg->activeSelf());
+    EXPECT_FALSE(home.locks[11]->lockImg->activeSelf());
     t.player().set_kingdomLv(31); // L 32
-    t.home().refreshAllLockState();
-    EXPECT_FALSE(t.world.object("HomeCanvas/Map/Content/Ground/Lock12/LockImg").activeSelf());
-    EXPECT_TRUE(t.world.object("HomeCanvas/Map/Content/Ground/Lock12/NewImg").activeSelf());
+    home.refreshAllLockState();
+    EXPECT_FALSE(lock12.lockImg->activeSelf());
+    EXPECT_TRUE(lock12.newImg->activeSelf());
     HXKingdomGate::markSeen(12);
-    EXPECT_FALSE(t.world.object("HomeCanvas/Map/Content/Ground/Lock12/NewImg").activeSelf()) << "at once";
+    EXPECT_FALSE(lock12.newImg->activeSelf()) << "at once";
     EXPECT_EQ((*t.settings().newFlagState)[12], 1);
 }
 
