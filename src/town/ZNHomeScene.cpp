@@ -63,6 +63,8 @@ platform::Sequence ZNHomeScene::IEStart() {
     refreshAllLockState();                                                    // 23
     checkMapMove();
     CheckDebugState();
+    if (!dialogManager || !popoutIntro)
+        platform::logInfo("home: dialogue box and highlight overlay: not built yet; counted as inactive");
     if (kingdomDrifted()) startCoroutine(IAutoUpgrade());                     // 24
     auto& player = *dm.playerData;                                            // 25
     if (player.SumMaxPassLevel() >= 30 && !settings.ChargeGiftFirstShow() && !settings.ChargeGiftGotState() &&
