@@ -1,7 +1,10 @@
 // What the town does every frame while it is open: the daily reset of the advert
 // counters, the video cool-downs, the pending gift; and the level progress it shows.
+#include "foundations/NotificationCenter.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "shell/KVBasicRedDotController.h"
 #include "shell/ZNGameManager.h"
 #include "town_world.h"
 
@@ -140,4 +143,40 @@ TEST(TownProgress, OfflineTimeIsNeverNegative) {
     EXPECT_EQ(home.getOfflineSeconds(), 0);
     t.dm().setLastDispatchCalculateTime(ZNDataManager::getMyCurrTime().addSeconds(-600));
     EXPECT_EQ(home.getOfflineSeconds(), 600);
+}
+
+namespace {
+struct ReadyBadge : KVBasicRedDotController {
+    bool ready = false;
+    void CheckRedDot() override { ready ? showRedDot() : hideRedDot(); }
+};
+} // namespace
+
+TEST(TownBadges, TheNovicePackFollowsTheTwelfthBadgeAndKnightCountsFollowTheirPost) {
+    TownWorld t;
+    ZNHomeScene& home = t.enter();
+    auto& holder = t.world.object("HomeCanvas");
+    std::vector<ReadyBadge*> badges;
+    for (int i = 0; i < 12; ++i) {
+        auto& b = holder.addComponent<ReadyBadge>();
+        b.redDot = platform::ui::node(holder, "Dot" + std::to_string(i)).object();
+        badges.push_back(&b);
+        home.redDots.emplace_back(b);
+    }
+    badges[10]->ready = true;
+    home.refreshRedDots();
+    EXPECT_FALSE(t.world.shows("HomeCanvas/NoviceButton"));
+    EXPECT_TRUE(badges[10]->redDot->activeSelf());
+    badges[11]->ready = true;
+    home.refreshRedDots();
+    EXPECT_TRUE(t.world.shows("HomeCanvas/NoviceButton"));
+    badges[11]->ready = false;
+    home.refreshRedDots();
+    EXPECT_FALSE(t.world.shows("HomeCanvas/NoviceButton"));
+
+    t.dm().changeMaxKnightHireNum(7);
+    NotificationCenter::DefaultCenter().PostNotification(nullptr, "KnightsNumberChanged");
+    EXPECT_EQ(t.world.text("HomeCanvas/Info/KnightsText"),
+              "Knights " + std::to_string(t.dm().GetHeroOwned()->size()) + "/" +
+                  std::to_string(t.dm().getMaxKnightHireNum()));
 }
