@@ -1,7 +1,7 @@
 // The town's layout: the scrolling map with its lock icons, the kingdom banner, the
 // progress and counts, the video buttons and the top bar. Objects that tests and later
 // parts reach have fixed names under "HomeCanvas".
-#include "data/ZNPlayScenes.h"
+#include "rules/ZNPlayScenes.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
