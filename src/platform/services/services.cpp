@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/quit_signal.h"
 #include "platform/services/curl_http.h"
 #include "platform/services/fake_services.h"
 #include "platform/services/password_hash.h"
@@ -71,7 +72,7 @@ std::shared_ptr<CloudStore> desktopCloud(Engine& engine, const std::shared_ptr<H
 
 std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
     auto s = std::make_shared<Services>();
-    auto quit = [&engine] { engine.quit(); };
+    auto quit = [&engine] { quitRun(engine); };
     s->http = std::make_shared<CurlHttp>();
     s->cloud = desktopCloud(engine, s->http);
     s->analytics = std::make_shared<JsonLinesAnalytics>(fileIn(engine, "analytics.jsonl"), [&engine] { return engine.clock().now(); });
