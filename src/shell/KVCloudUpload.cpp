@@ -49,6 +49,24 @@ void KVCloudUpload::logInAccount(platform::CloudStore& cloud, platform::GamesSer
     });
 }
 
+void KVCloudUpload::findAccountRecords(platform::CloudStore& cloud, platform::GamesService* games,
+                                       const std::string& account, Found found,
+                                       std::function<void(const std::string& why)> cannotStart) {
+    auto find = [store = &cloud, account, found, cannotStart](bool loggedIn) {
+        if (!loggedIn) return found({platform::CloudStatus::Failed, "the account could not be logged in"}, {});
+        try {
+            store->find("gameData", "userName", platform::CloudValue(account), found);
+        } catch (const platform::CloudError& err) {
+            cannotStart(err.what());
+        }
+    };
+    try {
+        logInAccount(cloud, games, account, find);
+    } catch (const platform::CloudError& err) {
+        cannotStart(err.what());
+    }
+}
+
 bool KVCloudUpload::start(platform::Engine& engine, std::weak_ptr<const bool> owner, Data u, Done done) {
     if (u.account.empty()) {
         platform::logWarning("cloud: no upload without an account id");
@@ -72,19 +90,9 @@ bool KVCloudUpload::start(platform::Engine& engine, std::weak_ptr<const bool> ow
             answer(false);
         }
     };
-    try {
-        logInAccount(*cloud, engine.services().games.get(), u.account, [cloud, u, answer, saveFound](bool ok) {
-            if (!ok) return answer(false);
-            try {
-                cloud->find("gameData", "userName", platform::CloudValue(u.account), saveFound);
-            } catch (const platform::CloudError& err) {
-                platform::logWarning("cloud: the upload cannot look for the record: ", err.what());
-                answer(false);
-            }
-        });
-    } catch (const platform::CloudError& err) {
-        platform::logWarning("cloud: the upload cannot start: ", err.what());
-        return false;
-    }
+    findAccountRecords(*cloud, engine.services().games.get(), u.account, saveFound, [answer](const std::string& why) {
+        platform::logWarning("cloud: the upload cannot look for the record: ", why);
+        answer(false);
+    });
     return true;
 }

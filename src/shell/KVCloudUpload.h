@@ -14,6 +14,7 @@
 
 namespace platform {
 class CloudRecord;
+struct CloudResult;
 class CloudStore;
 class Engine;
 class GamesService;
@@ -42,4 +43,11 @@ class KVCloudUpload {
     // account the games service does not know goes on as whoever the store has.
     static void logInAccount(platform::CloudStore& cloud, platform::GamesService* games, const std::string& account,
                              Next next);
+    // Logs the account in, then finds its "gameData" records. A failed log-in reaches
+    // `found` as a failed find; a find that cannot start calls `cannotStart` (from any
+    // thread) with the reason.
+    using Found = std::function<void(const platform::CloudResult&, std::vector<platform::CloudRecord>)>;
+    static void findAccountRecords(platform::CloudStore& cloud, platform::GamesService* games,
+                                   const std::string& account, Found found,
+                                   std::function<void(const std::string& why)> cannotStart);
 };

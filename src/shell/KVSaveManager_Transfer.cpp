@@ -99,35 +99,22 @@ void KVSaveManager::checkLastUploadDataTime() {
         return;
     }
     if (!isPlayerLogin()) return;
-    std::string account = getUserUniqId();
-    platform::CloudStore* store = &cloud();
     Knock knock = knocker();
-    auto fail = [knock] { knock([](KVSaveManager& p) { p.getLastUploadTimeFail = true; }); };
-    try {
-        KVCloudUpload::logInAccount(*store, games(), account, [knock, store, account, fail](bool ok) {
-            // A failed log-in is a failed query: nothing is said, the overlay times out.
-            if (!ok) return;
-            try {
-                store->find("gameData", "userName", platform::CloudValue(account),
-                            [knock](const platform::CloudResult& r, std::vector<platform::CloudRecord> records) {
-                                if (!r.ok()) return;
-                                if (records.empty() || !records.front().updatedAt())
-                                    return knock([](KVSaveManager& p) { p.getLastUploadTimeFail = true; });
-                                std::string when = shownTime(*records.front().updatedAt());
-                                knock([when](KVSaveManager& p) {
-                                    p.lastUploadTime = when;
-                                    p.getLastUploadTimeSuccess = true;
-                                });
-                            });
-            } catch (const platform::CloudError& err) {
-                platform::logWarning("account: the upload time cannot be asked: ", err.what());
-                fail();
-            }
+    auto found = [knock](const platform::CloudResult& r, std::vector<platform::CloudRecord> records) {
+        // A failed query says nothing: the overlay goes at its time limit.
+        if (!r.ok()) return;
+        if (records.empty() || !records.front().updatedAt())
+            return knock([](KVSaveManager& p) { p.getLastUploadTimeFail = true; });
+        std::string when = shownTime(*records.front().updatedAt());
+        knock([when](KVSaveManager& p) {
+            p.lastUploadTime = when;
+            p.getLastUploadTimeSuccess = true;
         });
-    } catch (const platform::CloudError& err) {
-        platform::logWarning("account: the upload time cannot be asked: ", err.what());
-        getLastUploadTimeFail = true;
-    }
+    };
+    KVCloudUpload::findAccountRecords(cloud(), games(), getUserUniqId(), found, [knock](const std::string& why) {
+        platform::logWarning("account: the upload time cannot be asked: ", why);
+        knock([](KVSaveManager& p) { p.getLastUploadTimeFail = true; });
+    });
 }
 
 void KVSaveManager::createGetDownloadTimePopout() {
@@ -155,8 +142,6 @@ void KVSaveManager::checkUserLogInStateToDownload() {
 }
 
 void KVSaveManager::downloadData() {
-    std::string account = getUserUniqId();
-    platform::CloudStore* store = &cloud();
     Knock knock = knocker();
     auto fail = [knock] { knock([](KVSaveManager& p) { p.downloadDataFailFlag = true; }); };
     auto found = [knock, fail](const platform::CloudResult& r, std::vector<platform::CloudRecord> records) {
@@ -170,20 +155,10 @@ void KVSaveManager::downloadData() {
             (ZNDataManager::checkVersionGreaterThan(running, p.versionCloud) ? p.gotoDownLoadFlag : p.savingData) = true;
         });
     };
-    try {
-        KVCloudUpload::logInAccount(*store, games(), account, [store, account, fail, found](bool ok) {
-            if (!ok) return fail();
-            try {
-                store->find("gameData", "userName", platform::CloudValue(account), found);
-            } catch (const platform::CloudError& err) {
-                platform::logWarning("account: the download cannot start: ", err.what());
-                fail();
-            }
-        });
-    } catch (const platform::CloudError& err) {
-        platform::logWarning("account: the download cannot start: ", err.what());
-        downloadDataFailFlag = true;
-    }
+    KVCloudUpload::findAccountRecords(cloud(), games(), getUserUniqId(), found, [fail](const std::string& why) {
+        platform::logWarning("account: the download cannot start: ", why);
+        fail();
+    });
 }
 
 void KVSaveManager::goToDownload() {

@@ -68,14 +68,6 @@ protected:
     std::string suffix_ = randomHex(4);
 };
 
-CloudRecord gameData(const std::string& user) {
-    CloudRecord r("gameData");
-    r.set("userName", user);
-    r.set("GDEData", "00ff");
-    r.set("gem", 12);
-    return r;
-}
-
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Forms, Accounts, ::testing::Values("embedded", "server"),

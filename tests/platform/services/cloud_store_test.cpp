@@ -36,14 +36,6 @@ protected:
     std::unique_ptr<LocalCloudStore> store_;
 };
 
-CloudRecord gameData(const std::string& user) {
-    CloudRecord r("gameData");
-    r.set("userName", user);
-    r.set("GDEData", "00ff");
-    r.set("gem", 12);
-    return r;
-}
-
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Forms, CloudContract, ::testing::Values(StoreKind{"embedded", true}, StoreKind{"fake", false}),
