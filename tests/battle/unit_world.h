@@ -6,6 +6,7 @@
 #include "battle/BattleUnitTemplates.h"
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
+#include "battle/ZNEnemyController.h"
 #include "battle/ZNHeroController.h"
 #include "battle/ZNHpController.h"
 #include "battle/ZNMpController.h"
