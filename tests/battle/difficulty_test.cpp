@@ -1,6 +1,7 @@
 #include "unit_world.h"
 
 #include "battle/DDAManager.h"
+#include "foundations/Timer.h"
 
 #include <set>
 #include <string>
@@ -150,4 +151,15 @@ TEST_F(Difficulty, TheShippedTuningIsValid) {
     dda().loadTuning();
     EXPECT_EQ(log.count("Config/DDA"), 0);
     EXPECT_GE(dda().IntervalLevel, 1);
+}
+
+TEST_F(Difficulty, ItsFrameAdvancesTheWallClockTimers) {
+    dda();
+    Timer t;
+    int fired = 0;
+    t.Start();
+    t.After(std::chrono::seconds(1), [&] { ++fired; });
+    engine->testClock()->advance(std::chrono::milliseconds(1500));
+    engine->step();
+    EXPECT_EQ(fired, 1);
 }
