@@ -186,3 +186,23 @@ TEST_F(EnemyDropsOnAnUncoveredLevel, NothingDropsButTheBadgesAndTheLevelIsLogged
     }
     EXPECT_GE(log.count("boss drops: no candidate on level 50"), 10);
 }
+
+TEST_F(EnemyDrops, DancerItemsOfBossesFromLevel500) {
+    ZNEnemyController& e = enemyAt(490);
+    player().set_maxPassLevel(600);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(e.getDancerDropItemId(), -1) << "below level 500";
+
+    gm().currentLevel = 510;  // a tenth level, not a hundredth
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(e.getDancerDropItemId());
+    EXPECT_EQ(seen, (std::set<int>{-1, 10089, 10090, 10091}));
+
+    for (int id : {10089, 10090, 10091}) dm().addMaterial(id, 50);
+    seen.clear();
+    for (int i = 0; i < 50; ++i) seen.insert(e.getDancerDropItemId());
+    EXPECT_EQ(seen, (std::set<int>{-1})) << "50 owned of each";
+
+    gm().currentLevel = 600;
+    for (int i = 0; i < 300; ++i) seen.insert(e.getDancerDropItemId());
+    EXPECT_EQ(seen, (std::set<int>{-1, 10092, 10093, 10094}));
+}
