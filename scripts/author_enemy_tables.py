@@ -113,7 +113,12 @@ def rows():
         final = kind >= 14
         hp = region_hp(r) * (14 if final else 10)
         st = round(region_str(r) * (3 if final else 2.5))
-        phys, magic, shield = (30, 30, 1) if final else ((50, 0, 0) if r >= 5 and k % 2 == 0 else (0, 50, 0) if r >= 5 else (0, 0, 0))
+        if final:
+            phys, magic, shield = 30, 30, 1
+        elif r >= 5:  # the later bosses resist one kind, by turns
+            phys, magic, shield = (50, 0, 0) if k % 2 == 0 else (0, 50, 0)
+        else:
+            phys, magic, shield = 0, 0, 0
         out.append([eid, f"ENEMY_NAME_{eid}", "BOSS", first, last, weight, hp, st, 8 + 2 * r, 10 + r // 2,
                     10, 80, 5, 5 + r, 5 if final else 0, 8 * (6 + 2 * r), round(st * 1.2), 50, 60 + 10 * r,
                     round(hp * 0.02), phys, magic, shield, ""])
