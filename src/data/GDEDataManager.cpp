@@ -31,6 +31,13 @@ std::filesystem::path dataFile(std::string_view name) {
     return folder.path().empty() ? std::filesystem::path() : folder.file(name);
 }
 
+// The data folder says once, when the game starts, that it cannot be written; the saves
+// that follow fail the same way and say nothing more.
+bool folderUnwritable() {
+    auto& folder = platform::Engine::current().dataFolder();
+    return !folder.path().empty() && !folder.writable();
+}
+
 bool isFile(const std::filesystem::path& p) {
     std::error_code ec;
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
@@ -100,6 +107,7 @@ bool write(const std::filesystem::path& file, const std::string& bytes, std::str
 }
 
 void writeBackup(const std::filesystem::path& file) {
+    if (folderUnwritable()) return;
     if (!GDEState::current().canSaveFile) {
         platform::logInfo("GDE: no backup while saving fails");
         return;
@@ -198,6 +206,10 @@ void GDEDataManager::LoadModData() {
 
 bool GDEDataManager::Save() {
     auto& st = GDEState::current();
+    if (folderUnwritable()) {
+        st.canSaveFile = false;
+        return false;
+    }
     auto& settings = platform::Engine::current().settings();
     std::string why;
     auto bytes = serialise(why);
