@@ -19,8 +19,7 @@
 using namespace platform;
 
 namespace {
-const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
+const std::filesystem::path kGolden = std::filesystem::path(SDL_GOLDEN_DIR) / "ui_gallery.png";
 
 class Sdl : public ::testing::Test {
   protected:
