@@ -107,6 +107,6 @@ TEST(Messages, AMessageGoneWithItsSceneGivesItsRowBack) {
     YWPopoutController::CreatePopoutMessage(std::string(160, 'a'), 901);
     ASSERT_EQ(YWPopoutController::messageFlowIndex(), 1);
     world.load("Elsewhere");
-    if (world.shows("PopoutMessage")) GTEST_SKIP() << "messages outlive their scene";
+    ASSERT_FALSE(world.shows("PopoutMessage"));
     EXPECT_EQ(YWPopoutController::messageFlowIndex(), 0);
 }
