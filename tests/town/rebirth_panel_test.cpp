@@ -2,13 +2,17 @@
 // rebirths, the confirmation and its sequence, and what the reset keeps.
 #include "battle/YWEffectManager.h"
 #include "battle/YWObjectPool.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/glitch_effect.h"
 #include "rebirth_world.h"
 #include "shell/KVAndroidBackController.h"
 #include "shell/ZNGameManager.h"
+#include "town/KVRelicSelect.h"
 #include "town/ZNReactiveDoor.h"
 
 #include <gtest/gtest.h>
+
+namespace ui = platform::ui;
 
 namespace {
 constexpr const char* kLong = "PopoutConfirmConLong/AlertWindow/";
@@ -204,4 +208,30 @@ TEST(RebirthPanel, FromTheFifthDimensionTheKingdomCrossesOverInTheTown) {
     t.world.advance(3.0f);
     EXPECT_EQ(t.world.activeScene(), "HomeScene");
     EXPECT_TRUE(KVAndroidBackController::Instance().enableBackBtn);
+}
+
+TEST(RebirthPanel, TheOlderPanelPaysAndResetsAlikeWithoutTheTavernCount) {
+    RebirthWorld t;
+    t.rebirthDue(100);
+    t.castleAt(0);
+    t.player().set_PugilistLv(1);
+    t.enter();
+    ui::Node canvas = ui::canvas(t.world.engine(), "OldCanvas");
+    ui::Node old = ui::panel(canvas, "RelicSelect", {1000, 1000});
+    auto& select = old.add<KVRelicSelect>();
+    select.infoText = ui::text(old, "Info", "");
+    select.InitRelicPanel();
+    EXPECT_NE(t.text("OldCanvas/RelicSelect/Info").find(select.stoneNumAdd.BillingInfo), std::string::npos);
+    select.ConfirmReactiveBtnTapped();
+    select.ConfirmReactiveBtnTapped();
+    EXPECT_EQ(t.player().Pugilist2_2(), 0);
+    t.world.advance(3.2f);
+    EXPECT_EQ(t.dm().GetDimension(), 1);
+    EXPECT_EQ(t.dm().getElfStoneNum(), select.stoneNumAdd.StoneSumNum);
+    EXPECT_EQ(t.dm().getElfStoneNum(), 10);
+
+    platform::Object& relics = t.at("HomeCanvas/RelicUpgrade"); // the home relic button's empty screen
+    relics.setActive(true);
+    t.world.tap("HomeCanvas/RelicUpgrade/CloseButton");
+    EXPECT_FALSE(relics.activeSelf());
 }
