@@ -15,25 +15,19 @@ void KVShowTopDownAnim::TopDownBtnTapped() {
         showAnim();
 }
 
-void KVShowTopDownAnim::hideAnim() {
-    showState = false;
+void KVShowTopDownAnim::hideAnim() { slide(false); }
+void KVShowTopDownAnim::showAnim() { slide(true); }
+
+void KVShowTopDownAnim::slide(bool open) {
+    showState = open;
     if (auto* v = viewport.get()) {
         platform::tween::kill(*v);
-        platform::tween::size(*v, kFoldedSize, kDuration).ease(platform::Ease::InBack);
+        platform::tween::size(*v, open ? kOpenSize : kFoldedSize, kDuration)
+            .ease(open ? platform::Ease::OutBack : platform::Ease::InBack);
     }
     // A quick second tap must not let the first tap's look win afterwards.
     cancelInvoke("settle");
-    invoke("settle", [this] { settle(false); }, kDuration / 2);
-}
-
-void KVShowTopDownAnim::showAnim() {
-    showState = true;
-    if (auto* v = viewport.get()) {
-        platform::tween::kill(*v);
-        platform::tween::size(*v, kOpenSize, kDuration).ease(platform::Ease::OutBack);
-    }
-    cancelInvoke("settle");
-    invoke("settle", [this] { settle(true); }, kDuration);
+    invoke("settle", [this, open] { settle(open); }, open ? kDuration : kDuration / 2);
 }
 
 void KVShowTopDownAnim::settle(bool open) {

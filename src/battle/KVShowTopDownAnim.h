@@ -31,5 +31,6 @@ class KVShowTopDownAnim : public platform::Component {
     void hideAnim();
 
   private:
+    void slide(bool open);
     void settle(bool open);
 };

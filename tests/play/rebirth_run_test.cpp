@@ -8,11 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void reach(PlayWorld& w, const std::string& scene, float seconds = 20) {
-    for (int i = 0; i < int(seconds * 60) && w.activeScene() != scene; ++i) w.frames(1);
-    ASSERT_EQ(w.activeScene(), scene);
-}
-const char* kDoor = "HomeCanvas/Map/Content/Ground/ReactiveDoor/Door";
+constexpr const char* kDoor = "HomeCanvas/Map/Content/Ground/ReactiveDoor/Door";
 } // namespace
 
 TEST(RebirthRun, FromTheDoorThroughTheStoryToTheNextDimension) {
@@ -32,7 +28,7 @@ TEST(RebirthRun, FromTheDoorThroughTheStoryToTheNextDimension) {
     w.load("Open");
     w.advance(2.0f);
     w.tap("OpenCanvas/StartButton");
-    reach(w, "HomeScene");
+    w.reach("HomeScene", 20);
     w.advance(1.0f);
     EXPECT_EQ(w.engine().find("HomeCanvas/TopMenu/Viewport/ElfStoreButton"), nullptr);
 
@@ -40,12 +36,12 @@ TEST(RebirthRun, FromTheDoorThroughTheStoryToTheNextDimension) {
     w.advance(0.5f);
     const std::string paid = w.text("HomeCanvas/RelicPanel/StoneBg1/StoneNum");
     w.tap("HomeCanvas/RelicPanel/ConfirmButton");
-    reach(w, "new");
+    w.reach("new", 20);
     for (int page = 1; page <= 4; ++page) { // the pictures and the sword, tap by tap
         w.advance(3.0f);
         w.tap("NewCanvas/TapArea");
     }
-    reach(w, "HomeScene");
+    w.reach("HomeScene", 20);
     w.advance(1.0f);
 
     auto& player = *dm.playerData;

@@ -17,10 +17,6 @@ namespace ui = platform::ui;
 namespace {
 constexpr const char* kLong = "PopoutConfirmConLong/AlertWindow/";
 
-void reach(PlayWorld& w, const std::string& scene, float seconds = 8) {
-    for (int i = 0; i < int(seconds * 60) && w.activeScene() != scene; ++i) w.frames(1);
-    ASSERT_EQ(w.activeScene(), scene);
-}
 } // namespace
 
 TEST(RebirthDoor, LightsAtTheEndOfTheChapterRangeAndAfterTheFirstRebirthTutorial) {
@@ -152,7 +148,7 @@ TEST(RebirthPanel, NeitherCloseNorBackInterruptsTheRebirth) {
     EXPECT_EQ(t.world.activeScene(), "HomeScene");
     t.world.advance(1.5f);
     EXPECT_EQ(t.dm().GetDimension(), 1);
-    reach(t.world, "new");
+    t.world.reach("new", 8);
     EXPECT_TRUE(KVAndroidBackController::Instance().enableBackBtn);
 }
 
@@ -171,7 +167,7 @@ TEST(RebirthPanel, TheFirstFourDimensionsReplayTheStory) {
         t.world.advance(0.2f);
         EXPECT_EQ(t.settings().openSceneAnimPlayed(), 0);
         EXPECT_FALSE(t.at("RebornCanvas/Glitch").getComponent<platform::GlitchEffect>()->isOn());
-        reach(t.world, "new");
+        t.world.reach("new", 8);
         EXPECT_EQ(t.dm().GetDimension(), from + 1);
     }
     RebirthWorld t; // a cloud upload before quitting holds the town where it is
