@@ -1,5 +1,6 @@
 #include "battle/BattleRegistry.h"
 
+#include "battle/BattleUnitTemplates.h"
 #include "battle/FigureGallery.h"
 #include "battle/ModelManager.h"
 #include "battle/YWEffectManager.h"
@@ -9,4 +10,5 @@ void registerBattle(platform::Engine& engine) {
     YWEffectManager::registerEffectTemplates(engine);
     YWEffectManager::bindRareTagPictures();
     registerFigureGallery(engine);
+    registerBattleUnitTemplates(engine);
 }

@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include <fstream>
+
 namespace {
 
 using Store = StoreTest;
@@ -24,7 +26,7 @@ TEST_F(Store, SaveWritesTheFileAndItsSettingsCopyWhichWinsAtTheNextStart) {
     EXPECT_TRUE(GDESameTable(GDEDataManager::ModifiedData(), saved));
 }
 
-TEST_F(Store, AFailedSaveKeepsTheOldCopyAndStopsBackupsUntilASaveSucceeds) {
+TEST_F(Store, AFailedSaveStillWritesTheOtherCopyAndStopsBackupsUntilASaveSucceeds) {
     fill();
     ASSERT_TRUE(GDEDataManager::Save());
     GDEDataManager::SaveBackup();
@@ -38,7 +40,9 @@ TEST_F(Store, AFailedSaveKeepsTheOldCopyAndStopsBackupsUntilASaveSucceeds) {
     EXPECT_FALSE(GDEDataManager::Save());
     EXPECT_FALSE(GDEDataManager::canSaveFile());
     EXPECT_TRUE(logged("Error saving modified data, see the following exception for details."));
-    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"), copy);
+    EXPECT_NE(engine().settings().getString("PlayerPrefsSaveData"), copy) << "the newer copy is not held back";
+    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"),
+              GDEHexText::FromBytes(bytesOf(GDEDataManager::ModifiedData())));
     GDEDataManager::SaveBackup();
     GDEDataManager::SaveDownloadingBackup();
     EXPECT_EQ(contents(GDEDataManager::modifiedDataPathBackup()), first);
@@ -71,8 +75,6 @@ TEST_F(Store, TheCloudTextReplacesTheSaveOnlyWhenItDecodes) {
     GDEDataManager::SaveBackup();
     const std::string file = contents(GDEDataManager::modifiedDataPath());
     const GDETable table = GDEDataManager::ModifiedData();
-    const std::string copy = engine().settings().getString("PlayerPrefsSaveData");
-
     for (const char* text : {"", "zz", "0A-1B", "0A-1B-", "00-01-00-00-00"}) {
         EXPECT_FALSE(GDEDataManager::SaveByCloudStoreData(text)) << text;
         EXPECT_EQ(contents(GDEDataManager::modifiedDataPath()), file) << text;
@@ -90,7 +92,8 @@ TEST_F(Store, TheCloudTextReplacesTheSaveOnlyWhenItDecodes) {
     ASSERT_TRUE(GDEDataManager::SaveByCloudStoreData(text));
     EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "fromCloud");
     EXPECT_EQ(contents(GDEDataManager::modifiedDataPath()), cloudBytes);
-    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"), copy);
+    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"), GDEHexText::FromBytes(cloudBytes))
+        << "both copies carry the downloaded save";
     EXPECT_EQ(contents(GDEDataManager::modifiedDataPathBackup()), file);
 
     std::filesystem::remove(GDEDataManager::modifiedDataPath());
@@ -158,3 +161,29 @@ TEST_F(Store, WithoutADataFolderSavingFailsAndSaysSo) {
 }
 
 }  // namespace
+
+// The data folder says once that it cannot be written; the saves of the run, every
+// minute and at each gem change, add nothing to that.
+TEST(UnwritableDataFolder, IsReportedOnceNotAtEverySave) {
+    TempDir dir;
+    std::ofstream(dir / "blocker") << "x";
+    std::vector<std::string> problems;
+    int sink = platform::addLogSink([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error || level == platform::LogLevel::Warning) problems.emplace_back(line);
+    });
+    {
+        platform::EngineOptions o;
+        o.dataDir = dir.path() / "blocker" / "vantorels";
+        platform::Engine engine(o);
+        GDEDataManager::RegisterItem("Player", "playerData");
+        for (int i = 0; i < 3; ++i) {
+            GDEDataManager::SetInt("playerData", "gem", i);
+            EXPECT_FALSE(GDEDataManager::Save());
+            GDEDataManager::SaveBackup();
+        }
+        EXPECT_FALSE(GDEDataManager::canSaveFile());
+    }
+    platform::removeLogSink(sink);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("cannot be written"), std::string::npos);
+}

@@ -301,5 +301,3 @@ private:
     TempDir dir;
     int hires_ = 0;
 };
-
-// The log lines written while it lives.
