@@ -1,7 +1,8 @@
 // The game's cloud server: Parse Server over PostgreSQL, listening on loopback.
 // Everything it needs comes from the environment (scripts/cloud-server sets it):
 //   CLOUD_PORT, CLOUD_DATABASE_URI, CLOUD_APP_ID, CLOUD_MASTER_KEY, GAMES_IDENTITY_KEY,
-//   CLOUD_SMS_OUTBOX (the file SMS codes are handed to, where a gateway plugs in).
+//   CLOUD_SMS_OUTBOX (the file SMS codes are handed to, where a gateway plugs in),
+//   CLOUD_LOGS_FOLDER.
 'use strict';
 const { ParseServer } = require('parse-server');
 const gamesAuth = require('./cloud/games-auth');
@@ -36,6 +37,8 @@ async function main() {
     enforcePrivateUsers: true,
     auth: { games: { module: gamesAuth, identityKey: required('GAMES_IDENTITY_KEY') } },
     logLevel: 'warn',
+    // Its log files go beside the run's other files, never into the source tree.
+    logsFolder: required('CLOUD_LOGS_FOLDER'),
   });
   await bootstrap(`${__dirname}/data/classes.json`);
   console.log(`cloud server: ready on ${serverURL}`);

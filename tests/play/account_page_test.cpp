@@ -81,7 +81,7 @@ TEST(AccountPage, UploadStoresTheSaveUnderTheAccountAndKeepsOtherFields) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(records[0].getString("GDEData") == GDEDataManager::GetSavedData());
     EXPECT_EQ(records[0].getInt("gem"), ZNDataManager::Instance().GetGem());
-    EXPECT_EQ(records[0].getString("version"), "1.0.0");
+    EXPECT_EQ(records[0].getString("version"), t.fakes.device->appVersion());
     ASSERT_TRUE(t.fakes.cloud->currentUser()); // the account was logged in first
     EXPECT_FALSE(t.usable(kPage + "UploadBtn"));
     EXPECT_EQ(t.world.text(kPage + "UploadBtn/CDText").substr(0, 7), "00:19:5");
@@ -101,7 +101,7 @@ TEST(AccountPage, DownloadTakesTheSameOrAnOlderVersionAndRefusesANewerOne) {
     struct Case {
         const char* version;
         bool taken;
-    } cases[] = {{"1.0.0", true}, {"0.9.3", true}, {"", true}, {"1.10.0", false}};
+    } cases[] = {{"this build", true}, {"0.0.9", true}, {"", true}, {"99.10.0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         Account t;
@@ -110,7 +110,8 @@ TEST(AccountPage, DownloadTakesTheSameOrAnOlderVersionAndRefusesANewerOne) {
         t.upload();
         t.okay();
         std::string cloudSave = t.records().at(0).getString("GDEData");
-        t.setOnRecord("version", std::string(c.version));
+        std::string version = c.version == std::string("this build") ? t.fakes.device->appVersion() : c.version;
+        t.setOnRecord("version", version);
         data.ChangeGem(5); // the device moves on after the upload
         std::string local = t.savedCopy();
 
