@@ -51,7 +51,7 @@ Number ZNAttack::damageCaused(ZNBattleUnit& performer, ZNBattleUnit& target) {
     if (performer.isHero() && target.battleTimes >= kStreakFrom) {
         ZNDataManager& dm = ZNDataManager::Instance();
         const int career =
-            ZNDataManager::normalizeCareerCode(ZNDataManager::getHeroCareerById(performer.unitId));
+            ZNDataManager::normalizeCareerCode(ZNDataManager::getHeroCareerById(performer.getUnitID()));
         if (career == int(ZNConstants::CareerType::Pugilist))
             d = d * float(dm.getSkillBuffByType(ZNConstants::CareerType::Pugilist, ZNTempleType::Skill1)) *
                 0.01f;

@@ -36,7 +36,10 @@ platform::Image* ZNBasicSkillController::image() const {
 }
 
 ZNBattleManager* ZNBasicSkillController::battleManager() const {
-    if (_apController && _apController->_battleManager) return _apController->_battleManager.get();
+    if (const ZNActionPanelController* panel = _apController.get()) {
+        if (panel->_battleManager) return panel->_battleManager.get();
+        if (panel->_Battle && panel->_Battle->_battleManager) return panel->_Battle->_battleManager.get();
+    }
     return gameObject().getComponentInParent<ZNBattleManager>();
 }
 

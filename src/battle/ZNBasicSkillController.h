@@ -78,7 +78,7 @@ class ZNBasicSkillController : public platform::Component {
     // True when a uniform float drawn from [0, 1] is below prob.
     bool ifMeetProbability(float prob) const;
 
-    // The turn engine this skill answers to: its panel's, else the nearest one above it.
+    // The turn engine this skill answers to: its panel's, its unit's, else the nearest above.
     ZNBattleManager* battleManager() const;
     ZNBattleUnit* actingUnit() const;
 
