@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVSettingPanel.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
 #include "town/HomeSceneParts.h"
@@ -168,4 +169,9 @@ void buildHomeVideoButtons(HomeSceneParts& p) {
     home.noviceBtn = nv.object();
 }
 
-void buildHomeTopBar(HomeSceneParts& p) { YWPlayerInfoController::build(p.canvas); }
+void buildHomeTopBar(HomeSceneParts& p) {
+    auto& bar = YWPlayerInfoController::build(p.canvas);
+    KVSettingPanel& settings = KVSettingPanel::build(p.canvas);
+    bar.settingPanelGP = settings;
+    p.home.settingPanelTorven = settings;
+}
