@@ -71,9 +71,11 @@ class KVSettingPanel : public platform::Component {
     // Online seconds as minutes to two decimals, without trailing zeros: 90 gives "1.5".
     static std::string minutesText(int seconds);
 
+#if VANTORELS_DEV_TOOLS
     // Developer checks: every generation text from 0 to 1000 to the log; a byte round trip.
     void testKingdomName();
     static void testBytesToString();
+#endif
 
     // The panel "SettingPanel" under `parent`, closed.
     static KVSettingPanel& build(platform::Object& parent);

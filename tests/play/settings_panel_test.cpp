@@ -31,8 +31,11 @@ struct SettingsWorld {
 TEST(SettingsPanel, TheTopBarOpensItAndTheMusicSwitchStopsTheMusicAndIsSaved) {
     SettingsWorld s;
     s.dm().settingData->set_isMusicOn(true);
+    s.dm().settingData->set_IsDebug(true);
     s.openPanel();
     ASSERT_TRUE(s.w.object(kPanel).activeSelf());
+    EXPECT_TRUE(s.w.shows(kWindow + "DebugButton")) << "the debug button follows IsDebug";
+    EXPECT_FALSE(s.w.shows(kWindow + "BackHomeButton")) << "only in a level";
     EXPECT_GT(s.w.audio().musicVolume, 0);
     s.w.tap(kWindow + "MusicButton");
     EXPECT_FALSE(s.dm().settingData->isMusicOn());
