@@ -1,5 +1,7 @@
 #include "shell/ShellRegistry.h"
 
+#include "platform/engine/engine.h"
+#include "shell/KVAndroidBackController.h"
 #include "shell/Toast.h"
 #include "shell/YWLoadingSceneController.h"
 #include "shell/YWPopoutTemplates.h"
@@ -10,4 +12,9 @@ void registerShell(platform::Engine& engine) {
     registerPopoutTemplates(engine);
     YWSoundManager::registerHolder(engine);
     Toast::registerTemplate(engine);
+    // The back key works from a scene's first frame, also in one the game started in
+    // directly (--scene HomeScene), which no change of scene went through.
+    engine.scenes().addSceneBuiltListener([](platform::Engine&, const std::string&) {
+        KVAndroidBackController::Instance();
+    });
 }
