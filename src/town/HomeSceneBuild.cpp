@@ -38,6 +38,7 @@ void buildHomeScene(platform::Engine& e) {
     buildSharePanel(parts);
     buildRebirthPanels(parts);
     buildHomeTopBar(parts);
+    buildHomeBadges(parts);
     addPlaySceneSavers(e);
 }
 
