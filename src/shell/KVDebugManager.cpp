@@ -121,8 +121,8 @@ bool MerrowMerge::SaveCSV() {
 
 // ---- host-bridge test page ----------------------------------------------------------------
 
-std::function<std::vector<unsigned char>(platform::Engine&)>& UIButtonTapped::capture() {
-    static std::function<std::vector<unsigned char>(platform::Engine&)> fn;
+UIButtonTapped::Capture& UIButtonTapped::capture() {
+    static Capture fn;
     return fn;
 }
 
@@ -133,15 +133,15 @@ void UIButtonTapped::Start() {
 }
 
 void UIButtonTapped::captureScreen() {
-    if (!capture()) return;
-    screenshot = capture()(engine());
     const auto& folder = engine().dataFolder();
-    if (screenshot.empty() || folder.path().empty()) return;
+    if (!capture() || folder.path().empty()) return;
     // Inside the data folder, never at the root of the file system.
     const std::filesystem::path path = folder.file(kScreenshotName);
-    if (platform::files::writeAtomic(path, std::string_view(reinterpret_cast<const char*>(screenshot.data()),
-                                                            screenshot.size())))
-        screenshotPath = path;
+    if (!capture()(engine(), path)) return;
+    const auto bytes = platform::files::readAll(path);
+    if (!bytes) return;
+    screenshot.assign(bytes->begin(), bytes->end());
+    screenshotPath = path;
 }
 
 void UIButtonTapped::shareBtnTapped() { platform::logInfo("share: ", screenshotPath.string()); }

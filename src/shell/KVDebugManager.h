@@ -54,11 +54,13 @@ class MerrowMerge : public platform::Component {
 };
 
 // The host-bridge test page. The screen capture comes from the app's renderer, which
-// registers `capture` (PNG bytes of the whole screen, empty when it cannot).
+// registers `capture`: the whole screen as a PNG file at the given path, false when it
+// cannot.
 class UIButtonTapped : public platform::Component {
   public:
     static constexpr const char* kScreenshotName = "screenshot.png";
-    static std::function<std::vector<unsigned char>(platform::Engine&)>& capture();
+    using Capture = std::function<bool(platform::Engine&, const std::filesystem::path& file)>;
+    static Capture& capture();
 
     std::filesystem::path screenshotPath; // inside the data folder once written
     std::vector<unsigned char> screenshot;

@@ -30,7 +30,9 @@ TEST_F(DevToolsTest, TheMergerKeepsEveryRowAndQuotesCellsThatNeedIt) {
 }
 
 TEST_F(DevToolsTest, TheScreenCaptureLandsInsideTheDataFolder) {
-    UIButtonTapped::capture() = [](platform::Engine&) { return std::vector<unsigned char>{0x89, 'P', 'N', 'G'}; };
+    UIButtonTapped::capture() = [](platform::Engine&, const std::filesystem::path& file) {
+        return platform::files::writeAtomic(file, "\x89PNG");
+    };
     auto& page = make<UIButtonTapped>();
     engine().runFrames(2);
     UIButtonTapped::capture() = nullptr;
