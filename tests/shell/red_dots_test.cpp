@@ -219,3 +219,34 @@ TEST_F(RedDotsTest, ForgeBadgeNamesTheFirstTypeTheStockPays) {
 }
 
 } // namespace
+
+namespace {
+class AutoEquipDotTest : public SeatedGameTest {
+  protected:
+    bool dot(int hash) {
+        auto& b = engine->createObject("Badge").addComponent<KVRedDotAutoEquip>();
+        b.hashcode = hash;
+        b.CheckRedDot();
+        return b.isShowRedDot;
+    }
+};
+
+TEST_F(AutoEquipDotTest, AnEmptyOffHandWantsAnyHandheldAndFullHandsOnlyAStrongerOne) {
+    player().armors->clear();
+    player().stones->clear();
+    const int weak = 50011, strong = 50065;
+    ASSERT_GT(dm().getHandheldFightForce(strong, 0), dm().getHandheldFightForce(weak, 0));
+    const int h = hire(5);
+    dm().addHandheld(weak, 1, 0, 0, 1);
+    dm().equipHandheld(h, weak, 1, 0, 0, 0, true);
+    EXPECT_FALSE(dot(h)) << "an empty bag";
+    dm().addHandheld(weak, 1, 0, 0, 1);
+    EXPECT_TRUE(dot(h)) << "the off hand is empty: any handheld will do";
+
+    dm().equipHandheld(h, weak, 1, 0, 0, 0, false);
+    dm().addHandheld(weak, 1, 0, 0, 1);
+    EXPECT_FALSE(dot(h)) << "both hands worn and nothing stronger";
+    dm().addHandheld(strong, 1, 0, 0, 1);
+    EXPECT_TRUE(dot(h)) << "a stronger spare than a worn hand";
+}
+} // namespace
