@@ -80,7 +80,7 @@ KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platfo
     info.goldText = label(card, "GoldText", -200, -330);
     info.gemText = label(card, "GemText", 200, -330);
     platform::Ref<KVHeroInfo> self(info);
-    button(card, "CloseButton", "Close", 420, 580, [self] {
+    button(card, "CloseButton", "X", 420, 580, [self] {
         if (auto* c = self.get()) c->closeBtnTapped();
     }, {120, 100});
     return info;
@@ -127,18 +127,18 @@ void buildRareBox(Node root, KVHirePanel& panel) {
         ui::text(box, "AvailableText", "", 30, platform::TextAnchor::MiddleCenter, Color::white(), {1000, 320});
     available.gameObject().transform.anchoredPosition = {0, 460};
     panel.availableKnightText = available;
-    auto& daily = button(box, "DailyButton", "DailyHire", -260, 150, call(&KVHirePanel::getRare3StarKnightBtnTapped));
+    auto& daily = button(box, "DailyButton", "HireBtnDaily", -260, 150, call(&KVHirePanel::getRare3StarKnightBtnTapped));
     panel.grayScale = *daily.gameObject().getComponent<platform::Image>();
     panel.dailyHirePrice = label(Node(daily.gameObject()), "Price", 0, -80, 28);
-    auto& ads = button(box, "AdsHireButton", "AdsHire", 260, 150, call(&KVHirePanel::adsHireBtnTapped));
+    auto& ads = button(box, "AdsHireButton", "HireBtnAdvert", 260, 150, call(&KVHirePanel::adsHireBtnTapped));
     panel.adsHireGrayScale = *ads.gameObject().getComponent<platform::Image>();
     Node cd = Node(ads.gameObject()).child("CdTime").size(300, 50).at(0, -80);
     panel.adsHireCdTime = cd.object();
     panel.adsHireCdTimeText = label(cd, "CdText", 0, 0, 28);
-    button(box, "GemHireButton", "GemHire", -260, -60, call(&KVHirePanel::getRare345StarKnightBtnTapped));
-    button(box, "Star5Button", "Star5Hire", 260, -60, call(&KVHirePanel::getRare5StarKnightBtnTapped));
-    button(box, "StoreButton", "Store", 0, -260, call(&KVHirePanel::goToStoreBuyStar5Knight));
-    button(box, "CloseButton", "Close", 470, 680, call(&KVHirePanel::closeRareKnightHirePanel), {120, 100});
+    button(box, "GemHireButton", "HireBtnGems", -260, -60, call(&KVHirePanel::getRare345StarKnightBtnTapped));
+    button(box, "Star5Button", "HireBtnStar5", 260, -60, call(&KVHirePanel::getRare5StarKnightBtnTapped));
+    button(box, "StoreButton", "HireBtnStore", 0, -260, call(&KVHirePanel::goToStoreBuyStar5Knight));
+    button(box, "CloseButton", "X", 470, 680, call(&KVHirePanel::closeRareKnightHirePanel), {120, 100});
     Node anim = box.child("GetKnightAnim").size(600, 600);
     anim.image("Sprites/Knight/hire_anim");
     anim.add<platform::CanvasGroup>();
@@ -154,21 +154,21 @@ void buildButtons(Node root, KVHirePanel& panel) {
             if (auto* p = self.get()) (p->*fn)();
         };
     };
-    button(root, "CloseButton", "Close", 520, 1040, call(&KVHirePanel::closeBtnTapped), {140, 110});
-    panel.freeRefreshBtn = button(root, "FreeRefreshButton", "FreeRefresh", -380, -640,
+    button(root, "CloseButton", "X", 520, 1040, call(&KVHirePanel::closeBtnTapped), {140, 110});
+    panel.freeRefreshBtn = button(root, "FreeRefreshButton", "HireBtnFreeRefresh", -380, -640,
                                   call(&KVHirePanel::freeRefreshKnightsBtnTapped)).gameObject();
-    panel.adsRefreshBtn = button(root, "AdsRefreshButton", "AdsRefresh", -380, -640,
+    panel.adsRefreshBtn = button(root, "AdsRefreshButton", "HireBtnAdvertRefresh", -380, -640,
                                  call(&KVHirePanel::adsRefreshBtnTapped)).gameObject();
     Node next = root.child("NextRefreshTime").size(300, 50).at(-380, -720);
     panel.nextRefreshTime = next.object();
     panel.cdTimeText = label(next, "CdText", 0, 0, 30);
-    button(root, "GemRefreshButton", "GemRefresh", 0, -640, call(&KVHirePanel::refreshByGemBtnTapped));
-    button(root, "HireAllButton", "HireAll", 380, -640, call(&KVHirePanel::autoHireBtnTapped));
-    button(root, "RareHireButton", "RareHire", -380, -800, call(&KVHirePanel::showRareKnightHirePanel));
-    button(root, "InfoButton", "HireInfo", 0, -800, call(&KVHirePanel::knightInfoBtnTapped));
-    button(root, "KnightButton", "Train", 380, -800, call(&KVHirePanel::KnightBtnTapped));
-    button(root, "LevelButton", "EvilTower", 380, -940, call(&KVHirePanel::LevelBtnTapped));
-    button(root, "KnightListButton", "KnightList", -380, -940, [self] {
+    button(root, "GemRefreshButton", "HireBtnGemRefresh", 0, -640, call(&KVHirePanel::refreshByGemBtnTapped));
+    button(root, "HireAllButton", "HireBtnAll", 380, -640, call(&KVHirePanel::autoHireBtnTapped));
+    button(root, "RareHireButton", "HireBtnRare", -380, -800, call(&KVHirePanel::showRareKnightHirePanel));
+    button(root, "InfoButton", "HireBtnInfo", 0, -800, call(&KVHirePanel::knightInfoBtnTapped));
+    button(root, "KnightButton", "HireBtnTrain", 380, -800, call(&KVHirePanel::KnightBtnTapped));
+    button(root, "LevelButton", "HireBtnLevels", 380, -940, call(&KVHirePanel::LevelBtnTapped));
+    button(root, "KnightListButton", "HireBtnKnights", -380, -940, [self] {
         if (auto* p = self.get()) p->showHeroesSelectPanel(0);
     });
 #ifdef VANTORELS_DEV_TOOLS
@@ -195,7 +195,7 @@ KVHirePanel& buildHirePanel(platform::Object& canvas) {
     panel.heroInfo = candidate;
     candidate.rtHirePanel = panel;
     platform::Ref<KVHeroInfo> card(candidate);
-    button(Node(candidate.gameObject()), "HireButton", "Hire", 0, -520, [card] {
+    button(Node(candidate.gameObject()), "HireButton", "HireBtnHire", 0, -520, [card] {
         if (auto* c = card.get()) c->hireBtnTapped();
     });
     buildRareBox(root, panel);

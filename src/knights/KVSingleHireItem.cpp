@@ -17,9 +17,15 @@ void setText(const platform::Ref<platform::Text>& t, const std::string& s) {
 }
 }  // namespace
 
-void KVSingleHireItem::Awake() {
-    if (auto* h = gameObject().getComponentInChildren<ZNHero>(true)) hero_ = h;
-    else hero_ = gameObject().addComponent<ZNHero>();
+void KVSingleHireItem::Awake() { findHero(); }
+
+// The seats may be filled while the panel is still closed, before they woke.
+ZNHero& KVSingleHireItem::findHero() {
+    if (!hero_) {
+        if (auto* h = gameObject().getComponentInChildren<ZNHero>(true)) hero_ = h;
+        else hero_ = gameObject().addComponent<ZNHero>();
+    }
+    return *hero_;
 }
 
 void KVSingleHireItem::showHired() {
@@ -43,7 +49,7 @@ void KVSingleHireItem::updateEmployer() {
     const int level = dm.getLevelByExp(exp);
     const int career = KVHeroInfo::careerIndexOf(employerID);
     const auto def = dm.GetHeroDataByID(employerID, 0);
-    ZNHero& h = *hero_;
+    ZNHero& h = findHero();
     h.initHeroData(ZNConstants::CareerType(career), level, def.starNum, def.hp, def.str, def.def, def.speed, def.cri,
                    def.criDmg, def.dodge, def.dmgReduction, def.dmgReflection, def.goldRate, def.mgDamage,
                    def.mgRate, def.mp, def.hpRegenPerTurn, employerID, def.name, 0);

@@ -40,5 +40,6 @@ public:
 
 private:
     void showHired();
+    ZNHero& findHero();
     platform::Ref<ZNHero> hero_;
 };
