@@ -154,7 +154,7 @@ void buildButtons(Node root, KVHirePanel& panel) {
             if (auto* p = self.get()) (p->*fn)();
         };
     };
-    button(root, "CloseButton", "X", 520, 1040, call(&KVHirePanel::closeBtnTapped), {140, 110});
+    button(root, "CloseButton", "X", 520, 880, call(&KVHirePanel::closeBtnTapped), {140, 110});
     panel.freeRefreshBtn = button(root, "FreeRefreshButton", "HireBtnFreeRefresh", -380, -640,
                                   call(&KVHirePanel::freeRefreshKnightsBtnTapped)).gameObject();
     panel.adsRefreshBtn = button(root, "AdsRefreshButton", "HireBtnAdvertRefresh", -380, -640,
@@ -181,11 +181,11 @@ KVHirePanel& buildHirePanel(platform::Object& canvas) {
     Node root = ui::panel(canvas, "HirePanel", {1242, 2280}, Color::rgba8(24, 28, 44, 245));
     root.stretch();
     auto& panel = root.add<KVHirePanel>();
-    panel.clickKnightHintText = label(root, "HintText", 0, 920, 34);
-    panel.mainCastleText = label(root, "CastleText", 0, 860, 30);
+    panel.clickKnightHintText = label(root, "HintText", 0, 790, 34);
+    panel.mainCastleText = label(root, "CastleText", 0, 740, 30);
     auto& grid = ui::grid(root, "Seats", {340, 420}, {20, 20}, {1080, 1300});
     Node seats(grid.gameObject());
-    seats.at(0, 120);
+    seats.at(0, 50);
     for (int i = 0; i < KVHirePanel::kSeats; ++i) panel.hireItems.emplace_back(buildSeat(seats, i, panel));
     Node effect = root.child("SelectEffect").size(360, 440).at(-9999, 0);
     effect.image("Sprites/Knight/seat_select");
