@@ -161,7 +161,7 @@ void KVHirePanel::autoHireBtnTapped() {
 
 std::string KVHirePanel::clockText(float seconds) {
     const int s = seconds > 0 ? int(seconds) : 0;
-    char buf[32];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
     return buf;
 }
