@@ -21,11 +21,14 @@ void KVAdsController::SingletonAwake() {
             if (auto* ads = InstanceIfExists()) ads->rewarded();
         });
     };
-    listener.showFailed = [e, life](platform::AdKind, const std::string&, const std::string&) {
+    // A closed or failed advert ends its wait; a reward always arrives before its close.
+    auto ended = [e, life] {
         e->inbox().post(life, [] {
             if (auto* ads = InstanceIfExists()) ads->pending_ = false;
         });
     };
+    listener.closed = [ended](platform::AdKind, const std::string&) { ended(); };
+    listener.showFailed = [ended](platform::AdKind, const std::string&, const std::string&) { ended(); };
     adverts.setListener(std::move(listener));
     if (!adverts.initialized()) adverts.initialize("");
     adverts.load(platform::AdKind::Rewarded);
