@@ -34,7 +34,9 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeBanner(parts);
     buildHomeInfo(parts);
     buildHomeVideoButtons(parts);
+    buildRebirthWidgets(parts);
     buildSharePanel(parts);
+    buildRebirthPanels(parts);
     buildHirePanel(canvas);
     buildHomeTopBar(parts);
     addPlaySceneSavers(e);
