@@ -14,6 +14,7 @@ void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(
 
 int KVHeroInfo::grant(const Number& force, int starUps, bool count) {
     auto& dm = ZNDataManager::Instance();
+    if (!hero_) initHeroInfoPanel(0, "0", "0", "0", "0");  // a grant always shows what it gives
     const std::string seed = ZNDataManager::getMyCurrTime().momentText() + std::to_string(currentSelectHeroId);
     const int hashCode = dm.getKnightUniqHashcode(seed);
     dm.setHeroOwned(currentSelectHeroId, currentSelectHeroLv, currentSelectHeroExp, hashCode, hero_->Name, force,
@@ -35,6 +36,7 @@ void KVHeroInfo::countHire() {
 
 void KVHeroInfo::hireBtnTapped() {
     auto& dm = ZNDataManager::Instance();
+    if (!hero_) initHeroInfoPanel(0, "0", "0", "0", "0");
     auto& gm = ZNGameManager::Instance();
     const bool tutorialHire = dm.settingData->tut_hire() == 0;
     const bool coinsEnough = dm.GetCoin() >= buyprice_gold;
