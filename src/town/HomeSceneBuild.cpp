@@ -2,6 +2,7 @@
 // progress and counts, the video buttons and the top bar. Objects that tests and later
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
+#include "knights/KVHirePanelBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
@@ -37,6 +38,7 @@ void buildHomeScene(platform::Engine& e) {
     buildRebirthWidgets(parts);
     buildSharePanel(parts);
     buildRebirthPanels(parts);
+    buildHirePanel(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     addPlaySceneSavers(e);
