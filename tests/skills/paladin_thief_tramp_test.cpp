@@ -1,4 +1,5 @@
 #include "battle/skill_world.h"
+#include "chance_draws.h"
 
 #include "platform/ui/text.h"
 #include "skills/KVBless.h"
@@ -133,12 +134,7 @@ TEST_F(PaladinThiefTramp, HideByChanceAndAFailedHideOnAPoisonedKnightIsAMissThen
         t._mpController->CurrentMp = Number(1000);
         skillOf<KVHide>(t)->StartSkill(&t, &a);
         engine->advance(1.4, kStepFrame); // past cast and effect, before the apply
-        engine->random().InitState([&] {
-            for (uint32_t seed = 1;; ++seed) {
-                platform::Random probe(seed);
-                if ((probe.value() < 0.6f) == c.hidden) return seed;
-            }
-        }());
+        engine->random().InitState(seedForRolls({{0.6f, c.hidden}}));
         runToEnd();
         EXPECT_EQ(a._currentHideState == ZNConstants::HideType::Hide, c.hidden);
         EXPECT_EQ(a.isInvisibleToEnemy, c.hidden);
@@ -227,12 +223,7 @@ TEST_F(PaladinThiefTramp, BullshitSkipsTheImmuneAndKeepsASleepersCount) {
     skillOf<KVBullshit>(t)->StartSkill(&t, nullptr);
     engine->advance(1.4, kStepFrame);
     // Two draws, both below buff(Tramp, 3) 40: one for the sleeper, one for the awake enemy.
-    engine->random().InitState([] {
-        for (uint32_t seed = 1;; ++seed) {
-            platform::Random probe(seed);
-            if (probe.value() < 0.4f && probe.value() < 0.4f && probe.value() >= 0.4f) return seed;
-        }
-    }());
+    engine->random().InitState(seedForRolls({{0.4f, true}, {0.4f, true}, {0.4f, false}}));
     EXPECT_GT(runToEnd(), 0);
     EXPECT_EQ(immune._currentSleepState, ZNConstants::SleepType::None);
     EXPECT_EQ(sleeper.sleepStateLastTimes, 3) << "not reset";
