@@ -9,4 +9,9 @@ class FistOfAnger : public KVAreaBlow {
 
   protected:
     platform::Sequence IEStartSkill(platform::Ref<ZNBattleUnit> performer, platform::Ref<ZNBattleUnit> target) override;
+    void afterHit() override;
+
+  private:
+    platform::Ref<ZNBattleUnit> sleeper_;
+    float sleepChance_ = 0;
 };

@@ -15,8 +15,7 @@ void KVAreaBlow::StartSkill(ZNBattleUnit* performer, ZNBattleUnit* target) {
 }
 
 platform::Sequence KVAreaBlow::walk(std::vector<platform::Ref<ZNBattleUnit>> units, Number value,
-                                    platform::Ref<ZNBattleUnit> performer, bool attackerForAll,
-                                    std::function<void()> afterEach) {
+                                    platform::Ref<ZNBattleUnit> performer, bool attackerForAll) {
     walkSum_ = Number::Zero;
     bool first = true;
     for (auto& ref : units) {
@@ -26,7 +25,7 @@ platform::Sequence KVAreaBlow::walk(std::vector<platform::Ref<ZNBattleUnit>> uni
             walkSum_ = walkSum_ + u->_hpController->getDamaged(value, false, attacker, true);
         }
         first = false;
-        if (afterEach) afterEach();
+        afterHit();
         co_await platform::waitSeconds(kPerUnitWait);
     }
 }

@@ -4,8 +4,6 @@
 // fists and the boss strike are written on it; each supplies its own timed sequence.
 #include "skills/KVSkill.h"
 
-#include <functional>
-
 class KVAreaBlow : public KVSkill {
   public:
     static constexpr float kPerUnitWait = 0.1f;
@@ -21,9 +19,10 @@ class KVAreaBlow : public KVSkill {
 
     // Hands value to every unit of units in order, physical, reduction allowed and no
     // physReduce; the performer is the attacker of the first unit only, or of all.
-    // afterEach runs after each hit, before its wait. Returns the sum dealt.
-    platform::Sequence walk(std::vector<platform::Ref<ZNBattleUnit>> units, Number value, platform::Ref<ZNBattleUnit> performer,
-                            bool attackerForAll, std::function<void()> afterEach = {});
+    // afterHit runs after each hit, before its wait; the sum dealt is kept in walkSum_.
+    platform::Sequence walk(std::vector<platform::Ref<ZNBattleUnit>> units, Number value,
+                            platform::Ref<ZNBattleUnit> performer, bool attackerForAll);
+    virtual void afterHit() {}
     // The vampire share of the last walk over units.
     void vampireOfWalk(ZNBattleUnit& performer, size_t units);
 
