@@ -36,6 +36,7 @@ void buildHomeScene(platform::Engine& e) {
     buildRebirthWidgets(parts);
     buildSharePanel(parts);
     buildRebirthPanels(parts);
+    buildElfStore(parts);
     buildHomeTopBar(parts);
     addPlaySceneSavers(e);
 }

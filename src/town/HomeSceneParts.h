@@ -22,3 +22,4 @@ void buildHomeTopBar(HomeSceneParts& parts);
 void buildSharePanel(HomeSceneParts& parts);
 void buildRebirthWidgets(HomeSceneParts& parts);
 void buildRebirthPanels(HomeSceneParts& parts);
+void buildElfStore(HomeSceneParts& parts);
