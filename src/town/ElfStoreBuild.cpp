@@ -6,7 +6,10 @@
 #include "shell/ZNGameManager.h"
 #include "town/HomeBuildHelpers.h"
 #include "town/HomeSceneParts.h"
+#include "foundations/ZNConstants.h"
+#include "town/KVElfItemDetail.h"
 #include "town/KVElfStorePanel.h"
+#include "town/KVSingleElfStoneItem.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSingleStatue.h"
 #include "town/KVStatueDetail.h"
@@ -92,6 +95,42 @@ KVStatueSelect& buildStatueSelect(HomeSceneParts& p) {
     return s;
 }
 
+KVSingleElfStoneItem& buildRelicCell(ui::Node list, int i) {
+    ui::Node holder = ui::node(list, "Relic" + std::to_string(i)).size(1000, 150);
+    auto& cell = holder.add<KVSingleElfStoneItem>();
+    auto& open = ui::button(holder, "Button", "", tapOn(cell, &KVSingleElfStoneItem::BtnTapped), {1000, 150},
+                            Color::rgba8(50, 60, 80));
+    ui::Node b(open.gameObject());
+    cell.frameImg = b.child("Frame").size(130, 130).at(-420, 0).image();
+    cell.itemImg = b.child("Picture").size(110, 110).at(-420, 0).image();
+    cell.itemName = label(b, "Name", "", -60, 30, 34, TextAnchor::MiddleLeft, {560, 60});
+    cell.levelText = label(b, "Level", "", -60, -35, 30, TextAnchor::MiddleLeft, {560, 50});
+    auto& buy = ui::button(holder, "BuyButton", "", tapOn(cell, &KVSingleElfStoneItem::BtnTapped), {260, 100});
+    ui::Node(buy.gameObject()).at(340, 0);
+    cell.buyPriceText = label(ui::Node(buy.gameObject()), "Price", "", 0, 0, 34, TextAnchor::MiddleCenter, {240, 80});
+    cell.buyButton = buy;
+    return cell;
+}
+
+KVElfItemDetail& buildItemDetail(HomeSceneParts& p) {
+    ui::Node panel = ui::panel(p.canvas, "ElfItemDetail", {900, 1000});
+    auto& d = panel.add<KVElfItemDetail>();
+    d.frameImg = panel.child("Frame").size(240, 240).at(0, 250).image();
+    d.itemImg = panel.child("ItemImg").size(200, 200).at(0, 250).image();
+    d.itemName = label(panel, "ItemName", "", 0, 420, 40, TextAnchor::MiddleCenter, {800, 60});
+    d.levelText = label(panel, "LevelText", "", 0, 100, 34, TextAnchor::MiddleCenter, {800, 60});
+    d.itemDes = label(panel, "ItemDes", "", 0, 10, 34, TextAnchor::MiddleCenter, {800, 60});
+    d.UpgradeHintText = label(panel, "UpgradeHintText", "", 0, -70, 30, TextAnchor::MiddleCenter, {800, 60});
+    d.UpgradeText = label(panel, "UpgradeText", "", 0, -160, 34, TextAnchor::MiddleCenter, {800, 60});
+    auto& buy = placedButton(panel, "BuyButton", "", tapOn(d, &KVElfItemDetail::buyBtnTapped), {340, 120}, 0, -350);
+    ui::Node(buy.gameObject()).child("Icon").size(60, 60).at(-110, 0).image("Sprites/Home/icon_elf_stone");
+    d.buyPriceText = label(ui::Node(buy.gameObject()), "Price", "", 30, 0, 40, TextAnchor::MiddleCenter, {200, 80});
+    d.buyBtn = buy.gameObject();
+    closeButton(panel, tapOn(d, &KVElfItemDetail::closeBtnTapped));
+    panel.active(false);
+    return d;
+}
+
 void buildTabs(ui::Node panel, KVElfStorePanel& store) {
     store.sps1 = {"Sprites/ElfStore/subtab", "Sprites/ElfStore/subtab_selected"};
     store.sps2 = {"Sprites/ElfStore/tab", "Sprites/ElfStore/tab_selected"};
@@ -130,6 +169,8 @@ KVElfStorePanel& buildStorePanel(HomeSceneParts& p) {
     ui::Node(list.gameObject()).at(0, -260);
     store.scrollRect = list;
     store.content = *list.gameObject().find("Content");
+    for (int i = 0; i < ZNConstants::elfStoreStoneNum; ++i)
+        store.elfstoneItems.push_back(buildRelicCell(ui::Node(*store.content.get()), i));
     ui::Node tab2 = ui::panel(panel, "Tab2Panel", {1040, 1000}).at(0, -260);
     tab2.active(false);
     store.tab2Panel = tab2.object();
@@ -152,6 +193,13 @@ void openStore(KVElfStorePanel& store) {
 
 void buildElfStore(HomeSceneParts& p) {
     KVElfStorePanel& store = buildStorePanel(p);
+    KVElfItemDetail& goods = buildItemDetail(p);
+    goods.storePanel = store;
+    store.elfstoneItemDetail = goods;
+    for (auto& ref : store.elfstoneItems) {
+        ref.get()->elfStorePanel = store;
+        ref.get()->elfstoneItemDetail = goods;
+    }
     KVStatueDetail& detail = buildStatueDetail(p);
     KVStatueSelect& select = buildStatueSelect(p);
     detail.storePanel = store;

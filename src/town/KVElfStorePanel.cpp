@@ -12,6 +12,7 @@
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 #include "town/KVRebornInfo.h"
+#include "town/KVSingleElfStoneItem.h"
 #include "town/KVSingleStatue.h"
 #include "town/ZNHomeScene.h"
 
@@ -53,6 +54,17 @@ std::string KVElfStorePanel::effectLine() {
 }
 
 void KVElfStorePanel::initElfStorePanel() {
+    auto& list = ZNDataManager::Instance().getRelics();
+    static const std::vector<std::shared_ptr<GDERelicData>> kNone;
+    const auto& relics = list ? *list : kNone;
+    for (size_t i = 0; i < elfstoneItems.size() && i < relics.size(); ++i) {
+        KVSingleElfStoneItem* cell = elfstoneItems[i].get();
+        if (!cell || !relics[i]) continue;
+        cell->itemId = relics[i]->id();
+        cell->itemUpLv = relics[i]->upLv();
+        cell->isSold = relics[i]->isOwned();
+        cell->InitElfStoneItem();
+    }
     refreshCurrEffect();
     auto& settings = *ZNDataManager::Instance().settingData;
     if (settings.IsShowCrossTip()) {

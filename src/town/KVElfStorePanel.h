@@ -17,6 +17,8 @@ class Object;
 class ScrollRect;
 class Text;
 } // namespace platform
+class KVElfItemDetail;
+class KVSingleElfStoneItem;
 class KVSingleStatue;
 class ZNHomeScene;
 
@@ -40,6 +42,8 @@ class KVElfStorePanel : public platform::Component {
     platform::Ref<platform::Object> btn1, btn2, btn3, btn4;
     std::vector<std::string> sps1, sps2; // {plain, selected} of the sub-tabs and the top tabs
     platform::Color HideColor = platform::Color::rgba8(150, 150, 150);
+    std::vector<platform::Ref<KVSingleElfStoneItem>> elfstoneItems;
+    platform::Ref<KVElfItemDetail> elfstoneItemDetail;
     std::vector<platform::Ref<KVSingleStatue>> statueItems;
     platform::Ref<ZNHomeScene> homeScene;
 
