@@ -25,8 +25,9 @@ int KVSingleElfStoneItem::effectValue(const std::string& special) {
 
 void KVSingleElfStoneItem::InitElfStoneItem() {
     auto& dm = ZNDataManager::Instance();
+    const ResourceTable table = dm.ReadFromCSV("relic"); // cached after the first read
     const TableRow* row = nullptr;
-    for (const TableRow& r : dm.dataListResult(15))
+    for (const TableRow& r : table)
         if (r.getInteger("id") == itemId) row = &r;
     if (!row) return;
     image = row->getString("image");
