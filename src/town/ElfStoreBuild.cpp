@@ -8,7 +8,10 @@
 #include "town/HomeSceneParts.h"
 #include "foundations/ZNConstants.h"
 #include "town/KVElfItemDetail.h"
+#include "shell/KVCountDown.h"
 #include "town/KVElfStorePanel.h"
+#include "town/KVRidePanel.h"
+#include "town/KVSingleRide.h"
 #include "town/KVSingleElfStoneItem.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSingleStatue.h"
@@ -131,6 +134,71 @@ KVElfItemDetail& buildItemDetail(HomeSceneParts& p) {
     return d;
 }
 
+const std::vector<std::string> kRideIcons = {"Sprites/ElfStore/ride_1", "Sprites/ElfStore/ride_2",
+                                              "Sprites/ElfStore/ride_3"};
+// The rides' cool-downs: the settings key and the rest after a use, longer for the
+// longer skips.
+struct RideRest {
+    const char* tag;
+    int seconds;
+};
+constexpr RideRest kRideRest[] = {{"ride1Pass", 2 * 3600}, {"ride2Pass", 4 * 3600}, {"ride3Pass", 8 * 3600}};
+
+KVSingleRide& buildRideStoreCell(ui::Node tab, int i) {
+    ui::Node holder = ui::node(tab, "Ride" + std::to_string(i)).size(300, 300).at(-330 + float(i) * 330, 300);
+    auto& cell = holder.add<KVSingleRide>();
+    cell.type = KVSingleRide::RideType(i);
+    cell.iconSps = kRideIcons;
+    auto& open = ui::button(holder, "Button", "", tapOn(cell, &KVSingleRide::BtnTapped), {300, 300},
+                            Color::rgba8(50, 60, 80));
+    ui::Node b(open.gameObject());
+    cell.img = b.child("Picture").size(150, 150).at(0, 40).image();
+    cell.nameText = label(b, "Name", "", 0, -60, 30, TextAnchor::MiddleCenter, {290, 50});
+    cell.buyPriceText = label(b, "Price", "", 0, -115, 30, TextAnchor::MiddleCenter, {290, 50});
+    return cell;
+}
+
+KVSingleRide& buildRideUseCell(ui::Node panel, int i) {
+    ui::Node holder = ui::node(panel, "Ride" + std::to_string(i)).size(1000, 220).at(0, 250 - float(i) * 240);
+    holder.image({}, Color::rgba8(50, 60, 80));
+    auto& cell = holder.add<KVSingleRide>();
+    cell.type = KVSingleRide::RideType(i);
+    cell.iconSps = kRideIcons;
+    cell.img = holder.child("Picture").size(150, 150).at(-400, 0).image();
+    cell.nameText = label(holder, "Name", "", -80, 60, 32, TextAnchor::MiddleLeft, {420, 50});
+    cell.passLvText = label(holder, "PassLv", "", -80, 0, 30, TextAnchor::MiddleLeft, {420, 50});
+    cell.rideLvText = label(holder, "RideLv", "", -80, -60, 30, TextAnchor::MiddleLeft, {420, 50});
+    auto& pass = placedButton(holder, "PassButton", "", tapOn(cell, &KVSingleRide::useBtnTapped), {280, 120}, 330, 0);
+    pass.gameObject().addComponent<platform::CanvasGroup>();
+    cell.coinText = label(ui::Node(pass.gameObject()), "Coins", "", 0, 0, 30, TextAnchor::MiddleCenter, {260, 80});
+    cell.passBtn = pass.gameObject();
+    ui::Node cd = holder.child("CdTrans").size(280, 120).at(330, 0);
+    cd.image({}, Color::rgba8(30, 30, 30, 200)).raycastTarget = false;
+    auto& time = label(cd, "Time", "", 0, 0, 34, TextAnchor::MiddleCenter, {260, 80});
+    cell.cdTrans = cd.object();
+    auto& countDown = holder.add<KVCountDown>();
+    countDown.TAG = kRideRest[i].tag;
+    countDown.refreshDuration = kRideRest[i].seconds;
+    countDown.cdBtn = pass;
+    countDown.cdTimeText = time;
+    cell.countDown = countDown;
+    return cell;
+}
+
+KVRidePanel& buildRidePanel(HomeSceneParts& p) {
+    ui::Node panel = ui::panel(p.canvas, "RidePanel", {1100, 1000});
+    auto& rides = panel.add<KVRidePanel>();
+    rides.levelText = label(panel, "LevelText", "", 0, 420, 34, TextAnchor::MiddleCenter, {1000, 110});
+    for (int i = 0; i < 3; ++i) {
+        KVSingleRide& cell = buildRideUseCell(panel, i);
+        cell.ridePanel = rides;
+        rides.rideItems.push_back(cell);
+    }
+    closeButton(panel, tapOn(rides, &KVRidePanel::closeBtnTapped));
+    panel.active(false);
+    return rides;
+}
+
 void buildTabs(ui::Node panel, KVElfStorePanel& store) {
     store.sps1 = {"Sprites/ElfStore/subtab", "Sprites/ElfStore/subtab_selected"};
     store.sps2 = {"Sprites/ElfStore/tab", "Sprites/ElfStore/tab_selected"};
@@ -172,6 +240,7 @@ KVElfStorePanel& buildStorePanel(HomeSceneParts& p) {
     for (int i = 0; i < ZNConstants::elfStoreStoneNum; ++i)
         store.elfstoneItems.push_back(buildRelicCell(ui::Node(*store.content.get()), i));
     ui::Node tab2 = ui::panel(panel, "Tab2Panel", {1040, 1000}).at(0, -260);
+    for (int i = 0; i < 3; ++i) store.rideItems.push_back(buildRideStoreCell(tab2, i));
     tab2.active(false);
     store.tab2Panel = tab2.object();
     ui::Node altar = ui::panel(panel, "Tab3Panel", {1040, 1250}).at(0, -130);
@@ -200,6 +269,8 @@ void buildElfStore(HomeSceneParts& p) {
         ref.get()->elfStorePanel = store;
         ref.get()->elfstoneItemDetail = goods;
     }
+    for (auto& ref : store.rideItems) ref.get()->elfstoneItemDetail = goods;
+    buildRidePanel(p);
     KVStatueDetail& detail = buildStatueDetail(p);
     KVStatueSelect& select = buildStatueSelect(p);
     detail.storePanel = store;

@@ -10,6 +10,7 @@
 #include "shell/ZNGameManager.h"
 #include "town/KVElfStorePanel.h"
 #include "town/KVSingleElfStoneItem.h"
+#include "town/KVSingleRide.h"
 
 std::string KVElfItemDetail::GetDes(const std::string& description, const std::string& special, int upLv,
                                     std::string* hint) {
@@ -23,6 +24,7 @@ std::string KVElfItemDetail::GetDes(const std::string& description, const std::s
 
 void KVElfItemDetail::showRelic(KVSingleElfStoneItem& item) {
     equipItem = item;
+    rideItem = {};
     isBuyRide = isBuyTool = isBuyCareer = false;
     UIEffectManager::Instance().showAnimFadeIn(gameObject());
     if (shinyCamera) shinyCamera->setActive(false);
@@ -55,7 +57,47 @@ void KVElfItemDetail::refreshBtnStates() {
     if (buyPriceText) buyPriceText->text = item->currentPrice().ToString();
 }
 
+void KVElfItemDetail::showRide(KVSingleRide& ride) {
+    rideItem = ride;
+    isBuyRide = true;
+    isBuyTool = isBuyCareer = false;
+    if (!gameObject().activeSelf()) UIEffectManager::Instance().showAnimFadeIn(gameObject());
+    if (shinyCamera) shinyCamera->setActive(false);
+    initRideDetail();
+}
+
+void KVElfItemDetail::initRideDetail() {
+    KVSingleRide* ride = rideItem.get();
+    if (!ride) return;
+    const int lv = ride->itemUpLv + 1;
+    if (levelText) levelText->text = ZNGameManager::T("LV.") + std::to_string(lv);
+    if (itemImg && ride->img) itemImg->sprite = ride->img->sprite;
+    if (itemName && ride->nameText) itemName->text = ride->nameText->text;
+    const int gain = ride->itemAddPerLv * (lv - 1);
+    std::string first = std::to_string(ride->basicLv + gain);
+    if (lv > 1) first += "<color=#68C26CFF>(" + std::to_string(gain) + ")</color>";
+    std::string des = Utility::ReplaceAll(ZNGameManager::T("C7ElfStore4"), "{0}", first);
+    if (itemDes) itemDes->text = Utility::ReplaceAll(des, "{1}", std::to_string(ride->itemAddPerLv));
+    if (UpgradeHintText) UpgradeHintText->text = lv > 1 ? ZNGameManager::T("C7ElfStore5") : "";
+    if (UpgradeText) UpgradeText->text.clear();
+    const bool capped = ride->isSold && ride->itemUpLv >= ride->maxUpLevel;
+    if (buyBtn) buyBtn->setActive(!capped);
+    if (ride->isSold && !capped && UpgradeText) UpgradeText->text = ZNGameManager::T("Upgrade");
+    if (buyPriceText) buyPriceText->text = ride->currentPrice().ToString();
+}
+
 void KVElfItemDetail::buyBtnTapped() {
+    if (isBuyRide) {
+        KVSingleRide* ride = rideItem.get();
+        if (!ride) return;
+        if (ZNDataManager::Instance().getElfStoneNum() < ride->buyPrice) {
+            YWPopoutController::CreatePopoutMessage(ZNGameManager::T("ElfStoneNotEnough"), 901);
+            return;
+        }
+        ride->buyBtnTapped();
+        ride->BtnTapped();
+        return;
+    }
     KVSingleElfStoneItem* item = equipItem.get();
     if (!item) return;
     // The detail tests the buy price; the cell then tests what it charges.

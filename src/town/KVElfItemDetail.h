@@ -12,11 +12,13 @@ class Object;
 class Text;
 } // namespace platform
 class KVSingleElfStoneItem;
+class KVSingleRide;
 class KVElfStorePanel;
 
 class KVElfItemDetail : public platform::Component {
   public:
     platform::Ref<KVSingleElfStoneItem> equipItem;
+    platform::Ref<KVSingleRide> rideItem;
     bool isBuyRide = false, isBuyTool = false, isBuyCareer = false;
     platform::Ref<platform::Text> levelText, buyPriceText, itemName, itemDes, UpgradeText, UpgradeHintText;
     platform::Ref<platform::Image> itemImg, frameImg;
@@ -30,6 +32,8 @@ class KVElfItemDetail : public platform::Component {
 
     void showRelic(KVSingleElfStoneItem& item);
     void initStoreItemDetail();
+    void showRide(KVSingleRide& ride);
+    void initRideDetail();
     void refreshBtnStates();
     void buyBtnTapped();
     void closeBtnTapped();

@@ -13,6 +13,7 @@
 #include "shell/ZNGameManager.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSingleElfStoneItem.h"
+#include "town/KVSingleRide.h"
 #include "town/KVSingleStatue.h"
 #include "town/ZNHomeScene.h"
 
@@ -96,6 +97,8 @@ void KVElfStorePanel::tab2BtnTapped() {
     if (!HXKingdomGate::check(HXKingdomGate::Feature::RidesAndTools)) return;
     HXKingdomGate::markSeen(kRidesLock);
     selectSubTab(false);
+    for (auto& r : rideItems)
+        if (KVSingleRide* ride = r.get()) ride->initRide();
     auto& settings = *ZNDataManager::Instance().settingData;
     auto& tuts = settings.newTuts;
     if (tuts && tuts->size() > 5 && !(*tuts)[5]) {

@@ -19,6 +19,7 @@ class Text;
 } // namespace platform
 class KVElfItemDetail;
 class KVSingleElfStoneItem;
+class KVSingleRide;
 class KVSingleStatue;
 class ZNHomeScene;
 
@@ -44,6 +45,7 @@ class KVElfStorePanel : public platform::Component {
     platform::Color HideColor = platform::Color::rgba8(150, 150, 150);
     std::vector<platform::Ref<KVSingleElfStoneItem>> elfstoneItems;
     platform::Ref<KVElfItemDetail> elfstoneItemDetail;
+    std::vector<platform::Ref<KVSingleRide>> rideItems;
     std::vector<platform::Ref<KVSingleStatue>> statueItems;
     platform::Ref<ZNHomeScene> homeScene;
 
