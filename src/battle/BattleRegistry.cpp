@@ -2,6 +2,8 @@
 
 #include "battle/BattleUnitTemplates.h"
 #include "battle/FigureGallery.h"
+#include "battle/GameSceneBuild.h"
+#include "battle/ZNActionBarManager.h"
 #include "battle/ModelManager.h"
 #include "battle/YWEffectManager.h"
 #include "battle/ZNSkillRegistry.h"
@@ -13,4 +15,6 @@ void registerBattle(platform::Engine& engine) {
     registerFigureGallery(engine);
     registerBattleUnitTemplates(engine);
     registerBasicAttacks(engine);
+    registerActionUnitTemplate(engine);
+    registerGameScene(engine);
 }
