@@ -1,6 +1,7 @@
 #include "battle/BattleRegistry.h"
 
 #include "battle/BattleUnitTemplates.h"
+#include "battle/BattleSandbox.h"
 #include "battle/FigureGallery.h"
 #include "battle/GameSceneBuild.h"
 #include "battle/ZNActionBarManager.h"
@@ -17,4 +18,7 @@ void registerBattle(platform::Engine& engine) {
     registerBasicAttacks(engine);
     registerActionUnitTemplate(engine);
     registerGameScene(engine);
+#if VANTORELS_DEV_TOOLS
+    registerBattleSandbox(engine);
+#endif
 }

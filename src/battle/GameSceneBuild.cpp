@@ -37,8 +37,8 @@ platform::SpriteRenderer& sprite(Object& parent, std::string name, Vec2 at, Vec2
 }
 
 // The field: background, seats and their marks, the two unit parents.
-void buildField(platform::Engine& e, ZNGameController& gc) {
-    Object& field = e.createObject("Field");
+void buildField(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
+    Object& field = e.createObject("Field", &bmObject);
     for (int i = 0; i < ZNGameController::kBackgrounds; ++i) {
         gc.backgroundSps[size_t(i)] = "Sprites/Battle/background_" + std::to_string(i);
         Object& particle = e.createObject("Particle" + std::to_string(i), &field);
@@ -66,8 +66,7 @@ void buildField(platform::Engine& e, ZNGameController& gc) {
 
 // The turn engine with its action bar (two lanes in bar units, 50 of them a world
 // unit) and the level bar's ten steps.
-void buildBars(platform::Engine& e, ZNGameController& gc) {
-    Object& bmObject = e.createObject("BattleManager");
+void buildBars(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
     Object& bar = e.createObject("ActionBar", &bmObject);
     bar.transform.localPosition = {0, 6.5f};
     bar.transform.localScale = {0.02f, 0.02f};
@@ -180,8 +179,10 @@ void buildGameScene(platform::Engine& e) {
     e.createObject("ObjectPool").addComponent<YWObjectPool>();
     auto& gc = e.createObject("GameController").addComponent<ZNGameController>();
     gc._cameraShake = &camera.addComponent<CameraShake>();
-    buildField(e, gc);
-    buildBars(e, gc);
+    // The units live under the turn engine, so their panels find it above them.
+    Object& bmObject = e.createObject("BattleManager");
+    buildField(e, gc, bmObject);
+    buildBars(e, gc, bmObject);
     buildInterface(e, gc, *gc.battleManager);
     addPlaySceneSavers(e);
 }

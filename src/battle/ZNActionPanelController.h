@@ -44,6 +44,8 @@ class ZNActionPanelController : public platform::Component {
 
   private:
     float showAndHideTime = 0.01f;
+    // The turn engine above the panel, else its unit's.
+    ZNBattleManager* turnEngine() const;
     void addBasicAttack();
     static bool isRareKnightId(int id) { return id >= 10000001 && id <= 10000007; }
 };

@@ -19,16 +19,22 @@ void placeAt(platform::Object& o, platform::Vec2 world) {
 }
 }  // namespace
 
+ZNBattleManager* ZNActionPanelController::turnEngine() const {
+    if (_battleManager) return _battleManager.get();
+    return _Battle ? _Battle->_battleManager.get() : nullptr;
+}
+
 void ZNActionPanelController::showActionPanel() {
+    ZNBattleManager* bm = turnEngine();
     auto* group = gameObject().getComponent<platform::CanvasGroup>();
-    if (_battleManager) placeAt(gameObject(), _battleManager->actionPanelPos);
+    if (bm) placeAt(gameObject(), bm->actionPanelPos);
     if (group) {
         platform::tween::kill(*group);
         group->alpha = 0;
         group->interactable = false;
     }
     refreshSKillsState();
-    if (!_battleManager || _battleManager->currentActionUnitTag != ZNConstants::HERO_TAG) return;
+    if (!bm || bm->currentActionUnitTag != ZNConstants::HERO_TAG) return;
     if (group) {
         platform::tween::alpha(*group, 1, showAndHideTime);
         group->interactable = true;
@@ -37,23 +43,25 @@ void ZNActionPanelController::showActionPanel() {
 }
 
 void ZNActionPanelController::refreshSKillsState() {
+    ZNBattleManager* bm = turnEngine();
     for (auto& s : skillGroups)
         if (s && s->isPassive) s->StartPassiveSkill();
     if (activeSign) activeSign->setActive(false);
-    if (_battleManager && _battleManager->currentActionUnitTag == ZNConstants::ENERMY_TAG) {
+    if (bm && bm->currentActionUnitTag == ZNConstants::ENERMY_TAG) {
         chooseASkillFromSkillGroup();
         _defalutSkill = _currentSkill;
     }
     _currentSkill = _defalutSkill;
     // The marks of the current skill's side, fresh for this turn.
-    if (_battleManager) _battleManager->showKnightSkillTarget(false);
+    if (bm) bm->showKnightSkillTarget(false);
     for (auto& s : skillGroups)
         if (s) s->refreshBtnState();
 }
 
 void ZNActionPanelController::hideActionPanel() {
     if (gameObject().destroyed()) return;
-    if (_battleManager) _battleManager->hideSkillDetail();
+    ZNBattleManager* bm = turnEngine();
+    if (bm) bm->hideSkillDetail();
     auto* group = gameObject().getComponent<platform::CanvasGroup>();
     if (group) {
         ZNDataManager& dm = ZNDataManager::Instance();
@@ -63,15 +71,16 @@ void ZNActionPanelController::hideActionPanel() {
         group->interactable = false;
         platform::tween::alpha(*group, 0, showAndHideTime);
     }
-    platform::Ref<ZNBattleManager> bm = _battleManager;
-    invoke([this, bm] { if (bm) placeAt(gameObject(), bm->actionPanelHidePos); }, showAndHideTime);
+    platform::Ref<ZNBattleManager> ref = bm;
+    invoke([this, bm = ref] { if (bm) placeAt(gameObject(), bm->actionPanelHidePos); }, showAndHideTime);
 }
 
 void ZNActionPanelController::hideEnemyActionPanel() {
+    ZNBattleManager* bm = turnEngine();
     if (auto* group = gameObject().getComponent<platform::CanvasGroup>()) {
         platform::tween::kill(*group);
         group->alpha = 0;
         group->interactable = false;
     }
-    if (_battleManager) placeAt(gameObject(), _battleManager->actionPanelHidePos);
+    if (bm) placeAt(gameObject(), bm->actionPanelHidePos);
 }
