@@ -76,7 +76,7 @@ void buildBars(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
     auto& bm = bmObject.addComponent<ZNBattleManager>();
     bm.actionBarManager = &actionBar;
     bm.gameManager = &gc;
-    bm.mask = platform::layers::mask(e, {BattleUnitTemplates::kUnitLayer});
+    bm.mask = 1 << platform::layers::add(e, BattleUnitTemplates::kUnitLayer);
     bm.actionPanelPos = {-2.0f, -6.0f};
     bm.actionPanelHidePos = {0, -40.0f};
     bm.skilCastCenterPos = {1.0f, 1.0f};

@@ -94,9 +94,12 @@ std::vector<std::string> turnsOfARun() {
     {
         struct Run : BattlePlay {
             void TestBody() override {}
+            void play() {
+                w.load("GameScene");
+                w.advance(60);
+            }
         } run;
-        run.w.load("GameScene");
-        run.w.advance(60);
+        run.play();
     }
     std::vector<std::string> turns;
     for (const auto& line : log.lines)
