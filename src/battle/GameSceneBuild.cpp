@@ -9,6 +9,7 @@
 #include "foundations/CameraShake.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -163,6 +164,11 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     vignette.object().setActive(false);
 
     bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
+    // The detail panel of a tapped skill belongs to the knight screens' skill detail;
+    // until it exists the skill is only named.
+    bm.onShowSkillDetail = [](int skillIndex, int mpConsume) {
+        platform::logInfo("skill detail: skill ", skillIndex, ", ", mpConsume, " MP");
+    };
     bm.onSkillCameraEffect = [&gc](bool on) {
         if (on) gc.showSkillCameraEffect();
         else gc.hideSkillCameraEffect();

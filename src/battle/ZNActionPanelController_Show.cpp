@@ -64,10 +64,8 @@ void ZNActionPanelController::hideActionPanel() {
     if (bm) bm->hideSkillDetail();
     auto* group = gameObject().getComponent<platform::CanvasGroup>();
     if (group) {
-        ZNDataManager& dm = ZNDataManager::Instance();
-        const bool autoBattle = dm.settingData && dm.settingData->isAutoBattle();
         platform::tween::kill(*group);
-        if (!autoBattle) group->alpha = 1;
+        if (!ZNBattleManager::autoBattle()) group->alpha = 1;
         group->interactable = false;
         platform::tween::alpha(*group, 0, showAndHideTime);
     }

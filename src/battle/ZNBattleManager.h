@@ -86,6 +86,9 @@ public:
     void Update() override;
 
     void BattleInit();
+    // The unit on the object or on one of its parents.
+    static ZNBattleUnit* unitOf(platform::Object* o);
+    static bool autoBattle();  // the settings' auto battle
     void ListUnitActionOrder();
     void swapTwoUnit(size_t i, size_t j);
     void showNextActionUnit();

@@ -18,17 +18,6 @@
 #include <string_view>
 
 namespace {
-ZNBattleUnit* unitOf(platform::Object* o) {
-    if (!o) return nullptr;
-    if (auto* u = o->getComponent<ZNBattleUnit>()) return u;
-    return o->getComponentInParent<ZNBattleUnit>();
-}
-
-bool autoBattle() {
-    ZNDataManager& dm = ZNDataManager::Instance();
-    return dm.settingData && dm.settingData->isAutoBattle();
-}
-
 bool isUnitTag(std::string_view tag) { return tag == ZNConstants::HERO_TAG || tag == ZNConstants::ENERMY_TAG; }
 
 void setShown(const platform::Ref<platform::Object>& o, bool shown) {

@@ -15,17 +15,6 @@
 #include <algorithm>
 
 namespace {
-ZNBattleUnit* unitOf(platform::Object* o) {
-    if (!o) return nullptr;
-    if (auto* u = o->getComponent<ZNBattleUnit>()) return u;
-    return o->getComponentInParent<ZNBattleUnit>();
-}
-
-bool autoBattle() {
-    ZNDataManager& dm = ZNDataManager::Instance();
-    return dm.settingData && dm.settingData->isAutoBattle();
-}
-
 void removeAbility(std::vector<std::shared_ptr<AbilityItemData>>& list, const std::shared_ptr<AbilityItemData>& a) {
     if (!a) return;
     list.erase(std::remove(list.begin(), list.end(), a), list.end());
@@ -35,7 +24,7 @@ void removeAbility(std::vector<std::shared_ptr<AbilityItemData>>& list, const st
 std::vector<ZNBattleUnit*> unitsTagged(platform::Engine& e, std::string_view tag, bool onObjectOnly) {
     std::vector<ZNBattleUnit*> out;
     for (platform::Object* o : e.findObjectsWithTag(tag)) {
-        ZNBattleUnit* u = onObjectOnly ? o->getComponent<ZNBattleUnit>() : unitOf(o);
+        ZNBattleUnit* u = onObjectOnly ? o->getComponent<ZNBattleUnit>() : ZNBattleManager::unitOf(o);
         if (u && std::find(out.begin(), out.end(), u) == out.end()) out.push_back(u);
     }
     std::stable_sort(out.begin(), out.end(),
@@ -43,6 +32,17 @@ std::vector<ZNBattleUnit*> unitsTagged(platform::Engine& e, std::string_view tag
     return out;
 }
 }  // namespace
+
+ZNBattleUnit* ZNBattleManager::unitOf(platform::Object* o) {
+    if (!o) return nullptr;
+    if (auto* u = o->getComponent<ZNBattleUnit>()) return u;
+    return o->getComponentInParent<ZNBattleUnit>();
+}
+
+bool ZNBattleManager::autoBattle() {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    return dm.settingData && dm.settingData->isAutoBattle();
+}
 
 void ZNBattleManager::BattleInit() {
     ZNGameManager::Instance().isGaming = true;

@@ -25,7 +25,7 @@ void addPlaySceneSavers(platform::Engine& engine) {
 }
 
 void registerPlayScenes(platform::Engine& engine) {
-    for (const char* name : {"HomeScene"})
+    for (const char* name : {"HomeScene", "GameScene"})
         if (!engine.scenes().hasScene(name))
             engine.scenes().registerScene(name, [name](platform::Engine& e) { buildPlayScene(e, name); });
 }

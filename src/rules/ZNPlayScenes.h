@@ -9,6 +9,6 @@ class Engine;
 // builders of "HomeScene" and "GameScene" call it too.
 void addPlaySceneSavers(platform::Engine& engine);
 
-// A first form of "HomeScene": it makes the data manager and holds the savers. A name
-// some folder has registered already is left to that folder.
+// First forms of "HomeScene" and "GameScene": each makes the data manager and holds
+// the savers. A name some folder has registered already is left to that folder.
 void registerPlayScenes(platform::Engine& engine);

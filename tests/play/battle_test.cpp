@@ -59,7 +59,9 @@ class BattlePlay : public ::testing::Test {
 };
 
 TEST_F(BattlePlay, AutoBattleFightsLevelOneToTheEndAndSetsUpLevelTwo) {
+    gm().isGameFinished = true;  // as a reload after the revive offer leaves it
     w.load("GameScene");
+    EXPECT_FALSE(gm().isGameFinished) << "a level starts unfinished";
     EXPECT_EQ(w.text("GameCanvas/LevelStartAnim/levelStarttext"), "01" + ZNGameManager::T("F"));
     ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300)) << "level 1 never ended";
     EXPECT_GT(dm_().GetCoin(), coinsBefore) << "the kill paid gold";
