@@ -6,6 +6,7 @@
 
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBasicSkillController.h"
+#include "battle/ZNEnemyController.h"
 #include "battle/ZNHeroController.h"
 #include "platform/engine/random.h"
 
