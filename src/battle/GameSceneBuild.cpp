@@ -5,7 +5,9 @@
 #include "battle/YWObjectPool.h"
 #include "battle/ZNActionBarManager.h"
 #include "battle/ZNBattleManager.h"
+#include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
+#include "battle/ZNSkillDetailController.h"
 #include "foundations/CameraShake.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/engine.h"
@@ -102,6 +104,36 @@ platform::Object& hint(ui::Node& canvas, const std::string& name, const std::str
     return p.object();
 }
 
+// The detail of the skill a knight tapped: one position, filled from the acting unit.
+void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
+    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {1000, 420}).at(0, -420);
+    auto& detail = panel.add<ZNSkillDetailController>();
+    ui::Node icon = panel.child("Icon").size(120, 120).at(-400, 110);
+    detail.skillImgs = {&icon.image({}, Color::white())};
+    platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {700, 60});
+    ui::Node(name.gameObject()).at(60, 140);
+    platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {700, 50});
+    ui::Node(mp.gameObject()).at(60, 80);
+    platform::Text& des = ui::text(panel.object(), "Description", "", 30, platform::TextAnchor::UpperLeft, Color::white(), {900, 220});
+    ui::Node(des.gameObject()).at(0, -80);
+    detail.skillNameTexts = {&name};
+    detail.skillMpConsumeTexts = {&mp};
+    detail.skillTexts = {&des};
+    panel.object().setActive(false);
+    bm.skillDetailPanel = &panel.object();
+    platform::Ref<ZNSkillDetailController> ref = &detail;
+    bm.onShowSkillDetail = [ref, &bm](int skillIndex, int mpConsume) {
+        ZNBattleUnit* unit = bm.currentActionUnit.get();
+        if (!ref || !unit) return;
+        ref->gameObject().transform.localScale = {1, 1};
+        ref->showSkillDetailPanel();
+        ref->addSkill(0, skillIndex, "", mpConsume, *unit, unit->getUnitID());
+    };
+    bm.onHideSkillDetail = [ref] {
+        if (ref && ref->gameObject().activeSelf()) ref->closeBtnTapped();
+    };
+}
+
 // The interface: caption, banner, hints, potion button, the darkening and the flash,
 // and the holders of the layers between levels.
 void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& bm) {
@@ -164,11 +196,7 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     vignette.object().setActive(false);
 
     bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
-    // The detail panel of a tapped skill belongs to the knight screens' skill detail;
-    // until it exists the skill is only named.
-    bm.onShowSkillDetail = [](int skillIndex, int mpConsume) {
-        platform::logInfo("skill detail: skill ", skillIndex, ", ", mpConsume, " MP");
-    };
+    buildSkillDetail(canvas, bm);
     bm.onSkillCameraEffect = [&gc](bool on) {
         if (on) gc.showSkillCameraEffect();
         else gc.hideSkillCameraEffect();
