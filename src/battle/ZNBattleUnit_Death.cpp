@@ -2,6 +2,7 @@
 // line and shadow that come and go with them.
 #include "battle/CharacterModel.h"
 #include "battle/CharacterModelController.h"
+#include "battle/DungeonDeathEffect.h"
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNEnemyController.h"
@@ -72,9 +73,7 @@ platform::Sequence ZNBattleUnit::IEDie() {
     if (CharacterModel* m = modelOf(*this)) m->changeModelAnim(ZNConstants::AnimName_DIE, false);
     if (!isHero()) {
         if (TamerDungeon_Corestate) hideCoreState();
-        // The tamer dungeon's reward skill comes with the potion and temple skills.
-        if (TamerDungeon_addHpstate) platform::logInfo("dungeon reward: add HP (not built yet)");
-        if (TamerDungeon_addMpstate) platform::logInfo("dungeon reward: add MP (not built yet)");
+        DungeonDeathEffect::play(*this);  // the heal and mana marks' rewards
     }
     if (!isHero() && !tamer) {
         if (_goldController) _goldController->showGold(getKillGold());

@@ -1,23 +1,17 @@
 #include "battle/ZNSkillPanelController.h"
 
 #include "battle/ZNSkillDetailController.h"
+#include "battle/ZNSkillRegistry.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 
 #include <algorithm>
 #include <array>
 
+// An unknown name reads as the first skill, as the row's pictures expect.
 int ZNSkillPanelController::skillNumber(std::string_view name) {
-    static constexpr std::array<std::string_view, ZNSkillDetailController::kSkillNumbers> kNames{
-        "Taunt",       "Block",       "Slash",         "Fireball", "Storm",         "EnergyBlast",
-        "Heal",        "Purify",      "GroupHeal",     "AOEArrow", "Shoot",         "FireArrow",
-        "Bless",       "Shield",      "Punish",        "Sneak",    "Hide",          "Poison",
-        "Drunk",       "Duel",        "Bullshit",      "Protect",  "Cure",          "Sleep",
-        "HeavenSword", "Immortality", "Revive",        "Weakness", "BackWay",       "DarkMonster",
-        "Focus",       "FistOfAnger", "FistOfJustice", "Encore",   "EsotericDance", "BadgerGame",
-        "Guardian",    "GoBallistic", "Therapeutic"};
-    const auto it = std::find(kNames.begin(), kNames.end(), name);
-    return it == kNames.end() ? 0 : int(it - kNames.begin());
+    const int index = ZNSkillRegistry::indexOf(name);
+    return index < 0 ? 0 : index;
 }
 
 bool ZNSkillPanelController::showsRareIcons(int heroId) {
