@@ -160,31 +160,17 @@ float Media::lineHeight(std::string_view name, float size) {
     return size * 1.2f;
 }
 
-std::optional<std::filesystem::path> Media::locatePicture(std::string_view path) const {
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
-    auto base = engine_.resources().root() / std::string(path);
-    std::error_code ec;
-    for (const char* ext : {".png", ".jpg", ""}) {
-        auto p = base;
-        p += ext;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
-    return std::nullopt;
-}
-
 SDL_Surface* Media::picture(std::string_view path) {
     std::string key(path);
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* out = nullptr;
-    if (auto file = locatePicture(path)) {
+    if (auto file = engine_.resources().locatePicture(path)) {
         if (SDL_Surface* raw = IMG_Load(file->c_str())) {
             out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raw);
         }
         if (!out && reported_.insert(key).second)
             logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
-    } else if (!path.empty() && reported_.insert(key).second) {
-        logInfo("picture ", path, " is missing; a placeholder stands in");
     }
     pictures_[key] = out;
     return out;

@@ -2,7 +2,7 @@
 // Fonts and pictures for the desktop backend. Fonts: the path in the setting
 // "ui.fontPath" (or $VANTORELS_FONT), else what fontconfig finds for a font that covers
 // Latin and both Chinese scripts, else a built-in list of paths; when none opens, text
-// draws as boxes and one line says so. Pictures: PNG (or JPEG) under assets/ by path,
+// draws as boxes and one line says so. Pictures: found by Resources::locatePicture,
 // decoded once; a missing or broken one is logged once and drawn as a placeholder.
 #include "platform/ui/metrics.h"
 
@@ -47,7 +47,6 @@ class Media : public RenderMetrics {
 
   private:
     std::filesystem::path resolveFont(std::string_view name);
-    std::optional<std::filesystem::path> locatePicture(std::string_view path) const;
 
     Engine& engine_;
     std::filesystem::path fontPath_;
