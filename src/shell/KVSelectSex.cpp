@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
@@ -55,7 +56,7 @@ KVSelectSex& KVSelectSex::build(platform::Object& parent) {
     auto& sex = panel.add<KVSelectSex>();
     ui::text(panel, "Title", ZNGameManager::T("SELECT_SEX_TITLE"), 56).gameObject().transform.anchoredPosition = {0, 480};
     ui::Node frame = panel.child("Frame").size(360, 360).at(0, 180);
-    sex.frameImg = frame.image({}, platform::Color::rgba8(200, 170, 90));
+    sex.frameImg = frame.image("Sprites/Frame/rarity5");
     sex.headImg = frame.child("Head").size(300, 300).image();
     sex.headSps = {"Sprites/Start/head_male", "Sprites/Start/head_female"};
     sex.maleSps = {"Sprites/Start/male_off", "Sprites/Start/male_on"};
@@ -69,6 +70,7 @@ KVSelectSex& KVSelectSex::build(platform::Object& parent) {
     sex.maleImg = ui::Node(male.gameObject()).child("Look").size(120, 120).at(0, 130).image();
     sex.femaleImg = ui::Node(female.gameObject()).child("Look").size(120, 120).at(0, 130).image();
     auto& confirm = ui::button(panel, "ConfirmButton", ZNGameManager::T("SEX_CONFIRM"), [&sex] { sex.confirmBtnTapped(); });
+    platform::Theme::of(panel.object().engine()).dressButton(*confirm.gameObject().getComponent<platform::Image>(), "primary");
     confirm.gameObject().transform.anchoredPosition = {0, -450};
     panel.active(false);
     return sex;

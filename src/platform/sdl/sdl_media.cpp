@@ -232,4 +232,22 @@ SDL_Surface* Media::greyscale(std::string_view path) {
     return out;
 }
 
+SDL_Surface* Media::silhouette(std::string_view path) {
+    std::string key = "sil:" + std::string(path);
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    SDL_Surface* out = nullptr;
+    if (SDL_Surface* src = picture(path)) {
+        out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_LockSurface(out);
+        for (int y = 0; y < out->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < out->w; ++x)
+                row[x] |= 0x00FFFFFF;
+        }
+        SDL_UnlockSurface(out);
+    }
+    derived_[key] = out;
+    return out;
+}
+
 } // namespace platform::sdl

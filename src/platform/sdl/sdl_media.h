@@ -42,6 +42,8 @@ class Media : public RenderMetrics {
     // The picture with its alpha multiplied by the mask's, or in greys; cached.
     SDL_Surface* masked(std::string_view path, std::string_view mask);
     SDL_Surface* greyscale(std::string_view path);
+    // The picture's shape in white (its alpha kept), for tinted outlines and shadows.
+    SDL_Surface* silhouette(std::string_view path);
 
     static std::filesystem::path findDefaultFont(const std::string& configured);
 
