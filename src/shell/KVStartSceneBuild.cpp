@@ -55,9 +55,7 @@ void build(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "OpenCanvas");
     const platform::Theme& theme = platform::Theme::of(e);
-    ui::Node background = ui::panel(root, "Background", {1242, 2280}, Color::white());
-    background.stretch();
-    theme.dressBackground(*background.object().getComponent<platform::Image>());
+    ui::panel(root, "Background", {1242, 2280}, Color::white(), "Sprites/Start/background").stretch();
     auto& s = root.add<KVStartScene>();
     ui::Node fire = root.child("Fire").size(900, 420).at(0, -520);
     fire.image("Sprites/Start/fire", Color::rgba8(255, 255, 255, 200));
