@@ -1,7 +1,7 @@
 #include "game_registry.h"
 
-#include "data/ZNPlayScenes.h"
 #include "platform/engine/engine.h"
+#include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
 

@@ -19,8 +19,9 @@
 using namespace platform;
 
 namespace {
-const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
+// An absolute folder from the build: __FILE__ is relative to the build folder when the
+// build folder lies inside the source tree, and the test runs elsewhere.
+const std::filesystem::path kGolden = std::filesystem::path(VANTORELS_SDL_GOLDEN_DIR) / "ui_gallery.png";
 
 class Sdl : public ::testing::Test {
   protected:
