@@ -52,7 +52,8 @@ TEST(Dressing, TextShadowAndOutlineDrawUnderTheGlyphs) {
     UiWorld w;
     auto c = ui::canvas(w.engine, "C");
     auto& t = ui::text(c, "T", "Hi <color=#00FF00>there</color>", 40);
-    auto plain = ofKind(w.ui.buildDrawList(), DrawCommand::Kind::Text);
+    DrawList before = w.ui.buildDrawList();
+    auto plain = ofKind(before, DrawCommand::Kind::Text);
     ASSERT_EQ(plain.size(), 2u); // two colour runs
     Vec2 at = plain[0]->center;
     t.shadowColor = Color(0, 0, 0, 0.5f);
@@ -60,7 +61,8 @@ TEST(Dressing, TextShadowAndOutlineDrawUnderTheGlyphs) {
     t.outlineColor = Color(0, 0, 1, 1);
     t.outlineWidth = 3;
     t.color.a = 0.5f;
-    auto runs = ofKind(w.ui.buildDrawList(), DrawCommand::Kind::Text);
+    DrawList after = w.ui.buildDrawList();
+    auto runs = ofKind(after, DrawCommand::Kind::Text);
     ASSERT_EQ(runs.size(), 2u * 10); // shadow, eight around, then the text, per run
     EXPECT_FLOAT_EQ(runs[0]->color.a, 0.25f);
     EXPECT_FLOAT_EQ(runs[0]->center.y, at.y + 5);
