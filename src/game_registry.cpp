@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "battle/BattleRegistry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
@@ -8,6 +9,7 @@
 void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerStartScenes(engine);
+    registerBattle(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }

@@ -412,6 +412,11 @@ public:
     // Puts the rare tag on a knight icon: the special knights' tag in the player's
     // language, the ordinary tag for every other id.
     static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
+    // The tag pictures by entry: 0 the ordinary tag, then the special tag in Chinese
+    // (Simplified), English and Chinese (Traditional). The battle layer binds its sprite
+    // table at start; until then a tag is made without a picture and that is logged once.
+    using RareTagPictureSource = std::string (*)(int entry);
+    static void setRareTagPictureSource(RareTagPictureSource source);
     void AddTamerQuestProgress(int index, int num);
     static std::string getFiveRareKnightStoneDes(int materialId);
 

@@ -13,6 +13,7 @@
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -299,17 +300,4 @@ private:
     std::filesystem::path assets() const { return dir.path() / "assets"; }
     TempDir dir;
     int hires_ = 0;
-};
-
-// The log lines written while it lives.
-struct LogLines {
-    std::vector<std::string> lines;
-    int id;
-    LogLines() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
-    ~LogLines() { platform::removeLogSink(id); }
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
 };
