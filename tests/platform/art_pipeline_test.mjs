@@ -81,6 +81,7 @@ test('the check lists each unmapped path with its file and line', () => {
             'auto b = "Sprites/Missing"; // "Sprites/InAComment"',
             'auto c = "Sprites/Tag/t" + std::to_string(n);',
             'auto d = "Sprites/None/n" + std::to_string(n);',
+            'auto g = numbered("Sprites/Tag/x", 1, 5);',
             'auto e = "Sprites/Shipped";',
             'auto f = "Sprites/EquipImage/" + name;',
         ].join('\n'),
@@ -91,9 +92,10 @@ test('the check lists each unmapped path with its file and line', () => {
     const lines = r.out.trim().split('\n');
     assert.deepEqual(lines.filter(l => !l.startsWith('waiting') && !l.startsWith('picture paths')), [
         'src/a.cpp:2: "Sprites/Missing" is not mapped',
-        'src/a.cpp:4: nothing is mapped under "Sprites/None/n"',
+        'src/a.cpp:5: "Sprites/Tag/x" is not mapped',
         'assets/Data/armor.csv:3: "Sprites/EquipImage/sword_2" is not mapped',
     ]);
     assert.ok(lines.some(l => /^waiting: 1 pictures under "Sprites\/PotionImage\/"/.test(l)), r.out);
+    assert.ok(lines.some(l => /^waiting: 1 paths under "Sprites\/None\/" named in src\/ \(first src\/a\.cpp:4\)/.test(l)), r.out);
     assert.match(lines.at(-1), /unmapped: 3$/);
 });

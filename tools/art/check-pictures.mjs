@@ -1,7 +1,8 @@
 // Every picture path the game names must resolve: a "Sprites/..." string in src/ or app/,
 // or a picture a table names in its icon column, is either mapped in
-// assets/art/sprites.json or a file under assets/. Prints each unmapped path with its
-// file and line, then the count; exits 1 when any is unmapped.
+// assets/art/sprites.json or a file under assets/. Paths in a folder where nothing is
+// mapped yet are counted as waiting. Prints each unmapped path with its file and line,
+// then the count; exits 1 when any is unmapped.
 //   node tools/art/check-pictures.mjs [--root DIR]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -91,17 +92,27 @@ function main() {
     const unmapped = [];
     const rel = f => path.relative(root, f);
 
+    // A folder right under Sprites/ where nothing is mapped yet belongs to screens still
+    // to come: its paths are reported as waiting, not as unmapped.
+    const folderOf = p => (p.split('/').length > 2 ? p.split('/').slice(0, 2).join('/') : 'Sprites') + '/';
+    const waitingSrc = new Map();
     let named = 0;
     for (const file of [...walk(path.join(root, 'src')), ...walk(path.join(root, 'app'))].sort()) {
         for (const lit of literals(fs.readFileSync(file, 'utf8'))) {
             ++named;
-            if (lit.prefix || lit.text.endsWith('/')) {
-                // A path built from this start: the tables' names fill it, or the mapping holds some.
-                const fed = TABLE_PICTURES.some(t => t.prefix.startsWith(lit.text) || lit.text.startsWith(t.prefix));
-                if (!fed && ![...mapped].some(p => p.startsWith(lit.text)))
-                    unmapped.push(`${rel(file)}:${lit.line}: nothing is mapped under "${lit.text}"`);
-            } else if (!resolves(lit.text)) {
-                unmapped.push(`${rel(file)}:${lit.line}: "${lit.text}" is not mapped`);
+            // The code may extend a string (with + or a helper): a mapped path that starts
+            // with it counts, as does a table that fills it.
+            if (resolves(lit.text) || [...mapped].some(p => p.startsWith(lit.text))) continue;
+            if (TABLE_PICTURES.some(t => t.prefix.startsWith(lit.text) || lit.text.startsWith(t.prefix))) continue;
+            const where = `${rel(file)}:${lit.line}`;
+            if (!started(folderOf(lit.text))) {
+                const w = waitingSrc.get(folderOf(lit.text)) || { first: where, count: 0 };
+                ++w.count;
+                waitingSrc.set(folderOf(lit.text), w);
+            } else if (lit.prefix || lit.text.endsWith('/')) {
+                unmapped.push(`${where}: nothing is mapped under "${lit.text}"`);
+            } else {
+                unmapped.push(`${where}: "${lit.text}" is not mapped`);
             }
         }
     }
@@ -133,6 +144,8 @@ function main() {
     }
 
     for (const u of unmapped) process.stdout.write(u + '\n');
+    for (const [folder, w] of waitingSrc)
+        process.stdout.write(`waiting: ${w.count} paths under "${folder}" named in src/ (first ${w.first}): nothing is mapped there yet\n`);
     for (const [prefix, w] of waiting)
         process.stdout.write(`waiting: ${w.count} pictures under "${prefix}" (${w.tables.join(', ')}): nothing is mapped there yet\n`);
     process.stdout.write(`picture paths: ${named} named in src/ and app/, ${fromTables} in tables, ${mapped.size} mapped; unmapped: ${unmapped.length}\n`);
