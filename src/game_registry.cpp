@@ -5,11 +5,13 @@
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
+#include "town/TownRegistry.h"
 
 void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerStartScenes(engine);
     registerBattle(engine);
+    registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-class KVPlayerInfoController;
+class YWPlayerInfoController;
 class KVPurchasePanel;
 class KVSettingPanel;
 class YWSoundManager;
@@ -133,8 +133,8 @@ class ZNGameManager : public platform::Singleton<ZNGameManager> {
     // Marks the version notes as seen, then shows them.
     void popVersionContent();
     // Asks, then opens the store on the tab asked for; nothing without a controller.
-    void goToStore(KVPlayerInfoController* playerInfoController, bool showTab2, bool showTab3);
-    void goToStoreWithoutPopoutWindow(KVPlayerInfoController* playerInfoController, bool showTab2,
+    void goToStore(YWPlayerInfoController* playerInfoController, bool showTab2, bool showTab3);
+    void goToStoreWithoutPopoutWindow(YWPlayerInfoController* playerInfoController, bool showTab2,
                                       bool showTab3);
     void gotoSettingPanelTorVen();
     void resetScollViewPosition(platform::ScrollRect& scrollRect);

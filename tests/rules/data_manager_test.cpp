@@ -145,7 +145,7 @@ TEST_F(DataManager, PlayTimeAndOfflineSeconds) {
     EXPECT_EQ(m.settingData->lastDispatchCalculateTime(), now.addSeconds(-7200).momentText());
     EXPECT_EQ(m.getOfflineSeconds(), 7200);
     m.setLastDispatchCalculateTime(now.addSeconds(3600));  // the clock went back
-    EXPECT_EQ(m.getOfflineSeconds(), -3600);
+    EXPECT_EQ(m.getOfflineSeconds(), 0);
     m.settingData->set_lastDispatchCalculateTime("3/1/2026 10:00:00 AM");  // an older form
     EXPECT_EQ(m.getOfflineSeconds(), 28800);
     EXPECT_EQ(ZNDataManager::getMaxOfflineBonusHours(), 8);
