@@ -4,15 +4,21 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import test from 'node:test';
+import test, { after } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const theme = path.join(repo, 'assets/art/theme.json');
 
+const made = [];
 function tempDir() {
-    return fs.mkdtempSync(path.join(os.tmpdir(), 'art-'));
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'art-'));
+    made.push(dir);
+    return dir;
 }
+after(() => {
+    for (const dir of made) fs.rmSync(dir, { recursive: true, force: true });
+});
 function mapping(dir, lines) {
     const file = path.join(dir, 'sprites.json');
     fs.writeFileSync(file, ['{', ...lines, '"#end": "keep this line last"', '}', ''].join('\n'));
