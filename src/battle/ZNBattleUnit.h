@@ -149,6 +149,13 @@ public:
     // The entry of `nameColors` for a star count: min(6, stars) − 1, the first below one star.
     static int nameColorIndex(int level);
 
+    // ---- enemy set-up -----------------------------------------------------------------
+    // An enemy of a wave by its "enemy" row, scaled to the level played, facing left.
+    void initEnemyController(int heroId);
+    void initEnemy(int heroId);
+    static Number getHpMultiplier(int demiension);
+    static Number getStrMultiplier(int demiension);
+
     // ---- stats ------------------------------------------------------------------------
     int getUnitID() const;
     std::string getUnitName() const;

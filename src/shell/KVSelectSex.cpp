@@ -8,6 +8,19 @@
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 
+#include <utility>
+
+// The chosen side is lit (the theme's gold button) and the other plain; a button that
+// cannot be tapped while the frame turns keeps its look, so the two never read as "off"
+// and "on".
+void KVSelectSex::showChoice(bool male) {
+    const platform::Theme& theme = platform::Theme::of(engine());
+    for (auto [button, chosen] : {std::pair{maleBtn.get(), male}, std::pair{femaleBtn.get(), !male}})
+        if (button)
+            if (auto* img = button->gameObject().getComponent<platform::Image>())
+                theme.dressButton(*img, chosen ? "premium" : "secondary");
+}
+
 void KVSelectSex::initSelectPanel() {
     if (headImg) headImg->sprite = headSps[0];
     if (maleImg) maleImg->sprite = maleSps[1];
@@ -15,6 +28,7 @@ void KVSelectSex::initSelectPanel() {
     if (maleBtn) maleBtn->interactable = false;
     if (femaleBtn) femaleBtn->interactable = true;
     isMale = true;
+    showChoice(true);
 }
 
 void KVSelectSex::maleBtnTapped() { startCoroutine(IEChangeToMale()); }
@@ -34,6 +48,7 @@ platform::Sequence KVSelectSex::change(bool male) {
     if (maleImg) maleImg->sprite = maleSps[male ? 1 : 0];
     if (femaleImg) femaleImg->sprite = femaleSps[male ? 0 : 1];
     isMale = male;
+    showChoice(male);
     if (maleBtn) maleBtn->interactable = false;
     if (femaleBtn) femaleBtn->interactable = false;
     turnFrame(-90);
@@ -52,7 +67,11 @@ void KVSelectSex::confirmBtnTapped() {
 
 KVSelectSex& KVSelectSex::build(platform::Object& parent) {
     namespace ui = platform::ui;
-    ui::Node panel = ui::panel(parent, "SexPanel", {1000, 1200});
+    // The panel is the backdrop over the whole screen: it dims the first-run steps
+    // under it and takes their taps; its window is opaque.
+    ui::Node panel = ui::panel(parent, "SexPanel", {1000, 1200}, platform::Color::rgba8(0, 0, 0, 150));
+    panel.stretch();
+    platform::Theme::of(parent.engine()).dressPanel(ui::node(panel, "Window").size(1000, 1200).image());
     auto& sex = panel.add<KVSelectSex>();
     ui::text(panel, "Title", ZNGameManager::T("SELECT_SEX_TITLE"), 56).gameObject().transform.anchoredPosition = {0, 480};
     ui::Node frame = panel.child("Frame").size(360, 360).at(0, 180);

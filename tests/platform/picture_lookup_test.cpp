@@ -62,3 +62,15 @@ TEST_F(Lookup, AMissingPictureIsLoggedOncePerPath) {
     EXPECT_EQ(linesAbout("Sprites/Gone/b"), 1u);
     EXPECT_EQ(linesAbout("placeholder"), 2u);
 }
+
+// A moved or installed game carries its drawn pictures beside its assets.
+TEST_F(Lookup, DrawnPicturesBesideTheGameThenTheInstallPrefixThenTheBuild) {
+    const auto bin = drawn / "prefix" / "bin";
+    std::filesystem::create_directories(bin);
+    const std::filesystem::path built = Resources::findSpritesRoot({});
+    EXPECT_EQ(Resources::findSpritesRoot(bin), built);
+    touch(drawn / "prefix/share/vantorels/sprites/Sprites/a.png");
+    EXPECT_EQ(Resources::findSpritesRoot(bin), drawn / "prefix" / "share" / "vantorels" / "sprites");
+    touch(bin / "sprites/Sprites/a.png");
+    EXPECT_EQ(Resources::findSpritesRoot(bin), bin / "sprites");
+}

@@ -27,11 +27,34 @@ Resources::Resources(Engine& engine, std::filesystem::path root, std::filesystem
 
 std::filesystem::path Resources::defaultRoot() {
     if (const char* env = std::getenv("VANTORELS_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return findRoot(ec ? std::filesystem::path() : exe.parent_path());
+}
+
+std::filesystem::path Resources::findRoot(const std::filesystem::path& exeDir) {
+    // A game folder that was moved or installed carries its assets; the source tree
+    // is the last resort of a build that runs where it was made.
+    std::error_code ec;
+    if (!exeDir.empty())
+        for (const auto& dir : {exeDir / "assets", (exeDir / VANTORELS_INSTALLED_ASSETS).lexically_normal()})
+            if (std::filesystem::is_regular_file(dir / "gde_data.json", ec)) return dir;
     return VANTORELS_ASSETS_DIR;
 }
 
 std::filesystem::path Resources::defaultSpritesRoot() {
     if (const char* env = std::getenv("VANTORELS_SPRITES"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return findSpritesRoot(ec ? std::filesystem::path() : exe.parent_path());
+}
+
+std::filesystem::path Resources::findSpritesRoot(const std::filesystem::path& exeDir) {
+    // The pictures travel with the assets: beside a moved game, or in the prefix.
+    std::error_code ec;
+    if (!exeDir.empty())
+        for (const auto& dir : {exeDir / "sprites", (exeDir / VANTORELS_INSTALLED_ASSETS / ".." / "sprites").lexically_normal()})
+            if (std::filesystem::is_directory(dir / "Sprites", ec)) return dir;
 #ifdef VANTORELS_SPRITES_DIR
     return VANTORELS_SPRITES_DIR;
 #else
@@ -44,7 +67,7 @@ std::optional<std::filesystem::path> Resources::locatePicture(std::string_view p
     if (!spritesRoot_.empty())
         if (auto drawn = withExtension(spritesRoot_ / std::string(path), {".png"})) return drawn;
     if (auto file = withExtension(root_ / std::string(path), {".png", ".jpg", ""})) return file;
-    if (reported_.insert(std::string(path)).second) logInfo("picture ", path, " is missing; a placeholder stands in");
+    if (reported_.insert(std::string(path)).second) logDetail("picture ", path, " is missing; a placeholder stands in");
     return std::nullopt;
 }
 

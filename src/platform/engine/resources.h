@@ -41,10 +41,16 @@ public:
     // active scene). Awake of its components runs once the whole tree is built.
     Object* instantiate(std::string_view path, Object* parent = nullptr);
 
-    // assets/ beside the sources, or $VANTORELS_ASSETS.
+    // $VANTORELS_ASSETS; else findRoot beside the running executable.
     static std::filesystem::path defaultRoot();
-    // The drawn pictures in the build tree, or $VANTORELS_SPRITES.
+    // assets/ beside the executable, else the install prefix's share/vantorels/assets,
+    // else the source tree's assets/.
+    static std::filesystem::path findRoot(const std::filesystem::path& exeDir);
+    // $VANTORELS_SPRITES; else findSpritesRoot beside the running executable.
     static std::filesystem::path defaultSpritesRoot();
+    // The drawn pictures: sprites/ beside the executable, else the install prefix's
+    // share/vantorels/sprites, else the build tree's.
+    static std::filesystem::path findSpritesRoot(const std::filesystem::path& exeDir);
 
 private:
     void reportMissing(std::string_view path) const;
