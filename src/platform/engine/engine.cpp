@@ -24,7 +24,8 @@ const std::string& currentLanguage() {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      resources_(*this, options_.assetsDir.empty() ? Resources::defaultRoot() : options_.assetsDir),
+      resources_(*this, options_.assetsDir.empty() ? Resources::defaultRoot() : options_.assetsDir,
+                 options_.spritesDir.empty() ? Resources::defaultSpritesRoot() : options_.spritesDir),
       scenes_(*this) {
     previous_ = g_current;
     g_current = this;

@@ -195,7 +195,10 @@ void Renderer::image(const DrawCommand& c) {
             Uint8 l = Uint8((tint.r * 77 + tint.g * 150 + tint.b * 29 + 128) >> 8);
             tint.r = tint.g = tint.b = l;
         }
-        fill(c, tint, nullptr);
+        if (!c.style.plain() && !c.filled)
+            dressed(c, tint, nullptr, nullptr);
+        else
+            fill(c, tint, nullptr);
         return;
     }
     SDL_Surface* s = nullptr;
@@ -213,10 +216,15 @@ void Renderer::image(const DrawCommand& c) {
         s = media_.picture(c.path); // a missing mask shows the picture whole
         key = c.path;
     }
-    if (SDL_Texture* t = surfaceTexture(key, s))
+    SDL_Texture* t = surfaceTexture(key, s);
+    if (t && !c.style.plain() && !c.filled) {
+        bool edges = c.style.outline > 0 || c.style.hasShadow();
+        dressed(c, tint, t, edges ? surfaceTexture("sil:" + c.path, media_.silhouette(c.path)) : nullptr);
+    } else if (t) {
         fill(c, tint, t);
-    else
+    } else {
         placeholder(c, tint);
+    }
 }
 
 void Renderer::placeholder(const DrawCommand& c, SDL_Color tint) {
