@@ -2,6 +2,7 @@
 // progress and counts, the video buttons and the top bar. Objects that tests and later
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
+#include "items/ItemPanelsBuild.h"
 #include "knights/KVHirePanelBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
@@ -41,6 +42,7 @@ void buildHomeScene(platform::Engine& e) {
     buildRebirthPanels(parts);
     buildElfStore(parts);
     buildHirePanel(canvas);
+    buildItemPanels(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     addPlaySceneSavers(e);
