@@ -28,6 +28,8 @@ struct World : BenchEngine {
             dm.setHeroOwned(id, i % 5 + 1, Number(i * 37), hash, "knight", Number(100), 0);
             if (i == 0) first = hash;
         }
+        dm.playerData->handhelds->clear();  // the new game's sword
+        dm.playerData->Set_handhelds();
         for (int i = 0; i < 67; ++i) dm.addArmor(40011 + i % 10, 1, i / 10, 0, 1);
         for (int i = 0; i < 66; ++i) dm.addHandheld(50011 + i % 10, 1, i / 10, 0, 1);
         for (int i = 0; i < 66; ++i) dm.addStone(60011 + i % 10, 1, i / 10, 0, 1);
@@ -52,6 +54,10 @@ void BM_BattlePickerFill(benchmark::State& state) {
     auto& w = world();
     w.picker->openFor(ZNConstants::KnightSelectType::Battle);
     for (auto _ : state) w.picker->heroesInit();
+    state.counters["knights"] = double(ZNDataManager::Instance().getCurrentHireNum());
+    state.counters["stacks"] = double(ZNDataManager::Instance().GetAllArmors()->size() +
+                                      ZNDataManager::Instance().GetAllHandHelds()->size() +
+                                      ZNDataManager::Instance().GetAllStones()->size());
 }
 BENCHMARK(BM_BattlePickerFill)->Unit(benchmark::kMillisecond);
 
