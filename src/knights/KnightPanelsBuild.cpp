@@ -4,6 +4,7 @@
 
 #include "battle/CharacterModelController.h"
 #include "battle/YWEffectManager.h"
+#include "battle/ZNSkillDetailController.h"
 #include "battle/ZNSkillPanelController.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVIllustarionPanel.h"
@@ -242,11 +243,7 @@ ZNHeroDetail& buildSheet(Node canvas) {
     sheet.stone1Img = slot("Stone1Button", 200, &ZNHeroDetail::stone1BtnTapped);
     sheet.stone2Img = slot("Stone2Button", 400, &ZNHeroDetail::stone2BtnTapped);
     sheet.stone2Button = *root.object().find("Stone2Button");
-    auto& skills = root.child("SkillRow").size(900, 150).at(0, -280).add<ZNSkillPanelController>();
-    for (int i = 0; i < 3; ++i)
-        skills.skillImgs.emplace_back(
-            Node(skills.gameObject()).child("Skill" + std::to_string(i)).size(130, 130).at(-200 + 200.0f * float(i), 0).image());
-    sheet.skillPanelController = skills;
+    sheet.skillPanelController = buildSkillRow(root, -280);
     auto& autoEquip = button(root, "AutoEquipButton", "AutoEquip", -360, -560,
                              call(sheet, [](ZNHeroDetail& d) { d.autoEquipBtnTapped(); }), {240, 100});
     sheet.redDotController = Node(autoEquip.gameObject()).child("RedDot").size(40, 40).at(110, 40).add<KVRedDotAutoEquip>();
@@ -293,6 +290,15 @@ KVIllustarionPanel& buildCollection(Node canvas) {
     return panel;
 }
 }  // namespace
+
+ZNSkillPanelController& buildSkillRow(Node parent, float y) {
+    auto& row = parent.child("SkillRow").size(900, 150).at(0, y).add<ZNSkillPanelController>();
+    for (int i = 0; i < 3; ++i)
+        row.skillImgs.emplace_back(
+            Node(row.gameObject()).child("Skill" + std::to_string(i)).size(130, 130).at(-200 + 200.0f * float(i), 0).image());
+    for (int n = 0; n < 39; ++n) row.allSkillsSprites.push_back(ZNSkillDetailController::kIconFolder + std::string("skill") + std::to_string(n));
+    return row;
+}
 
 void buildKnightPanels(platform::Object& canvas) {
     Node c(canvas);

@@ -2,6 +2,7 @@
 
 #include "battle/CharacterModelController.h"
 #include "battle/YWEffectManager.h"
+#include "battle/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
@@ -54,6 +55,13 @@ void registerKnights(platform::Engine& engine) {
         model->initCharacterModel(hashcode, ZNConstants::CharacterAnimType(career), scale);
     };
     cells.hireTapped = hireCellTapped;
+    // The knight card's skill row, a sibling of the card's stat block.
+    KVHeroInfo::hooks(engine).initSkillPanel.bind(
+        [](const std::vector<std::string>& skills, ZNBasicProperty& block, int id) {
+            platform::Object* card = block.gameObject().parent();
+            if (auto* row = card ? card->getComponentInChildren<ZNSkillPanelController>(true) : nullptr)
+                row->initSkillPanel(skills, &block, id);
+        });
     auto& hire = KVHirePanel::hooks(engine);
     hire.knightManagePanel.bind([&engine] {
         if (auto* roster = engine.findObjectOfType<KVKnightManagePanel>(true); roster && roster->gameObject().activeSelf())

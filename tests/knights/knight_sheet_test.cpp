@@ -14,6 +14,7 @@ TEST_F(Sheet, SkillsFollowTheStarWithItsStarUps) {
     for (auto [id, ups, count] : {std::tuple{40005, 0, 2}, {80005, 0, 3}, {5, 2, 2}, {5, 0, 1}}) {
         auto& s = sheetOf(join(id, ups));
         EXPECT_EQ(s.skills.size(), size_t(count)) << id << "+" << ups;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown("HeroDetail/SkillRow/Skill" + std::to_string(i)), i < count);
     }
 }
 
