@@ -8,6 +8,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "knights/KnightPanelShow.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -46,10 +47,7 @@ bool KVIllustarionPanel::open(platform::Engine& engine) {
 }
 
 void KVIllustarionPanel::illustrationBtnTapped() {
-    if (!gameObject().activeSelf()) {
-        gameObject().setActive(true);
-        UIEffectManager::Instance().showAnimFadeIn(gameObject());
-    }
+    showKnightPanel(gameObject());
     initIllustrationPanel();
     if (auto* s = scrollRect.get()) ZNGameManager::Instance().resetScollViewPosition(*s);
 }

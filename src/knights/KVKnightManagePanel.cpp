@@ -6,6 +6,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "knights/KnightPanelShow.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 #include "shell/ZNPageController.h"
@@ -15,10 +16,7 @@ KVKnightManagePanel::Hooks& KVKnightManagePanel::hooks(platform::Engine& engine)
 bool KVKnightManagePanel::open(platform::Engine& engine) {
     auto* roster = engine.findObjectOfType<KVKnightManagePanel>(true);
     if (!roster) return false;
-    if (!roster->gameObject().activeSelf()) {
-        roster->gameObject().setActive(true);
-        UIEffectManager::Instance().showAnimFadeIn(roster->gameObject());
-    }
+    showKnightPanel(roster->gameObject());
     roster->resetScollViewPosition();
     roster->knightsInit(true);
     return true;
@@ -114,9 +112,6 @@ void KVKnightManagePanel::knightChosen(ZNConstants::KnightSelectType purpose, in
 void KVKnightManagePanel::openSheet(int hashcode) {
     auto* d = heroDetail.get();
     if (!d) return;
-    if (!d->gameObject().activeSelf()) {
-        d->gameObject().setActive(true);
-        UIEffectManager::Instance().showAnimFadeIn(d->gameObject());
-    }
+    showKnightPanel(d->gameObject());
     d->InitHeroDetailPanel(hashcode);
 }

@@ -72,6 +72,13 @@ template <class Badge> Badge& badge(Node parent, const std::string& name, float 
     return b;
 }
 
+// A full-screen panel of the canvas, closed once built.
+Node screen(Node canvas, const std::string& name) {
+    Node root = ui::panel(canvas, name, {1242, 2280}, Color::rgba8(24, 28, 44, 245));
+    root.stretch();
+    return root;
+}
+
 // A knight cell of a grid: the knight face and the empty face of a free place.
 ZNSingleItem& knightCell(Node row, int i, bool withEmptyFace) {
     auto& btn = ui::button(row, "Cell" + std::to_string(i), "", {}, {360, 360}, Color::rgba8(46, 54, 80));
@@ -115,8 +122,7 @@ ZNPageController& knightGrid(Node parent, bool withEmptyFace, platform::Vec2 siz
 }
 
 ZNHeroesSelect& buildPicker(Node canvas) {
-    Node root = ui::panel(canvas, "HeroesSelect", {1242, 2280}, Color::rgba8(24, 28, 44, 245));
-    root.stretch();
+    Node root = screen(canvas, "HeroesSelect");
     auto& picker = root.add<ZNHeroesSelect>();
     auto& page = knightGrid(root, false, {1140, 1800}, -60);
     page.singleKnightHeight = 370;
@@ -132,8 +138,7 @@ ZNHeroesSelect& buildPicker(Node canvas) {
 }
 
 KVKnightManagePanel& buildRoster(Node canvas) {
-    Node root = ui::panel(canvas, "KnightManagePanel", {1242, 2280}, Color::rgba8(24, 28, 44, 245));
-    root.stretch();
+    Node root = screen(canvas, "KnightManagePanel");
     auto& roster = root.add<KVKnightManagePanel>();
     auto& page = knightGrid(root, true, {1140, 1600}, -160);
     roster.pageController = page;
@@ -186,8 +191,7 @@ KVSingleHeroTeamItem& buildSeat(Node grid, int i, ZNHeroSelect& seats) {
 }
 
 ZNHeroSelect& buildSeats(Node canvas) {
-    Node root = ui::panel(canvas, "HeroSelect", {1242, 2280}, Color::rgba8(30, 34, 52, 245));
-    root.stretch();
+    Node root = screen(canvas, "HeroSelect");
     auto& seats = root.add<ZNHeroSelect>();
     label(root, "Title", 0, 900, 44, 800).text = ZNGameManager::T("BattleTeam");
     auto& grid = ui::grid(root, "Seats", {340, 420}, {20, 20}, {1080, 900});
@@ -260,8 +264,7 @@ ZNHeroDetail& buildSheet(Node canvas) {
 }
 
 KVIllustarionPanel& buildCollection(Node canvas) {
-    Node root = ui::panel(canvas, "IllustrationPanel", {1242, 2280}, Color::rgba8(24, 28, 44, 245));
-    root.stretch();
+    Node root = screen(canvas, "IllustrationPanel");
     auto& panel = root.add<KVIllustarionPanel>();
     auto& scroll = ui::scrollList(root, "Grid", {1140, 1800}, true, 10);
     panel.scrollRect = scroll;

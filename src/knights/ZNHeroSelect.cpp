@@ -5,16 +5,14 @@
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVBasicRedDotController.h"
+#include "knights/KnightPanelShow.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 
 bool ZNHeroSelect::open(platform::Engine& engine) {
     auto* seats = engine.findObjectOfType<ZNHeroSelect>(true);
     if (!seats) return false;
-    if (!seats->gameObject().activeSelf()) {
-        seats->gameObject().setActive(true);
-        UIEffectManager::Instance().showAnimFadeIn(seats->gameObject());
-    }
+    showKnightPanel(seats->gameObject());
     seats->HeroPanelInit();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/scroll_rect.h"
+#include "knights/KnightPanelShow.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 #include "shell/ZNPageController.h"
@@ -17,10 +18,7 @@ void ZNHeroesSelect::openFor(Purpose purpose) {
     gm.isSelectKnight = true;
     gm.knightSelectType = purpose;
     gameObject().transform.localScale = {1, 1};
-    if (!gameObject().activeSelf()) {
-        gameObject().setActive(true);
-        UIEffectManager::Instance().showAnimFadeIn(gameObject());
-    }
+    showKnightPanel(gameObject());
     resetScollViewPosition();
 }
 
@@ -89,9 +87,6 @@ void ZNHeroesSelect::knightInfo(int hashcode) {
     auto* d = heroDetail.get();
     if (!d) return;
     d->gameObject().transform.localScale = {1, 1};
-    if (!d->gameObject().activeSelf()) {
-        d->gameObject().setActive(true);
-        UIEffectManager::Instance().showAnimFadeIn(d->gameObject());
-    }
+    showKnightPanel(d->gameObject());
     d->InitHeroDetailPanel(hashcode);
 }
