@@ -3,6 +3,7 @@
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
@@ -41,6 +42,7 @@ void buildHomeScene(platform::Engine& e) {
     buildRebirthPanels(parts);
     buildElfStore(parts);
     buildHirePanel(canvas);
+    buildKnightPanels(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     addPlaySceneSavers(e);
