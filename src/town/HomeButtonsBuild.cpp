@@ -37,18 +37,18 @@ void buildTabBar(HomeSceneParts& p) {
         platform::Ref<platform::Button>* field;
         const char* icon;
     };
-    const Tab tabs[] = {{"LeagueButton", &ZNHomeScene::LeagueBtnTapped, &home.leagueBtn, "Sprites/Home/tab_league"},
-                        {"StoreButton", &ZNHomeScene::storeBtnTappped, &home.storeBtn, "Sprites/Home/tab_store"},
-                        {"DispatchButton", &ZNHomeScene::dispatchBtnTapped, &home.dispatchBtn, "Sprites/Home/tab_jobs"},
-                        {"ForgeButton", &ZNHomeScene::ForgeBtnTapped, &home.forgeBtn, "Sprites/Home/tab_forge"},
-                        {"TaskButton", &ZNHomeScene::targetBtnTapped, &home.taskBtn, "Sprites/Home/tab_task"}};
+    const Tab tabs[] = {{"LeagueButton", &ZNHomeScene::LeagueBtnTapped, &home.leagueBtn, "Sprites/HomeButtons/tab_league"},
+                        {"StoreButton", &ZNHomeScene::storeBtnTappped, &home.storeBtn, "Sprites/HomeButtons/tab_store"},
+                        {"DispatchButton", &ZNHomeScene::dispatchBtnTapped, &home.dispatchBtn, "Sprites/HomeButtons/tab_jobs"},
+                        {"ForgeButton", &ZNHomeScene::ForgeBtnTapped, &home.forgeBtn, "Sprites/HomeButtons/tab_forge"},
+                        {"TaskButton", &ZNHomeScene::targetBtnTapped, &home.taskBtn, "Sprites/HomeButtons/tab_task"}};
     for (int i = 0; i < 5; ++i) {
-        auto& b = pictureButton(bar, tabs[i].name, "Sprites/Home/tab_default", tapOn(home, tabs[i].op), {240, 180},
+        auto& b = pictureButton(bar, tabs[i].name, "Sprites/HomeButtons/tab_default", tapOn(home, tabs[i].op), {240, 180},
                                 -496 + float(i) * 248, 100);
         ui::Node(b.gameObject()).child("Icon").size(110, 110).image(tabs[i].icon).raycastTarget = false;
         *tabs[i].field = b;
     }
-    auto& start = pictureButton(p.canvas, "StartButton", "Sprites/Home/start_battle",
+    auto& start = pictureButton(p.canvas, "StartButton", "Sprites/HomeButtons/start_battle",
                                 tapOn(home, &ZNHomeScene::GameStartBtnTapped), {300, 300}, 0, 0);
     ui::Node(start.gameObject()).anchor(0.5f, 0).at(0, 380);
 }
@@ -63,16 +63,16 @@ void buildMapButtons(HomeSceneParts& p) {
         float x, y;
     };
     const MapButton buttons[] = {
-        {"FieldButton", &ZNHomeScene::fieldBtnTappped, "Sprites/Home/field", -800, 450},
-        {"SkillTempleButton", &ZNHomeScene::skillTempleBtnTapped, "Sprites/Home/skill_temple", 1440, 450},
-        {"WakeButton", &ZNHomeScene::wakeBtnTapped, "Sprites/Home/awakening", 160, -450},
-        {"PromoteButton", &ZNHomeScene::promoteBtnTapped, "Sprites/Home/promotion", 480, -450},
-        {"SignUpButton", &ZNHomeScene::signUpBtnTappped, "Sprites/Home/sign_up", -400, 0},
-        {"RelicButton", &ZNHomeScene::RelicBtnTapped, "Sprites/Home/relic", 0, 0},
-        {"MineButton", &ZNHomeScene::MineBtnTapped, "Sprites/Home/mine", 400, 0},
-        {"CityButton", &ZNHomeScene::CityBtnTapped, "Sprites/Home/city", 800, 0},
-        {"NeighbourButton", &ZNHomeScene::NeightbourBtnTapped, "Sprites/Home/neighbour", 1150, 0},
-        {"FutureButton", &ZNHomeScene::FutureBtn1Tapped, "Sprites/Home/future", 1450, 0},
+        {"FieldButton", &ZNHomeScene::fieldBtnTappped, "Sprites/HomeButtons/field", -800, 450},
+        {"SkillTempleButton", &ZNHomeScene::skillTempleBtnTapped, "Sprites/HomeButtons/skill_temple", 1440, 450},
+        {"WakeButton", &ZNHomeScene::wakeBtnTapped, "Sprites/HomeButtons/awakening", 160, -450},
+        {"PromoteButton", &ZNHomeScene::promoteBtnTapped, "Sprites/HomeButtons/promotion", 480, -450},
+        {"SignUpButton", &ZNHomeScene::signUpBtnTappped, "Sprites/HomeButtons/sign_up", -400, 0},
+        {"RelicButton", &ZNHomeScene::RelicBtnTapped, "Sprites/HomeButtons/relic", 0, 0},
+        {"MineButton", &ZNHomeScene::MineBtnTapped, "Sprites/HomeButtons/mine", 400, 0},
+        {"CityButton", &ZNHomeScene::CityBtnTapped, "Sprites/HomeButtons/city", 800, 0},
+        {"NeighbourButton", &ZNHomeScene::NeightbourBtnTapped, "Sprites/HomeButtons/neighbour", 1150, 0},
+        {"FutureButton", &ZNHomeScene::FutureBtn1Tapped, "Sprites/HomeButtons/future", 1450, 0},
     };
     for (const MapButton& b : buttons) pictureButton(p.ground, b.name, b.icon, tapOn(home, b.op), {200, 160}, b.x, b.y);
 #if VANTORELS_DEV_TOOLS

@@ -27,8 +27,8 @@ KVSingleInfiniteChapter::ButtonState KVSingleInfiniteChapter::buttonState(int k,
 std::string KVSingleInfiniteChapter::getChapterNameByIndex(int k) {
     const std::string name = ZNGameManager::T("NewChapterTitle" + std::to_string(k % 7 + 1));
     if (k <= 6) return name;
-    if (k < 35) return ZNGameManager::T("C7Sub" + std::to_string(k / 7)) + name;
-    return format("C7Sub5", std::to_string(k / 7 - 3)) + name;
+    if (k < 35) return ZNGameManager::T("C7Sub" + std::to_string(k / 7)) + " " + name;
+    return format("C7Sub5", std::to_string(k / 7 - 3)) + " " + name;
 }
 
 KVChapterSelect* KVSingleInfiniteChapter::chooser() {

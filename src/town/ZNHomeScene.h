@@ -65,7 +65,7 @@ class ZNHomeScene : public platform::Component {
     platform::Ref<KVSharePanel> sharePanel;
     // The tab bar: the highlighted tab shows selectBtn, the others defaultBtn.
     platform::Ref<platform::Button> leagueBtn, storeBtn, dispatchBtn, forgeBtn, taskBtn;
-    std::string selectBtn = "Sprites/Home/tab_selected", defaultBtn = "Sprites/Home/tab_default";
+    std::string selectBtn = "Sprites/HomeButtons/tab_selected", defaultBtn = "Sprites/HomeButtons/tab_default";
     platform::Ref<ZNLevelSelect> levelSelect;
     platform::Ref<KVLeague> leaguePanel;
     platform::Ref<platform::Object> relicUpgradePanel;

@@ -98,12 +98,15 @@ void ZNLevelSelect::resetScollViewPosition(float time) { startCoroutine(IEResetS
 
 platform::Sequence ZNLevelSelect::IEResetScollViewPosition(float time) {
     co_await platform::waitSeconds(time);
-    if (auto* list = content.get()) list->transform.localPosition = {0, 0};
     const int p = ZNDataManager::Instance().GetMaxPassLevel();
     const long long first = 100LL * currentIndex;
     float value = 1;
     if (first + 1 <= p && p <= first + 100) value = std::clamp(float(p - first) / 100.0f, 0.0f, 1.0f);
-    if (auto* bar = scrollbar.get()) bar->setValue(value);
+    if (auto* bar = scrollbar.get()) bar->setValueWithoutNotify(value);
+    if (auto* view = listView.get()) {
+        view->stopMovement();
+        view->setVerticalNormalizedPosition(value);
+    }
 }
 
 void ZNLevelSelect::refreshProgress() {
