@@ -131,7 +131,9 @@ void buildFlatList(ui::Node panel, KVChapterSelect& chooser) {
     chooser.makeCell = [height](platform::Object& parent) -> platform::Object& {
         auto& btn = ui::button(parent, "Chapter", "", {}, {560, height});
         auto& cell = btn.gameObject().addComponent<KVSingleChapter>();
-        cell.chapterText = *btn.gameObject().getComponentInChildren<platform::Text>(true);
+        auto& text = ui::text(btn.gameObject(), "Text", "", 36);
+        text.raycastTarget = false;
+        cell.chapterText = text;
         btn.onClick.addListener(tapOn(cell, &KVSingleChapter::chapterBtnTapped));
         return btn.gameObject();
     };
