@@ -172,3 +172,22 @@ TEST(LevelSelect, TheFlatChapterListIsBoundedForAHugeDimension) {
               size_t(KVChapterSelect::kMaxChapterCells));
     EXPECT_TRUE(t.world.logged("only the first 1000 are listed"));
 }
+
+TEST(LevelSelect, TheChapterTutorialShowsOnceAfterTheFirstRebirthAndTheSeatsFillOnEachOpening) {
+    W t;
+    int tutorials = 0, seatFills = 0;
+    auto& hooks = ZNLevelSelectHooks::of(t.world.engine());
+    hooks.showTutSelectChapter.bind([&] { ++tutorials; });
+    hooks.HeroPanelInit.bind([&](ZNLevelSelect&) { ++seatFills; });
+    t.kingdom(1, 0, 0);
+    t.enter();
+    auto& select = *t.at("HomeCanvas/LevelSelect").getComponent<ZNLevelSelect>();
+    select.initLevelSelect();
+    EXPECT_EQ(tutorials, 0) << "dimension 0";
+    t.dm().SetDimension(1);
+    select.initLevelSelect();
+    select.initLevelSelect();
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_TRUE((*t.settings().newTuts)[11]);
+    EXPECT_EQ(seatFills, 3);
+}
