@@ -2,6 +2,7 @@
 
 #include "battle/BattleRegistry.h"
 #include "items/ItemsRegistry.h"
+#include "knights/KnightsRegistry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
@@ -14,6 +15,7 @@ void registerGame(platform::Engine& engine) {
     registerStartScenes(engine);
     registerBattle(engine);
     registerSkills(engine);
+    registerKnights(engine);
     registerItems(engine);
     registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.

@@ -9,6 +9,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNStatComponents.h"
+#include "shell/KVEquipUpTimes.h"
 #include "shell/KVPageController.h"
 #include "shell/KVSingleBagGroup.h"
 #include "shell/KVSingleBagItem.h"
@@ -42,6 +43,20 @@ platform::Button& button(Node parent, const std::string& name, const std::string
 }
 
 constexpr float kCard = 230;
+} // namespace
+
+KVEquipUpTimes& upTimesBadge(Node parent, float x, float y) {
+    Node badge = ui::node(parent, "UpTimes").size(80, 40).at(x, y);
+    auto& u = badge.add<KVEquipUpTimes>();
+    Node img = badge.child("Mark").size(80, 40);
+    img.image("Sprites/Frame/equipFrame5");
+    u.equipUpImg = img.object();
+    u.equipUpNumText = label(img, "Text", 0, 0, 24, 80);
+    u.initequipUpNum(0);
+    return u;
+}
+
+namespace {
 
 KVSingleBagItem& buildCard(Node row, int i) {
     Node holder = ui::node(row, "Card" + std::to_string(i)).size(kCard, kCard).at(-375 + float(i % 4) * 250, 0);
@@ -53,7 +68,7 @@ KVSingleBagItem& buildCard(Node row, int i) {
     card.button = tap.gameObject();
     card.itemImg = b.child("Picture").size(160, 160).at(0, 10).image("Sprites/empty");
     card.levelText = label(b, "Level", -50, 90, 24, 120);
-    card.upTimesText = label(b, "UpTimes", 70, 90, 24, 80);
+    card.itemUpTimes = upTimesBadge(b, 70, 90);
     Node count = b.child("Count").size(120, 40).at(60, -90);
     card.numText = label(count, "Text", 0, 0, 26, 120);
     auto& badge = button(holder, "QuickSell", "", 0, -60,
@@ -173,7 +188,7 @@ KVBagItemDetail& buildDetail(Node canvas, KVBagPanel& bag) {
     d.itemName = label(panel, "Name", 150, 600, 40, 560);
     d.itemType = label(panel, "Kind", 150, 530, 32, 560);
     d.levelText = label(panel, "Level", 150, 460, 32, 560);
-    d.upTimesText = label(panel, "UpTimes", -200, 420, 28, 120);
+    d.itemUpTimes = upTimesBadge(panel, -200, 420);
     Node stats = panel.child("Stats").size(900, 220).at(0, 270);
     d.statusPanel = stats.object();
     d.itemHp = label(stats, "Hp", -220, 60);
@@ -210,6 +225,7 @@ KVBagItemDetail& buildDetail(Node canvas, KVBagPanel& bag) {
 } // namespace
 
 void buildItemPanels(platform::ui::Node canvas) {
+    buildEquipSelect(canvas);
     auto& bag = buildBag(canvas);
     buildDetail(canvas, bag);
 }

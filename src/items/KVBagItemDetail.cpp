@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVEquipUpTimes.h"
 #include "shell/KVSingleBagItem.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
@@ -89,7 +90,7 @@ void KVBagItemDetail::equipDetail(Table table, const std::string& kindTerm, int 
     if (auto* f = frameImg.get(); f && rarity >= 1 && size_t(rarity) <= equipFrameSps.size())
         f->sprite = equipFrameSps[size_t(rarity - 1)];
     setText(levelText, "LV." + std::to_string(lv));
-    setText(upTimesText, upLv > 0 ? "+" + std::to_string(upLv) : "");
+    if (auto* u = itemUpTimes.get()) u->initequipUpNum(upLv);
     sellPrice = getSellPriceBySellPrice(Number((*row)["buyPrice-gold"]));
     setText(itemType, kindTerm);
     setText(itemHp, buffed(ZNDataManager::getEquipHpByUpLv(Number((*row)["hp"]), upLv), dm.getHpPerc()));

@@ -21,6 +21,7 @@ class Object;
 class Text;
 } // namespace platform
 class KVBagPanel;
+class KVEquipUpTimes;
 class KVSingleBagItem;
 class ZNHero;
 class TableRow;
@@ -43,9 +44,10 @@ class KVBagItemDetail : public platform::Component {
     } equipItem;
     platform::Ref<KVSingleBagItem> bagItem;
 
-    platform::Ref<platform::Text> itemName, itemType, itemDes, levelText, upTimesText, itemHp, itemAtk, itemMp,
+    platform::Ref<platform::Text> itemName, itemType, itemDes, levelText, itemHp, itemAtk, itemMp,
         itemMgDamage, suitCareerText, sellOneText, sellOneTitleText, sellAllText;
     platform::Ref<platform::Image> itemImg, frameImg;
+    platform::Ref<KVEquipUpTimes> itemUpTimes;
     platform::Ref<platform::Object> statusPanel, subText, sellOnePrice, sellAllBtn, useBtn, summonBtn, resolveBtn,
         rareHeroInfoPanel, getKnightAnim;
     platform::Ref<KVBagPanel> bagPanel;

@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
+#include "shell/KVEquipUpTimes.h"
 #include "shell/KVSingleBagItem.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
@@ -87,7 +88,7 @@ void KVBagItemDetail::initPotionDetail() {
     specialStr = row->getString("special");
     parseSpecialStr();
     setText(levelText, T("LV.") + std::to_string(card->itemLevel));
-    setText(upTimesText, "");
+    if (auto* u = itemUpTimes.get()) u->initequipUpNum(card->itemUpLv);
     sellPrice = getSellPriceBySellPrice(Number((*row)["buyPrice-gold"]));
     setText(itemType, T("Item"));
     setText(itemDes, dm.GetPotionDes(T(row->getString("des")), specialStr, true));
@@ -211,7 +212,7 @@ void KVBagItemDetail::initMaterialDetail() {
     if (auto* f = frameImg.get(); f && rarity >= 1 && size_t(rarity) <= equipFrameSps.size())
         f->sprite = equipFrameSps[size_t(rarity - 1)];
     setText(levelText, "LV." + std::to_string(card->itemLevel));
-    setText(upTimesText, "");
+    if (auto* u = itemUpTimes.get()) u->initequipUpNum(card->itemUpLv);
     sellPrice = getSellPriceBySellPrice(Number((*row)["buyPrice-gold"]));
     setText(itemType, T("Material"));
     std::string des = T("MaterialDesText");

@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVEquipUpTimes.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -57,10 +58,9 @@ std::shared_ptr<GDEEquipmentData> ZNEquipSelect::wornRecord() const {
     return nullptr;
 }
 
-void ZNEquipSelect::openFor(int hashcode, Slot s) {
+void ZNEquipSelect::openFor(int hashcode, Slot s, ZNConstants::CareerType career) {
     heroHashcode = hashcode;
-    careerType = ZNConstants::CareerType(
-        ZNDataManager::getHeroCareerById(ZNDataManager::Instance().getHeroIdByHashCode(hashcode)));
+    careerType = career;
     _type = s == Slot::Armor ? E::Armor : (s == Slot::MasterHand || s == Slot::SlaveHand) ? E::Handheld : E::Stone;
     isMasterHand = s != Slot::SlaveHand;
     isSecondStone = s == Slot::Stone2;
@@ -80,13 +80,13 @@ void ZNEquipSelect::InitEquipSelectPanel() {
     if (wearing) {
         const int shownLv = worn->equipLv() + worn->equipUpLv();
         if (auto* img = equipedItemImg.get()) img->sprite = "Sprites/EquipImage/" + getImageName(r.table, worn->equipId());
-        setText(equipedUpTimes, worn->equipUpLv() > 0 ? "+" + std::to_string(worn->equipUpLv()) : "");
+        if (auto* u = equipedUpTimes.get()) u->initequipUpNum(worn->equipUpLv());
         setText(equipedItemLevel, ZNGameManager::T("LV.") + std::to_string(shownLv));
         setText(equipedItemName, getEquipName(r.table, worn->equipId()));
         initEquipDetailPanel(worn->equipId(), shownLv, worn->equipUpLv(), worn->equipType(), true);
     } else {
         if (auto* img = equipedItemImg.get()) img->sprite = "Sprites/empty";
-        setText(equipedUpTimes, "");
+        if (auto* u = equipedUpTimes.get()) u->initequipUpNum(0);
         setText(equipedItemLevel, "");
         setText(equipedItemName, "");
         setEquipDetailPanelEmpty();

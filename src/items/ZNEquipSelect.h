@@ -9,6 +9,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "shell/HXHook.h"
+#include "shell/ZNSingleItem.h"
 
 #include <array>
 #include <functional>
@@ -24,10 +25,11 @@ class ScrollRect;
 class Text;
 } // namespace platform
 class GDEEquipmentData;
+class KVEquipUpTimes;
 class ZNBasicProperty;
 class ZNPageController;
 
-class ZNEquipSelect : public platform::Component {
+class ZNEquipSelect : public platform::Component, public ZNEquipCellHost {
   public:
     enum class Slot { Armor, MasterHand, SlaveHand, Stone1, Stone2 };
     struct Hooks {
@@ -54,16 +56,16 @@ class ZNEquipSelect : public platform::Component {
 
     platform::Ref<ZNPageController> pageController;
     platform::Ref<platform::ScrollRect> scrollRect;
-    platform::Ref<platform::Text> titleText, equipedItemName, equipedItemLevel, equipedUpTimes, levelText, equipName,
-        equipUpTimes, equipHp, equipAtk, equipMp, equipMgDamage, heroHp, heroAtk, heroMp, heroMgDamage,
+    platform::Ref<platform::Text> titleText, equipedItemName, equipedItemLevel, levelText, equipName, equipHp, equipAtk, equipMp, equipMgDamage, heroHp, heroAtk, heroMp, heroMgDamage,
         heroHpChanged, heroAtkChanged, heroMpChanged, heroMgDamageChange, heroStatus, heroStatusChanged,
         suitCareerText, equipedItemBtnText;
     platform::Ref<platform::Image> equipedItemImg, equipImg, frameImg;
+    platform::Ref<KVEquipUpTimes> equipedUpTimes, equipUpTimes;
     platform::Ref<platform::Object> equipedItemBtn, equipDetailPanel, equipedOrRemoveBtn, emptyEquipPanel;
     std::vector<std::string> equipFrameSps;
 
     // Opens the panel for one slot of a knight; the sheet's parts are set first.
-    void openFor(int hashcode, Slot slot);
+    void openFor(int hashcode, Slot slot, ZNConstants::CareerType career);
     Slot slot() const;
 
     void InitEquipSelectPanel();
@@ -83,6 +85,12 @@ class ZNEquipSelect : public platform::Component {
     void showStoneStaticSkill(std::string_view s);
     void showStoneActiveSkill(std::string_view s);
     void refreshState();
+
+    // A tapped list cell shows its item, to be equipped.
+    bool picksForUpgrade() const override { return false; }
+    void equipChosen(int itemId, int itemLevel, int itemUpLv, ZNConstants::ItemsType type) override {
+        initEquipDetailPanel(itemId, itemLevel, itemUpLv, int(type), false);
+    }
 
     // The effect-change text of one item: crit chance, crit damage, dodge, damage
     // reduction, damage reflection, gold rate, magic rate, regeneration, old and new.

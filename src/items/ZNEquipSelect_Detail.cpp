@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVEquipUpTimes.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 
@@ -71,8 +72,9 @@ void ZNEquipSelect::setEquipDetailPanelEmpty() {
     if (auto* b = equipedOrRemoveBtn.get()) b->setActive(false);
     for (auto* t : {&equipName, &equipHp, &equipAtk, &equipMp, &equipMgDamage, &heroHp, &heroAtk, &heroMp,
                     &heroMgDamage, &heroHpChanged, &heroAtkChanged, &heroMpChanged, &heroMgDamageChange,
-                    &equipedItemBtnText, &heroStatus, &levelText, &equipUpTimes})
+                    &equipedItemBtnText, &heroStatus, &levelText})
         setText(*t, "");
+    if (auto* u = equipUpTimes.get()) u->initequipUpNum(0);
     if (auto* img = equipImg.get()) img->sprite = "Sprites/empty";
 }
 
@@ -93,7 +95,7 @@ void ZNEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
     const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV(kTables[int(_type)]), equipId);
     if (!row) return;
     if (auto* img = equipImg.get()) img->sprite = "Sprites/EquipImage/" + row->getString("image");
-    setText(equipUpTimes, equipUpLv > 0 ? "+" + std::to_string(equipUpLv) : "");
+    if (auto* u = equipUpTimes.get()) u->initequipUpNum(equipUpLv);
     setText(equipName, ZNDataManager::getEquipNameTranslation((*row)["name"]));
     const int rarity = ZNDataManager::getInteger((*row)["rarity"]);
     if (auto* f = frameImg.get(); f && rarity >= 1 && size_t(rarity) <= equipFrameSps.size())

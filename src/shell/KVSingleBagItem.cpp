@@ -5,6 +5,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVEquipUpTimes.h"
 #include "shell/ZNGameManager.h"
 
 #include <charconv>
@@ -80,7 +81,7 @@ void KVSingleBagItem::fill(Fill f, B kind, int idToShow) {
         if (auto* p = itemImg.get()) p->sprite = picture;
         setText(itemName, name);
         setText(levelText, ZNGameManager::T("LV.") + std::to_string(itemLevel));
-        setText(upTimesText, itemUpLv > 0 ? "+" + std::to_string(itemUpLv) : "");
+        if (auto* u = itemUpTimes.get()) u->initequipUpNum(itemUpLv);
         setPicture(bgImg, Pictures::EquipFrame, getInteger(row["rarity"]) - 1);
         setNumText();
         break;
@@ -133,7 +134,7 @@ void KVSingleBagItem::InitEmpty() {
     itemLevel = 0;
     itemUpLv = 0;
     setText(levelText, "");
-    setText(upTimesText, "");
+    if (auto* u = itemUpTimes.get()) u->initequipUpNum(0);
     setText(numText, "");
     setPicture(bgImg, Pictures::BagItemBg, 1);
     setText(itemName, "");

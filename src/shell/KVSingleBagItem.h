@@ -19,6 +19,7 @@ class Image;
 class Object;
 class Text;
 } // namespace platform
+class KVEquipUpTimes;
 
 class KVSingleBagItem : public platform::Component {
   public:
@@ -38,7 +39,8 @@ class KVSingleBagItem : public platform::Component {
     ZNConstants::BagItemsType type = ZNConstants::BagItemsType::Armor;
     int itemId = 0, itemNum = 0, itemLevel = 0, itemUpLv = 0;
     platform::Ref<platform::Image> bgImg, itemImg;
-    platform::Ref<platform::Text> levelText, itemName, numText, quickSellPriceText, upTimesText;
+    platform::Ref<platform::Text> levelText, itemName, numText, quickSellPriceText;
+    platform::Ref<KVEquipUpTimes> itemUpTimes;
     platform::Ref<platform::Object> button, quickSellPanel;
 
     // What the last fill was, and the id or key index it was given.

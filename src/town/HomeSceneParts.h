@@ -25,3 +25,7 @@ void buildSharePanel(HomeSceneParts& parts);
 void buildRebirthWidgets(HomeSceneParts& parts);
 void buildRebirthPanels(HomeSceneParts& parts);
 void buildElfStore(HomeSceneParts& parts);
+void buildHomeButtons(HomeSceneParts& parts);
+void buildHomePanels(HomeSceneParts& parts);
+void buildLevelSelect(HomeSceneParts& parts);
+void linkHomeBadges(HomeSceneParts& parts);
