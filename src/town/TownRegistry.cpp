@@ -6,12 +6,14 @@
 #include "items/KVBagPanel.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
+#include "knights/ZNHeroSelect.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
+#include "town/ZNLevelSelect.h"
 
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
@@ -24,15 +26,19 @@ void registerTown(platform::Engine& engine) {
         if (platform::Object* list = card.heroList.get())
             if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
     });
-    // The hub's bag and knight-list buttons.
+    // The hub's bag button.
     hooks.bagPanel.bind([&engine] {
         if (auto* bag = KVBagPanel::find(engine)) bag->open();
     });
-    if (!hooks.knightList.bound()) hooks.knightList.bind([&engine] { KVKnightManagePanel::open(engine); });
     // The hire panel's level button opens the level select; its close re-checks the hub.
     auto& hire = KVHirePanel::hooks(engine);
     hire.levelSelectPanel.bind([&engine] {
         if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->openLevelSelect();
+    });
+    // The hub's knight shortcut opens the roster; the level select refills the team seats.
+    hooks.knightList.bind([&engine] { KVKnightManagePanel::open(engine); });
+    ZNLevelSelectHooks::of(engine).HeroPanelInit.bind([&engine](ZNLevelSelect&) {
+        if (auto* seats = engine.findObjectOfType<ZNHeroSelect>(true)) seats->HeroPanelInit();
     });
     hire.showEmployers.bind([&engine] {
         if (auto* hub = engine.findObjectOfType<KVLeague>(true)) hub->showEmployers();
