@@ -16,13 +16,6 @@ namespace {
 using B = ZNConstants::BagItemsType;
 std::string T(const std::string& term) { return ZNGameManager::T(term); }
 
-const TableRow* rowById(const ResourceTable& table, int id) {
-    const std::string key = std::to_string(id);
-    for (const auto& row : table)
-        if (row["id"] == key) return &row;
-    return nullptr;
-}
-
 bool anyBuff() {
     auto& dm = ZNDataManager::Instance();
     return dm.getHpPerc() > 0 || dm.getStrPerc() > 0 || dm.getMpPerc() > 0 || dm.getMgDmgPerc() > 0;
@@ -82,7 +75,8 @@ void KVBagItemDetail::initBagItemDetail() {
 void KVBagItemDetail::equipDetail(Table table, const std::string& kindTerm, int id, int lv, int upLv) {
     static constexpr const char* kTables[] = {"armor", "handheld", "stone"};
     auto& dm = ZNDataManager::Instance();
-    const TableRow* row = rowById(dm.ReadFromCSV(kTables[int(table)]), id);
+    const ResourceTable rows = dm.ReadFromCSV(kTables[int(table)]);
+    const TableRow* row = rows.findRow("id", std::to_string(id));
     if (!row) return;
     if (auto* img = itemImg.get()) img->sprite = "Sprites/EquipImage/" + row->getString("image");
     setText(itemName, ZNDataManager::getEquipNameTranslation((*row)["name"]));

@@ -28,13 +28,6 @@ std::string replaceAll(std::string text, std::string_view from, const std::strin
     return text;
 }
 
-const TableRow* rowById(const ResourceTable& table, int id) {
-    const std::string key = std::to_string(id);
-    for (const auto& row : table)
-        if (row["id"] == key) return &row;
-    return nullptr;
-}
-
 struct SummonStone {
     int stone, knight;
 };
@@ -77,7 +70,8 @@ bool KVBagItemDetail::rareKnightFlag(int materialId) const {
 
 void KVBagItemDetail::initPotionDetail() {
     auto* card = bagItem.get();
-    const TableRow* row = card ? rowById(ZNDataManager::Instance().ReadFromCSV("potion"), card->itemId) : nullptr;
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV("potion");
+    const TableRow* row = card ? rows.findRow("id", std::to_string(card->itemId)) : nullptr;
     if (!row) return;
     auto& dm = ZNDataManager::Instance();
     if (auto* img = itemImg.get()) img->sprite = "Sprites/PotionImage/" + row->getString("image");
@@ -203,7 +197,8 @@ Number KVBagItemDetail::getKnightDataAddNumByUsePowerUpStone(int heroHashcode) {
 void KVBagItemDetail::initMaterialDetail() {
     auto* card = bagItem.get();
     for (size_t k = 0; k < awakeStoneNum.size(); ++k) awakeStoneNum[k] = int(k) + 1;
-    const TableRow* row = card ? rowById(ZNDataManager::Instance().ReadFromCSV("material"), card->itemId) : nullptr;
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV("material");
+    const TableRow* row = card ? rows.findRow("id", std::to_string(card->itemId)) : nullptr;
     if (!row) return;
     const int id = card->itemId;
     if (auto* img = itemImg.get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(id);

@@ -22,13 +22,6 @@ void setColor(const platform::Ref<platform::Text>& t, platform::Color c) {
     if (auto* p = t.get()) p->color = c;
 }
 
-const TableRow* rowById(const ResourceTable& table, int id) {
-    const std::string key = std::to_string(id);
-    for (const auto& row : table)
-        if (row["id"] == key) return &row;
-    return nullptr;
-}
-
 // The four main stats: the item column, the knight's shown total, the slot's block, the
 // player's buff, and where the texts go.
 struct Stat {
@@ -59,12 +52,14 @@ ZNEquipSelect::Effects effectsOfBlock(const ZNBasicProperty& b) {
 } // namespace
 
 std::string ZNEquipSelect::getImageName(std::string_view table, int id) {
-    const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV(table), id);
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV(table);
+    const TableRow* row = rows.findRow("id", std::to_string(id));
     return row ? row->getString("image") : "";
 }
 
 std::string ZNEquipSelect::getEquipName(std::string_view table, int id) {
-    const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV(table), id);
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV(table);
+    const TableRow* row = rows.findRow("id", std::to_string(id));
     return row ? ZNDataManager::getEquipNameTranslation((*row)["name"]) : "";
 }
 
@@ -92,7 +87,8 @@ void ZNEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
     isRemoveEquip = isEquiped;
     setText(suitCareerText, "");
     static constexpr const char* kTables[] = {"armor", "handheld", "stone"};
-    const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV(kTables[int(_type)]), equipId);
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV(kTables[int(_type)]);
+    const TableRow* row = rows.findRow("id", std::to_string(equipId));
     if (!row) return;
     if (auto* img = equipImg.get()) img->sprite = "Sprites/EquipImage/" + row->getString("image");
     if (auto* u = equipUpTimes.get()) u->initequipUpNum(equipUpLv);

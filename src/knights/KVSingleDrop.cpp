@@ -8,13 +8,6 @@
 #include "shell/ZNGameManager.h"
 
 namespace {
-const TableRow* rowById(const ResourceTable& table, int id) {
-    const std::string key = std::to_string(id);
-    for (const auto& row : table)
-        if (row["id"] == key) return &row;
-    return nullptr;
-}
-
 void explain(const std::string& text) {
     YWPopoutController::CreatePopoutAlert("", text, 901, true,
                                           YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "");
@@ -35,7 +28,8 @@ void KVSingleDrop::setFace(const std::string& picture, const std::string& name, 
 }
 
 void KVSingleDrop::InitDropMaterial(bool showNum, bool isField) {
-    const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV("material"), itemId);
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV("material");
+    const TableRow* row = rows.findRow("id", std::to_string(itemId));
     if (!row) return;
     if (isField) {
         auto& dm = ZNDataManager::Instance();
@@ -51,14 +45,16 @@ void KVSingleDrop::InitDropMaterial(bool showNum, bool isField) {
 }
 
 void KVSingleDrop::InitDropPotion(bool showNum) {
-    const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV("potion"), itemId);
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV("potion");
+    const TableRow* row = rows.findRow("id", std::to_string(itemId));
     if (!row) return;
     setFace("Sprites/PotionImage/" + row->getString("image"),
             ZNGameManager::T("POTION_NAME_" + std::to_string(itemId)), showNum);
 }
 
 void KVSingleDrop::InitDropEquip(std::string_view filename, bool showNum) {
-    const TableRow* row = rowById(ZNDataManager::Instance().ReadFromCSV(filename), itemId);
+    const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV(filename);
+    const TableRow* row = rows.findRow("id", std::to_string(itemId));
     if (!row) return;
     setFace("Sprites/EquipImage/" + row->getString("image"), ZNDataManager::getEquipNameTranslation((*row)["name"]),
             showNum);
