@@ -39,6 +39,8 @@ void buildHomeScene(platform::Engine& e) {
     buildSharePanel(parts);
     buildRebirthPanels(parts);
     buildElfStore(parts);
+    buildDecorationPanel(parts);
+    buildDispatchPanels(parts);
     buildHirePanel(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);

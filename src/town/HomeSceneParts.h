@@ -24,3 +24,5 @@ void buildSharePanel(HomeSceneParts& parts);
 void buildRebirthWidgets(HomeSceneParts& parts);
 void buildRebirthPanels(HomeSceneParts& parts);
 void buildElfStore(HomeSceneParts& parts);
+void buildDecorationPanel(HomeSceneParts& parts);
+void buildDispatchPanels(HomeSceneParts& parts);

@@ -4,6 +4,7 @@
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
 #include "town/HomeSceneParts.h"
+#include "town/KVDecorationPanel.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
@@ -15,6 +16,7 @@ void registerTown(platform::Engine& engine) {
     hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
     });
+    hooks.decorationBtnTapped.bind([](ZNHomeScene& home) { KVDecorationPanel::open(home.engine()); });
     // The kingdom card's line-up: the battle team by seat.
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
         if (platform::Object* list = card.heroList.get())

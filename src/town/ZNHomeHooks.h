@@ -24,6 +24,9 @@ struct ZNHomeHooks {
     HXHook<ZNHomeScene&> initChargeGiftState{"initChargeGiftState"};
     HXHook<ZNHomeScene&> initManaGiftPanel{"initManaGiftPanel"};
     HXHook<ZNHomeScene&> chargeGiftBtnTapped{"chargeGiftBtnTapped"};
+    // The hub's building button ("Decoration"): opens the building panel. Bound by the
+    // building panel itself; the hub calls it.
+    HXHook<ZNHomeScene&> decorationBtnTapped{"decorationBtnTapped"};
     // Opens the daily sign-in panel.
     HXHook<ZNHomeScene&> signUpBtnTappped{"signUpBtnTappped"};
 
