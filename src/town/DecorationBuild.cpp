@@ -68,7 +68,7 @@ void buildRow(ui::Node content, KVDecorationPanel& d, int i) {
     r.lvText = label(row, "LevelText", "", -150, -30, 30, TextAnchor::MiddleLeft, {360, 50});
     auto& btn = ui::button(row, "UpgradeButton", "", tapOn(d, kRows[i].tapped), {300, 100});
     ui::Node(btn.gameObject()).at(340, 0);
-    r.priceText = *btn.gameObject().getComponentInChildren<platform::Text>();
+    r.priceText = label(ui::Node(btn.gameObject()), "PriceText", "", 0, 0, 34, TextAnchor::MiddleCenter, {280, 60});
 }
 } // namespace
 

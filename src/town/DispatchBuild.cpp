@@ -70,15 +70,14 @@ KVDispatchMission& buildMine(ui::Node content, KVDispatchPanel& panel, const Min
     m.conditionText = label(locked, "ConditionText", "", 200, 140, 32, TextAnchor::MiddleLeft, {500, 50});
     auto& unlock = button<KVDispatchMission>(locked, "UnlockButton", "", tapOn(m, &KVDispatchMission::unlockBtnTapped),
                                              350, 20);
-    m.unlockPriceText = *unlock.gameObject().getComponentInChildren<platform::Text>();
+    m.unlockPriceText = label(ui::Node(unlock.gameObject()), "Price", "", 0, 0, 34, TextAnchor::MiddleCenter, {280, 60});
     m.lockedPanel = locked.object();
     ui::Node unlocked = ui::node(mine, "Unlocked").size(1040, 360);
     m.speedText = label(unlocked, "SpeedText", "", 200, 140, 32, TextAnchor::MiddleLeft, {300, 50});
     m.currOutputText = label(unlocked, "OutputText", "", -300, 70, 32, TextAnchor::MiddleLeft, {300, 50});
     auto& up = button<KVDispatchMission>(unlocked, "UpgradeButton", "", tapOn(m, &KVDispatchMission::upgradeBtnTapped),
                                          350, 20);
-    m.upgradePriceText = *up.gameObject().getComponentInChildren<platform::Text>();
-    m.upgradePriceText->gameObject().transform.anchoredPosition = {0, 15};
+    m.upgradePriceText = label(ui::Node(up.gameObject()), "Price", "", 0, 15, 32, TextAnchor::MiddleCenter, {280, 50});
     m.nextSpeedText = label(ui::Node(up.gameObject()), "NextSpeed", "", 0, -28, 26, TextAnchor::MiddleCenter, {280, 40});
     m.upgradeBtn = up.gameObject();
     m.lockedPanel->setActive(false);
@@ -130,7 +129,7 @@ KVDispatchExchange& buildExchange(HomeSceneParts& p) {
     auto& ratio = button<KVDispatchExchange>(panel, "RatioButton", "", tapOn(ex, &KVDispatchExchange::ratioBtnTapped),
                                              0, 0, {200, 90});
     ui::Node(ratio.gameObject()).anchor(0, 1).at(160, -70);
-    ex.ratioText = *ratio.gameObject().getComponentInChildren<platform::Text>();
+    ex.ratioText = label(ui::Node(ratio.gameObject()), "RatioText", "X1", 0, 0, 36, TextAnchor::MiddleCenter, {180, 60});
     ui::Node(ui::button(panel, "CloseButton", "X", tapOn(ex, &KVDispatchExchange::closeBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -70);
     panel.active(false);
