@@ -44,6 +44,13 @@ platform::Button& button(ui::Node parent, const char* name, std::string text, F 
     return b;
 }
 
+// The three stocks across a panel's top, on the mines panel and the exchange alike.
+template <class P> void stockTexts(ui::Node panel, P& owner) {
+    owner.woodNumText = label(panel, "WoodNum", "", -380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
+    owner.stoneNumText = label(panel, "StoneNum", "", 0, 740, 34, TextAnchor::MiddleCenter, {300, 50});
+    owner.copperNumText = label(panel, "CopperNum", "", 380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
+}
+
 void buildSlots(ui::Node mine, KVDispatchMission& m) {
     for (int s = 0; s < 3; ++s) {
         const std::string name = "Slot" + std::to_string(s);
@@ -111,9 +118,7 @@ KVDispatchExchange& buildExchange(HomeSceneParts& p) {
     ui::Node panel = ui::panel(p.canvas, "ExchangePanel", {1150, 1800});
     auto& ex = panel.add<KVDispatchExchange>();
     label(panel, "Title", T("ExchangeTitle"), 0, 840, 52, TextAnchor::MiddleCenter);
-    ex.woodNumText = label(panel, "WoodNum", "", -380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
-    ex.stoneNumText = label(panel, "StoneNum", "", 0, 740, 34, TextAnchor::MiddleCenter, {300, 50});
-    ex.copperNumText = label(panel, "CopperNum", "", 380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
+    stockTexts(panel, ex);
     for (int i = 0; i < KVDispatchExchange::kTabs; ++i) {
         const std::string term = "ExchangeKind_" + KVDispatchExchange::getMaterialTypeByIndex(i);
         auto& tab = ui::button(panel, "Tab" + std::to_string(i), ZNGameManager::T(term), [self = platform::Ref(ex), i] {
@@ -140,9 +145,7 @@ KVDispatchPanel& buildMinesPanel(HomeSceneParts& p) {
     ui::Node panel = ui::panel(p.canvas, "DispatchPanel", {1150, 1800});
     auto& d = panel.add<KVDispatchPanel>();
     label(panel, "Title", T("Mines"), 0, 840, 52, TextAnchor::MiddleCenter);
-    d.woodNumText = label(panel, "WoodNum", "", -380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
-    d.stoneNumText = label(panel, "StoneNum", "", 0, 740, 34, TextAnchor::MiddleCenter, {300, 50});
-    d.copperNumText = label(panel, "CopperNum", "", 380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
+    stockTexts(panel, d);
     d.woodSpeedText = label(panel, "WoodSpeed", "", -380, 690, 28, TextAnchor::MiddleCenter, {300, 40});
     d.stoneSpeedText = label(panel, "StoneSpeed", "", 0, 690, 28, TextAnchor::MiddleCenter, {300, 40});
     d.copperSpeedText = label(panel, "CopperSpeed", "", 380, 690, 28, TextAnchor::MiddleCenter, {300, 40});

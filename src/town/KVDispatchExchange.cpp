@@ -1,7 +1,6 @@
 #include "town/KVDispatchExchange.h"
 
 #include "battle/YWEffectManager.h"
-#include "foundations/Number.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
+#include "town/KVDispatchPanel.h"
 #include "town/KVSingleExchangeItem.h"
 
 namespace {
@@ -79,10 +79,7 @@ void KVDispatchExchange::ratioBtnTapped() {
 }
 
 void KVDispatchExchange::refreshMaterialNum() {
-    auto& dm = ZNDataManager::Instance();
-    setText(woodNumText, Number(dm.getWoodNum()).ToString());
-    setText(stoneNumText, Number(dm.getStoneNum()).ToString());
-    setText(copperNumText, Number(dm.getCopperNum()).ToString());
+    KVDispatchPanel::showStocks(woodNumText.get(), stoneNumText.get(), copperNumText.get());
 }
 
 void KVDispatchExchange::closeBtnTapped() { UIEffectManager::Instance().hideAnimFadeOut(gameObject()); }

@@ -70,11 +70,13 @@ void KVDispatchPanel::updateMaterialNum() {
     dm.setLastDispatchCalculateTime(now);
 }
 
-void KVDispatchPanel::refreshMaterialNum() {
+void KVDispatchPanel::refreshMaterialNum() { showStocks(woodNumText.get(), stoneNumText.get(), copperNumText.get()); }
+
+void KVDispatchPanel::showStocks(platform::Text* wood, platform::Text* stone, platform::Text* copper) {
     auto& dm = ZNDataManager::Instance();
-    setText(woodNumText, Number(dm.getWoodNum()).ToString());
-    setText(stoneNumText, Number(dm.getStoneNum()).ToString());
-    setText(copperNumText, Number(dm.getCopperNum()).ToString());
+    if (wood) wood->text = Number(dm.getWoodNum()).ToString();
+    if (stone) stone->text = Number(dm.getStoneNum()).ToString();
+    if (copper) copper->text = Number(dm.getCopperNum()).ToString();
 }
 
 void KVDispatchPanel::refreshMaterialSpeed() {

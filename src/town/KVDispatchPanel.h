@@ -41,6 +41,8 @@ class KVDispatchPanel : public platform::Component {
     void checkTut();
     void updateMaterialNum();
     void refreshMaterialNum();
+    // The three stocks through the big-number display; the exchange shows them too.
+    static void showStocks(platform::Text* wood, platform::Text* stone, platform::Text* copper);
     void refreshMaterialSpeed();
     void exchangeBtnTapped();
     void resetScollViewPosition();
