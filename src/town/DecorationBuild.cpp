@@ -41,7 +41,7 @@ std::string T(const char* term) { return ZNGameManager::T(term); }
 void buildCastleRow(ui::Node panel, KVDecorationPanel& d) {
     ui::Node castle = ui::node(panel, "Castle").size(1050, 260).at(0, 760);
     castle.child("Image").size(180, 180).at(-420, 0).image("Sprites/Decoration/castle");
-    label(castle, "Name", T("MainCastle"), -300, 90, 40);
+    label(castle, "Name", T("MainCastle"), -120, 90, 40, TextAnchor::MiddleLeft, {360, 60});
     d.mainCastleLvText = label(castle, "LevelText", "", 220, 90, 38, TextAnchor::MiddleRight, {300, 60});
     ui::Node back = castle.child("ProgressBack").size(700, 30).at(50, 30);
     back.image({}, Color::rgba8(20, 20, 30));
@@ -85,7 +85,7 @@ void buildDecorationPanel(HomeSceneParts& p) {
     for (int i = 0; i < KVDecorationPanel::kBuildings; ++i) buildRow(ui::Node(*list.content), d, i);
     auto& autoBtn = ui::button(panel, "AutoUpgradeButton", T("AutoUpgrade"),
                                tapOn(d, &KVDecorationPanel::autoUpgradeBtnTapped), {340, 100});
-    ui::Node(autoBtn.gameObject()).anchor(0, 1).at(220, -70);
+    ui::Node(autoBtn.gameObject()).anchor(1, 0).at(-220, 70);
     d.autoUpgradeBtn = autoBtn.gameObject();
     ui::Node(ui::button(panel, "CloseButton", "X", tapOn(d, &KVDecorationPanel::closeBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -70);

@@ -46,9 +46,21 @@ platform::Button& button(ui::Node parent, const char* name, std::string text, F 
 
 // The three stocks across a panel's top, on the mines panel and the exchange alike.
 template <class P> void stockTexts(ui::Node panel, P& owner) {
-    owner.woodNumText = label(panel, "WoodNum", "", -380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
-    owner.stoneNumText = label(panel, "StoneNum", "", 0, 740, 34, TextAnchor::MiddleCenter, {300, 50});
-    owner.copperNumText = label(panel, "CopperNum", "", 380, 740, 34, TextAnchor::MiddleCenter, {300, 50});
+    struct Stock {
+        const char* name;
+        const char* icon;
+        platform::Ref<platform::Text> P::*text;
+    };
+    const Stock stocks[] = {{"Wood", "Sprites/MaterialImage/wood", &P::woodNumText},
+                            {"Stone", "Sprites/MaterialImage/stone", &P::stoneNumText},
+                            {"Copper", "Sprites/MaterialImage/copper", &P::copperNumText}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -380 + float(i) * 380;
+        const std::string name = stocks[i].name;
+        panel.child(name + "Icon").size(64, 64).at(x - 90, 740).image(stocks[i].icon);
+        owner.*stocks[i].text = label(panel, (name + "Num").c_str(), "", x + 60, 740, 34, TextAnchor::MiddleLeft,
+                                      {200, 50});
+    }
 }
 
 void buildSlots(ui::Node mine, KVDispatchMission& m) {
