@@ -210,3 +210,18 @@ TEST(Buildings, ClosingRebuildsTheRosterWhenOpenedFromIt) {
     EXPECT_FALSE(ZNGameManager::Instance().isFromKnightManagerPanel);
     EXPECT_FALSE(t.shown("HomeCanvas/DecorationPanel"));
 }
+
+// The opening refresh leaves the theater out; its row still starts from the record, so
+// its first upgrade is neither free nor off by the levels it already has.
+TEST(Buildings, TheTheaterRowStartsFromTheRecord) {
+    W t;
+    t.buildings().set_TheaterLv(5);
+    t.enter();
+    castleAt(t, 10);
+    t.setCoins(1440);
+    t.openDeco();
+    EXPECT_EQ(t.row("Theater", "UpgradeButton"), "1440");
+    t.deco().theaterUpgradeBtnTapped();
+    EXPECT_EQ(t.buildings().TheaterLv(), 6);
+    EXPECT_EQ(t.dm().GetCoin(), Number(0));
+}
