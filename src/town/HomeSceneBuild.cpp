@@ -32,6 +32,7 @@ void buildHomeScene(platform::Engine& e) {
     ui::panel(canvas, "Background", {1242, 2280}, Color::rgba8(58, 92, 70)).stretch();
     HomeSceneParts parts{e, canvas, home, canvas};
     buildHomeMap(parts);
+    buildHomeScenery(parts);
     buildHomeBanner(parts);
     buildHomeInfo(parts);
     buildHomeVideoButtons(parts);

@@ -15,6 +15,7 @@ struct HomeSceneParts {
 void buildHomeScene(platform::Engine& engine);
 
 void buildHomeMap(HomeSceneParts& parts);
+void buildHomeScenery(HomeSceneParts& parts);
 void buildHomeBanner(HomeSceneParts& parts);
 void buildHomeInfo(HomeSceneParts& parts);
 void buildHomeVideoButtons(HomeSceneParts& parts);
