@@ -44,6 +44,8 @@ void buildHomeScene(platform::Engine& e) {
     buildSharePanel(parts);
     buildRebirthPanels(parts);
     buildElfStore(parts);
+    buildDecorationPanel(parts);
+    buildDispatchPanels(parts);
     buildHirePanel(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);

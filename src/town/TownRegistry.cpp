@@ -9,6 +9,7 @@
 #include "knights/ZNHeroSelect.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
+#include "town/KVDecorationPanel.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
@@ -21,6 +22,7 @@ void registerTown(platform::Engine& engine) {
     hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
     });
+    hooks.decorationPanel.bind([&engine] { KVDecorationPanel::open(engine); });
     // The kingdom card's line-up: the battle team by seat.
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
         if (platform::Object* list = card.heroList.get())
