@@ -50,6 +50,15 @@ TEST_F(Choice, ASlotOpensOnItsWornItemAndTheListLeavesThatStackOut) {
     EXPECT_EQ(c.pageController->items[0]->itemId, kNew);
 }
 
+TEST_F(Choice, TheWornItemsLevelIsItsBaseLevelPlusItsUpLevel) {
+    dm().addHandheld(kWorn, 5, 2, 0, 1);
+    dm().equipHandheld(knight, kWorn, 7, 2, 0, 10, true); // stored as base level 5
+    auto& c = open(Slot::MasterHand);
+    EXPECT_EQ(text(c.equipedItemLevel), ZNGameManager::T("LV.") + "7");
+    EXPECT_EQ(text(c.levelText), "LV.7");
+    EXPECT_EQ(c.currEquipLv, 7);
+}
+
 TEST_F(Choice, TheOffHandLeavesOutTheOffHandStack) {
     dm().addHandheld(kWorn, 1, 0, 0, 2);
     dm().addHandheld(kNew, 1, 0, 0, 2);
