@@ -74,7 +74,7 @@ class KVSaveManager : public platform::Component {
     platform::Ref<platform::InputField> phoneText, codeText; // as typed
     bool showSavePanel = true;
     platform::Ref<platform::Image> basicSettingImg, accountSettingImg;
-    std::string btSprites[2] = {"Sprites/UI/tab_on", "Sprites/UI/tab_off"};
+    std::string btSprites[2] = {"Sprites/UI/tab_off", "Sprites/UI/tab_on"}; // the open page's tab is on
     platform::Ref<KVCountDown> getCodeCD, inviteBtn;
 
     void Start() override;
