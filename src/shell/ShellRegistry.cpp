@@ -4,6 +4,7 @@
 #include "platform/services/local_cloud_store.h"
 #include "platform/services/services.h"
 #include "shell/KVAndroidBackController.h"
+#include "shell/KVGooglePlayManager.h"
 #include "shell/KVInviteRules.h"
 #include "shell/KVSaveManager.h"
 #include "shell/Toast.h"
@@ -17,6 +18,7 @@ void registerShell(platform::Engine& engine) {
     YWSoundManager::registerHolder(engine);
     Toast::registerTemplate(engine);
     KVSaveManager::bindHooks(engine);
+    KVGooglePlayManager::addToEveryScene(engine);
     // A store kept on this machine is its own server: it enforces the invite rules itself.
     if (auto* local = dynamic_cast<platform::LocalCloudStore*>(engine.services().cloud.get()))
         KVInviteRules::define(*local);
