@@ -6,6 +6,9 @@
 #include "shell/KVAndroidBackController.h"
 #include "shell/KVGooglePlayManager.h"
 #include "shell/KVInviteRules.h"
+#include "shell/KVTorVenCloudStore.h"
+#include "shell/ZNGameManager.h"
+#include "rules/KVSaveDataPerMin.h"
 #include "shell/KVSaveManager.h"
 #include "shell/Toast.h"
 #include "shell/YWLoadingSceneController.h"
@@ -19,6 +22,11 @@ void registerShell(platform::Engine& engine) {
     Toast::registerTemplate(engine);
     KVSaveManager::bindHooks(engine);
     KVGooglePlayManager::addToEveryScene(engine);
+    KVSaveDataPerMin::cloudUpload(engine) = [&engine] {
+        if (ZNGameManager::Instance().channelType != ZNConstants::ChannelType::TORVEN) return;
+        if (KVGooglePlayManager::currentWQAccount().empty()) return;
+        if (auto* check = engine.findObjectOfType<KVTorVenCloudStore>()) check->uploadData();
+    };
     // A store kept on this machine is its own server: it enforces the invite rules itself.
     if (auto* local = dynamic_cast<platform::LocalCloudStore*>(engine.services().cloud.get()))
         KVInviteRules::define(*local);
