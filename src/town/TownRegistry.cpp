@@ -4,12 +4,15 @@
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
 #include "knights/KVHirePanel.h"
+#include "knights/KVKnightManagePanel.h"
+#include "knights/ZNHeroSelect.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
+#include "town/ZNLevelSelect.h"
 
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
@@ -26,6 +29,11 @@ void registerTown(platform::Engine& engine) {
     auto& hire = KVHirePanel::hooks(engine);
     hire.levelSelectPanel.bind([&engine] {
         if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->openLevelSelect();
+    });
+    // The hub's knight shortcut opens the roster; the level select refills the team seats.
+    hooks.knightList.bind([&engine] { KVKnightManagePanel::open(engine); });
+    ZNLevelSelectHooks::of(engine).HeroPanelInit.bind([&engine](ZNLevelSelect&) {
+        if (auto* seats = engine.findObjectOfType<ZNHeroSelect>(true)) seats->HeroPanelInit();
     });
     hire.showEmployers.bind([&engine] {
         if (auto* hub = engine.findObjectOfType<KVLeague>(true)) hub->showEmployers();
