@@ -148,7 +148,7 @@ void ZNBattleManager::showFreeCoin() {
         const platform::Vec2 at = platform::localPositionOf(coin);
         platform::setLocalPosition(coin, {700, at.y});
         coin.setActive(true);
-        platform::tween::localMove(coin, {-700, at.y}, kFreeCoinCrossing).realTime();
+        platform::tween::localMove(coin, {-700, at.y}, kFreeCoinCrossing).realTime().ease(platform::Ease::Linear);
     }
     invoke("showFreeCoin", [this] { showFreeCoin(); }, kFreeCoinEvery);
 }

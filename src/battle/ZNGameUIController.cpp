@@ -52,7 +52,9 @@ void ZNGameUIController::Update() {
     const float left = player().speedBattleTime();
     if (left <= 0) {
         if (speed3ModeLeftTimeText) speed3ModeLeftTimeText->text = "";
-        refreshSpeedBtn();
+        // A result or revive layer runs at time scale 1 and times its automatic replay
+        // and close by it; the speed comes back with the revive.
+        if (!ZNGameManager::Instance().isGameFinished) refreshSpeedBtn();
         return;
     }
     const float now = left - engine().time().unscaledDeltaTime();
