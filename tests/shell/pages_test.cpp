@@ -225,10 +225,12 @@ TEST_F(BagPagesTest, MountainPotionsComeByTheirWeights) {
 }
 
 TEST_F(BagPagesTest, ARunWithoutDropsHidesTheWholeDropList) {
+    platform::Object& holder = engine->createObject("Holder");
     auto& page = bagPage();
+    page.gameObject().setParent(&holder);
     ZNGameManager::Instance().dropMaterials.assign(108, 0);
     EXPECT_FALSE(page.showDropMaterials());
-    EXPECT_FALSE(engine->find("Bag")->activeSelf()) << "the page's parent goes";
+    EXPECT_FALSE(holder.activeSelf()) << "the page's parent goes";
     for (int i = 0; i < 108; ++i) EXPECT_FALSE(page.items[size_t(i)]->gameObject().activeSelf()) << i;
 }
 
