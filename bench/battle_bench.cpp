@@ -17,7 +17,7 @@
 namespace {
 
 constexpr float kBattleSpeed2 = 4.0f;
-constexpr int kLevelsPerRun = 20;  // from level 1 through the chests of levels 10 and 20
+constexpr int kLevelsPerRun = 10;  // from level 1 through the chests of level 10
 
 struct World : BenchEngine {
     World() {
