@@ -212,7 +212,10 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
         buildDrops(stats.addComponent<ZNEnemyController>(), root);
     // The skill row: a canvas of its own that the turn engine moves to the bottom of the
     // field at the unit's turn.
-    ui::Node panelNode = ui::node(root, "ActionPanel").size(400, 120).scale(0.01f);
+    // The panel's own scale is set by the unit (1.2); its holder brings it to world size.
+    Object& panelHolder = engine.createObject("ActionPanelHolder", &root);
+    panelHolder.transform.localScale = {0.01f, 0.01f};
+    ui::Node panelNode = ui::node(panelHolder, "ActionPanel").size(400, 120);
     panelNode.add<platform::Canvas>().overrideSorting = true;
     Object& panel = panelNode.object();
     auto& apc = panel.addComponent<ZNActionPanelController>();

@@ -130,16 +130,18 @@ platform::Object& introHint(ui::Node& canvas) {
 }
 
 // The detail of the skill a knight tapped: one position, filled from the acting unit.
+// It stands at the bottom edge, under the skill row and left of the potion button, so it
+// covers neither them nor the units.
 void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
-    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {1000, 420}).at(0, -420);
+    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {760, 380}).at(-200, -890);
     auto& detail = panel.add<ZNSkillDetailController>();
-    ui::Node icon = panel.child("Icon").size(120, 120).at(-400, 110);
+    ui::Node icon = panel.child("Icon").size(120, 120).at(-290, 100);
     detail.skillImgs = {&icon.image({}, Color::white())};
-    platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {700, 60});
-    ui::Node(name.gameObject()).at(60, 140);
-    platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {700, 50});
-    ui::Node(mp.gameObject()).at(60, 80);
-    platform::Text& des = ui::text(panel.object(), "Description", "", 30, platform::TextAnchor::UpperLeft, Color::white(), {900, 220});
+    platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {520, 60});
+    ui::Node(name.gameObject()).at(100, 125);
+    platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {520, 50});
+    ui::Node(mp.gameObject()).at(100, 70);
+    platform::Text& des = ui::text(panel.object(), "Description", "", 30, platform::TextAnchor::UpperLeft, Color::white(), {700, 200});
     ui::Node(des.gameObject()).at(0, -80);
     detail.skillNameTexts = {&name};
     detail.skillMpConsumeTexts = {&mp};

@@ -182,6 +182,11 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     } else {
         m = parentM * Affine::ofNode(t.localPosition, t);
     }
+    if (inWorld) {
+        // Its reference units are the world's units times its own scale.
+        w.unitPixels = std::fabs(m.d);
+        canvas->scale_ = w.unitPixels;
+    }
 
     if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {
         w.alpha = (g->ignoreParentGroups ? 1 : w.alpha) * g->alpha;
