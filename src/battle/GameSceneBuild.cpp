@@ -1,4 +1,5 @@
 #include "battle/GameSceneBuild.h"
+#include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
 #include "battle/LevelBarManager.h"
@@ -222,6 +223,7 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     gc.fastVignette = &vignette.object();
     vignette.object().setActive(false);
 
+    KVRateController::build(canvas.object());
     bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
     buildSkillDetail(canvas, bm);
     bm.onSkillCameraEffect = [&gc](bool on) {
