@@ -2,6 +2,7 @@
 #include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
+#include "battle/GameSceneLayersBuild.h"
 #include "battle/LevelBarManager.h"
 #include "battle/YWObjectPool.h"
 #include "battle/ZNActionBarManager.h"
@@ -205,9 +206,12 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
              {&ZNGameController::gameEventLayer, "GameEventLayer"},
              {&ZNGameController::towerAbilityLayer, "TowerAbilityLayer"}}) {
         Object& layer = ui::node(canvas.object(), name).stretch().object();
+        layer.addComponent<platform::CanvasGroup>();  // the panel fades need one
         layer.setActive(false);
         gc.*field = &layer;
     }
+    buildLevelEndLayers(gc);
+    buildBattleButtons(canvas.object(), gc, bm);
 
     ui::Node next = ui::node(canvas.object(), "NextLevelLayer").stretch();
     gc.imgBlack = &ui::node(next.object(), "imgBlack").stretch().image({}, Color::rgba8(0, 0, 0, 255));
