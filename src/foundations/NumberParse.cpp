@@ -129,7 +129,8 @@ bool Number::parseUnitForm(std::string_view text) {
     }
     std::memcpy(d, whole.data(), whole.size());
     std::memset(d + whole.size(), '0', 3 * u);
-    if (keepFraction) std::memcpy(d + whole.size(), fraction.data(), std::min<size_t>(3, fraction.size()));
+    if (keepFraction && !fraction.empty())
+        std::memcpy(d + whole.size(), fraction.data(), std::min<size_t>(3, fraction.size()));
     parseDigits(d, length);
     // A whole part of 0 keeps the unit's group as the top one.
     const auto top = uint32_t(u + (whole.size() + 2) / 3 - 1);
