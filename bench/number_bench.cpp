@@ -141,7 +141,7 @@ void BM_Subtract_GmpFresh(benchmark::State& state) {
 
 // ---- accumulators: acc += b and acc -= b, timed by batches ----
 // Each batch resets the accumulators to the pool's a values untimed, then applies one
-// operation to each of them; the time per operation is the batch time over its size.
+// operation to each of them. The time reported is that of the whole batch of 64.
 
 constexpr int kBatch = 64;
 
@@ -151,7 +151,7 @@ template <class Reset, class Apply> void accumulate(benchmark::State& state, Res
         const auto start = std::chrono::steady_clock::now();
         for (int k = 0; k < kBatch; ++k) apply(size_t(k) % kPairs, size_t(k));
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / kBatch);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
 

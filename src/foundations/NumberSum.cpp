@@ -13,7 +13,8 @@ namespace {
 constexpr uint64_t kBase = Number::kLimbBase;
 
 // out = x + y over nx limbs, y holding ny <= nx of them; returns the carry out.
-inline uint64_t addLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y, uint32_t ny) {
+[[gnu::always_inline]] inline uint64_t addLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y,
+                                                uint32_t ny) {
     // Masks, not branches, as a carry is as likely as not: `over` is all ones after a
     // carry, so the chain from limb to limb is one subtraction and one comparison.
     uint64_t over = 0;
@@ -24,32 +25,37 @@ inline uint64_t addLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const ui
         out[i] = s - (over & kBase);
     }
     uint64_t carry = over & 1;
-    for (; carry != 0 && i < nx; ++i) {
-        const uint64_t s = x[i] + 1;
-        carry = s == kBase ? 1 : 0;
-        out[i] = s == kBase ? 0 : s;
+    if (nx > ny) [[unlikely]] {
+        for (; carry != 0 && i < nx; ++i) {
+            const uint64_t s = x[i] + 1;
+            carry = s == kBase ? 1 : 0;
+            out[i] = s == kBase ? 0 : s;
+        }
+        if (out != x)
+            for (; i < nx; ++i) out[i] = x[i];
     }
-    if (out != x)
-        for (; i < nx; ++i) out[i] = x[i];
     return carry;
 }
 
 // out = x - y over nx limbs, y holding ny <= nx of them; returns the borrow out.
-inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y, uint32_t ny) {
+[[gnu::always_inline]] inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx,
+                                                     const uint64_t* y, uint32_t ny) {
     uint64_t under = 0;  // all ones after a borrow
-    uint32_t i = 0;
-    for (; i < ny; ++i) {
+    for (uint32_t i = 0; i < ny; ++i) {
         const uint64_t t = y[i] - under;
         under = uint64_t(0) - uint64_t(x[i] < t);
         out[i] = x[i] - t + (under & kBase);
     }
     uint64_t borrow = under & 1;
-    for (; borrow != 0 && i < nx; ++i) {
-        borrow = x[i] == 0 ? 1 : 0;
-        out[i] = x[i] == 0 ? kBase - 1 : x[i] - 1;
+    if (nx > ny) [[unlikely]] {
+        uint32_t i = ny;
+        for (; borrow != 0 && i < nx; ++i) {
+            borrow = x[i] == 0 ? 1 : 0;
+            out[i] = x[i] == 0 ? kBase - 1 : x[i] - 1;
+        }
+        if (out != x)
+            for (; i < nx; ++i) out[i] = x[i];
     }
-    if (out != x)
-        for (; i < nx; ++i) out[i] = x[i];
     return borrow;
 }
 
@@ -58,25 +64,25 @@ inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, con
 // The top index is the larger one's, one more when the sum reaches the group above it;
 // a top group of 0 (read from "0.5 K") stays.
 [[gnu::always_inline]] inline void Number::add(Number& r, const Number& a, const Number& b) {
-    const bool aLonger = a.valueLimbs() >= b.valueLimbs();
-    const Number& x = aLonger ? a : b;
-    const Number& y = aLonger ? b : a;
-    const uint32_t nx = x.valueLimbs(), ny = y.valueLimbs();
-    const int32_t top = std::max(a.units_, b.units_);
-    const uint32_t j = uint32_t(top) % kGroupsPerLimb;
+    const bool aHigher = a.units_ >= b.units_;
+    const Number& x = aHigher ? a : b;
+    const Number& y = aHigher ? b : a;
+    const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
+    const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
     // Only a top group that is its limb's last can carry into a new limb.
     const uint32_t room = nx + (j + 1 == kGroupsPerLimb ? 1 : 0);
-    if (room > r.capacity_) r.reserve(room, &r == &a || &r == &b);  // keeps an operand that is also the result
+    if (room > r.capacity_) [[unlikely]]
+        r.reserve(room, &r == &a || &r == &b);  // keeps an operand that is also the result
     uint64_t* out = r.limbs();
-    const uint64_t carry = addLimbs(out, x.limbs(), nx, y.limbs(), ny);
-    r.units_ = top;
-    if (carry != 0) {
+    uint32_t units = top;
+    if (addLimbs(out, x.limbs(), nx, y.limbs(), ny) != 0) {
         out[nx] = 1;
-        r.units_ = top + 1;
-    } else if (j + 1 < kGroupsPerLimb && out[nx - 1] >= kPow1000[j + 1]) {
-        r.units_ = top + 1;
+        units = top + 1;
+    } else if (out[q] >= kPow1000[j + 1]) {  // never for j = 5: a limb stays below 10^18
+        units = top + 1;
     }
-    r.groups_ = uint32_t(r.units_) + 1;
+    r.units_ = int32_t(units);
+    r.groups_ = units + 1;
     r.tidy_ = true;
 }
 
@@ -88,13 +94,14 @@ inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, con
         return;
     }
     const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
-    const uint32_t length = uint32_t(a.units_) + 1;
-    if (nx > r.capacity_) r.reserve(nx, &r == &a);
+    if (nx > r.capacity_) [[unlikely]]
+        r.reserve(nx, &r == &a);
     uint64_t* out = r.limbs();
+    const uint32_t length = uint32_t(a.units_) + 1;
     const uint64_t borrow = subtractLimbs(out, a.limbs(), nx, b.limbs(), ny);
     uint32_t highest = nx - 1;
     while (highest > 0 && out[highest] == 0) --highest;
-    if (borrow != 0 || (highest == 0 && out[0] == 0)) {
+    if (borrow != 0 || out[highest] == 0) {
         r.setZero();
         return;
     }
@@ -103,13 +110,14 @@ inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, con
     r.tidy_ = true;
 }
 
-// One named result on every path, so it is built in the caller's place.
+// One named result on every path, so it is built in the caller's place; values with
+// groups written above their top take a path of their own, out of the way.
 Number operator+(const Number& a, const Number& b) {
     Number r(Number::Uninitialised{}, 0);
     if (a.tidy_ && b.tidy_) [[likely]]
         Number::add(r, a, b);
     else
-        Number::add(r, Number::tidied(a), Number::tidied(b));
+        [&]() __attribute__((noinline)) { Number::add(r, Number::tidied(a), Number::tidied(b)); }();
     return r;
 }
 
@@ -118,7 +126,7 @@ Number operator-(const Number& a, const Number& b) {
     if (a.tidy_ && b.tidy_) [[likely]]
         Number::subtract(r, a, b);
     else
-        Number::subtract(r, Number::tidied(a), Number::tidied(b));
+        [&]() __attribute__((noinline)) { Number::subtract(r, Number::tidied(a), Number::tidied(b)); }();
     return r;
 }
 
@@ -126,7 +134,7 @@ Number& Number::operator+=(const Number& b) {
     if (tidy_ && b.tidy_) [[likely]]
         add(*this, *this, b);
     else
-        *this = *this + b;
+        [&]() __attribute__((noinline)) { *this = *this + b; }();
     return *this;
 }
 
@@ -134,6 +142,6 @@ Number& Number::operator-=(const Number& b) {
     if (tidy_ && b.tidy_) [[likely]]
         subtract(*this, *this, b);
     else
-        *this = *this - b;
+        [&]() __attribute__((noinline)) { *this = *this - b; }();
     return *this;
 }

@@ -3,6 +3,7 @@
 #include "platform/services/services.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
@@ -119,7 +120,7 @@ void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {
         c.OnDisable();
     }
     if (c.awoken_) c.OnDestroy();
-    for (auto& [type, ref] : singletons_)
+    for (auto& ref : singletons_)
         if (ref.get() == &c) ref.reset();
     components_[c.engineIndex_] = nullptr;
     ++deadComponents_;
@@ -310,25 +311,55 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method, c
 
 // ---- singletons ----------------------------------------------------------------------
 
-Component* Engine::singleton(std::type_index type) const {
-    auto it = singletons_.find(type);
-    if (it == singletons_.end()) return nullptr;
-    Component* c = it->second.get();
-    return (c && !c->pendingDestroy_) ? c : nullptr;
+size_t nextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
-void Engine::setSingleton(std::type_index type, Component* c) { singletons_[type] = Ref<Component>(c); }
+bool Engine::componentGoing(const Component& c) { return c.pendingDestroy_; }
+
+void Engine::setSingleton(size_t slot, Component* c) {
+    if (slot >= singletons_.size()) singletons_.resize(slot + 1);
+    singletons_[slot] = Ref<Component>(c);
+}
 
 // ---- frame loop ----------------------------------------------------------------------
 
 int Engine::addFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHook_++;
-    hooks_.push_back({id, {phase, std::move(hook)}});
+    hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Engine::removeFrameHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](auto& h) { return h.first == id; }), hooks_.end());
+    for (auto& h : hooks_)
+        if (h->id == id) h->removed = true;
+    hooksRemoved_ = true;
+    if (runningHooks_ == 0) {
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return h->removed; }), hooks_.end());
+        hooksRemoved_ = false;
+    }
+}
+
+// The hooks there when the phase begins, in the order they were added; one removed on
+// the way no longer runs.
+void Engine::runHooks(FramePhase phase) {
+    ++runningHooks_;
+    struct Done {
+        Engine& e;
+        ~Done() {
+            if (--e.runningHooks_ == 0 && e.hooksRemoved_) {
+                e.hooks_.erase(std::remove_if(e.hooks_.begin(), e.hooks_.end(), [](auto& h) { return h->removed; }),
+                               e.hooks_.end());
+                e.hooksRemoved_ = false;
+            }
+        }
+    } done{*this};
+    const size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Hook* h = hooks_[i].get();
+        if (h->phase == phase && !h->removed) h->call();
+    }
 }
 
 void Engine::step(double realDeltaSeconds) {
@@ -338,11 +369,6 @@ void Engine::step(double realDeltaSeconds) {
         ~CurrentGuard() { g_current = saved; }
     } guard(this);
     time_.beginFrame(realDeltaSeconds);
-    auto runHooks = [&](FramePhase phase) {
-        auto hooks = hooks_;
-        for (auto& [id, h] : hooks)
-            if (h.first == phase) h.second();
-    };
 
     inbox_.drain();
     runHooks(FramePhase::Input);

@@ -19,8 +19,8 @@
 using namespace platform;
 
 namespace {
-const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path() / "golden" / "ui_gallery.png";
+// From the build: a compiler cache may give __FILE__ relative to the build folder.
+const std::filesystem::path kGolden = std::filesystem::path(VANTORELS_SDL_GOLDEN_DIR) / "ui_gallery.png";
 
 class Sdl : public ::testing::Test {
   protected:
