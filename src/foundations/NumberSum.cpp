@@ -5,6 +5,8 @@
 
 #include "foundations/NumberLimbs.h"
 
+#include <algorithm>
+
 using number_limbs::groupsIn;
 using number_limbs::kPow1000;
 
@@ -59,11 +61,45 @@ constexpr uint64_t kBase = Number::kLimbBase;
     return borrow;
 }
 
+// The limb above the first, where the value has one.
+inline uint64_t second(const uint64_t* limbs, int32_t units) {
+    return units >= int32_t(Number::kGroupsPerLimb) ? limbs[1] : 0;
+}
+inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
+
 }  // namespace
 
 // The top index is the larger one's, one more when the sum reaches the group above it;
 // a top group of 0 (read from "0.5 K") stays.
 [[gnu::always_inline]] inline void Number::add(Number& r, const Number& a, const Number& b) {
+    if (uint32_t(a.units_) < 2 * kGroupsPerLimb && uint32_t(b.units_) < 2 * kGroupsPerLimb) {
+        // Below 10^36, most values of a game: one or two limbs each, without loops.
+        const uint64_t* x = a.limbs();
+        const uint64_t* y = b.limbs();
+        const uint64_t x1 = second(x, a.units_), y1 = second(y, b.units_);
+        const uint64_t s0 = x[0] + y[0];
+        const uint64_t c0 = overMask(s0 >= kBase);
+        const uint64_t s1 = x1 + y1 - c0;
+        const uint64_t c1 = overMask(s1 >= kBase);
+        uint64_t* out = r.limbs();  // room for three limbs at least
+        out[0] = s0 - (c0 & kBase);
+        out[1] = s1 - (c1 & kBase);
+        const auto top = uint32_t(std::max(a.units_, b.units_)), q = top >= kGroupsPerLimb ? 1u : 0u;
+        const uint32_t j = top - q * kGroupsPerLimb;
+        uint32_t units = top;
+        if (c1 != 0) {
+            out[2] = 1;
+            units = 2 * kGroupsPerLimb;
+        } else if (q == 0 && out[1] != 0) {
+            units = kGroupsPerLimb;
+        } else if (out[q] >= kPow1000[j + 1]) {
+            units = top + 1;
+        }
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+        return;
+    }
     const bool aHigher = a.units_ >= b.units_;
     const Number& x = aHigher ? a : b;
     const Number& y = aHigher ? b : a;
@@ -91,6 +127,29 @@ constexpr uint64_t kBase = Number::kLimbBase;
 [[gnu::always_inline]] inline void Number::subtract(Number& r, const Number& a, const Number& b) {
     if (a.units_ < b.units_) {
         r.setZero();
+        return;
+    }
+    if (uint32_t(a.units_) < 2 * kGroupsPerLimb) {  // one or two limbs each, without loops
+        const uint64_t* x = a.limbs();
+        const uint64_t* y = b.limbs();
+        const uint64_t x0 = x[0], y0 = y[0], x1 = second(x, a.units_), y1 = second(y, b.units_);
+        const uint64_t b0 = overMask(x0 < y0);
+        const uint64_t t = y1 - b0;
+        if (x1 < t) {
+            r.setZero();
+            return;
+        }
+        const uint64_t d0 = x0 - y0 + (b0 & kBase), d1 = x1 - t;
+        if ((d0 | d1) == 0) {
+            r.setZero();
+            return;
+        }
+        uint64_t* out = r.limbs();
+        out[0] = d0;
+        out[1] = d1;
+        r.units_ = d1 != 0 ? int32_t(kGroupsPerLimb + groupsIn(d1)) - 1 : int32_t(groupsIn(d0)) - 1;
+        r.groups_ = uint32_t(a.units_) + 1;
+        r.tidy_ = true;
         return;
     }
     const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
