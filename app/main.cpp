@@ -1,6 +1,9 @@
 #include "app_options.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/file_keeping.h"
+#include "platform/engine/folder_lock.h"
+#include "platform/engine/quit_signal.h"
 #include "platform/services/services.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_window.h"
@@ -11,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 constexpr const char* kFirstScene = "Logo";
@@ -48,18 +52,41 @@ int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
     return 0;
 }
 
+// One run per data folder: a second one would write over the first one's saves. The
+// lock also makes it safe to remove what a killed run left half-written.
+std::optional<platform::FolderLock> lockDataFolder(const std::filesystem::path& dir) {
+    bool inUse = false;
+    std::string why;
+    auto lock = platform::FolderLock::take(dir, inUse, why);
+    if (!lock.held()) {
+        if (inUse)
+            std::fprintf(stderr, "vantorels: the data folder %s is in use by another run of the game; close it first\n",
+                         dir.c_str());
+        else
+            std::fprintf(stderr, "vantorels: the data folder %s cannot be locked: %s\n", dir.c_str(), why.c_str());
+        return std::nullopt;
+    }
+    // The log opens before the settings are read: what their reading says belongs there.
+    platform::setLogFile(dir / "log.txt");
+    if (int n = platform::files::removeLeftoverTemporaries(dir))
+        platform::logInfo("removed ", n, " temporary files an earlier run left behind");
+    return lock;
+}
+
 int run(const AppOptions& opt) {
     platform::EngineOptions eo;
     eo.dataDir =
         opt.dataDir.empty() ? platform::DataFolder::defaultPath() : std::filesystem::path(opt.dataDir);
     eo.edition = opt.edition;
     eo.headless = opt.headless;
+    auto lock = lockDataFolder(eo.dataDir);
+    if (!lock) return 1;
     if (!opt.screenshot.empty()) return screenshot(opt, eo);  // the fakes: nothing leaves the run
 
     eo.testClock = false;
     eo.makeServices = platform::makeDesktopServices;
     platform::Engine engine(eo);
-    if (engine.dataFolder().writable()) platform::setLogFile(engine.dataFolder().file("log.txt"));
+    platform::catchQuitSignals();
     registerAll(engine);
 
     if (!opt.headless) platform::sdl::mediaFor(engine);
@@ -77,6 +104,7 @@ int run(const AppOptions& opt) {
         platform::sdl::WindowOptions wo;
         wo.frames = opt.frames;
         if (platform::sdl::runWindow(engine, wo)) {
+            platform::quitRun(engine);  // also when the frames ran out: the run ends as a quit does
             platform::logInfo("ran ", engine.frameCount(), " frames");
             return 0;
         }
@@ -85,6 +113,7 @@ int run(const AppOptions& opt) {
     // Headless: a stepped clock at 60 frames a second, as fast as the machine goes.
     int frames = opt.frames >= 0 ? opt.frames : 600;
     engine.runFrames(frames);
+    platform::quitRun(engine);
     platform::logInfo("ran ", engine.frameCount(), " frames");
     return 0;
 }

@@ -1,13 +1,16 @@
-// The record store's save path on a late-game table: 300 items of 20 fields. Target:
-// serialise + hex copy, and hex copy read + decode, each under 2 ms in `release`; the
-// flush to disk (two fsynced atomic writes) is measured on its own.
+// The record store's save path on a late-game table: 300 items of 20 fields. Targets in
+// `release`: the whole GDEDataManager::Save as the game calls it, and the whole load of
+// a start from the files on disk (the settings file included), each under 2 ms without
+// the flushes to the device; the whole save with its flushes is reported apart.
 #include "data/GDEDataManager.h"
 #include "data/GDEHexText.h"
 #include "data/GDESaveReader.h"
 #include "data/GDESaveWriter.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/file_keeping.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,6 +66,9 @@ struct World {
     std::unique_ptr<platform::Engine> engine;
 };
 
+// The figure that shows what the code costs on a busy machine is the fastest run.
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 World& world() {
     static World w;
     return w;
@@ -100,25 +106,55 @@ void BM_DecodeSaveFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSaveFile)->Unit(benchmark::kMicrosecond);
 
-// The disk part of GDEDataManager::Save: the save file and the settings file, each
-// written to a temporary file, fsynced and renamed.
-void BM_FlushToDisk(benchmark::State& state) {
-    std::string save = GDESaveWriter::Serialize(lateGame());
-    auto& settings = world().engine->settings();
-    settings.setString(GDEDataManager::kSettingsCopyKey, GDEHexText::FromBytes(save));
-    for (auto _ : state) {
-        if (!platform::files::writeAtomic(GDEDataManager::modifiedDataPath(), save) || !settings.save())
-            state.SkipWithError("the data folder could not be written");
-    }
-}
-BENCHMARK(BM_FlushToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
-
+// GDEDataManager::Save as the periodic save calls it: serialise, the save file with its
+// sums, the settings file with the hex copy; every write flushed to the device and the
+// folder flushed after each rename.
 void BM_WholeSave(benchmark::State& state) {
     world();
     for (auto _ : state)
         if (!GDEDataManager::Save()) state.SkipWithError("save failed");
 }
-BENCHMARK(BM_WholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeSave)->ComputeStatistics("min", minimum)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same without the flushes: what the save costs the frame apart from the device.
+void BM_WholeSaveNoFlush(benchmark::State& state) {
+    world();
+    platform::files::setFlushToDevice(false);
+    for (auto _ : state)
+        if (!GDEDataManager::Save()) state.SkipWithError("save failed");
+    platform::files::setFlushToDevice(true);
+}
+BENCHMARK(BM_WholeSaveNoFlush)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A start's load from the files the saves above left: a new engine on the folder reads
+// the settings file, then LoadModData reads, checks and decodes the newest copy and
+// reads the save file beside it. The engine's own making is timed below, to be taken off.
+void BM_LoadFromDisk(benchmark::State& state) {
+    world();
+    if (!GDEDataManager::Save()) state.SkipWithError("save failed");
+    platform::EngineOptions o;
+    o.dataDir = world().dir;
+    o.seed = 1;
+    for (auto _ : state) {
+        platform::Engine start(o);
+        GDEDataManager::LoadModData();
+        if (GDEDataManager::ModifiedData().size() != 300) state.SkipWithError("the table did not load");
+    }
+}
+BENCHMARK(BM_LoadFromDisk)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_EngineOnEmptyFolder(benchmark::State& state) {
+    auto empty = world().dir / "empty";
+    std::filesystem::create_directories(empty);
+    platform::EngineOptions o;
+    o.dataDir = empty;
+    o.seed = 1;
+    for (auto _ : state) {
+        platform::Engine start(o);
+        benchmark::DoNotOptimize(&start);
+    }
+}
+BENCHMARK(BM_EngineOnEmptyFolder)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,13 +1,17 @@
 #include "game_registry.h"
 
-#include "data/ZNPlayScenes.h"
+#include "battle/BattleRegistry.h"
 #include "platform/engine/engine.h"
+#include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
+#include "town/TownRegistry.h"
 
 void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerStartScenes(engine);
+    registerBattle(engine);
+    registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }

@@ -2,6 +2,7 @@
 #include "data/GDEDataManager.h"
 
 #include "data/GDEHexText.h"
+#include "data/GDESaveCopies.h"
 #include "data/GDESaveFormat.h"
 #include "data/GDESaveReader.h"
 #include "data/GDESaveWriter.h"
@@ -10,10 +11,9 @@
 #include "platform/engine/log.h"
 #include "platform/services/services.h"
 
-namespace {
+using namespace GDESaveCopies;
 
-constexpr const char* kLoadError = "Error loading modified data, see the following exception for details.";
-constexpr const char* kSaveError = "Error saving modified data, see the following exception for details.";
+namespace {
 
 // In the order they are tried; "<uuid>" stands in the path as it is.
 constexpr std::string_view kAlternativePrefixes[] = {
@@ -26,60 +26,14 @@ void sendEvent(const std::string& name, const std::string& label = {}) {
     if (auto& analytics = platform::Engine::current().services().analytics) analytics->event(name, label);
 }
 
-std::filesystem::path dataFile(std::string_view name) {
-    auto& folder = platform::Engine::current().dataFolder();
-    return folder.path().empty() ? std::filesystem::path() : folder.file(name);
-}
+void saveFailed(const std::string& why) { platform::logError(kSaveError, " ", why); }
 
-bool isFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
-}
-
-void loadFailed(const std::string& why) {
-    platform::logError(kLoadError);
-    platform::logError(why);
-}
-
-void saveFailed(const std::string& why) {
-    platform::logError(kSaveError);
-    platform::logError(why);
-}
-
-// A file that cannot be decoded is copied aside before the next save replaces it, so
-// a save that only this build cannot read is not lost with it.
-void keepAside(const std::filesystem::path& source, const std::string& bytes) {
-    auto aside = dataFile(source.filename().string() + ".bad");
-    if (!aside.empty() && platform::files::writeAtomic(aside, bytes))
-        platform::logWarning("GDE: kept the unreadable ", source.filename().string(), " as ", aside.filename().string());
-}
-
-// Reads a save file into the table; `read` tells whether its bytes were read, whether
-// or not they decoded. On any failure the table keeps what it held.
-void loadFile(const std::filesystem::path& file, bool& read) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > GDESaveFormat::kMaxBytes) {  // the earlier locations may be shared storage
-        platform::logInfo("GDE: ", file.string(), " is too large to be a save");
-        loadFailed(file.string() + " is larger than 64 MiB");
-        return;
-    }
-    auto bytes = platform::files::readAll(file);
-    if (!bytes) {
-        platform::logInfo("GDE: cannot read ", file.string());
-        loadFailed(file.string() + " cannot be read");
-        return;
-    }
-    read = true;
-    std::string why;
-    if (auto table = GDESaveReader::Decode(*bytes, &why)) {
-        GDEState::current().table = std::move(*table);
-        platform::logInfo("GDE: loaded ", file.string());
-        return;
-    }
-    platform::logInfo("GDE: ", file.string(), " is not a readable save: ", why);
-    loadFailed(file.string() + ": " + why);
-    keepAside(file, *bytes);
+// A copy that keeps failing is reported when it starts failing and when it works again,
+// not on every save in between; every save still tries it.
+void reportWrite(bool ok, bool& failing, const char* what, const std::string& why) {
+    if (!ok && !failing) saveFailed(std::string(what) + ": " + why);
+    if (ok && failing) platform::logInfo("GDE: ", what, " is written again");
+    failing = !ok;
 }
 
 std::optional<std::string> serialise(std::string& why) {
@@ -91,22 +45,40 @@ std::optional<std::string> serialise(std::string& why) {
     return bytes;
 }
 
-bool write(const std::filesystem::path& file, const std::string& bytes, std::string& why) {
-    if (file.empty()) {
-        why = "there is no data folder";
-        return false;
-    }
-    return platform::files::writeAtomic(file, bytes, &why);
+bool writeSaveFile(const std::string& bytes, const GDESaveSum& sum) {
+    auto& st = GDEState::current();
+    auto file = GDEDataManager::modifiedDataPath();
+    if (!st.fileHoldsKnown && isFile(file)) st.fileHolds = readFile(file).holding();
+    st.fileHoldsKnown = true;
+    std::string why;
+    bool ok = writeFile(file, bytes, sum, st.fileHolds, why);
+    if (ok) st.fileHolds = sum;
+    reportWrite(ok, st.fileFailing, "the save file", why);
+    return ok;
+}
+
+bool writeSettingsCopy(const std::string& bytes, const GDESaveSum& sum) {
+    auto& st = GDEState::current();
+    auto& settings = platform::Engine::current().settings();
+    settings.setString(GDEDataManager::kSettingsCopyKey, GDEHexText::FromBytes(bytes));
+    settings.setString(kSettingsCopySumKey, sum.ToText());
+    bool ok = settings.save();
+    reportWrite(ok, st.copyFailing, "the settings-store copy", "the settings file cannot be written");
+    return ok;
 }
 
 void writeBackup(const std::filesystem::path& file) {
-    if (!GDEState::current().canSaveFile) {
+    auto& st = GDEState::current();
+    if (!st.canSaveFile) {
         platform::logInfo("GDE: no backup while saving fails");
         return;
     }
     std::string why;
     auto bytes = serialise(why);
-    if (!bytes || !write(file, *bytes, why)) return saveFailed(why);
+    if (!bytes) return saveFailed(why);
+    auto holding = isFile(file) ? readFile(file).holding() : std::nullopt;
+    if (!writeFile(file, *bytes, GDESaveSum::Of(st.sequence, *bytes), holding, why))
+        return saveFailed(file.filename().string() + ": " + why);
     platform::logInfo("GDE: wrote ", file.filename().string());
 }
 
@@ -151,68 +123,23 @@ bool GDEDataManager::InitFromText(std::string_view masterDataText) {
     return true;
 }
 
-void GDEDataManager::LoadModData() {
-    auto& st = GDEState::current();
-    auto& settings = platform::Engine::current().settings();
-    std::string copy = settings.getString(kSettingsCopyKey, "");
-    if (!copy.empty()) {
-        std::string why;
-        auto bytes = GDEHexText::HexStringToBytes(copy, &why);
-        auto table = bytes ? GDESaveReader::Decode(*bytes, &why) : std::nullopt;
-        if (table) {
-            st.table = std::move(*table);
-            platform::logInfo("GDE: loaded the settings-store copy");
-            return;
-        }
-        loadFailed("the settings-store copy: " + why);
-    }
-
-    bool read = false;
-    std::filesystem::path source = modifiedDataPath();
-    if (!isFile(source)) {
-        source.clear();
-        for (auto& p : alternativePaths())
-            if (isFile(p)) {
-                source = p;
-                break;
-            }
-    }
-    if (source.empty()) {
-        platform::logInfo("GDE: no save file");
-        st.table = {};
-    } else {
-        loadFile(source, read);
-    }
-    if (read && !st.table.empty()) return;
-
-    auto backup = modifiedDataPathBackup();
-    if (isFile(backup)) {
-        platform::logInfo("GDE: reading the backup");
-        bool ignored = false;
-        loadFile(backup, ignored);
-    } else {
-        platform::logInfo("GDE: no backup");
-        st.table = {};
-    }
-}
-
+// Both copies are written on every save, each carrying the save's number and sum; a
+// copy that cannot be written stays behind the other at the next start.
 bool GDEDataManager::Save() {
     auto& st = GDEState::current();
-    auto& settings = platform::Engine::current().settings();
     std::string why;
     auto bytes = serialise(why);
-    if (bytes && write(modifiedDataPath(), *bytes, why)) {
-        settings.setString(kSettingsCopyKey, GDEHexText::FromBytes(*bytes));
-        if (settings.save()) {
-            st.canSaveFile = true;
-            platform::logInfo("GDE: saved ", bytes->size(), " bytes");
-            return true;
-        }
-        why = "the settings store cannot be written";
+    if (!bytes) {
+        st.canSaveFile = false;
+        saveFailed(why);
+        return false;
     }
-    st.canSaveFile = false;
-    saveFailed(why);
-    return false;
+    const GDESaveSum sum = GDESaveSum::Of(++st.sequence, *bytes);
+    const bool file = writeSaveFile(*bytes, sum);
+    const bool copy = writeSettingsCopy(*bytes, sum);
+    st.canSaveFile = file && copy;
+    if (st.canSaveFile) platform::logInfo("GDE: saved ", bytes->size(), " bytes (save ", sum.sequence, ")");
+    return st.canSaveFile;
 }
 
 void GDEDataManager::SaveBackup() { writeBackup(modifiedDataPathBackup()); }
@@ -229,7 +156,10 @@ std::string GDEDataManager::GetSavedData() {
     return GDEHexText::FromBytes(*bytes);
 }
 
+// The downloaded save becomes the newest save: both copies are written, so neither an
+// older settings copy nor an older file wins at the next start.
 bool GDEDataManager::SaveByCloudStoreData(std::string_view hexText) {
+    auto& st = GDEState::current();
     std::string why;
     auto bytes = GDEHexText::CloudTextToBytes(hexText, &why);
     if (!bytes) {
@@ -238,26 +168,29 @@ bool GDEDataManager::SaveByCloudStoreData(std::string_view hexText) {
     }
     auto table = GDESaveReader::Decode(*bytes, &why);
     if (!table) {
-        loadFailed("the cloud copy: " + why);
+        platform::logError(kLoadError, " the cloud copy: ", why);
         return false;
     }
-    if (!write(modifiedDataPath(), *bytes, why)) {
-        saveFailed(why);
-        return false;
-    }
-    GDEState::current().table = std::move(*table);
-    platform::logInfo("GDE: took the cloud copy");
+    const GDESaveSum sum = GDESaveSum::Of(++st.sequence, *bytes);
+    if (!writeSaveFile(*bytes, sum)) return false;
+    st.table = std::move(*table);
+    st.canSaveFile = writeSettingsCopy(*bytes, sum);
+    platform::logInfo("GDE: took the cloud copy (save ", sum.sequence, ")");
     return true;
 }
 
 void GDEDataManager::ClearSaved() {
     sendEvent("GDEClearSaved");
-    for (auto& file : {modifiedDataPath(), modifiedDataPathBackup()}) {
+    for (auto& file : {modifiedDataPath(), sumsOf(modifiedDataPath()), modifiedDataPathBackup(),
+                       sumsOf(modifiedDataPathBackup())}) {
         std::error_code ec;
         if (isFile(file) && !std::filesystem::remove(file, ec))
             platform::logError("GDE: cannot delete ", file.string(), ": ", ec.message());
     }
-    GDEState::current().table.clear();
+    auto& st = GDEState::current();
+    st.table.clear();
+    st.fileHoldsKnown = true;
+    st.fileHolds.reset();
 }
 
 std::filesystem::path GDEDataManager::modifiedDataPath() { return dataFile(kSaveFileName); }

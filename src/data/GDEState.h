@@ -1,11 +1,14 @@
 #pragma once
 // The record store's state, one per engine (see GDEDataManager).
+#include "data/GDESaveSum.h"
 #include "data/GDETable.h"
 #include "platform/engine/engine.h"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,16 @@ struct GDEState {
     bool hasMasterData = false;
     GDETable table;
     bool canSaveFile = true;
+    uint64_t sequence = 0;  // of the last save written or the newest copy found
+    // What the save file holds now, once known: its sums file lists it beside the new
+    // save, so a write that fails leaves a file that still matches.
+    bool fileHoldsKnown = false;
+    std::optional<GDESaveSum> fileHolds;
+    bool fileFailing = false, copyFailing = false;  // each failure is reported once
+    // The last load: copies refused and kept aside, and whether a save was there but
+    // none of its copies could be read.
+    std::vector<std::filesystem::path> refusedAtLoad;
+    bool lostAtLoad = false;
     std::filesystem::path alternativeRoot = "/";
     // The game's package identifier, part of the earlier save locations.
     std::string applicationId = "com.quillfen.vantorels";

@@ -33,6 +33,7 @@ int GameClock::offlineSeconds(std::string_view stored, const DateTime& now, int 
     }
     double seconds = (now - *last).totalSeconds();
     if (seconds > maxSeconds) return maxSeconds;
-    if (seconds < double(INT_MIN)) return INT_MIN;
+    // A clock set back behind the stored time has earned nothing, and owes nothing.
+    if (seconds < 0) return 0;
     return int(std::trunc(seconds));
 }

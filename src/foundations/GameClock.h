@@ -27,7 +27,7 @@ public:
     // negative total from an old save cannot overflow the test.
     static int addPlayTime(int total, int val);
 
-    // Whole seconds since the stored dispatch time, at most `maxSeconds`. The time is
+    // Whole seconds since the stored dispatch time, from 0 to `maxSeconds`. The time is
     // kept as "yyyyMMddHHmmss" whatever the device's language; an empty or unreadable
     // text counts as long ago and so gives `maxSeconds`.
     static int offlineSeconds(std::string_view stored, const DateTime& now, int maxSeconds);

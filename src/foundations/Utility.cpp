@@ -7,6 +7,13 @@ std::string Utility::TimeFormat(int secs) {
     return std::to_string(secs / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
+std::string Utility::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 void Utility::Assert(bool condition, std::string_view message) {
     if (!condition) throw std::runtime_error("Assertion failure: " + std::string(message));
 }

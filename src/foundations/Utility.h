@@ -22,6 +22,8 @@ public:
     // "#RRGGBB" or "#RRGGBBAA", the "#" optional; under six characters gives white, and
     // alpha is read only from a text of exactly eight.
     static platform::Color Colour(std::string_view str);
+    // Every `from` in the text replaced by `to`, left to right.
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
     // Reversed by characters, so a Chinese text stays readable character by character.
     static std::string Reverse(std::string_view s);
 

@@ -1,7 +1,7 @@
 #include "rules/ZNBasicProperty.h"
 
+#include "foundations/ZNGameState.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
 
 #include <cmath>
 
@@ -95,7 +95,7 @@ void ZNBasicProperty::initHeroData(CareerType type, int grade, int level, const 
     const Base b{grade, level, hp, str, def, speed, cri, criDmg, dodge, dmgReduction, dmgReflection,
                  goldRate, mgDamage, mgRate, mp, hpRegenPerTurn, id, name, wakeNum};
     if (hasRoutine(type)) initCareer(type, b);
-    Name = ZNGameManager::T(b.name);
+    Name = ZNGameState::T(b.name);
 }
 
 void ZNBasicProperty::initCareer(CareerType career, const Base& b) {

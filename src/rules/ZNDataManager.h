@@ -4,16 +4,14 @@
 // data, the cached resource tables and the fixed temple tables, and serves the game
 // clock and the chance and seeded draws. The rules on knights, items and economy are
 // its operations too.
-#include "battle/AbilityData.h"
+#include "data/AbilityData.h"
 #include "data/GDERecords.h"
 #include "foundations/DateTime.h"
 #include "foundations/Number.h"
 #include "foundations/ResourceTable.h"
 #include "foundations/ZNConstants.h"
 #include "platform/engine/singleton.h"
-#include "skills/KVTempleDetail.h"
-#include "town/KVSingleRide.h"
-#include "town/KVSingleSpecialTool.h"
+#include "rules/ZNRecordKinds.h"
 
 #include <array>
 #include <map>
@@ -28,7 +26,7 @@ class Image;
 
 class ZNDataManager : public platform::Singleton<ZNDataManager> {
 public:
-    using TempleType = KVTempleDetail::TempleType;
+    using TempleType = ZNTempleType;
     using CareerType = ZNConstants::CareerType;
 
     ZNDataManager();
@@ -180,7 +178,7 @@ public:
     bool checkIFHeroTeamEmpty() const;
     int getCurrKnightBattleNum() const;
     void autoChooseKnightToBattle();
-    void addToDispatchTeam(int index, int hashcode);  // at ZNGameManager::currentMineType
+    void addToDispatchTeam(int index, int hashcode);  // at ZNGameState::currentMineType
     void addHeroToWoodTeam(int index, int hashcode);
     void addHeroToStoneTeam(int index, int hashcode);
     void addHeroToCopperTeam(int index, int hashcode);
@@ -277,9 +275,9 @@ public:
     std::vector<std::shared_ptr<GDERelicData>> getRelicsNotOwned() const;  // the first three
     void setRelicOwned(int id);
     void addRelicOwnedLevel(int id);
-    void setRideOwned(KVSingleRide::RideType type);
-    void addRideLevel(KVSingleRide::RideType type);
-    void setSpecialToolOwned(KVSingleSpecialTool::ToolType type);
+    void setRideOwned(ZNRideType type);
+    void addRideLevel(ZNRideType type);
+    void setSpecialToolOwned(ZNToolType type);
 
     // Mines. A gain that would pass the int range is dropped whole; spends are not
     // bounded below: the exchange and the shop test the stock first.
@@ -414,6 +412,11 @@ public:
     // Puts the rare tag on a knight icon: the special knights' tag in the player's
     // language, the ordinary tag for every other id.
     static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
+    // The tag pictures by entry: 0 the ordinary tag, then the special tag in Chinese
+    // (Simplified), English and Chinese (Traditional). The battle layer binds its sprite
+    // table at start; until then a tag is made without a picture and that is logged once.
+    using RareTagPictureSource = std::string (*)(int entry);
+    static void setRareTagPictureSource(RareTagPictureSource source);
     void AddTamerQuestProgress(int index, int num);
     static std::string getFiveRareKnightStoneDes(int materialId);
 
@@ -477,7 +480,7 @@ public:
     int getHandheldLevelById(int equipId, int upLv);
     int getStoneLevelById(int equipId, int upLv);
     // ---- level progress, bonuses, buildings, achievements, currencies, targets, careers, subscription ----
-    // Pass levels follow ZNGameManager::gameType: each side mode keeps its own best level.
+    // Pass levels follow ZNGameState::gameType: each side mode keeps its own best level.
     int GetMaxPassLevel() const;
     void SetMaxPassLevel(int val);
     int GetNewBestLevel() const;

@@ -1,7 +1,7 @@
 // Careers: the first nine unlock from the buildings through "CareerUnlock", the later
 // four from the levels their own quests raise.
+#include "foundations/ZNGameState.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
 
 #include <array>
 
@@ -146,5 +146,5 @@ int ZNDataManager::getMaxCareerLv(int careerIndex) const {
 
 std::string ZNDataManager::getCareerStr(int careerIndex) {
     if (careerIndex < 0 || careerIndex >= int(kCareerTerms.size())) return "";
-    return ZNGameManager::T(kCareerTerms[size_t(careerIndex)]);
+    return ZNGameState::T(kCareerTerms[size_t(careerIndex)]);
 }

@@ -3,9 +3,9 @@
 // per wearer. A slot whose item left the bag empties itself the next time it is read.
 #include "rules/ZNDataManager.h"
 
+#include "foundations/ZNGameState.h"
 #include "rules/ZNItemKinds.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -97,11 +97,11 @@ constexpr C kHunterStone[] = {C::Archer, C::Thief, C::Angel, C::Assassin};
 
 // The prefix, then the careers' terms joined by single spaces.
 std::string careerText(std::initializer_list<std::string_view> terms) {
-    std::string text = ZNGameManager::T("SUIT_CAREER");
+    std::string text = ZNGameState::T("SUIT_CAREER");
     bool first = true;
     for (auto term : terms) {
         if (!first) text += ' ';
-        text += ZNGameManager::T(term);
+        text += ZNGameState::T(term);
         first = false;
     }
     return text;

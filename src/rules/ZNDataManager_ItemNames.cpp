@@ -4,8 +4,8 @@
 // translation terms at the moment it is asked for.
 #include "rules/ZNDataManager.h"
 
+#include "foundations/ZNGameState.h"
 #include "platform/engine/engine.h"
-#include "shell/ZNGameManager.h"
 
 #include <climits>
 #include <cmath>
@@ -85,17 +85,17 @@ std::string ZNDataManager::getEquipNameTranslation(std::string_view name) {
     // A name of marks alone names nothing.
     if (base.empty()) return {};
     const std::string marks = replaceAll(replaceAll(std::string(name), base, ""), kStageMark, kShownMark);
-    return ZNGameManager::T(base) + " \n" + std::string(kShownMark) + marks;
+    return ZNGameState::T(base) + " \n" + std::string(kShownMark) + marks;
 }
 
 std::string ZNDataManager::getPotionNameById(int id) {
-    return rowById(ReadFromCSV("potion"), id) ? ZNGameManager::T("POTION_NAME_" + std::to_string(id)) : std::string();
+    return rowById(ReadFromCSV("potion"), id) ? ZNGameState::T("POTION_NAME_" + std::to_string(id)) : std::string();
 }
 
 std::string ZNDataManager::getMaterialNameById(int id) {
     const ResourceTable table = ReadFromCSV("material");
     const TableRow* row = rowById(table, id);
-    return row ? ZNGameManager::T((*row)["name"]) : std::string();
+    return row ? ZNGameState::T((*row)["name"]) : std::string();
 }
 
 std::string ZNDataManager::GetPotionDes(std::string_view des, std::string_view specialStr, bool showOriginData) const {
@@ -130,7 +130,7 @@ std::string ZNDataManager::GetEquipDes(int CRI, int CRIDmg, int DODGE, int DmgRe
                                        const Number& HPRegenPerTurn) {
     std::string text;
     auto piece = [&text](std::string_view term, const std::string& value) {
-        text += format(ZNGameManager::T(term), value) + " ";
+        text += format(ZNGameState::T(term), value) + " ";
     };
     if (CRI != 0 || CRIDmg != 0) {
         piece("cri_DES", std::to_string(CRI));

@@ -3,9 +3,9 @@
 // caps both the level and the experience.
 #include "rules/ZNDataManager.h"
 
+#include "foundations/ZNGameState.h"
 #include "platform/engine/log.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ Number ZNDataManager::getNextLvExp(const Number& exp) {
 }
 
 std::string ZNDataManager::getStarNumName(int lv) {
-    if (lv <= 5) return ZNGameManager::T("C7ShareText19") + std::to_string(lv);
-    return ZNGameManager::T("C7ShareText18") + std::to_string(lv - 5);
+    if (lv <= 5) return ZNGameState::T("C7ShareText19") + std::to_string(lv);
+    return ZNGameState::T("C7ShareText18") + std::to_string(lv - 5);
 }
 
 int ZNDataManager::getCurrOwnHeroMaxStarNum() const {

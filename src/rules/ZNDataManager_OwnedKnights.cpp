@@ -4,9 +4,9 @@
 #include "rules/ZNDataManager.h"
 
 #include "foundations/NotificationCenter.h"
+#include "foundations/ZNGameState.h"
 #include "platform/engine/log.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
 
 #include <algorithm>
 
@@ -215,13 +215,13 @@ void ZNDataManager::AddTamerQuestProgress(int index, int num) {
 
 std::string ZNDataManager::getFiveRareKnightStoneDes(int materialId) {
     switch (materialId) {
-        case 10068: return ZNGameManager::T("战士凯斯召唤石说明");
-        case 10069: return ZNGameManager::T("吸血鬼泰格尔召唤石说明");
-        case 10070: return ZNGameManager::T("圣骑士格鲁召唤石说明");
-        case 10071: return ZNGameManager::T("射手艾亚召唤石说明");
-        case 10072: return ZNGameManager::T("法师贝卡召唤石说明");
-        case 10074: return ZNGameManager::T("涅罗召唤石说明");
-        case 10079: return ZNGameManager::T("拜桑召唤石说明");
+        case 10068: return ZNGameState::T("战士凯斯召唤石说明");
+        case 10069: return ZNGameState::T("吸血鬼泰格尔召唤石说明");
+        case 10070: return ZNGameState::T("圣骑士格鲁召唤石说明");
+        case 10071: return ZNGameState::T("射手艾亚召唤石说明");
+        case 10072: return ZNGameState::T("法师贝卡召唤石说明");
+        case 10074: return ZNGameState::T("涅罗召唤石说明");
+        case 10079: return ZNGameState::T("拜桑召唤石说明");
         default: return {};
     }
 }

@@ -1,12 +1,12 @@
 // Level progress, chapters and the dimension; the global bonus percentages.
+#include "foundations/ZNGameState.h"
 #include "rules/HXCounter.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
 
 namespace {
 using GameType = ZNConstants::GameType;
 
-GameType currentGameType() { return ZNGameManager::Instance().gameType; }
+GameType currentGameType() { return ZNGameState::current().gameType; }
 
 // Effective percentage: the statues' bonus scales every relic bonus, truncated toward
 // zero as integer division does.

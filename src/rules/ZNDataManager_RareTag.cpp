@@ -9,10 +9,15 @@
 
 namespace {
 
-// TODO: take the pictures from YWEffectManager::careerRareTagSps once the battle-effect
-// manager exists; these are its four entries: the ordinary tag, then the special tag in
-// Chinese (Simplified), English and Chinese (Traditional).
-std::string careerRareTagSp(int entry) { return "Sprites/CareerRareTag/rareTag" + std::to_string(entry); }
+ZNDataManager::RareTagPictureSource rareTagSource = nullptr;
+
+std::string careerRareTagSp(int entry) {
+    if (rareTagSource) return rareTagSource(entry);
+    static bool reported = false;
+    if (!reported) platform::logWarning("rare-knight tags: no picture table is bound yet");
+    reported = true;
+    return {};
+}
 
 int specialTagEntry(const std::string& language) {
     if (language == "English") return 2;
@@ -22,6 +27,8 @@ int specialTagEntry(const std::string& language) {
 }
 
 }  // namespace
+
+void ZNDataManager::setRareTagPictureSource(RareTagPictureSource source) { rareTagSource = source; }
 
 void ZNDataManager::addRareKnightTag(platform::Image& iconImg, int heroId, float scale) {
     platform::Object& icon = iconImg.gameObject();

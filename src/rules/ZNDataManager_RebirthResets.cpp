@@ -2,9 +2,9 @@
 // in the elf store protect coins, knight levels, the mines and jobs, the buildings and
 // the forge; the rebirth panels run SetupDatas afterwards, which seeds what was emptied.
 #include "foundations/NotificationCenter.h"
+#include "foundations/ZNGameState.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -117,7 +117,7 @@ void ZNDataManager::clearBuildings() {
 
     // The six-knight variant starts every dimension with the nine buildings standing,
     // whatever the keep tools; the theatre is not among them.
-    if (!ZNGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT) return;
+    if (!ZNGameState::current().DEBUG_KEEP_SIX_KNIGHT) return;
     if (const auto& deco = p.decorations()) {
         for (auto set : {&GDEDecorationData::set_WallLv, &GDEDecorationData::set_GardenLv,
                          &GDEDecorationData::set_CongressHallLv, &GDEDecorationData::set_KnightResidenceLv,
@@ -134,7 +134,7 @@ void ZNDataManager::clearKnights() {
     GDEPlayerData& p = *playerData;
     int ids[6];
     for (int order = 1; order <= 6; ++order) ids[order - 1] = heroIdByPower(p, order);
-    if (ZNGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT)
+    if (ZNGameState::current().DEBUG_KEEP_SIX_KNIGHT)
         clearKnightsOwnedKeepSix(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
     else
         clearKnightsOwnedKeepThree(ids[0], ids[1], ids[2]);

@@ -5,8 +5,8 @@
 #include "rules/ZNOwnedLists.h"
 
 namespace {
-using RideType = KVSingleRide::RideType;
-using ToolType = KVSingleSpecialTool::ToolType;
+using RideType = ZNRideType;
+using ToolType = ZNToolType;
 
 constexpr size_t kNotOwnedShown = 3;
 

@@ -3,9 +3,9 @@
 // partly there gains only the records it lacks; a record already listed keeps its fields.
 #include "rules/ZNDataManager.h"
 
+#include "foundations/ZNGameState.h"
 #include "platform/engine/log.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -59,7 +59,7 @@ void ZNDataManager::setupDecorations() {
         deco->set_TheaterLv(0);
         deco->set_MainCastleExp(0);
     }
-    const bool keepSix = playerData->dimension() >= 1 && ZNGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT;
+    const bool keepSix = playerData->dimension() >= 1 && ZNGameState::current().DEBUG_KEEP_SIX_KNIGHT;
     if (keepSix && deco->WallLv() <= 0) {
         for (auto set : kNine) (*deco.*set)(1);
         if (const auto& league = playerData->league()) league->set_maxKnightNum(6);

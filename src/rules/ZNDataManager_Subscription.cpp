@@ -1,7 +1,7 @@
 // The subscription, the month card, the double-coin period and the coin reward that
 // grows with the player's progress.
+#include "foundations/ZNGameState.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +32,7 @@ bool ZNDataManager::GetSubscibeState() const { return settingData->isSubscibe() 
 void ZNDataManager::SetSubscibeState(bool isSub) {
     settingData->set_isSubscibe(isSub ? 1 : 0);
     settingData->set_isSpeed3ModeEnabled(isSub);
-    ZNGameManager::Instance().goldRate = isSub ? 2.0f : 1.0f;
+    ZNGameState::current().goldRate = isSub ? 2.0f : 1.0f;
 }
 
 void ZNDataManager::saveSubscribeBuyTime() { settingData->set_SubscribeBuyTime(today()); }
@@ -81,7 +81,7 @@ int ZNDataManager::getDoubleCoinRatio() {
         settingData->set_doubleCoinState(0);
         return 1;
     }
-    const bool adsOnly = ZNGameManager::Instance().channelType == ZNConstants::ChannelType::ADSONLY;
+    const bool adsOnly = ZNGameState::current().channelType == ZNConstants::ChannelType::ADSONLY;
     const double period = adsOnly ? kDoubleCoinSecondsAdsOnly : kDoubleCoinSeconds;
     if ((getMyCurrTime() - *start).totalSeconds() < period) return 2;
     settingData->set_doubleCoinState(0);

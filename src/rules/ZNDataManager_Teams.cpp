@@ -3,10 +3,10 @@
 // tells the pickers where it serves, so it serves in one place at a time.
 #include "rules/ZNDataManager.h"
 
+#include "foundations/ZNGameState.h"
 #include "platform/engine/log.h"
 #include "rules/ZNExchangeSort.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
 
 #include <algorithm>
 
@@ -120,7 +120,7 @@ void ZNDataManager::autoChooseKnightToBattle() {
 // ---- mines -----------------------------------------------------------------------------
 
 void ZNDataManager::addToDispatchTeam(int index, int hashcode) {
-    switch (ZNGameManager::Instance().currentMineType) {
+    switch (ZNGameState::current().currentMineType) {
         case ZNConstants::MineType::WoodMine: addHeroToWoodTeam(index, hashcode); break;
         case ZNConstants::MineType::StoneMine: addHeroToStoneTeam(index, hashcode); break;
         case ZNConstants::MineType::CopperMine: addHeroToCopperTeam(index, hashcode); break;

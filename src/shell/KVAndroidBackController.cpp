@@ -2,6 +2,7 @@
 
 #include "data/GDEDataManager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/quit_signal.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
@@ -16,6 +17,13 @@ using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
 namespace {
+// The run's quit pauses the application first, so the game saves as it does when a
+// phone pauses it; then the device ends the application.
+void quitGame(platform::Engine& engine) {
+    platform::quitRun(engine);
+    engine.services().device->quit();
+}
+
 std::string activeSceneName() {
     auto* s = platform::Engine::current().scenes().activeScene();
     return s ? s->name() : std::string();
@@ -109,7 +117,7 @@ void KVAndroidBackController::changeScene() {
             [](YWPopoutController& p, Answer a) {
                 if (a != Answer::OnConfirm) return;
                 platform::logInfo("==========================QUIT");
-                p.engine().services().device->quit();
+                quitGame(p.engine());
             },
             "con");
     } else if (scene == "GameScene") {

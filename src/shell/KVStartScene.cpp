@@ -6,6 +6,7 @@
 #include "platform/tween/tweens.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVGooglePlayManager.h"
+#include "shell/KVLostSaveNotice.h"
 #include "shell/KVSetupLanguage.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWLoadingSceneController.h"
@@ -92,6 +93,7 @@ platform::Sequence KVStartScene::IEOpen() {
     if (engine().localization().currentLanguage() == KVSetupLanguage::kChineseSimplified) showDownloadCNVersion();
     loginGp();
     ZNGameManager::Instance().isUploadingWQData = false;
+    KVLostSaveNotice::ShowIfNeeded();
     co_return;
 }
 

@@ -1,7 +1,6 @@
 #include "shell/ZNGameManager.h"
 
 #include "foundations/GameClock.h"
-#include "foundations/ResourceTable.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/audio.h"
@@ -9,81 +8,9 @@
 #include "rules/ZNDataManager.h"
 #include "shell/YWSoundManager.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <unordered_map>
 
-namespace {
-// The translation table of one engine: term, then one column per language.
-struct Translations {
-    bool installed = false;
-    bool loaded = false;
-    ResourceTable table;
-    std::unordered_map<std::string, const TableRow*> byTerm;
 
-    void load() {
-        loaded = true;
-        table = ResourceTable::load("Localization");
-        for (const auto& row : table) {
-            std::string term(row["term"]);
-            if (!byTerm.emplace(term, &row).second)
-                platform::logWarning(table.name(), ":", row.line(), ": term \"", term,
-                                     "\" appears again; the first is kept");
-        }
-    }
-
-    std::string lookup(std::string_view term, const std::string& language) {
-        if (!loaded) load();
-        auto it = byTerm.find(std::string(term));
-        if (it == byTerm.end()) return std::string(term);
-        const std::string_view* text = it->second->find(language);
-        return std::string(text && !text->empty() ? *text : term);
-    }
-};
-
-Translations& translations(platform::Engine& e) {
-    auto& t = e.state<Translations>();
-    if (!t.installed) {
-        // The engine's lookup goes through the same table, for texts the engine shows.
-        t.installed = true;
-        e.localization().setLookup([&e](std::string_view term, const std::string& language) {
-            return e.state<Translations>().lookup(term, language);
-        });
-    }
-    return t;
-}
-
-constexpr std::array<std::string_view, 6> kChannelNames = {"IOS", "OFFICIAL", "TAPTAP",
-                                                           "GP",  "ADSONLY",  "TORVEN"};
-} // namespace
-
-std::string ZNGameManager::T(std::string_view term) {
-    platform::Engine& e = platform::Engine::current();
-    return translations(e).lookup(term, e.localization().currentLanguage());
-}
-
-bool ZNGameManager::parseChannelType(std::string_view name, ZNConstants::ChannelType& out) {
-    for (size_t i = 0; i < kChannelNames.size(); ++i) {
-        std::string_view n = kChannelNames[i];
-        bool same =
-            n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                return a == std::toupper(static_cast<unsigned char>(b));
-            });
-        if (same) {
-            out = ZNConstants::ChannelType(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-void ZNGameManager::SingletonAwake() {
-    translations(engine());
-    const std::string& edition = engine().options().edition;
-    if (!edition.empty() && !parseChannelType(edition, channelType))
-        platform::logWarning("unknown edition \"", edition, "\"; running as GP");
-}
+void ZNGameManager::SingletonAwake() { ZNGameState::installTerms(engine()); }
 
 void ZNGameManager::Start() {
     SetupMusicSource();

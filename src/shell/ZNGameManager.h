@@ -6,6 +6,7 @@
 #include "foundations/DateTime.h"
 #include "foundations/Number.h"
 #include "foundations/ZNConstants.h"
+#include "foundations/ZNGameState.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/singleton.h"
 
@@ -13,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-class KVPlayerInfoController;
+class YWPlayerInfoController;
 class KVPurchasePanel;
 class KVSettingPanel;
 class YWSoundManager;
@@ -32,12 +33,14 @@ class ZNGameManager : public platform::Singleton<ZNGameManager> {
 
     // The term's text in the current language, or the term itself when the table has
     // no non-empty translation for it. Reads "Localization" on first use.
-    static std::string T(std::string_view term);
+    static std::string T(std::string_view term) { return ZNGameState::T(term); }
     static std::string GetTranslation(std::string_view term) { return T(term); }
     static std::string T2(std::string_view term) { return T(term); }
 
     // An edition name as given on the command line ("GP", "TORVEN", ...), any case.
-    static bool parseChannelType(std::string_view name, ZNConstants::ChannelType& out);
+    static bool parseChannelType(std::string_view name, ZNConstants::ChannelType& out) {
+        return ZNGameState::parseChannelType(name, out);
+    }
 
     // ---- owned objects and services --------------------------------------------------
     platform::Ref<YWSoundManager> audioManager;
@@ -48,7 +51,9 @@ class ZNGameManager : public platform::Singleton<ZNGameManager> {
     DateTime deviceStartTime;
 
     // ---- edition and mode flags ------------------------------------------------------
-    ZNConstants::ChannelType channelType = ZNConstants::ChannelType::GP;
+    // The edition, the run's game type, mine, gold rate and the six-knight flag live in
+    // ZNGameState, where the rules read them; these names are the same values.
+    ZNConstants::ChannelType& channelType = ZNGameState::current().channelType;
     bool isTapTapVersion = false;
     bool isOfficialPeltoVersion = false;
     bool isHideToApple = false;
@@ -63,18 +68,18 @@ class ZNGameManager : public platform::Singleton<ZNGameManager> {
     bool DEBUG_SHOW_GIFT = false;
     bool DEBUG_HIDE_EQUIP = false;
     bool DEBUG_UNLOCK_ALL_CAREER = false;
-    bool DEBUG_KEEP_SIX_KNIGHT = false;
+    bool& DEBUG_KEEP_SIX_KNIGHT = ZNGameState::current().DEBUG_KEEP_SIX_KNIGHT;
     bool DEBUG_NOT_CONSUME_MP = false;
     bool DEBUG_GODLIKE = false;
 
     // ---- run state of a level --------------------------------------------------------
-    ZNConstants::GameType gameType = ZNConstants::GameType::Normal;
+    ZNConstants::GameType& gameType = ZNGameState::current().gameType;
     int currentLevel = 0;
     int startLevel = 0;
     int lastMaxPassLevel = 0;
     Number gameStartGoldNum = Number::Zero;
     std::vector<int> dropMaterials; // per material type, this run's drops
-    float goldRate = 1.0f;
+    float& goldRate = ZNGameState::current().goldRate;
     int freeCoinGetTimes = 0;
     bool canRevive = true;
     bool isGaming = false;
@@ -92,7 +97,7 @@ class ZNGameManager : public platform::Singleton<ZNGameManager> {
     bool isSelectKnight = false;
     ZNConstants::KnightSelectType knightSelectType = ZNConstants::KnightSelectType::NewClass;
     int currentHeroTeamIndex = 0;
-    ZNConstants::MineType currentMineType = ZNConstants::MineType::WoodMine;
+    ZNConstants::MineType& currentMineType = ZNGameState::current().currentMineType;
     int currentEmployerIndex = 0;
     bool isHireKnignt = false;
     bool isFromKnightManagerPanel = false;
@@ -128,8 +133,8 @@ class ZNGameManager : public platform::Singleton<ZNGameManager> {
     // Marks the version notes as seen, then shows them.
     void popVersionContent();
     // Asks, then opens the store on the tab asked for; nothing without a controller.
-    void goToStore(KVPlayerInfoController* playerInfoController, bool showTab2, bool showTab3);
-    void goToStoreWithoutPopoutWindow(KVPlayerInfoController* playerInfoController, bool showTab2,
+    void goToStore(YWPlayerInfoController* playerInfoController, bool showTab2, bool showTab3);
+    void goToStoreWithoutPopoutWindow(YWPlayerInfoController* playerInfoController, bool showTab2,
                                       bool showTab3);
     void gotoSettingPanelTorVen();
     void resetScollViewPosition(platform::ScrollRect& scrollRect);

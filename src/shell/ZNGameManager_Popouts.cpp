@@ -2,7 +2,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVPlayerInfoController.h"
+#include "shell/YWPlayerInfoController.h"
 #include "shell/KVSettingPanel.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
@@ -42,8 +42,8 @@ void ZNGameManager::popVersionContent() {
         [](YWPopoutController&, Answer) {}, "con");
 }
 
-void ZNGameManager::goToStore(KVPlayerInfoController* playerInfoController, bool showTab2, bool showTab3) {
-    platform::Ref<KVPlayerInfoController> bar(playerInfoController);
+void ZNGameManager::goToStore(YWPlayerInfoController* playerInfoController, bool showTab2, bool showTab3) {
+    platform::Ref<YWPlayerInfoController> bar(playerInfoController);
     YWPopoutController::CreatePopoutAlert(
         "", T("C7ShareText17"), kPopoutOrder, true, Alert::ConfrimOrCancel,
         [bar, showTab2, showTab3](YWPopoutController&, Answer a) {
@@ -53,7 +53,7 @@ void ZNGameManager::goToStore(KVPlayerInfoController* playerInfoController, bool
         "con");
 }
 
-void ZNGameManager::goToStoreWithoutPopoutWindow(KVPlayerInfoController* playerInfoController, bool showTab2,
+void ZNGameManager::goToStoreWithoutPopoutWindow(YWPlayerInfoController* playerInfoController, bool showTab2,
                                                  bool showTab3) {
     if (playerInfoController) playerInfoController->inPurchaseStoreBtnTapped(showTab2, showTab3);
 }

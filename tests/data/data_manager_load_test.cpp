@@ -72,7 +72,7 @@ TEST_F(Store, AFileTooLargeToBeASaveIsNotReadIn) {
     put(GDEDataManager::modifiedDataPathBackup(), bytesOf(item("backup")));
     GDEDataManager::LoadModData();
     EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "backup");
-    EXPECT_FALSE(std::filesystem::exists(data("gde_mod_data.bytes.bad")));
+    EXPECT_TRUE(keptAside("gde_mod_data.bytes").empty());
 }
 
 TEST_F(Store, AnUnreadableSaveIsKeptAsideBeforeItCanBeOverwritten) {
@@ -80,7 +80,9 @@ TEST_F(Store, AnUnreadableSaveIsKeptAsideBeforeItCanBeOverwritten) {
     GDEDataManager::LoadModData();
     EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
     ASSERT_TRUE(GDEDataManager::Save());
-    EXPECT_EQ(contents(data("gde_mod_data.bytes.bad")), "not a save");
+    auto kept = keptAside("gde_mod_data.bytes");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(contents(kept[0]), "not a save");
 }
 
 TEST_F(Store, InitReadsTheMasterDataAndThenTheStoredValues) {

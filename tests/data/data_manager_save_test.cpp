@@ -24,7 +24,7 @@ TEST_F(Store, SaveWritesTheFileAndItsSettingsCopyWhichWinsAtTheNextStart) {
     EXPECT_TRUE(GDESameTable(GDEDataManager::ModifiedData(), saved));
 }
 
-TEST_F(Store, AFailedSaveKeepsTheOldCopyAndStopsBackupsUntilASaveSucceeds) {
+TEST_F(Store, AFailedSaveStillWritesTheOtherCopyAndStopsBackupsUntilASaveSucceeds) {
     fill();
     ASSERT_TRUE(GDEDataManager::Save());
     GDEDataManager::SaveBackup();
@@ -38,7 +38,9 @@ TEST_F(Store, AFailedSaveKeepsTheOldCopyAndStopsBackupsUntilASaveSucceeds) {
     EXPECT_FALSE(GDEDataManager::Save());
     EXPECT_FALSE(GDEDataManager::canSaveFile());
     EXPECT_TRUE(logged("Error saving modified data, see the following exception for details."));
-    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"), copy);
+    EXPECT_NE(engine().settings().getString("PlayerPrefsSaveData"), copy) << "the newer copy is not held back";
+    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"),
+              GDEHexText::FromBytes(bytesOf(GDEDataManager::ModifiedData())));
     GDEDataManager::SaveBackup();
     GDEDataManager::SaveDownloadingBackup();
     EXPECT_EQ(contents(GDEDataManager::modifiedDataPathBackup()), first);
@@ -71,8 +73,6 @@ TEST_F(Store, TheCloudTextReplacesTheSaveOnlyWhenItDecodes) {
     GDEDataManager::SaveBackup();
     const std::string file = contents(GDEDataManager::modifiedDataPath());
     const GDETable table = GDEDataManager::ModifiedData();
-    const std::string copy = engine().settings().getString("PlayerPrefsSaveData");
-
     for (const char* text : {"", "zz", "0A-1B", "0A-1B-", "00-01-00-00-00"}) {
         EXPECT_FALSE(GDEDataManager::SaveByCloudStoreData(text)) << text;
         EXPECT_EQ(contents(GDEDataManager::modifiedDataPath()), file) << text;
@@ -90,7 +90,8 @@ TEST_F(Store, TheCloudTextReplacesTheSaveOnlyWhenItDecodes) {
     ASSERT_TRUE(GDEDataManager::SaveByCloudStoreData(text));
     EXPECT_EQ(onlyKey(GDEDataManager::ModifiedData()), "fromCloud");
     EXPECT_EQ(contents(GDEDataManager::modifiedDataPath()), cloudBytes);
-    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"), copy);
+    EXPECT_EQ(engine().settings().getString("PlayerPrefsSaveData"), GDEHexText::FromBytes(cloudBytes))
+        << "both copies carry the downloaded save";
     EXPECT_EQ(contents(GDEDataManager::modifiedDataPathBackup()), file);
 
     std::filesystem::remove(GDEDataManager::modifiedDataPath());

@@ -9,6 +9,7 @@
 #include "platform/services/fake_services.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,6 +59,15 @@ protected:
         return platform::files::readAll(file).value_or("(none)");
     }
     static std::string onlyKey(const GDETable& t) { return t.size() == 1 ? t.begin()->first : "(" + std::to_string(t.size()) + " items)"; }
+    // The files kept aside for `name` ("<name>.bad-<time>").
+    std::vector<std::filesystem::path> keptAside(const std::string& name) const {
+        std::vector<std::filesystem::path> out;
+        std::error_code ec;
+        for (auto& e : std::filesystem::directory_iterator(dir.path() / "data", ec))
+            if (e.path().filename().string().starts_with(name + ".bad-")) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     bool logged(std::string_view text) const {
         for (auto* list : {&errors, &lines})
             for (auto& l : *list)

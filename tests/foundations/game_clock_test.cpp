@@ -177,7 +177,7 @@ TEST(GameClock, OfflineSecondsAreCappedAndSurviveBadTexts) {
     } cases[] = {
         {at(2026, 6, 1, 10, 0, 0).momentText(), 7200},
         {at(2026, 5, 29, 12, 0, 0).momentText(), 28800},
-        {at(2026, 6, 1, 13, 0, 0).momentText(), -3600},
+        {at(2026, 6, 1, 13, 0, 0).momentText(), 0},  // the clock went back
         {GameClock::dispatchTimeText(at(2026, 6, 1, 11, 59, 30)), 30},
         {"", 28800},
         {"19700101000000", 28800},

@@ -1,4 +1,6 @@
 #include "platform/engine/engine.h"
+#include "platform/engine/file_keeping.h"
+#include "platform/engine/folder_lock.h"
 #include "support/temp_dir.h"
 
 #include <fstream>
@@ -33,7 +35,30 @@ TEST(SettingsStore, UnreadableFileStartsEmptyAndIsKeptAside) {
     std::ofstream(dir / "settings.json") << "{ not json";
     SettingsStore s(dir / "settings.json");
     EXPECT_FALSE(s.hasKey("anything"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "settings.bad"));
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        kept += e.path().filename().string().starts_with("settings.json.bad-");
+    EXPECT_EQ(kept, 1);
+}
+
+TEST(DataFolder, OneRunAtATimeAndWhatAKilledRunLeftIsRemoved) {
+    TempDir dir;
+    bool inUse = false;
+    std::string why;
+    FolderLock first = FolderLock::take(dir.path(), inUse, why);
+    ASSERT_TRUE(first.held()) << why;
+    FolderLock second = FolderLock::take(dir.path(), inUse, why);
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(inUse);
+    first = FolderLock();
+    EXPECT_TRUE(FolderLock::take(dir.path(), inUse, why).held()) << "free again once the first run ends";
+
+    ASSERT_TRUE(files::writeAtomic(dir / "gde_mod_data.bytes", "whole"));
+    std::ofstream(dir / "gde_mod_data.bytes.tmp") << "half";
+    std::ofstream(dir / "settings.json.tmp") << "half";
+    EXPECT_EQ(files::removeLeftoverTemporaries(dir.path()), 2);
+    EXPECT_EQ(files::readAll(dir / "gde_mod_data.bytes").value(), "whole");
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.tmp"));
 }
 
 TEST(AtomicWrite, ACrashBeforeTheRenameLeavesTheOldFile) {

@@ -154,3 +154,48 @@ TEST(KilledWhileSaving, EveryStartAfterAKillLoadsTheLastSaveOrTheOneBefore) {
         ASSERT_EQ(l.items, items) << "kill " << kill;
     }
 }
+
+// The same, with the kill placed: at each rename of the first rounds (the sums, the
+// save file, the settings file, and the backup with its sums every fourth round), so
+// every moment between two writes of a save is hit on every run.
+TEST(KilledWhileSaving, AKillAtEachWriteOfASaveLeavesTheLastSaveOrTheOneBefore) {
+    KillFolder dir;
+    platform::EngineOptions o;
+    o.dataDir = dir.path();
+    platform::Engine game(o);
+    ASSERT_TRUE(GDEDataManager::Init("gde_data", false));
+    SmallGame small;
+    small.playRound(0);
+    ASSERT_TRUE(GDEDataManager::Save());
+
+    for (int killAt = 0; killAt < 16; ++killAt) {
+        // Where the child starts from, as its first save may not finish.
+        const int start = 100 + killAt;
+        small.playRound(start);
+        ASSERT_TRUE(GDEDataManager::Save());
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            int renames = 0;
+            platform::files::setBeforeRenameHook([&](const std::filesystem::path&) {
+                if (renames++ == killAt) ::raise(SIGKILL);
+            });
+            playAndSave(small, report[1]);
+        }
+        ::close(report[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
+        const int last = lastReport(report[0], false, 0);
+        ::close(report[0]);
+
+        const Loaded l = loadAsTheNextStart(dir.path());
+        ASSERT_TRUE(l.whole) << "kill at write " << killAt << ": round " << l.round;
+        const int before = last == 0 ? start : last;
+        ASSERT_TRUE(l.round == before || l.round == last + 1)
+            << "kill at write " << killAt << ": round " << l.round << ", last reported " << last;
+    }
+}

@@ -1,4 +1,4 @@
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace {
 class Careers : public RulesTest {};

@@ -1,7 +1,7 @@
 #include "data/GDESaveReader.h"
 #include "foundations/NotificationCenter.h"
 #include "platform/engine/files.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 #include <climits>
 #include <functional>

@@ -1,6 +1,6 @@
 // The tables the economy rules read, as shipped in assets/Data.
 #include "foundations/ResourceTable.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 #include <set>
 

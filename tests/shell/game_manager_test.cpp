@@ -1,7 +1,7 @@
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVAndroidBackController.h"
-#include "shell/KVPlayerInfoController.h"
+#include "shell/YWPlayerInfoController.h"
 #include "shell/KVSettingPanel.h"
 #include "shell/YWPopoutController.h"
 #include "shell/YWSoundManager.h"
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct StoreOpener : KVPlayerInfoController {
+struct StoreOpener : YWPlayerInfoController {
     std::vector<std::pair<bool, bool>> opened;
     void inPurchaseStoreBtnTapped(bool tab2, bool tab3) override { opened.emplace_back(tab2, tab3); }
 };

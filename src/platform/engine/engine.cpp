@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 
+#include "platform/engine/quit_signal.h"
 #include "platform/services/services.h"
 
 #include <algorithm>
@@ -368,6 +369,7 @@ void Engine::step(double realDeltaSeconds) {
         explicit CurrentGuard(Engine* e) { g_current = e; }
         ~CurrentGuard() { g_current = saved; }
     } guard(this);
+    if (takeQuitSignal()) quitRun(*this);
     time_.beginFrame(realDeltaSeconds);
 
     inbox_.drain();

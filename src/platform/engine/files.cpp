@@ -1,13 +1,19 @@
 #include "platform/engine/files.h"
 
+#include "platform/engine/file_keeping.h"
 #include "platform/engine/log.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::files {
 namespace {
@@ -15,10 +21,57 @@ std::function<void(const std::filesystem::path&)>& beforeRenameHook() {
     static std::function<void(const std::filesystem::path&)> hook;
     return hook;
 }
+std::function<std::optional<std::string>(const std::filesystem::path&)>& writeFailureHook() {
+    static std::function<std::optional<std::string>(const std::filesystem::path&)> hook;
+    return hook;
+}
+std::atomic<bool> g_flush{true};
+
+// Files whose last write failed: a save that fails every minute on a full disk says so
+// when it starts failing and when it works again, not every minute.
+struct Failing {
+    std::mutex mutex;
+    std::set<std::filesystem::path> files;
+    bool mark(const std::filesystem::path& file, bool failed) {
+        std::lock_guard lock(mutex);
+        return failed ? files.insert(file).second : files.erase(file) > 0;
+    }
+};
+Failing& failing() {
+    static Failing f;
+    return f;
+}
+
 bool fail(std::string* error, const std::filesystem::path& file, const std::string& why) {
     if (error) *error = why;
-    logError("could not write ", file.string(), ": ", why);
+    if (failing().mark(file, true)) logError("could not write ", file.string(), ": ", why);
     return false;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t w = ::write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        left -= size_t(w);
+    }
+    return true;
+}
+
+// The rename is an entry of the folder: without this a power cut may bring back the
+// old entry, or none, after the new file was reported written.
+void flushFolder(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 }  // namespace
 
@@ -37,26 +90,26 @@ std::optional<std::string> readAll(const std::filesystem::path& file) {
     return out;
 }
 
-bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+std::filesystem::path temporaryOf(const std::filesystem::path& file) {
     std::filesystem::path tmp = file;
     tmp += ".tmp";
+    return tmp;
+}
+
+bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+    if (auto& hook = writeFailureHook())
+        if (auto why = hook(file)) return fail(error, file, *why);
+    const std::filesystem::path tmp = temporaryOf(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, file, std::strerror(errno));
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail(error, file, why);
-        }
-        p += w;
-        left -= size_t(w);
+    const bool flush = g_flush.load(std::memory_order_relaxed);
+    if (!writeAll(fd, bytes) || (flush && ::fsync(fd) != 0)) {
+        std::string why = std::strerror(errno);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail(error, file, why);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::close(fd) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(tmp.c_str());
         return fail(error, file, why);
@@ -67,11 +120,66 @@ bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std:
         ::unlink(tmp.c_str());
         return fail(error, file, why);
     }
+    if (flush) flushFolder(file);
+    if (failing().mark(file, false)) logInfo(file.string(), " is written again");
     return true;
 }
 
+int removeLeftoverTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::error_code e2;
+        if (it->path().extension() == ".tmp" && it->is_regular_file(e2) && std::filesystem::remove(it->path(), e2))
+            ++removed;
+    }
+    return removed;
+}
+
+std::string stampOf(const CivilTime& t) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return out;
+}
+
+std::filesystem::path keepAside(const std::filesystem::path& file, const std::string& stamp, const std::string* bytes,
+                                int keep) {
+    const std::string prefix = file.filename().string() + ".bad-";
+    const std::filesystem::path folder = file.parent_path();
+    std::filesystem::path aside = folder / (prefix + stamp);
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = folder / (prefix + stamp + "-" + std::to_string(n));
+    bool kept = bytes ? writeAtomic(aside, *bytes) : (std::filesystem::rename(file, aside, ec), !ec);
+    if (!kept) return {};
+
+    // The stamps sort by time; the same second's later ones carry "-2", "-3"...
+    std::vector<std::pair<std::string, std::filesystem::path>> old;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string rest = name.substr(prefix.size());
+        size_t dash = rest.find('-', rest.find('-') + 1);  // after "YYYYMMDD-HHMMSS"
+        std::string when = dash == std::string::npos ? rest : rest.substr(0, dash);
+        int n = dash == std::string::npos ? 1 : std::atoi(rest.c_str() + dash + 1);
+        char order[16];
+        std::snprintf(order, sizeof order, "%08d", n);
+        old.emplace_back(when + order, it->path());
+    }
+    std::sort(old.begin(), old.end());
+    for (size_t i = 0; i + size_t(keep) < old.size(); ++i) std::filesystem::remove(old[i].second, ec);
+    return aside;
+}
+
+void setFlushToDevice(bool on) { g_flush = on; }
+
 void setBeforeRenameHook(std::function<void(const std::filesystem::path&)> hook) {
     beforeRenameHook() = std::move(hook);
+}
+
+void setWriteFailureHook(std::function<std::optional<std::string>(const std::filesystem::path&)> hook) {
+    writeFailureHook() = std::move(hook);
 }
 
 }  // namespace platform::files

@@ -1,6 +1,6 @@
 #pragma once
-// File helpers. Every save, backup or settings file is written to a temporary file,
-// flushed and renamed over the old one, so a crash never leaves half a file.
+// File helpers. Every save, backup or settings file goes to its one temporary name, is
+// flushed, renamed over the old one and its folder flushed (see file_keeping.h).
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,8 +11,8 @@ namespace platform::files {
 
 std::optional<std::string> readAll(const std::filesystem::path& file);
 
-// True when the new contents are in place. On failure the old file is untouched,
-// `error` (when given) says why, and a log line is written.
+// True when the new contents are in place. On failure the old file is untouched and
+// `error` (when given) says why; a file that keeps failing is logged once, until it works.
 bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 
 // Tests only: runs after the temporary file is flushed and before the rename; a hook

@@ -1,32 +1,57 @@
 #include "platform/engine/settings_store.h"
 
+#include "platform/engine/file_keeping.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/engine/settings_file.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
+// A value that cannot be stored faithfully (a float that is not finite) is refused
+// when set; one found in the file takes its default. The file is never thrown away for
+// one bad value; a file that is not a settings file, or one too large to be one, is
+// kept aside and the store starts empty.
 namespace platform {
+namespace {
+constexpr uintmax_t kMaxFileBytes = uintmax_t(64) << 20;
+}
 
 SettingsStore::SettingsStore(std::filesystem::path file, bool writable) : file_(std::move(file)), writable_(writable) {
     load();
 }
 
+// Log lines name keys and places, never stored values: the settings hold the save.
 void SettingsStore::load() {
+    const std::string stamp = files::stampOf(WallClock::toUtc(std::chrono::system_clock::now()));
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;  // first start
+    const std::string name = file_.filename().string();
+    auto size = std::filesystem::file_size(file_, ec);
+    if (!ec && size > kMaxFileBytes) {
+        auto aside = files::keepAside(file_, stamp);
+        logError("settings file ", name, " is larger than 64 MiB and was not read; starting empty",
+                 aside.empty() ? std::string() : ", kept as " + aside.filename().string());
+        return;
+    }
     auto text = files::readAll(file_);
-    if (!text) return;  // first start
-    try {
-        auto j = nlohmann::json::parse(*text);
-        for (auto& [k, v] : j.at("ints").items()) values_[k] = v.get<int>();
-        for (auto& [k, v] : j.at("floats").items()) values_[k] = v.get<float>();
-        for (auto& [k, v] : j.at("strings").items()) values_[k] = v.get<std::string>();
-    } catch (const std::exception& e) {
-        values_.clear();
-        auto bad = file_;
-        bad.replace_filename("settings.bad");
-        std::error_code ec;
-        std::filesystem::rename(file_, bad, ec);
-        logError("settings file ", file_.string(), " is unreadable (", e.what(), "); starting empty, kept as ",
-                 bad.filename().string());
+    if (!text) {
+        logError("settings file ", name, " cannot be read; starting empty");
+        return;
+    }
+    settings_file::Parsed parsed;
+    std::string why;
+    if (!settings_file::parse(*text, parsed, why)) {
+        auto aside = files::keepAside(file_, stamp);
+        logError("settings file ", name, " is unreadable (", why, "); starting empty",
+                 aside.empty() ? std::string() : ", kept as " + aside.filename().string());
+        return;
+    }
+    values_ = std::move(parsed.values);
+    if (!parsed.dropped.empty()) {
+        std::string keys;
+        for (auto& k : parsed.dropped) keys += (keys.empty() ? "" : ", ") + k;
+        logWarning("settings file ", name, ": ", parsed.dropped.size(),
+                   " values could not be used and take their defaults: ", keys);
     }
 }
 
@@ -55,7 +80,14 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 void SettingsStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
-void SettingsStore::setFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+
+void SettingsStore::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        logWarning("settings: ", key, " keeps its value: a float that is not finite cannot be stored");
+        return;
+    }
+    values_.insert_or_assign(std::string(key), value);
+}
 
 bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -68,15 +100,7 @@ void SettingsStore::deleteAll() { values_.clear(); }
 bool SettingsStore::save() {
     if (file_.empty()) return true;
     if (!writable_) return false;
-    nlohmann::json j = {{"ints", nlohmann::json::object()},
-                        {"floats", nlohmann::json::object()},
-                        {"strings", nlohmann::json::object()}};
-    for (auto& [k, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) j["ints"][k] = *i;
-        else if (auto* f = std::get_if<float>(&v)) j["floats"][k] = *f;
-        else j["strings"][k] = std::get<std::string>(v);
-    }
-    return files::writeAtomic(file_, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return files::writeAtomic(file_, settings_file::write(values_));
 }
 
 }  // namespace platform

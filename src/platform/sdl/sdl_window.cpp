@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/quit_signal.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -56,7 +57,7 @@ void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
     using T = InputEvent::Type;
     switch (e.type) {
     case SDL_QUIT:
-        engine.quit();
+        quitRun(engine);  // the close button: the game saves as on a pause, then ends
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

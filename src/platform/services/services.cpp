@@ -1,6 +1,7 @@
 #include "platform/services/services.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/quit_signal.h"
 #include "platform/services/curl_http.h"
 #include "platform/services/fake_services.h"
 
@@ -41,7 +42,7 @@ std::shared_ptr<CloudStore> desktopCloud(Engine& engine) {
 
 std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
     auto s = std::make_shared<Services>();
-    auto quit = [&engine] { engine.quit(); };
+    auto quit = [&engine] { quitRun(engine); };
     s->http = std::make_shared<CurlHttp>();
     s->cloud = desktopCloud(engine);
     s->analytics = std::make_shared<JsonLinesAnalytics>(fileIn(engine, "analytics.jsonl"), [&engine] { return engine.clock().now(); });

@@ -19,7 +19,8 @@
 using namespace platform;
 
 namespace {
-// From the build: a compiler cache may give __FILE__ relative to the build folder.
+// An absolute folder from the build: __FILE__ is relative to the build folder when the
+// build folder lies inside the source tree, and the test runs elsewhere.
 const std::filesystem::path kGolden = std::filesystem::path(VANTORELS_SDL_GOLDEN_DIR) / "ui_gallery.png";
 
 class Sdl : public ::testing::Test {

@@ -1,0 +1,68 @@
+// The castle town on a late-game save: "HomeScene" built and its first frame run (the
+// whole start sequence, every refresh, the lock icons and the top bar). Target: under
+// 30 ms in `release`.
+#include "game_registry.h"
+#include "platform/engine/engine.h"
+#include "rules/ZNDataManager.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void lateGame(ZNDataManager& dm) {
+    auto& p = *dm.playerData;
+    p.set_kingdomName("Evergard");
+    p.set_newBestLevel(2980);
+    p.set_kingdomLv(149);
+    p.set_dimension(9);
+    p.set_unlockedChapter(5);
+    p.set_SumMaxPassLevel(2980);
+    dm.AddCoin(Number("987654321987654321"));
+    for (int i = 1; i <= 60; ++i) dm.setHeroOwned(100001, 5, Number(1), i, "k" + std::to_string(i), Number(1), 3);
+    auto& s = *dm.settingData;
+    s.set_tut_start_game(1);
+    s.set_tut_deco(1);
+    s.set_SignUpDone(1);
+    s.set_allNewVersion(true);
+    s.set_ChargeGiftFirstShow(true);
+    for (auto& flag : *s.newFlagState) flag = 1;
+}
+
+struct World {
+    World() {
+        platform::setLogQuiet(true);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) std::abort();
+        dir = tmpl;
+        platform::EngineOptions o;
+        o.dataDir = dir;
+        o.seed = 1;
+        engine = std::make_unique<platform::Engine>(o);
+        registerGame(*engine);
+        lateGame(ZNDataManager::Instance());
+        engine->scenes().loadScene("HomeScene");  // warm: tables read, translations loaded
+        engine->step();
+    }
+    ~World() {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+void BM_HomeSceneFirstFrame(benchmark::State& state) {
+    static World w;
+    for (auto _ : state) {
+        if (!w.engine->scenes().loadScene("HomeScene")) state.SkipWithError("no HomeScene");
+        w.engine->step();
+    }
+}
+BENCHMARK(BM_HomeSceneFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

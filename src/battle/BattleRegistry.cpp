@@ -1,0 +1,14 @@
+#include "battle/BattleRegistry.h"
+
+#include "battle/BattleUnitTemplates.h"
+#include "battle/FigureGallery.h"
+#include "battle/ModelManager.h"
+#include "battle/YWEffectManager.h"
+
+void registerBattle(platform::Engine& engine) {
+    ModelManager::registerModelTemplates(engine);
+    YWEffectManager::registerEffectTemplates(engine);
+    YWEffectManager::bindRareTagPictures();
+    registerFigureGallery(engine);
+    registerBattleUnitTemplates(engine);
+}

@@ -1,0 +1,199 @@
+#include "battle/BattleUnitTemplates.h"
+
+#include "battle/CharacterModelController.h"
+#include "battle/ZNActionPanelController.h"
+#include "battle/ZNBattleUnit.h"
+#include "battle/ZNGoldController.h"
+#include "battle/ZNHeroController.h"
+#include "battle/ZNHpController.h"
+#include "battle/ZNMpController.h"
+#include "platform/anim/particles.h"
+#include "platform/anim/sprite_renderer.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/builder.h"
+#include "shell/KVKnightGemController.h"
+
+#include <string>
+
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::Vec2;
+namespace ui = platform::ui;
+
+enum class Kind { Hero, Enemy, Boss };
+
+// A world shape under the unit, hidden unless `shown`.
+Object& shape(Object& parent, std::string name, Vec2 size, Color color, bool shown = false,
+              platform::SpriteShape form = platform::SpriteShape::Ellipse) {
+    Object& o = parent.engine().createObject(std::move(name), &parent);
+    auto& s = o.addComponent<platform::SpriteRenderer>();
+    s.size = size;
+    s.color = color;
+    s.shape = form;
+    o.setActive(shown);
+    return o;
+}
+
+platform::Text& label(Object& parent, std::string name, float y, float size, bool shown = true) {
+    platform::Text& t = ui::text(parent, std::move(name), "", size, platform::TextAnchor::MiddleCenter,
+                                 Color::white(), {360, 60});
+    ui::Node(t.gameObject()).at(0, y);
+    t.gameObject().setActive(shown);
+    return t;
+}
+
+// A bar of the status panel: a dark back and a fill scaled along x from its left end.
+Object& bar(Object& parent, std::string name, float y, Color fill) {
+    ui::Node back = ui::node(parent, name + "Bar").size(200, 16).at(0, y);
+    back.image({}, Color::rgba8(20, 20, 20, 200));
+    ui::Node fore = back.child("Fore").size(200, 16).pivot(0, 0.5f).at(-100, 0);
+    fore.image({}, fill);
+    return fore.object();
+}
+
+void buildStatus(ZNBattleUnit& unit, Object& root, Kind kind) {
+    ui::Node canvas = ui::node(root, "UnitCanvas").size(400, 400).scale(0.01f);
+    canvas.add<platform::Canvas>().overrideSorting = true;
+    Object& c = canvas.object();
+
+    ui::Node group = ui::node(c, "HpMpStatus").size(220, 60).at(0, 120);
+    auto& hp = group.add<ZNHpController>();
+    hp.HpMpStatus = &group.add<platform::CanvasGroup>();
+    hp.foreImage = &bar(group, "Hp", 8, Color::rgba8(220, 40, 40));
+    hp.foreShieldImage = &bar(group, "Shield", 24, Color::rgba8(90, 160, 255));
+    hp.hpText = &label(group, "hpText", 8, 20);
+    hp.damageText = &label(group, "damageText", 60, 40, false);
+    hp.extraDamageText = &label(group, "extraDamageText", 90, 34, false);
+    hp.healText = &label(group, "healText", 60, 40, false);
+    unit._hpController = &hp;
+
+    ui::Node mpNode = ui::node(group, "MpStatus").size(220, 20).at(0, -10);
+    auto& mp = mpNode.add<ZNMpController>();
+    mp.foreImage = &bar(mpNode, "Mp", 0, Color::rgba8(60, 110, 255));
+    mp.mpText = &label(mpNode, "mpText", 0, 16);
+    mp.addMpText = &label(mpNode, "addMpText", 40, 34, false);
+    unit._mpController = &mp;
+
+    unit.actionUnitStatusText = &label(c, "actionUnitStatusText", 160, 26);
+    platform::Text& reduce = label(c, "ReduceText", 190, 28, false);
+    unit.ReduceText = &reduce;
+    unit.statusPanel = &group.object();
+    if (kind != Kind::Hero) return;
+
+    unit.nameText = &label(c, "nameText", -120, 26);
+    unit.nameColors = {Color::rgba8(255, 255, 255), Color::rgba8(120, 230, 120), Color::rgba8(90, 170, 255),
+                       Color::rgba8(200, 110, 255), Color::rgba8(255, 170, 40),  Color::rgba8(255, 80, 80)};
+    ui::Node stars = ui::node(c, "Stars").size(200, 30).at(0, -150);
+    for (int i = 0; i < 5; ++i) {
+        ui::Node star = stars.child("Star" + std::to_string(i)).size(28, 28).at(-60.0f + 30.0f * float(i), 0);
+        star.image({}, Color::rgba8(255, 215, 60));
+        unit.starImgs.emplace_back(&star.object());
+    }
+    ui::Node gem = ui::node(c, "knightPromoteNum").size(60, 30).at(0, -150);
+    auto& badge = gem.add<KVKnightGemController>();
+    ui::Node dia = gem.child("diaImg").size(30, 30);
+    dia.image({}, Color::rgba8(120, 220, 255));
+    badge.diaImg = &dia.object();
+    badge.diaNumText = &label(dia.object(), "diaNumText", 0, 22);
+    unit.knightPromoteNum = &badge;
+}
+
+void buildEffects(ZNBattleUnit& unit, Object& root, Kind kind) {
+    const float r = kind == Kind::Boss ? 2.4f : 1.4f;
+    unit.unit_shield = &shape(root, "unit_shield", {r, r}, Color::rgba8(120, 180, 255, 90));
+    unit.unit_bloodShield = &shape(root, "unit_bloodShield", {r, r}, Color::rgba8(200, 30, 30, 90));
+    Object& sleep = shape(root, "unit_sleep", {0.4f, 0.4f}, Color::rgba8(200, 200, 255, 160));
+    label(sleep, "SleepText", 0, 20);
+    unit.unit_sleep = &sleep;
+    unit.unit_burn = &shape(root, "unit_burn", {r, r}, Color::rgba8(255, 120, 0, 90));
+    unit.unit_poison = &shape(root, "unit_poison", {r, r}, Color::rgba8(80, 200, 60, 90));
+    unit.unit_blind = &shape(root, "unit_blind", {r, r}, Color::rgba8(40, 40, 40, 90));
+    unit.unit_rage = &shape(root, "unit_rage", {r, r}, Color::rgba8(255, 40, 40, 90));
+    unit.unit_hide = &shape(root, "unit_hide", {r, r}, Color::rgba8(160, 160, 160, 90));
+    unit.unit_addHp = &shape(root, "unit_addHp", {r, r}, Color::rgba8(40, 255, 80, 90));
+    unit.unit_addMp = &shape(root, "unit_addMp", {r, r}, Color::rgba8(40, 120, 255, 90));
+    unit.unit_assassinMake = &shape(root, "unit_assassinMake", {0.3f, 0.3f}, Color::rgba8(120, 0, 160));
+    unit.unit_focusMake = &shape(root, "unit_focusMake", {0.3f, 0.3f}, Color::rgba8(255, 200, 0));
+    unit.unit_die = &shape(root, "unit_die", {0.6f, 0.6f}, Color::rgba8(90, 90, 90), false,
+                           platform::SpriteShape::Rect);
+    Object& taunt = shape(root, "unit_taunt", {r, r}, Color::rgba8(255, 90, 0, 60));
+    taunt.addComponent<platform::ParticleEmitter>().playOnAwake = false;
+    unit.unit_taunt = &taunt;
+    unit.unit_core = &shape(root, "unit_core", {0.5f, 0.5f}, Color::rgba8(255, 240, 120));
+    unit.actionSign = &shape(root, "actionSign", {0.3f, 0.3f}, Color::rgba8(255, 255, 0), false,
+                             platform::SpriteShape::Rect);
+    unit.optionSign = &shape(root, "optionSign", {0.3f, 0.3f}, Color::rgba8(255, 60, 60), false,
+                             platform::SpriteShape::Rect);
+    Object& fx = root.engine().createObject("EffectPlayPos", &root);
+    fx.transform.localPosition = {0, 0.4f};
+    unit.EffectPlayPos = &fx;
+    unit.shadowImg = &shape(root, "shadowImg", {1.0f, 0.25f}, Color::rgba8(0, 0, 0, 90), true);
+    unit.lightBg = &shape(root, "lightBg", {r, r}, Color::rgba8(255, 255, 200, 50));
+    if (kind == Kind::Hero) return;
+
+    unit.physShiled50 = &shape(root, "physShiled50", {0.3f, 0.3f}, Color::rgba8(200, 200, 200));
+    unit.physShiled80 = &shape(root, "physShiled80", {0.35f, 0.35f}, Color::rgba8(220, 220, 220));
+    unit.physShiled100 = &shape(root, "physShiled100", {0.4f, 0.4f}, Color::rgba8(255, 255, 255));
+    unit.magicShiled50 = &shape(root, "magicShiled50", {0.3f, 0.3f}, Color::rgba8(120, 120, 255));
+    unit.magicShiled80 = &shape(root, "magicShiled80", {0.35f, 0.35f}, Color::rgba8(140, 140, 255));
+    unit.magicShiled100 = &shape(root, "magicShiled100", {0.4f, 0.4f}, Color::rgba8(170, 170, 255));
+    unit.physIcon = &shape(root, "physIcon", {0.2f, 0.2f}, Color::rgba8(200, 200, 200), false,
+                           platform::SpriteShape::Rect);
+    unit.magicIcon = &shape(root, "magicIcon", {0.2f, 0.2f}, Color::rgba8(120, 120, 255), false,
+                            platform::SpriteShape::Rect);
+    unit.mshieldIcon = &shape(root, "mshieldIcon", {0.2f, 0.2f}, Color::rgba8(90, 160, 255), false,
+                              platform::SpriteShape::Rect);
+    unit.skillIcon = &shape(root, "skillIcon", {0.2f, 0.2f}, Color::rgba8(255, 255, 255), false,
+                            platform::SpriteShape::Rect);
+}
+
+Object& build(platform::Engine& engine, Object* parent, Kind kind) {
+    platform::Engine::BuildScope scope(engine);
+    const bool hero = kind == Kind::Hero;
+    Object& root = engine.createObject(hero ? "HERO" : "ENEMY", parent);
+    root.tag = std::string(hero ? ZNConstants::HERO_TAG : ZNConstants::ENERMY_TAG);
+    auto& unit = root.addComponent<ZNBattleUnit>();
+    unit._battleUnitType = hero ? ZNConstants::CharacterType::Hero : ZNConstants::CharacterType::Enemy;
+    unit.isFacingRight = hero;
+    unit.isBoss = kind == Kind::Boss;
+
+    Object& stats = engine.createObject("Stats", &root);
+    if (hero)
+        stats.addComponent<ZNHeroController>();
+    else
+        stats.addComponent<ZNEnemyController>();
+    Object& panel = engine.createObject("ActionPanel", &root);
+    panel.addComponent<ZNActionPanelController>()._Battle = &unit;
+    panel.transform.isRect = true;
+    panel.addComponent<platform::CanvasGroup>().alpha = 0;
+
+    Object& gold = engine.createObject("Gold", &root);
+    auto& goldController = gold.addComponent<ZNGoldController>();
+    goldController.goldText = &label(gold, "goldText", 0, 30, false);
+    goldController.goldParent = &engine.createObject("goldParent", &gold);
+
+    // An enemy's figure is dressed by its set-up; until then its body draws as a shape.
+    const float size = kind == Kind::Boss ? 2.0f : 1.0f;
+    Object& model = hero ? engine.createObject("unit_model", &root)
+                         : shape(root, "unit_model", {size * 0.8f, size}, Color::rgba8(190, 80, 70), true);
+    unit.unit_model = &model;
+    Object& figure = engine.createObject("unit_character_model", &model);
+    unit.unit_character_model = &figure.addComponent<CharacterModelController>();
+    buildEffects(unit, root, kind);
+    buildStatus(unit, root, kind);
+    return root;
+}
+
+}  // namespace
+
+void registerBattleUnitTemplates(platform::Engine& engine) {
+    auto add = [&engine](const char* path, Kind kind) {
+        engine.resources().registerTemplate(
+            path, [kind](platform::Engine& e, Object* parent) -> Object& { return build(e, parent, kind); });
+    };
+    add(BattleUnitTemplates::kHero, Kind::Hero);
+    add(BattleUnitTemplates::kEnemy, Kind::Enemy);
+    add(BattleUnitTemplates::kBoss, Kind::Boss);
+}

@@ -1,0 +1,6 @@
+#include "battle/CMRareKnight.h"
+
+void CMRareKnight::SetupSuit() {
+    setupSlot();
+    playIdleLoop();
+}

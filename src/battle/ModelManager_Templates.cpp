@@ -1,0 +1,162 @@
+// The figure templates: our own armature under a node carrying the kind's member class
+// and the pictures it dresses. Kinds differ in size, tint and shape, so a battle reads
+// before any art exists; the bottom-aligned form stands its feet on the node.
+#include "battle/CMAngel.h"
+#include "battle/CMArcher.h"
+#include "battle/CMAssasin.h"
+#include "battle/CMBoss1.h"
+#include "battle/CMBoss2.h"
+#include "battle/CMDancer.h"
+#include "battle/CMElf.h"
+#include "battle/CMEnemy1.h"
+#include "battle/CMEnemy2.h"
+#include "battle/CMEnemy3.h"
+#include "battle/CMFinalBoss.h"
+#include "battle/CMMage.h"
+#include "battle/CMPaladin.h"
+#include "battle/CMPriest.h"
+#include "battle/CMPugilist.h"
+#include "battle/CMRareKnight.h"
+#include "battle/CMSoldier.h"
+#include "battle/CMTamer.h"
+#include "battle/CMThief.h"
+#include "battle/CMTramp.h"
+#include "battle/ModelManager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/resources.h"
+
+using platform::Color;
+using platform::Object;
+using platform::SpriteRenderer;
+using platform::SpriteShape;
+
+namespace {
+
+enum Part : unsigned {
+    Head = 1, Body = 2, HandL = 4, HandR = 8, FootL = 16, FootR = 32, EquipL = 64, EquipR = 128,
+    Knight = Head | Body | EquipL | EquipR,
+};
+
+struct KindLook {
+    Color tint;
+    float size;  // of the whole figure
+    SpriteShape body, head;
+};
+
+constexpr SpriteShape R = SpriteShape::Rect, E = SpriteShape::Ellipse;
+// By kind 0 to 31.
+const KindLook kLooks[ModelManager::kModelKinds] = {
+    {Color::rgba8(70, 110, 200), 1.0f, R, E},   {Color::rgba8(120, 60, 180), 1.0f, R, E},
+    {Color::rgba8(235, 235, 245), 1.0f, R, E},  {Color::rgba8(60, 150, 70), 1.0f, R, E},
+    {Color::rgba8(210, 180, 60), 1.05f, R, E},  {Color::rgba8(120, 20, 40), 1.0f, R, E},
+    {Color::rgba8(140, 110, 80), 0.95f, R, E},  {Color::rgba8(120, 220, 120), 0.95f, R, E},
+    {Color::rgba8(250, 230, 160), 1.0f, R, E},  {Color::rgba8(90, 170, 60), 0.8f, E, E},
+    {Color::rgba8(130, 90, 50), 1.3f, R, R},    {Color::rgba8(150, 70, 170), 0.9f, E, R},
+    {Color::rgba8(170, 30, 30), 1.6f, R, R},    {Color::rgba8(60, 60, 70), 1.7f, E, R},
+    {Color::rgba8(40, 0, 60), 2.0f, R, E},      {Color::rgba8(0, 40, 90), 2.0f, E, E},
+    {Color::rgba8(90, 0, 0), 2.1f, R, R},       {Color::rgba8(255, 200, 40), 1.0f, R, E},
+    {Color::rgba8(255, 140, 40), 1.0f, R, E},   {Color::rgba8(40, 220, 255), 1.0f, R, E},
+    {Color::rgba8(255, 80, 160), 1.0f, R, E},   {Color::rgba8(200, 255, 80), 1.0f, R, E},
+    {Color::rgba8(20, 200, 180), 1.8f, E, R},   {Color::rgba8(30, 30, 40), 0.95f, R, E},
+    {Color::rgba8(220, 90, 40), 1.0f, R, E},    {Color::rgba8(160, 160, 170), 1.1f, R, R},
+    {Color::rgba8(255, 255, 255), 1.0f, R, E},  {Color::rgba8(255, 220, 120), 1.0f, R, E},
+    {Color::rgba8(240, 120, 200), 0.95f, R, E}, {Color::rgba8(40, 140, 140), 1.0f, R, E},
+    {Color::rgba8(180, 120, 255), 1.0f, R, E},  {Color::rgba8(255, 60, 60), 1.0f, R, E},
+};
+
+// The member of a kind and the pictures it dresses.
+unsigned addMember(Object& o, int kind, CharacterModel*& out) {
+    auto knight = [&](auto& m) { out = &m; return unsigned(Knight); };
+    switch (kind) {
+    case 0: return knight(o.addComponent<CMSoldier>());
+    case 1: return knight(o.addComponent<CMMage>());
+    case 2: return knight(o.addComponent<CMPriest>());
+    case 3: return knight(o.addComponent<CMArcher>());
+    case 4: return knight(o.addComponent<CMPaladin>());
+    case 5: return knight(o.addComponent<CMThief>());
+    case 6: return knight(o.addComponent<CMTramp>());
+    case 7: return knight(o.addComponent<CMElf>());
+    case 8: return knight(o.addComponent<CMAngel>());
+    case 9: out = &o.addComponent<CMEnemy1>(); return Head | Body;
+    case 10: out = &o.addComponent<CMEnemy2>(); return Head | Body | HandL | HandR | EquipR;
+    case 11: out = &o.addComponent<CMEnemy3>(); return Head | Body;
+    case 12: out = &o.addComponent<CMBoss1>(); return Head | Body | HandL | HandR | EquipR | FootL | FootR;
+    case 14: case 15: case 16: out = &o.addComponent<CMFinalBoss>(); return 0;
+    case 23: return knight(o.addComponent<CMAssasin>());
+    case 24: return knight(o.addComponent<CMPugilist>());
+    case 28: return knight(o.addComponent<CMDancer>());
+    case 29: return knight(o.addComponent<CMTamer>());
+    case 17: case 18: case 19: case 20: case 21: case 26: case 27: case 30: case 31:
+        out = &o.addComponent<CMRareKnight>();
+        return 0;
+    default: out = &o.addComponent<CMBoss2>(); return 0;  // 13, the dimension boss and the shield
+    }
+}
+
+void addPictures(Object& root, CharacterModel& m, const platform::ArmatureData& rig, unsigned parts) {
+    using Field = platform::Ref<SpriteRenderer> CharacterModel::*;
+    const struct {
+        Part part;
+        const char* slot;
+        Field field;
+    } pictures[] = {
+        {Head, "head", &CharacterModel::_replaceHeadImg},
+        {Body, "body", &CharacterModel::_replaceBodyImg},
+        {HandL, "leftHand", &CharacterModel::_replaceHandLeftImg},
+        {HandR, "rightHand", &CharacterModel::_replaceHandRightImg},
+        {FootL, "leftFoot", &CharacterModel::_replaceFootLeftImg},
+        {FootR, "rightFoot", &CharacterModel::_replaceFootRightImg},
+        {EquipL, "leftEquip", &CharacterModel::_replaceEquipLeftImg},
+        {EquipR, "rightEquip", &CharacterModel::_replaceEquipRightImg},
+    };
+    for (const auto& p : pictures) {
+        if (!(parts & p.part)) continue;
+        Object& img = root.engine().createObject(std::string("replace_") + p.slot, &root);
+        img.setActive(false);
+        auto& r = img.addComponent<SpriteRenderer>();
+        r.inheritSorting = true;
+        for (const auto& sd : rig.slots)
+            if (sd.name == p.slot) r.size = sd.size;  // until a picture gives its own size
+        m.*p.field = platform::Ref<SpriteRenderer>(r);
+    }
+}
+
+Object& buildModel(platform::Engine& e, Object* parent, int kind, bool bottom) {
+    const KindLook& look = kLooks[kind];
+    Object& root = e.createObject(ModelManager::templateName(kind, bottom), parent);
+    Object& rigNode = e.createObject("Armature", &root);
+    // The regular form is centred on its node; the bottom-aligned one stands on it.
+    const float scale = 0.6f * look.size;
+    rigNode.transform.localPosition = {0, bottom ? 0.0f : -0.7f * scale};
+    rigNode.transform.localScale = {scale, scale};
+    platform::ArmatureData rig = platform::ArmatureData::figure(look.tint);
+    for (auto& sd : rig.slots) {
+        if (sd.name == "body") sd.shape = look.body;
+        if (sd.name == "head") sd.shape = look.head;
+    }
+    auto& armature = rigNode.addComponent<platform::Armature>();
+    armature.build(rig);
+    CharacterModel* model = nullptr;
+    const unsigned parts = addMember(root, kind, model);
+    model->_armatureComp = platform::Ref<platform::Armature>(armature);
+    model->isFinalBossModel = kind >= 14 && kind <= 16;
+    // Our figure pictures are drawn at 128 pixels a unit of the rig.
+    model->PixelImgToImgRatio = model->hairPixelImgToImgRatio = 128;
+    addPictures(root, *model, rig, parts);
+    return root;
+}
+
+}  // namespace
+
+void ModelManager::registerModelTemplates(platform::Engine& engine) {
+    platform::Resources& resources = engine.resources();
+    for (int kind = 0; kind < kModelKinds; ++kind)
+        for (bool bottom : {false, true}) {
+            if (bottom && kind >= kFirstRegularOnlyKind) continue;
+            resources.registerTemplate("Models/" + templateName(kind, bottom),
+                                       [kind, bottom](platform::Engine& e, Object* parent) -> Object& {
+                                           return buildModel(e, parent, kind, bottom);
+                                       });
+        }
+}

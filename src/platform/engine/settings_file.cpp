@@ -1,0 +1,347 @@
+#include "platform/engine/settings_file.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+namespace platform::settings_file {
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+enum class Section { Ints, Floats, Strings, Other };
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()), begin_(text.data()) {}
+
+    bool document(Parsed& out) {
+        skipSpace();
+        if (!expect('{')) return false;
+        skipSpace();
+        if (peek('}')) return finish();
+        for (;;) {
+            std::string name;
+            if (!string(name) || !colon()) return false;
+            Section s = name == "ints" ? Section::Ints : name == "floats" ? Section::Floats
+                       : name == "strings"                               ? Section::Strings
+                                                                         : Section::Other;
+            skipSpace();
+            if (s != Section::Other && peek('{')) {
+                if (!section(s, name, out)) return false;
+            } else if (!skipValue(0)) {
+                return false;
+            }
+            skipSpace();
+            if (peek(',')) {
+                ++p_;
+                skipSpace();
+                continue;
+            }
+            if (!expect('}')) return false;
+            return finish();
+        }
+    }
+
+    std::string error() const {
+        return error_ + " at byte " + std::to_string(size_t(std::min(p_, end_) - begin_));
+    }
+
+private:
+    bool section(Section s, const std::string& name, Parsed& out) {
+        ++p_;  // '{'
+        skipSpace();
+        if (peek('}')) return ++p_, true;
+        for (;;) {
+            std::string key;
+            if (!string(key) || !colon()) return false;
+            skipSpace();
+            if (!member(s, name, key, out)) return false;
+            skipSpace();
+            if (peek(',')) {
+                ++p_;
+                skipSpace();
+                continue;
+            }
+            return expect('}');
+        }
+    }
+
+    bool member(Section s, const std::string& name, std::string& key, Parsed& out) {
+        if (peek('"')) {
+            std::string text;
+            if (!string(text)) return false;
+            if (s == Section::Strings) out.values.insert_or_assign(std::move(key), std::move(text));
+            else out.dropped.push_back(name + "." + key);
+            return true;
+        }
+        if (p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9'))) {
+            const char* start = p_;
+            if (!number()) return false;
+            std::string_view token(start, size_t(p_ - start));
+            if (s == Section::Ints) {
+                int v = 0;
+                auto [q, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+                if (ec == std::errc() && q == token.data() + token.size()) return out.values.insert_or_assign(std::move(key), v), true;
+            } else if (s == Section::Floats) {
+                double v = 0;
+                auto [q, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+                if (ec == std::errc() && q == token.data() + token.size() && std::isfinite(v) &&
+                    std::fabs(v) <= double(std::numeric_limits<float>::max()))
+                    return out.values.insert_or_assign(std::move(key), float(v)), true;
+            }
+            out.dropped.push_back(name + "." + key);
+            return true;
+        }
+        if (!skipValue(0)) return false;  // true, false, null, an object or a list
+        out.dropped.push_back(name + "." + key);
+        return true;
+    }
+
+    // JSON's number grammar; the value is read by the caller.
+    bool number() {
+        if (peek('-')) ++p_;
+        if (peek('0')) ++p_;
+        else if (!digits()) return fail("a number without digits");
+        if (peek('.')) {
+            ++p_;
+            if (!digits()) return fail("a number without digits after the point");
+        }
+        if (peek('e') || peek('E')) {
+            ++p_;
+            if (peek('+') || peek('-')) ++p_;
+            if (!digits()) return fail("a number without an exponent");
+        }
+        return true;
+    }
+    bool digits() {
+        const char* start = p_;
+        while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        return p_ > start;
+    }
+
+    bool skipValue(int depth) {
+        if (depth > kMaxDepth) return fail("values nested too deep");
+        skipSpace();
+        if (p_ >= end_) return fail("the text ends where a value should be");
+        char c = *p_;
+        if (c == '"') {
+            std::string ignored;
+            return string(ignored);
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) return number();
+        for (std::string_view word : {"true", "false", "null"})
+            if (size_t(end_ - p_) >= word.size() && std::memcmp(p_, word.data(), word.size()) == 0)
+                return p_ += word.size(), true;
+        if (c != '{' && c != '[') return fail("not a value");
+        const char close = c == '{' ? '}' : ']';
+        ++p_;
+        skipSpace();
+        if (peek(close)) return ++p_, true;
+        for (;;) {
+            if (close == '}') {
+                std::string ignored;
+                if (!string(ignored) || !colon()) return false;
+            }
+            if (!skipValue(depth + 1)) return false;
+            skipSpace();
+            if (peek(',')) {
+                ++p_;
+                skipSpace();
+                continue;
+            }
+            return expect(close);
+        }
+    }
+
+    // A run without escapes, the whole hex copy among them, is appended in one piece.
+    bool string(std::string& out) {
+        if (!expect('"')) return false;
+        for (;;) {
+            auto* quote = static_cast<const char*>(std::memchr(p_, '"', size_t(end_ - p_)));
+            const char* limit = quote ? quote : end_;
+            auto* slash = static_cast<const char*>(std::memchr(p_, '\\', size_t(limit - p_)));
+            const char* stop = slash ? slash : limit;
+            out.append(p_, size_t(stop - p_));
+            p_ = stop;
+            if (p_ >= end_) return fail("a text without its closing quote");
+            if (*p_++ == '"') return true;
+            if (!escape(out)) return false;
+        }
+    }
+
+    bool escape(std::string& out) {
+        if (p_ >= end_) return fail("a text without its closing quote");
+        switch (char c = *p_++) {
+        case '"': case '\\': case '/': out.push_back(c); return true;
+        case 'b': out.push_back('\b'); return true;
+        case 'f': out.push_back('\f'); return true;
+        case 'n': out.push_back('\n'); return true;
+        case 'r': out.push_back('\r'); return true;
+        case 't': out.push_back('\t'); return true;
+        case 'u': break;
+        default: return fail("an unknown escape in a text");
+        }
+        uint32_t cp = 0;
+        if (!hex4(cp)) return false;
+        if (cp >= 0xD800 && cp < 0xDC00 && size_t(end_ - p_) >= 6 && p_[0] == '\\' && p_[1] == 'u') {
+            const char* save = p_;
+            p_ += 2;
+            uint32_t low = 0;
+            if (!hex4(low)) return false;
+            if (low >= 0xDC00 && low < 0xE000) cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            else p_ = save;
+        }
+        if (cp >= 0xD800 && cp < 0xE000) cp = 0xFFFD;  // a lone half of a pair
+        appendUtf8(out, cp);
+        return true;
+    }
+    bool hex4(uint32_t& cp) {
+        if (end_ - p_ < 4) return fail("a short \\u escape");
+        for (int i = 0; i < 4; ++i) {
+            char c = *p_++;
+            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) return fail("a \\u escape that is not hex");
+            cp = cp << 4 | uint32_t(d);
+        }
+        return true;
+    }
+    static void appendUtf8(std::string& out, uint32_t cp) {
+        if (cp < 0x80) {
+            out.push_back(char(cp));
+        } else if (cp < 0x800) {
+            out.push_back(char(0xC0 | cp >> 6));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(char(0xE0 | cp >> 12));
+            out.push_back(char(0x80 | (cp >> 6 & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | cp >> 18));
+            out.push_back(char(0x80 | (cp >> 12 & 0x3F)));
+            out.push_back(char(0x80 | (cp >> 6 & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    bool colon() {
+        skipSpace();
+        return expect(':');
+    }
+    bool finish() {
+        skipSpace();
+        return p_ == end_ || fail("text after the end of the settings");
+    }
+    void skipSpace() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool peek(char c) const { return p_ < end_ && *p_ == c; }
+    bool expect(char c) {
+        if (peek(c)) return ++p_, true;
+        return fail(std::string("expected '") + c + "'");
+    }
+    bool fail(std::string why) {
+        if (error_.empty()) error_ = std::move(why);
+        return false;
+    }
+
+    const char* p_;
+    const char* end_;
+    const char* begin_;
+    std::string error_;
+};
+
+// Whether any of the eight bytes needs an escape: a control character, '"' or '\\'.
+// A byte of a UTF-8 sequence (0x80 and up) never does. A rare false alarm only sends
+// those eight bytes the slow way.
+bool mayNeedEscape(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto zeroByte = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+    return ((w - ones * 0x20) & ~w & highs) | zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\'));
+}
+
+// A text that needs no escapes, the hex copy among them, is appended in one piece.
+void quoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    size_t run = 0, i = 0;
+    while (i < text.size()) {
+        if (i + 8 <= text.size()) {
+            uint64_t w;
+            std::memcpy(&w, text.data() + i, 8);
+            if (!mayNeedEscape(w)) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = uint8_t(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        out.append(text.data() + run, i - run);
+        run = ++i;
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(char(c));
+        } else {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04X", c);
+            out.append(esc);
+        }
+    }
+    out.append(text.data() + run, text.size() - run);
+    out.push_back('"');
+}
+
+template <class T> void section(std::string& out, const char* name, const SettingsValues& values, bool last) {
+    out += " \"";
+    out += name;
+    out += "\": {";
+    bool first = true;
+    for (auto& [key, value] : values) {
+        const T* v = std::get_if<T>(&value);
+        if (!v) continue;
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        quoted(out, key);
+        out += ": ";
+        if constexpr (std::is_same_v<T, std::string>) {
+            quoted(out, *v);
+        } else {
+            char num[32];
+            auto [end, ec] = std::to_chars(num, num + sizeof num, *v);
+            out.append(num, end);
+        }
+    }
+    out += first ? "}" : "\n }";
+    out += last ? "\n" : ",\n";
+}
+
+}  // namespace
+
+bool parse(std::string_view text, Parsed& out, std::string& error) {
+    Reader r(text);
+    if (r.document(out)) return true;
+    error = r.error();
+    return false;
+}
+
+std::string write(const SettingsValues& values) {
+    size_t size = 64;
+    for (auto& [key, value] : values)
+        size += key.size() + 16 + (std::holds_alternative<std::string>(value) ? std::get<std::string>(value).size() : 16);
+    std::string out;
+    out.reserve(size);
+    out += "{\n";
+    section<float>(out, "floats", values, false);
+    section<int>(out, "ints", values, false);
+    section<std::string>(out, "strings", values, true);
+    out += "}";
+    return out;
+}
+
+}  // namespace platform::settings_file

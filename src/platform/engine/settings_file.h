@@ -1,0 +1,33 @@
+#pragma once
+// The settings file's text: a JSON object with the members "ints", "floats" and
+// "strings", each an object from key to value. Written and read by hand rather than
+// through a general JSON library: the settings hold the save's hex copy, hundreds of
+// kilobytes on every save, and a text of hex digits and dashes needs no escaping, so it
+// is copied whole both ways.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+using SettingsValue = std::variant<int, float, std::string>;
+using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
+
+namespace settings_file {
+
+struct Parsed {
+    SettingsValues values;
+    // Values that were not of their section's kind or not representable (a float that
+    // is not finite or beyond a float, an int beyond 32 bits): "section.key", no value.
+    std::vector<std::string> dropped;
+};
+
+// False when the text is not such an object; `error` then gives the place, never the
+// stored text.
+bool parse(std::string_view text, Parsed& out, std::string& error);
+std::string write(const SettingsValues& values);
+
+}  // namespace settings_file
+}  // namespace platform

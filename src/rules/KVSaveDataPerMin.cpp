@@ -1,0 +1,42 @@
+#include "rules/KVSaveDataPerMin.h"
+
+#include "data/GDEDataManager.h"
+#include "platform/engine/engine.h"
+#include "rules/ZNDataManager.h"
+
+bool KVSaveDataPerMin::dataReady() {
+    const ZNDataManager* dm = ZNDataManager::InstanceIfExists();
+    return dm && dm->playerData;
+}
+
+// A countdown starts again from its full length: the overshoot of a long frame is dropped.
+void KVSaveDataPerMin::Update() {
+    const float dt = engine().time().unscaledDeltaTime();
+    if (dataReady()) {
+        t -= dt;
+        if (t <= 0) {
+            t = kSaveInterval;
+            GDEDataManager::Save();
+            startCoroutine(IESaveToCloudStoreAuto());
+        }
+        backupt -= dt;
+    }
+    if (backupt <= 0) {
+        backupt = kBackupInterval;
+        GDEDataManager::SaveBackup();
+    }
+}
+
+void KVSaveDataPerMin::OnApplicationFocus(bool focused) {
+    if (!focused && dataReady()) GDEDataManager::Save();
+}
+
+void KVSaveDataPerMin::OnApplicationPause(bool paused) {
+    if (paused && dataReady()) GDEDataManager::Save();
+}
+
+platform::Sequence KVSaveDataPerMin::IESaveToCloudStoreAuto() {
+    co_await platform::waitSeconds(3.0f);
+    // TODO: in the TORVEN edition, with a publisher account and the scene's
+    // KVTorVenCloudStore set, call its uploadData; comes with that component.
+}

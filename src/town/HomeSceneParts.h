@@ -1,0 +1,22 @@
+#pragma once
+// The castle town's scene "HomeScene", built part by part: each part of the town adds
+// its own builder file and one line in buildHomeScene (HomeSceneBuild.cpp).
+#include "platform/ui/builder.h"
+
+class ZNHomeScene;
+
+struct HomeSceneParts {
+    platform::Engine& engine;
+    platform::ui::Node canvas; // "HomeCanvas"
+    ZNHomeScene& home;         // on the object "HomeScene"
+    platform::ui::Node ground; // the scrolling town map's ground, "HomeCanvas/Map/Content/Ground"
+};
+
+void buildHomeScene(platform::Engine& engine);
+
+void buildHomeMap(HomeSceneParts& parts);
+void buildHomeBanner(HomeSceneParts& parts);
+void buildHomeInfo(HomeSceneParts& parts);
+void buildHomeVideoButtons(HomeSceneParts& parts);
+void buildHomeTopBar(HomeSceneParts& parts);
+void buildSharePanel(HomeSceneParts& parts);

@@ -1,0 +1,120 @@
+// The settings file: what it keeps, what it refuses, and that one bad value or a file
+// that is not a settings file never costs the rest, nor shows up in the log.
+#include "platform/engine/engine.h"
+#include "platform/engine/settings_file.h"
+#include "support/log_lines.h"
+#include "support/temp_dir.h"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace platform;
+
+namespace {
+
+void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::vector<std::string> aside(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("settings.json.bad-")) out.push_back(e.path().filename().string());
+    return out;
+}
+
+}  // namespace
+
+TEST(SettingsFile, BadValuesTakeTheirDefaultWithOneLineAndTheRestIsKept) {
+    TempDir dir;
+    write(dir / "settings.json", R"({
+ "floats": {"volume": 0.5, "huge": 1e300, "gone": null, "tiny": -3.4e38},
+ "ints": {"coins": -7, "wide": 3000000000, "frac": 1.5, "text": "12", "list": [1, 2]},
+ "strings": {"PlayerPrefsSaveData": "0A-1B-FF", "secret": "kept", "num": 4},
+ "other": {"ignored": true}
+})");
+    LogLines log;
+    SettingsStore s(dir / "settings.json");
+    EXPECT_EQ(s.getFloat("volume"), 0.5f);
+    EXPECT_EQ(s.getFloat("tiny"), -3.4e38f);
+    EXPECT_EQ(s.getInt("coins"), -7);
+    EXPECT_EQ(s.getString("PlayerPrefsSaveData"), "0A-1B-FF");
+    EXPECT_EQ(s.getString("secret"), "kept");
+    for (const char* key : {"huge", "gone", "wide", "frac", "text", "list", "num"}) EXPECT_FALSE(s.hasKey(key)) << key;
+    EXPECT_EQ(s.getInt("wide", 9), 9);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.count("ints.wide") > 0) << log.lines[0];
+    EXPECT_FALSE(log.count("3000000000") > 0);
+    EXPECT_TRUE(aside(dir.path()).empty()) << "the file is not thrown away";
+}
+
+TEST(SettingsFile, FloatsThatAreNotFiniteAreRefusedWhenSet) {
+    SettingsStore s;
+    s.setFloat("volume", 0.25f);
+    LogLines log;
+    for (float bad : {INFINITY, -INFINITY, NAN}) s.setFloat("volume", bad);
+    EXPECT_EQ(s.getFloat("volume"), 0.25f);
+    EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
+    SettingsValues v{{"hex", std::string("0A-1B-FF")},
+                     {"quote \"and\" \\", std::string("line\nbreak\ttab \x01 \"q\" \\ 王国 Ærø 😀")},
+                     {"empty", std::string()},
+                     {"max", std::numeric_limits<int>::max()},
+                     {"min", std::numeric_limits<int>::min()},
+                     {"f", 0.1f},
+                     {"big", 3.0e38f},
+                     {"small", 1.0e-45f}};
+    std::string text = settings_file::write(v);
+    settings_file::Parsed back;
+    std::string error;
+    ASSERT_TRUE(settings_file::parse(text, back, error)) << error;
+    EXPECT_EQ(back.values, v);
+    EXPECT_TRUE(back.dropped.empty());
+    EXPECT_TRUE(nlohmann::json::accept(text)) << "still JSON for any other reader";
+}
+
+// Files written before this reader: the general JSON writer's own layout and escapes.
+TEST(SettingsFile, FilesOfEarlierBuildsStillLoad) {
+    nlohmann::json j = {{"ints", {{"n", 3}}},
+                        {"floats", {{"f", 0.75f}}},
+                        {"strings", {{"name", "王国 \"Ærø\"\n"}, {"PlayerPrefsSaveData", "0A-1B"}}}};
+    for (std::string text : {j.dump(1, ' ', false), j.dump(), j.dump(4, ' ', true)}) {
+        settings_file::Parsed p;
+        std::string error;
+        ASSERT_TRUE(settings_file::parse(text, p, error)) << error << "\n" << text;
+        EXPECT_EQ(std::get<int>(p.values.at("n")), 3);
+        EXPECT_EQ(std::get<float>(p.values.at("f")), 0.75f);
+        EXPECT_EQ(std::get<std::string>(p.values.at("name")), "王国 \"Ærø\"\n");
+        EXPECT_EQ(std::get<std::string>(p.values.at("PlayerPrefsSaveData")), "0A-1B");
+    }
+}
+
+TEST(SettingsFile, TextsThatAreNotSettingsFilesAreRefusedNamingThePlaceNotTheText) {
+    const char* bad[] = {"", "{ not json", "[1]", R"({"strings": {"k": "0A-1B-secret)", R"({"strings": {"k": "\q"}})",
+                         R"({"ints": {"k": 1}} trailing)", R"({"ints": {"k": -}})"};
+    for (const char* text : bad) {
+        settings_file::Parsed p;
+        std::string error;
+        EXPECT_FALSE(settings_file::parse(text, p, error)) << text;
+        EXPECT_NE(error.find("at byte"), std::string::npos) << error;
+        EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    }
+}
+
+TEST(SettingsFile, AFileThatCannotBeUsedIsKeptAsideAndTheStoreStartsEmpty) {
+    TempDir dir;
+    LogLines log;
+    write(dir / "settings.json", R"({"strings": {"PlayerPrefsSaveData": "0A-1B-secret)");
+    SettingsStore unreadable(dir / "settings.json");
+    EXPECT_FALSE(unreadable.hasKey("PlayerPrefsSaveData"));
+    EXPECT_FALSE(log.count("secret") > 0);
+
+    write(dir / "settings.json", "");
+    std::filesystem::resize_file(dir / "settings.json", (uintmax_t(64) << 20) + 1);  // sparse
+    SettingsStore huge(dir / "settings.json");
+    EXPECT_TRUE(log.count("larger than 64 MiB") > 0);
+    EXPECT_EQ(aside(dir.path()).size(), 2u) << "both kept, each under its time";
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
+}
