@@ -100,26 +100,29 @@ inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
         r.tidy_ = true;
         return;
     }
-    const bool aHigher = a.units_ >= b.units_;
-    const Number& x = aHigher ? a : b;
-    const Number& y = aHigher ? b : a;
-    const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
-    const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
-    // Only a top group that is its limb's last can carry into a new limb.
-    const uint32_t room = nx + (j + 1 == kGroupsPerLimb ? 1 : 0);
-    if (room > r.capacity_) [[unlikely]]
-        r.reserve(room, &r == &a || &r == &b);  // keeps an operand that is also the result
-    uint64_t* out = r.limbs();
-    uint32_t units = top;
-    if (addLimbs(out, x.limbs(), nx, y.limbs(), ny) != 0) {
-        out[nx] = 1;
-        units = top + 1;
-    } else if (out[q] >= kPow1000[j + 1]) {  // never for j = 5: a limb stays below 10^18
-        units = top + 1;
-    }
-    r.units_ = int32_t(units);
-    r.groups_ = units + 1;
-    r.tidy_ = true;
+    // Longer values, out of line, so the short path above saves no registers for it.
+    [&]() __attribute__((noinline)) {
+        const bool aHigher = a.units_ >= b.units_;
+        const Number& x = aHigher ? a : b;
+        const Number& y = aHigher ? b : a;
+        const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
+        const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
+        // Only a top group that is its limb's last can carry into a new limb.
+        const uint32_t room = nx + (j + 1 == kGroupsPerLimb ? 1 : 0);
+        if (room > r.capacity_) [[unlikely]]
+            r.reserve(room, &r == &a || &r == &b);  // keeps an operand that is also the result
+        uint64_t* out = r.limbs();
+        uint32_t units = top;
+        if (addLimbs(out, x.limbs(), nx, y.limbs(), ny) != 0) {
+            out[nx] = 1;
+            units = top + 1;
+        } else if (out[q] >= kPow1000[j + 1]) {  // never for j = 5: a limb stays below 10^18
+            units = top + 1;
+        }
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+    }();
 }
 
 // The list keeps the first operand's length; the top index is the highest group that
@@ -152,21 +155,23 @@ inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
         r.tidy_ = true;
         return;
     }
-    const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
-    if (nx > r.capacity_) [[unlikely]]
-        r.reserve(nx, &r == &a);
-    uint64_t* out = r.limbs();
-    const uint32_t length = uint32_t(a.units_) + 1;
-    const uint64_t borrow = subtractLimbs(out, a.limbs(), nx, b.limbs(), ny);
-    uint32_t highest = nx - 1;
-    while (highest > 0 && out[highest] == 0) --highest;
-    if (borrow != 0 || out[highest] == 0) {
-        r.setZero();
-        return;
-    }
-    r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(out[highest]) - 1);
-    r.groups_ = length;
-    r.tidy_ = true;
+    [&]() __attribute__((noinline)) {
+        const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
+        if (nx > r.capacity_) [[unlikely]]
+            r.reserve(nx, &r == &a);
+        uint64_t* out = r.limbs();
+        const uint32_t length = uint32_t(a.units_) + 1;
+        const uint64_t borrow = subtractLimbs(out, a.limbs(), nx, b.limbs(), ny);
+        uint32_t highest = nx - 1;
+        while (highest > 0 && out[highest] == 0) --highest;
+        if (borrow != 0 || out[highest] == 0) {
+            r.setZero();
+            return;
+        }
+        r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(out[highest]) - 1);
+        r.groups_ = length;
+        r.tidy_ = true;
+    }();
 }
 
 // One named result on every path, so it is built in the caller's place; values with
