@@ -71,72 +71,69 @@ template <class T> struct Pool {
 
 int length(const benchmark::State& state) { return int(state.range(0)); }
 
+// One pair of the pool per iteration, in turn.
+template <class F> void eachPair(benchmark::State& state, F&& f) {
+    size_t i = 0;
+    for (auto _ : state) {
+        f(i);
+        i = (i + 1) % kPairs;
+    }
+}
+
 // ---- add and subtract, value forms and GMP in place or fresh ----
 
 void BM_Add_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         Number r = p.a[i] + p.b[i];
         benchmark::DoNotOptimize(r);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_Add_GmpInPlace(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
     Mpz r;
     mpz_realloc2(r.v, mp_bitcnt_t(length(state)) * 4 + 128);
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         mpz_add(r.v, p.a[i].v, p.b[i].v);
         benchmark::DoNotOptimize(r.v[0]);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_Add_GmpFresh(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         mpz_t r;
         mpz_init(r);
         mpz_add(r, p.a[i].v, p.b[i].v);
         benchmark::DoNotOptimize(r[0]);
         mpz_clear(r);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 void BM_Subtract_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         Number r = p.a[i] - p.b[i];
         benchmark::DoNotOptimize(r);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_Subtract_GmpInPlace(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
     Mpz r;
     mpz_realloc2(r.v, mp_bitcnt_t(length(state)) * 4 + 128);
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         mpz_sub(r.v, p.a[i].v, p.b[i].v);
         benchmark::DoNotOptimize(r.v[0]);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_Subtract_GmpFresh(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         mpz_t r;
         mpz_init(r);
         mpz_sub(r, p.a[i].v, p.b[i].v);
         benchmark::DoNotOptimize(r[0]);
         mpz_clear(r);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 // ---- accumulators: acc += b and acc -= b, timed by batches ----
@@ -194,85 +191,69 @@ void BM_SubtractInPlace_Gmp(benchmark::State& state) {
 
 void BM_Compare_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         benchmark::DoNotOptimize(Number::compare(p.a[i], p.b[i]));
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_Compare_Gmp(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         benchmark::DoNotOptimize(mpz_cmp(p.a[i].v, p.b[i].v));
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 // ---- text: parse all digits, write all digits ----
 
 void BM_ParseDigits_Number(benchmark::State& state) {
     const Texts t(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         Number r{std::string_view(t.a[i])};
         benchmark::DoNotOptimize(r);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_ParseDigits_Gmp(benchmark::State& state) {
     const Texts t(length(state));
     Mpz r;
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         mpz_set_str(r.v, t.a[i].c_str(), 10);
         benchmark::DoNotOptimize(r.v[0]);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 // Both give all digits as a string the caller keeps: the storage form, and mpz_get_str
 // into a buffer made once, then copied into the string.
 void BM_AllDigits_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         std::string s = p.a[i].ConvertNumberToString();
         benchmark::DoNotOptimize(s.data());
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 void BM_AllDigits_Gmp(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
     std::vector<char> buf(size_t(length(state)) + 2);
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         std::string s(mpz_get_str(buf.data(), 10, p.a[i].v));
         benchmark::DoNotOptimize(s.data());
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 // The short display text ("1.234B") has no GMP counterpart: reported on its own.
 void BM_Display_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         std::string s = p.a[i].ToString();
         benchmark::DoNotOptimize(s.data());
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 // Scaling has no GMP counterpart of the same rounding either: reported on its own.
 void BM_MultiplyFloat_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    size_t i = 0;
-    for (auto _ : state) {
+    eachPair(state, [&](size_t i) {
         Number r = p.a[i] * 1.37f;
         benchmark::DoNotOptimize(r);
-        i = (i + 1) % kPairs;
-    }
+    });
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
