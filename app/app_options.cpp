@@ -34,6 +34,7 @@ const char* appUsage() {
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
+    bool secondsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -56,6 +57,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             }
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
+            secondsGiven = true;
             if (!toFloat(v, o.seconds)) {
                 error = "--seconds needs a number of seconds, not '" + v + "'";
                 return std::nullopt;
@@ -72,6 +74,11 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    // A stepped clock exists only for the picture; a window runs on real time.
+    if (secondsGiven && o.screenshot.empty()) {
+        error = "--seconds goes with --screenshot";
+        return std::nullopt;
     }
     return o;
 }

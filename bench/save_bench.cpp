@@ -9,6 +9,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/file_keeping.h"
 
+#include "bench_engine.h"
+
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdlib>
@@ -45,25 +47,10 @@ void fillLateGame() {
 }
 
 // One engine over a scratch data folder for the whole program.
-struct World {
+struct World : BenchEngine {
     World() {
-        platform::setLogQuiet(true);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir = tmpl;
-        platform::EngineOptions o;
-        o.dataDir = dir;
-        o.seed = 1;
-        engine = std::make_unique<platform::Engine>(o);
         fillLateGame();
     }
-    ~World() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
-    std::unique_ptr<platform::Engine> engine;
 };
 
 // The figure that shows what the code costs on a busy machine is the fastest run.

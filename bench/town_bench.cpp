@@ -5,6 +5,8 @@
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
 
+#include "bench_engine.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -30,28 +32,13 @@ void lateGame(ZNDataManager& dm) {
     for (auto& flag : *s.newFlagState) flag = 1;
 }
 
-struct World {
+struct World : BenchEngine {
     World() {
-        platform::setLogQuiet(true);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir = tmpl;
-        platform::EngineOptions o;
-        o.dataDir = dir;
-        o.seed = 1;
-        engine = std::make_unique<platform::Engine>(o);
         registerGame(*engine);
         lateGame(ZNDataManager::Instance());
         engine->scenes().loadScene("HomeScene");  // warm: tables read, translations loaded
         engine->step();
     }
-    ~World() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
-    std::unique_ptr<platform::Engine> engine;
 };
 
 void BM_HomeSceneFirstFrame(benchmark::State& state) {

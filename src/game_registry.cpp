@@ -5,12 +5,14 @@
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
+#include "skills/SkillsRegistry.h"
 #include "town/TownRegistry.h"
 
 void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerStartScenes(engine);
     registerBattle(engine);
+    registerSkills(engine);
     registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);

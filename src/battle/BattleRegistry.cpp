@@ -4,6 +4,7 @@
 #include "battle/FigureGallery.h"
 #include "battle/ModelManager.h"
 #include "battle/YWEffectManager.h"
+#include "battle/ZNSkillRegistry.h"
 
 void registerBattle(platform::Engine& engine) {
     ModelManager::registerModelTemplates(engine);
@@ -11,4 +12,5 @@ void registerBattle(platform::Engine& engine) {
     YWEffectManager::bindRareTagPictures();
     registerFigureGallery(engine);
     registerBattleUnitTemplates(engine);
+    registerBasicAttacks(engine);
 }

@@ -3,6 +3,7 @@
 #include "battle/CharacterModelController.h"
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBattleUnit.h"
+#include "battle/ZNEnemyController.h"
 #include "battle/ZNGoldController.h"
 #include "battle/ZNHeroController.h"
 #include "battle/ZNHpController.h"
@@ -149,6 +150,23 @@ void buildEffects(ZNBattleUnit& unit, Object& root, Kind kind) {
                             platform::SpriteShape::Rect);
 }
 
+// Where an enemy's drops rise from: one picture for an ordinary drop, six for a boss's.
+void buildDrops(ZNEnemyController& drops, Object& root) {
+    ui::Node canvas = ui::node(root, "DropCanvas").size(400, 400).scale(0.01f);
+    canvas.add<platform::Canvas>().overrideSorting = true;
+    ui::Node one = canvas.child("dropItemImg").size(64, 64).at(0, 60);
+    drops.dropItemImg = &one.image({}, Color::white());
+    one.object().setActive(false);
+    ui::Node box = canvas.child("dropItems").size(400, 80).at(0, 60);
+    box.add<platform::CanvasGroup>().alpha = 0;
+    for (int i = 0; i < 6; ++i) {
+        ui::Node slot = box.child("dropItem" + std::to_string(i)).size(56, 56).at(-150.0f + 60.0f * float(i), 0);
+        slot.image({}, Color::white());
+        slot.object().setActive(false);
+    }
+    drops.dropItems = &box.object();
+}
+
 Object& build(platform::Engine& engine, Object* parent, Kind kind) {
     platform::Engine::BuildScope scope(engine);
     const bool hero = kind == Kind::Hero;
@@ -163,7 +181,7 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
     if (hero)
         stats.addComponent<ZNHeroController>();
     else
-        stats.addComponent<ZNEnemyController>();
+        buildDrops(stats.addComponent<ZNEnemyController>(), root);
     Object& panel = engine.createObject("ActionPanel", &root);
     panel.addComponent<ZNActionPanelController>()._Battle = &unit;
     panel.transform.isRect = true;

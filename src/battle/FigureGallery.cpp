@@ -23,8 +23,8 @@ constexpr Shown kKnights[] = {{12345, AnimType::Soldier, 0.6f},  {112345, AnimTy
                               {512345, AnimType::Thief, 0.6f},   {712345, AnimType::Elf, 0.6f},
                               {2312345, AnimType::Assassin, 0.6f}, {2812345, AnimType::Dancer, 0.6f},
                               {10000001, AnimType::Soldier, 0.6f}};
-constexpr Shown kEnemies[] = {{1001, AnimType::Enemy, 0.6f}, {1002, AnimType::Enemy, 0.5f},
-                              {1003, AnimType::Enemy, 0.6f}, {1004, AnimType::Enemy, 0.4f}};
+constexpr Shown kEnemies[] = {{10001, AnimType::Enemy, 0.6f}, {10009, AnimType::Enemy, 0.5f},
+                              {10004, AnimType::Enemy, 0.6f}, {10101, AnimType::Enemy, 0.4f}};
 
 void row(platform::Engine& e, Node& root, const char* name, const Shown* shown, int count, float y,
          bool facingRight) {

@@ -6,8 +6,10 @@
 #include "battle/AbilityItemData.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/sequence.h"
 #include "platform/engine/transform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,4 +50,32 @@ public:
     platform::Vec2 skilCastCenterPos;  // where area effects play
 
     void Awake() override;
+
+    // ---- what skills call ---------------------------------------------------------------
+    static constexpr float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
+    // The end of every action: 0.1 s later the bar moves again, but only while the level
+    // is still the one the action began in (a new level restarts the bar itself).
+    void startActionBar(int level);
+    void ChangeHeromodelToIdle();
+    // Marks the selectable units for the acting panel's current skill: its side's
+    // living units, fallen knights too when asked.
+    void showKnightSkillTarget(bool showDieTarget);
+    void showKnightSkillTargetSelf();
+    void showSkillDetail(int skillIndex, int mpConsume);
+    void hideSkillDetail();
+    // The skill camera effect (vignette and shake) of area skills: on, then off.
+    void showSkillCameraEffect();
+    void hideSkillCameraEffect();
+
+    // Hooks the action bar, the detail panel and the battle controller bind; until then
+    // each logs once and does nothing.
+    std::function<void()> onActionBarStart;
+    std::function<void(int skillIndex, int mpConsume)> onShowSkillDetail;
+    std::function<void()> onHideSkillDetail;
+    std::function<void(bool on)> onSkillCameraEffect;
+
+private:
+    platform::Sequence IEStartActionBar(int level);
+    void logUnbound(const char* hook);
+    std::vector<std::string> loggedHooks_;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBattleManager.h"
+#include "battle/ZNEnemyController.h"
 #include "battle/ZNGoldController.h"
 #include "battle/ZNHeroController.h"
 #include "platform/engine/log.h"

@@ -149,6 +149,13 @@ public:
     // The entry of `nameColors` for a star count: min(6, stars) − 1, the first below one star.
     static int nameColorIndex(int level);
 
+    // ---- enemy set-up -----------------------------------------------------------------
+    // An enemy of a wave by its "enemy" row, scaled to the level played, facing left.
+    void initEnemyController(int heroId);
+    void initEnemy(int heroId);
+    static Number getHpMultiplier(int demiension);
+    static Number getStrMultiplier(int demiension);
+
     // ---- stats ------------------------------------------------------------------------
     int getUnitID() const;
     std::string getUnitName() const;
@@ -185,6 +192,14 @@ public:
     // The gold an enemy's death pays: its gold rate times the run's rate, the player's
     // gold bonus and the double-coin ratio. Nothing for a knight or in the tamer dungeon.
     Number getKillGold() const;
+
+    // ---- motion during a skill -----------------------------------------------------------
+    // Fade out, reappear beside the target on this unit's side, fade in: moveTime in all.
+    void playMoveTowardAnimation(platform::Vec2 targetPos);
+    void playMoveBackAnimation();
+    // Flies the projectile from start to target in 2 × bulletTime, turned toward it.
+    void playBulletCastAnimation(platform::Object& bulletObject, platform::Vec2 startPos, platform::Vec2 targetPos);
+    static float getRotationBetweenAAndB(platform::Vec2 a, platform::Vec2 b);
 
     // ---- death (the sequence itself comes with unit motion) ----------------------------
     void playDieAnimation();
@@ -266,4 +281,8 @@ private:
     void setSleepText(const std::string& text);
     void showCharacterModel(int heroHashcode, int careerCode);
     platform::Sequence IEShowReduceTextAnimation(std::string textContent, bool isPhysReduce);
+    platform::Sequence IEMoveToward(platform::Vec2 targetPos);
+    platform::Sequence IEMoveBack();
+    platform::Sequence IEBulletCast(platform::Ref<platform::Object> bulletObject, platform::Vec2 startPos,
+                                    platform::Vec2 targetPos);
 };

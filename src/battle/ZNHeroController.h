@@ -25,6 +25,3 @@ public:
 private:
     void addComponentStats(const ZNBasicProperty& p);
 };
-
-// An enemy's stats for one battle; filled by the enemy set-up.
-class ZNEnemyController : public ZNBasicProperty {};

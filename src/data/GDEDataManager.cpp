@@ -28,6 +28,13 @@ void sendEvent(const std::string& name, const std::string& label = {}) {
 
 void saveFailed(const std::string& why) { platform::logError(kSaveError, " ", why); }
 
+// The data folder says once, when the game starts, that it cannot be written; the saves
+// that follow fail the same way and say nothing more.
+bool folderUnwritable() {
+    auto& folder = platform::Engine::current().dataFolder();
+    return !folder.path().empty() && !folder.writable();
+}
+
 // A copy that keeps failing is reported when it starts failing and when it works again,
 // not on every save in between; every save still tries it.
 void reportWrite(bool ok, bool& failing, const char* what, const std::string& why) {
@@ -69,6 +76,7 @@ bool writeSettingsCopy(const std::string& bytes, const GDESaveSum& sum) {
 
 void writeBackup(const std::filesystem::path& file) {
     auto& st = GDEState::current();
+    if (folderUnwritable()) return;
     if (!st.canSaveFile) {
         platform::logInfo("GDE: no backup while saving fails");
         return;
@@ -127,6 +135,10 @@ bool GDEDataManager::InitFromText(std::string_view masterDataText) {
 // copy that cannot be written stays behind the other at the next start.
 bool GDEDataManager::Save() {
     auto& st = GDEState::current();
+    if (folderUnwritable()) {
+        st.canSaveFile = false;
+        return false;
+    }
     std::string why;
     auto bytes = serialise(why);
     if (!bytes) {

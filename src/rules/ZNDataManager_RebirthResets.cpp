@@ -12,19 +12,6 @@
 namespace {
 using Heroes = std::vector<std::shared_ptr<GDEHeroData>>;
 
-// TODO: call ZNDataManager::getHeroOwnedByPower(order) once fight force reaches main;
-// until then the fight force stored at hiring ranks the knights, in the same exchange
-// sort (1 = strongest, 0 past the last knight).
-int heroIdByPower(const GDEPlayerData& p, int order) {
-    std::vector<std::pair<Number, int>> ranked;
-    for (const auto& h : owned::heroes(p))
-        if (h) ranked.emplace_back(Number(h->n_fightForce()), h->id());
-    for (size_t j = 0; j < ranked.size(); ++j)
-        for (size_t k = j + 1; k < ranked.size(); ++k)
-            if (ranked[j].first < ranked[k].first) std::swap(ranked[j], ranked[k]);
-    return order >= 1 && size_t(order) <= ranked.size() ? ranked[size_t(order) - 1].second : 0;
-}
-
 void emptySlots(GDEHeroData& h) {
     for (const auto* slot : {&h.equipedArmor(), &h.equipedMasterHand(), &h.equipedSlaveHand(), &h.equipedStone1(),
                              &h.equipedStone2()})
@@ -133,7 +120,9 @@ void ZNDataManager::clearBuildings() {
 void ZNDataManager::clearKnights() {
     GDEPlayerData& p = *playerData;
     int ids[6];
-    for (int order = 1; order <= 6; ++order) ids[order - 1] = heroIdByPower(p, order);
+    // Ranked by the fight force computed now (level, stars, potions, worn items), not
+    // the figure a knight was hired with.
+    for (int order = 1; order <= 6; ++order) ids[order - 1] = getHeroOwnedByPower(order);
     if (ZNGameState::current().DEBUG_KEEP_SIX_KNIGHT)
         clearKnightsOwnedKeepSix(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
     else

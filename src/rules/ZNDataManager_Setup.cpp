@@ -23,6 +23,15 @@ template <class T> bool padList(std::shared_ptr<std::vector<T>>& list, size_t le
     return true;
 }
 
+// A short list of knight-reward claims gains ten unclaimed places after the ones it
+// holds, so a list of 4 becomes 14; a missing list is made with ten.
+bool appendTenIfShort(std::shared_ptr<std::vector<bool>>& list) {
+    if (!list) list = std::make_shared<std::vector<bool>>();
+    if (list->size() >= 10) return false;
+    list->insert(list->end(), 10, false);
+    return true;
+}
+
 template <class T> bool isEmpty(const std::shared_ptr<std::vector<T>>& list) {
     return !list || list->empty();
 }
@@ -95,7 +104,7 @@ void league(GDEPlayerData& p) {
 // The claim and state lists the reward panels index.
 void rewardLists(GDEPlayerData& p, GDESettingData& s) {
     if (padList(p.firstTimePassLvReward, 30)) p.Set_firstTimePassLvReward();
-    if (padList(p.knightRewards, 10)) p.Set_knightRewards();
+    if (appendTenIfShort(p.knightRewards)) p.Set_knightRewards();
     if (padList(s.fondGotState, 30)) s.Set_fondGotState();
     if (padList(s.newFlagState, 30)) s.Set_newFlagState();
     if (padList(s.onlineGotState, 30)) s.Set_onlineGotState();

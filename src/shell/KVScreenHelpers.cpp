@@ -2,7 +2,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 
 namespace {
@@ -47,6 +49,11 @@ void IPhoneXHelper::Awake() {
     (t.isRect ? t.anchoredPosition : t.localPosition) = (t.isRect ? t.anchoredPosition : t.localPosition) + platform::Vec2{OffsetX, OffsetY};
 }
 
+void IPhoneXCanvasHelper::Awake() {
+    if (auto* canvas = gameObject().getComponent<platform::Canvas>())
+        canvas->matchWidthOrHeight = KVScreenShape::checkIfIPhoneX() ? 0.0f : 1.0f;
+}
+
 void iPadHelper::Awake() {
     if (!KVScreenShape::checkIfIPad()) return;
     auto& t = gameObject().transform;
@@ -60,6 +67,29 @@ void KVVersion::Start() {
     if (!text) return;
     auto& services = engine().services();
     text->text = (services.device ? services.device->appVersion() : std::string()) + " GooglePlay";
+}
+
+void KVVersionHelper::OnEnable() {
+    if (isCheck) return;
+    const auto& settings = ZNDataManager::Instance().settingData;
+    const bool dancer = settings && settings->DancerVersion(), tamer = settings && settings->TamerVersion();
+    if (dancer && !tamer)
+        show(dancer_Active, dancerText, dancerSp);
+    else if (tamer)
+        show(Tamer_Active, tamerText, tamerSp);
+    else
+        gameObject().setActive(false);
+    isCheck = true;
+}
+
+void KVVersionHelper::show(bool active, const std::string& term, const std::string& picture) {
+    if (!active) {
+        gameObject().setActive(false);
+        return;
+    }
+    gameObject().setActive(true);
+    if (auto* text = gameObject().getComponent<platform::Text>()) text->text = ZNGameManager::T(term);
+    if (auto* image = gameObject().getComponent<platform::Image>(); image && !picture.empty()) image->sprite = picture;
 }
 
 void KVHideToApple::hideAll() {

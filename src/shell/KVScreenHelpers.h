@@ -5,6 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
+#include <string>
 #include <vector>
 
 class KVScreenShape {
@@ -26,6 +27,12 @@ public:
     void Awake() override;
 };
 
+// On a canvas: a tall screen scales the interface by its width, any other by its height.
+class IPhoneXCanvasHelper : public platform::Component {
+public:
+    void Awake() override;
+};
+
 class iPadHelper : public platform::Component {
 public:
     float OffsetX = 0, OffsetY = 0, OffsetZ = 0;
@@ -37,6 +44,21 @@ public:
 class KVVersion : public platform::Component {
 public:
     void Start() override;
+};
+
+// Labels a screen of the newest content edition the save has reached: the tamer's
+// when both are reached, else the dancer's; hidden when neither is, or when that
+// edition's label is not wanted here. Runs the first time its object is shown.
+class KVVersionHelper : public platform::Component {
+public:
+    bool dancer_Active = false, Tamer_Active = false;
+    std::string dancerText, tamerText;  // terms
+    std::string dancerSp, tamerSp;      // pictures; empty leaves the image as it is
+    bool isCheck = false;
+    void OnEnable() override;
+
+private:
+    void show(bool active, const std::string& term, const std::string& picture);
 };
 
 class KVHideToApple : public platform::Component {

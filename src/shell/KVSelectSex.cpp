@@ -7,6 +7,21 @@
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 
+#include <utility>
+
+namespace {
+const platform::Color kChosen = platform::Color::rgba8(214, 168, 60);
+const platform::Color kOther = platform::Color::rgba8(70, 120, 200);
+}  // namespace
+
+// The chosen side is lit and the other plain; a button that cannot be tapped while the
+// frame turns keeps its look, so the two never read as "off" and "on".
+void KVSelectSex::showChoice(bool male) {
+    for (auto [button, chosen] : {std::pair{maleBtn.get(), male}, std::pair{femaleBtn.get(), !male}})
+        if (button)
+            if (auto* img = button->gameObject().getComponent<platform::Image>()) img->color = chosen ? kChosen : kOther;
+}
+
 void KVSelectSex::initSelectPanel() {
     if (headImg) headImg->sprite = headSps[0];
     if (maleImg) maleImg->sprite = maleSps[1];
@@ -14,6 +29,7 @@ void KVSelectSex::initSelectPanel() {
     if (maleBtn) maleBtn->interactable = false;
     if (femaleBtn) femaleBtn->interactable = true;
     isMale = true;
+    showChoice(true);
 }
 
 void KVSelectSex::maleBtnTapped() { startCoroutine(IEChangeToMale()); }
@@ -33,6 +49,7 @@ platform::Sequence KVSelectSex::change(bool male) {
     if (maleImg) maleImg->sprite = maleSps[male ? 1 : 0];
     if (femaleImg) femaleImg->sprite = femaleSps[male ? 0 : 1];
     isMale = male;
+    showChoice(male);
     if (maleBtn) maleBtn->interactable = false;
     if (femaleBtn) femaleBtn->interactable = false;
     turnFrame(-90);
@@ -51,7 +68,11 @@ void KVSelectSex::confirmBtnTapped() {
 
 KVSelectSex& KVSelectSex::build(platform::Object& parent) {
     namespace ui = platform::ui;
-    ui::Node panel = ui::panel(parent, "SexPanel", {1000, 1200});
+    // The panel is the backdrop over the whole screen: it dims the first-run steps
+    // under it and takes their taps; its window is opaque.
+    ui::Node panel = ui::panel(parent, "SexPanel", {1000, 1200}, platform::Color::rgba8(0, 0, 0, 150));
+    panel.stretch();
+    ui::node(panel, "Window").size(1000, 1200).image({}, platform::Color::rgba8(40, 44, 60));
     auto& sex = panel.add<KVSelectSex>();
     ui::text(panel, "Title", ZNGameManager::T("SELECT_SEX_TITLE"), 56).gameObject().transform.anchoredPosition = {0, 480};
     ui::Node frame = panel.child("Frame").size(360, 360).at(0, 180);

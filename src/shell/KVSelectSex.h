@@ -37,5 +37,6 @@ public:
 
 private:
     platform::Sequence change(bool male);
+    void showChoice(bool male);
     void turnFrame(float degrees);
 };

@@ -44,32 +44,6 @@ const std::vector<std::string>& KVStartScene::randomNames(const std::string& lan
     return language == "English" ? english : chinese;
 }
 
-std::string KVStartScene::cleanKingdomName(std::string_view typed, int limit) {
-    // Split into UTF-8 characters, dropping control characters and the brackets that
-    // would open a rich-text tag where the name is shown.
-    std::vector<std::string_view> chars;
-    for (size_t i = 0; i < typed.size();) {
-        unsigned char c = static_cast<unsigned char>(typed[i]);
-        size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        n = std::min(n, typed.size() - i);
-        std::string_view ch = typed.substr(i, n);
-        i += n;
-        bool control = (n == 1 && (c < 0x20 || c == 0x7F)) ||
-                       (n == 2 && c == 0xC2 && static_cast<unsigned char>(ch[1]) < 0xA0);
-        if (control || ch == "<" || ch == ">" || (n == 1 && c >= 0x80)) continue;
-        chars.push_back(ch);
-    }
-    auto blank = [](std::string_view ch) { return ch == " " || ch == "\xE3\x80\x80"; };  // and the wide blank
-    size_t b = 0, e = chars.size();
-    while (b < e && blank(chars[b])) ++b;
-    while (e > b && blank(chars[e - 1])) --e;
-    if (limit > 0 && e - b > size_t(limit)) e = b + size_t(limit);
-    while (e > b && blank(chars[e - 1])) --e;
-    std::string out;
-    for (size_t i = b; i < e; ++i) out += chars[i];
-    return out;
-}
-
 bool KVStartScene::checkWQLogin() const { return ZNGameManager::Instance().isWQLogin; }
 bool KVStartScene::checkKindomNameExist() const { return !player().kingdomName().empty(); }
 bool KVStartScene::spinnerShowing() const { return buttonStartLoading && buttonStartLoading->activeSelf(); }
@@ -135,6 +109,7 @@ void KVStartScene::refreshFire() {
 void KVStartScene::showNamePanel() {
     if (kingdomNamePanel) kingdomNamePanel->setActive(true);
     if (kingdomNameHint) kingdomNameHint->setActive(false);
+    nameConfirmed_ = false;
 }
 
 platform::Sequence KVStartScene::IEShowButtonStart() {
@@ -150,20 +125,6 @@ platform::Sequence KVStartScene::IEShowButtonStart() {
         platform::tween::kill(*spinner);
         spinner->setActive(false);
     }
-}
-
-void KVStartScene::confirmNameBtnTapped() {
-    int limit = inputField ? inputField->characterLimit : 0;
-    std::string name = cleanKingdomName(inputField ? inputField->text() : std::string(), limit);
-    if (name.empty()) {
-        if (kingdomNameHint) kingdomNameHint->setActive(true);
-        return;
-    }
-    if (kingdomNameHint) kingdomNameHint->setActive(false);
-    player().set_kingdomName(name);
-    if (kingdomNamePanel) UIEffectManager::Instance().hideAnimFadeOut(*kingdomNamePanel);
-    ShowButtonStart();
-    hostCall("createRoleSubmit");
 }
 
 void KVStartScene::getRandomNameBtnTapped() {

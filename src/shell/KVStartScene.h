@@ -35,6 +35,8 @@ public:
 
     void startBtnTapped();
     void confirmNameBtnTapped();
+    // The field at its length limit says so; below it the limit's hint goes again.
+    void nameTyped(const std::string& text);
     void getRandomNameBtnTapped();
     void nextBtnTapped();
     void checkPermission();
@@ -56,10 +58,12 @@ public:
     platform::Sequence IEShowButtonStart();
     platform::Sequence IEShowPermissionPanel();
 
-    // The typed name made safe to store and show: trimmed, without control characters
-    // or the rich-text brackets, at most `limit` characters (0: no limit). Empty when
-    // nothing is left.
+    // The typed name made safe to store and show: trimmed, without control characters,
+    // invisible format characters (direction marks, tag characters) or the rich-text
+    // brackets, at most `limit` characters (0: no limit). Empty when nothing is left.
     static std::string cleanKingdomName(std::string_view typed, int limit);
+    // Whether cleaning takes out more than the blanks around the name.
+    static bool cleaningChangesName(std::string_view typed, int limit);
     // "gp_en", "gp_jp", "gp_ko", "gp_cn", "gp_cnt" or "gp_other".
     static std::string channelLabel(const std::string& systemLanguage);
     static const std::vector<std::string>& randomNames(const std::string& language);
@@ -74,4 +78,9 @@ private:
     void showNamePanel();
     void finishStart();
     void hostCall(const std::string& method, const std::vector<std::string>& args = {});
+    void showNameHint(const char* term);
+    std::string drawableName(const std::string& name);
+
+    // The name is stored and its panel is fading: further confirms send nothing.
+    bool nameConfirmed_ = false;
 };

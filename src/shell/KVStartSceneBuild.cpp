@@ -16,10 +16,11 @@ namespace {
 constexpr int kNameLimit = 12;
 
 void buildNamePanel(ui::Node root, KVStartScene& s) {
-    ui::Node p = ui::panel(root, "NamePanel", {1000, 800});
+    ui::Node p = ui::panel(root, "NamePanel", {1000, 800}, Color::rgba8(40, 44, 60));
     ui::text(p, "Title", ZNGameManager::T("KINGDOM_NAME_TITLE"), 52).gameObject().transform.anchoredPosition = {0, 290};
     auto& input = ui::inputField(p, "NameInput", ZNGameManager::T("KINGDOM_NAME_PLACEHOLDER"), {700, 100});
     input.characterLimit = kNameLimit;
+    input.onValueChanged.addListener([&s](const std::string& typed) { s.nameTyped(typed); });
     input.gameObject().transform.anchoredPosition = {0, 110};
     auto& hint = ui::text(p, "Hint", ZNGameManager::T("KINGDOM_NAME_EMPTY"), 34, platform::TextAnchor::MiddleCenter,
                           Color::rgba8(255, 110, 90));
@@ -53,8 +54,9 @@ void build(platform::Engine& e) {
     ui::Node root = ui::canvas(e, "OpenCanvas");
     ui::panel(root, "Background", {1242, 2280}, Color::rgba8(22, 26, 44)).stretch();
     auto& s = root.add<KVStartScene>();
-    ui::Node fire = root.child("Fire").size(900, 420).at(0, -520);
-    fire.image({}, Color::rgba8(235, 120, 40, 150));
+    // Behind the start button and clear of it: the fire neither hides nor takes its taps.
+    ui::Node fire = root.child("Fire").size(900, 420).at(0, -560);
+    fire.image({}, Color::rgba8(235, 120, 40, 150)).raycastTarget = false;
     s.fireEffect = fire.object();
     ui::Node logo = root.child("Logo").size(900, 420).at(0, 620);
     s.logoImg = logo.image("Sprites/Start/logo_cn");

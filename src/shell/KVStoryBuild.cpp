@@ -57,10 +57,12 @@ void buildSword(ui::Node root, ui::Node black) {
     ui::Node jian = s.child("jian").size(70, 600).at(0, -100);
     pull.jianImg = jian.image({}, Color::rgba8(120, 120, 120));
     auto& sword = jian.add<platform::Animator>();
-    float y = -100;
+    // Where the sword's centre stands after each phase: its tip (300 above the centre)
+    // stays below the sentence over it, whose bottom is at 400.
+    const float heights[] = {-100, -70, -40, -10, 20, 60, 80};
     for (int i = 0; i <= 6; ++i) {
-        float to = i == 0 ? y : y + 40.0f * float(i) + (i >= 5 ? 300.0f : 0.0f);
-        float from = i == 0 ? y : y + 40.0f * float(i - 1) + (i >= 6 ? 300.0f : 0.0f);
+        float to = heights[i];
+        float from = heights[i == 0 ? 0 : i - 1];
         sword.addClip(AnimationClip{"bj" + std::to_string(i), i == 0 ? 1.0f : 0.5f, i == 0,
                                     {AnimationTrack{"", Prop::Y, {{0, from}, {0.4f, to}}}}, {}});
     }

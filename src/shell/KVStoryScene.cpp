@@ -1,5 +1,6 @@
 #include "shell/KVStoryScene.h"
 
+#include "platform/anim/particles.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
@@ -64,16 +65,53 @@ void jianbunengdong::Update() {
 
 void bajian::OnEnable() { ZNDataManager::Instance().settingData->set_enableHapticTouch(true); }
 
+namespace {
+// The particle effects of the pull: dust thrown up by the stone at each phase, the
+// sword's energy, and the little dust that keeps falling while it moves.
+struct EffectLook {
+    const char* name;
+    platform::Vec2 at;
+    float turn;
+    int burst;   // 0: a steady stream at `rate`
+    float rate, lifetime, speed, spread, fall, startSize, endSize;
+    platform::Color start, end;
+};
+const EffectLook kDust{"Dust", {0, 0}, 0, 28, 0, 0.8f, 260, 70, 420, 30, 8,
+                       platform::Color::rgba8(170, 140, 100, 230), platform::Color::rgba8(120, 100, 80, 0)};
+const EffectLook kEnergy{"Energy", {0, 30}, -45, 0, 45, 0.5f, 140, 180, 0, 20, 2,
+                         platform::Color::rgba8(255, 230, 140, 230), platform::Color::rgba8(255, 120, 30, 0)};
+const EffectLook kLittleDust{"LittleDirt", {-11.4f, -7.4f}, 0, 0, 14, 0.7f, 90, 45, 260, 12, 4,
+                             platform::Color::rgba8(150, 125, 95, 220), platform::Color::rgba8(110, 95, 80, 0)};
+
+platform::ParticleEmitter& effect(platform::Object& parent, const EffectLook& look, uint32_t seed) {
+    platform::Object& o = parent.engine().createObject(look.name, &parent);
+    o.transform.isRect = true;
+    o.transform.sizeDelta = {0, 0};
+    o.transform.anchoredPosition = look.at;
+    o.transform.rotationZ = look.turn;
+    auto& p = o.addComponent<platform::ParticleEmitter>();
+    p.loop = look.burst == 0;
+    p.burst = look.burst;
+    p.duration = look.burst ? 0.1f : 1.0f;
+    p.rate = look.rate;
+    p.lifetime = look.lifetime;
+    p.speed = look.speed;
+    p.spread = look.spread;
+    p.gravity = {0, -look.fall};
+    p.startSize = look.startSize;
+    p.endSize = look.endSize;
+    p.startColor = look.start;
+    p.endColor = look.end;
+    p.seed = seed;
+    p.play();  // again: it woke with the default look when it was added
+    return p;
+}
+}  // namespace
+
 void bajian::dust() {
     ++dusts;
     if (!qj) return;
-    platform::Object& puff = engine().createObject("Dust", qj.get());
-    puff.transform.isRect = true;
-    puff.transform.sizeDelta = {80, 40};
-    auto& img = puff.addComponent<platform::Image>();
-    img.color = platform::Color::rgba8(150, 120, 90, 200);
-    tween::alpha(img, 0, 0.6f);
-    engine().destroy(puff, 0.6f);
+    engine().destroy(effect(*qj, kDust, 101 + uint32_t(dusts)).gameObject(), 1.0f);
 }
 
 void bajian::enter(const char* state, bool fade, float fadeSeconds) {
@@ -96,17 +134,8 @@ void bajian::Update() {
     if (timm < 1.4f) {
         if (jian && !jian->isInState("bj1")) {
             enter("bj1", false, 0);
-            if (!enerr) {
-                platform::Object& e = engine().createObject("Energy", &jian->gameObject());
-                e.transform.localPosition = {0, 30};
-                e.transform.rotationZ = -45;
-                enerr = e;
-            }
-            if (!liDirr && qj) {
-                platform::Object& d = engine().createObject("LittleDirt", qj.get());
-                d.transform.localPosition = {-11.4f, -7.4f};
-                liDirr = d;
-            }
+            if (!enerr) enerr = effect(jian->gameObject(), kEnergy, 7).gameObject();
+            if (!liDirr && qj) liDirr = effect(*qj, kLittleDust, 11).gameObject();
         }
     } else if (timm < 2.1f) {
         if (jian && !jian->isInState("bj2")) grey(150);

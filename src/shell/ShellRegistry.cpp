@@ -1,5 +1,7 @@
 #include "shell/ShellRegistry.h"
 
+#include "platform/engine/engine.h"
+#include "shell/KVAndroidBackController.h"
 #include "shell/YWLoadingSceneController.h"
 #include "shell/YWPopoutTemplates.h"
 #include "shell/YWSoundManager.h"
@@ -8,4 +10,9 @@ void registerShell(platform::Engine& engine) {
     YWLoadingSceneController::registerScene(engine);
     registerPopoutTemplates(engine);
     YWSoundManager::registerHolder(engine);
+    // The back key works from a scene's first frame, also in one the game started in
+    // directly (--scene HomeScene), which no change of scene went through.
+    engine.scenes().addSceneBuiltListener([](platform::Engine&, const std::string&) {
+        KVAndroidBackController::Instance();
+    });
 }

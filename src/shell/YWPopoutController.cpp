@@ -123,6 +123,7 @@ void YWPopoutController::ShowMsgFlow(int sortingOrder) {
     int& row = messageFlowIndex();
     if (auto* window = alertWindow.get()) platform::setLocalPosition(*window, {0, float(row) * 100});
     if (++row == 4) row = 0;
+    holdsRow_ = true;
     startCoroutine(IEMessageFlow(characters(_message) / 80 + 0.5f));
 }
 
@@ -138,17 +139,24 @@ platform::Sequence YWPopoutController::IEMessageFlow(float seconds) {
             tween::alpha(*group, 0, 0.3f).realTime();
         tween::localMove(*window, {0, 450}, 0.8f).ease(Ease::OutCubic).realTime();
     }
-    int& row = messageFlowIndex();
-    if (row > 0) --row;
+    freeRow();
     co_await platform::waitRealSeconds(0.1f);
     if (auto* black = blackLayer.get()) tween::alpha(*black, 0, 0.2f).realTime();
     co_await platform::waitRealSeconds(0.3f);
     finish();
 }
 
+void YWPopoutController::freeRow() {
+    if (!holdsRow_) return;
+    holdsRow_ = false;
+    int& row = engine().state<PopoutStatics>().messageFlowIndex;  // this pop-out's own engine
+    if (row > 0) --row;
+}
+
 void YWPopoutController::Dismiss() {
     if (dismissing_) return;
     dismissing_ = true;
+    freeRow();
     stopAllCoroutines();
     startCoroutine(IEDismiss());
 }

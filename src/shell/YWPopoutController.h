@@ -203,6 +203,7 @@ class YWPopoutController : public platform::Component {
 
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override { freeRow(); }
 
   private:
     // The held message template goes whenever a pop-out finishes.
@@ -215,6 +216,9 @@ class YWPopoutController : public platform::Component {
     platform::Sequence IEMessageFlow(float seconds);
     platform::Sequence IEDismiss();
     void finish();
+    // A message gives its row back once, however it ends: leaving by itself, dismissed
+    // by the back key, or destroyed with its scene.
+    void freeRow();
 
     std::string _title, _message;
     PopoutWindowAlertType _type = AlertType::ConfrimMessage;
@@ -222,4 +226,5 @@ class YWPopoutController : public platform::Component {
     bool _dismissAfterTapButton = true;
     bool _isDoingAction = false;
     bool dismissing_ = false;
+    bool holdsRow_ = false;
 };

@@ -40,6 +40,9 @@ void ZNGameManager::SetupMusicSource() {
 }
 
 void ZNGameManager::SetupAdsSource() {
+    // The advertising module registers this template; a build without it has no
+    // adverts, which is no fault worth a line.
+    if (!engine().resources().hasTemplate(kAdsModuleTemplate)) return;
     platform::Object* module = engine().resources().instantiate(kAdsModuleTemplate, &gameObject());
     if (!module) return;
     module->setName(kAdsModuleName);

@@ -33,7 +33,9 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeBanner(parts);
     buildHomeInfo(parts);
     buildHomeVideoButtons(parts);
+    buildRebirthWidgets(parts);
     buildSharePanel(parts);
+    buildRebirthPanels(parts);
     buildHomeTopBar(parts);
     addPlaySceneSavers(e);
 }

@@ -20,3 +20,5 @@ void buildHomeInfo(HomeSceneParts& parts);
 void buildHomeVideoButtons(HomeSceneParts& parts);
 void buildHomeTopBar(HomeSceneParts& parts);
 void buildSharePanel(HomeSceneParts& parts);
+void buildRebirthWidgets(HomeSceneParts& parts);
+void buildRebirthPanels(HomeSceneParts& parts);

@@ -120,7 +120,7 @@ TEST_F(BattleWorld, BottomAlignedSeatsUseTheBottomTemplatesWhereTheyExist) {
 TEST_F(BattleWorld, EnemiesTakeTheirKindFromTheirRowAndTheDimensionBossInItsRun) {
     const struct {
         int id, kind;
-    } rows[] = {{1001, 9}, {1002, 10}, {1003, 11}, {1004, 12}};
+    } rows[] = {{10001, 9}, {10009, 10}, {10004, 11}, {10101, 12}};
     for (const auto& r : rows) {
         auto& s = seat();
         s.initCharacterModelById(r.id, AnimType::Enemy, 0.6f, false);
@@ -168,7 +168,7 @@ TEST_F(BattleWorld, AFigureShownAgainKeepsItsFacingAndItsPlace) {
     auto& s = seat(true);
     gm().currentLevel = 60;
     for (bool right : {false, false, true, true, false}) {
-        s.initCharacterModelById(1003, AnimType::Enemy, 0.6f, right);
+        s.initCharacterModelById(10004, AnimType::Enemy, 0.6f, right);
         const platform::Transform& t = s.currentCharacterModel()->gameObject().transform;
         EXPECT_EQ(t.localScale.x > 0, right);
         EXPECT_FLOAT_EQ(std::abs(t.localScale.x), 5 * 0.6f * 0.75f);

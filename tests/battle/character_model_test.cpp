@@ -45,7 +45,7 @@ TEST_F(BattleWorld, AnEnemyLiesStillOnlyAfterItsLongerFall) {
         bool playingAt0_6;
     } cases[] = {{false, true}, {true, false}};
     for (const Case& c : cases) {
-        CharacterModel& m = shown(seat(), 1001, AnimType::Enemy);
+        CharacterModel& m = shown(seat(), 10001, AnimType::Enemy);
         m.isEnemy = true;
         m.isBoss = c.boss;
         m.changeModelAnim("die", false);

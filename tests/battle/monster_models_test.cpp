@@ -35,13 +35,13 @@ TEST_F(BattleWorld, SmallMonsterHeadsFollowTheLevelWithinItsHundred) {
 
 TEST_F(BattleWorld, AnEnemyLooksTheSameWithinADimensionAndIsDrawnAnewAfterARebirth) {
     gm().currentLevel = 75;
-    const Plan before = planOf(1002, AnimType::Enemy);
-    EXPECT_EQ(planOf(1002, AnimType::Enemy), before);
+    const Plan before = planOf(10009, AnimType::Enemy);
+    EXPECT_EQ(planOf(10009, AnimType::Enemy), before);
     const std::string root = "Sprites/EnemyAnimImage/BigMonsterAnimImage/HeadImage/monster_head0";
     for (int dimension : {dm().GetDimension(), dm().GetDimension() + 1, dm().GetDimension() + 2}) {
         dm().SetDimension(dimension);
-        const Plan plan = planOf(1002, AnimType::Enemy);
-        const int k = ZNDataManager::Rand(0, 5, 1002, dimension) + 1;
+        const Plan plan = planOf(10009, AnimType::Enemy);
+        const int k = ZNDataManager::Rand(0, 5, 10009, dimension) + 1;
         EXPECT_EQ(numberOf(plan.at("head"), root), k);
         // One number dresses every part of a big monster.
         EXPECT_EQ(plan.at("rightHand"),
@@ -84,7 +84,7 @@ TEST_F(BattleWorld, CircusMonstersDrawTheirHeadsFreshAndStandHigher) {
     std::set<std::string> heads;
     for (int i = 0; i < 40; ++i) {
         auto& s = seat(true);
-        s.initCharacterModelById(1001, AnimType::Enemy, 0.6f, false);
+        s.initCharacterModelById(10001, AnimType::Enemy, 0.6f, false);
         const Plan plan = s.currentCharacterModel()->dressPlan();
         const int n = numberOf(plan.at("head"), kMonster + "Circus/1_");
         EXPECT_GE(n, 1);
@@ -97,8 +97,8 @@ TEST_F(BattleWorld, CircusMonstersDrawTheirHeadsFreshAndStandHigher) {
 
 TEST_F(BattleWorld, TheFirstBossWearsOneNumberEverywhere) {
     const int d = dm().GetDimension();
-    const Plan plan = planOf(1004, AnimType::Enemy);
-    const std::string k = std::to_string(ZNDataManager::Rand(0, 3, 1004, d) + 1);
+    const Plan plan = planOf(10101, AnimType::Enemy);
+    const std::string k = std::to_string(ZNDataManager::Rand(0, 3, 10101, d) + 1);
     const std::string root = "Sprites/EnemyAnimImage/Boss1AnimImage/";
     EXPECT_EQ(plan.at("head"), root + "HeadImage/boss_head0" + k);
     EXPECT_EQ(plan.at("body"), root + "BodyImage/boss_body0" + k);

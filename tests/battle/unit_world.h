@@ -6,6 +6,7 @@
 #include "battle/BattleUnitTemplates.h"
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
+#include "battle/ZNEnemyController.h"
 #include "battle/ZNHeroController.h"
 #include "battle/ZNHpController.h"
 #include "battle/ZNMpController.h"
@@ -20,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -31,12 +33,15 @@ protected:
     // Pieces: armour 49001 (hp 10, def 5, speed 2, mp 3, gold 4), hand 59001 (str 7, cri 3,
     // criDamage 11, mgDamage 6), stone 69001 (hp 1, dodge 2, dmgReduction 4,
     // dmgReflection 5, mgRate 6, hpRegenPerTurn 8), stone 69002 (hp 100).
-    UnitWorld() {
+    UnitWorld() : UnitWorld([](const std::filesystem::path&) {}) {}
+    // `editAssets` changes the copied assets (its argument is their folder) before the game starts.
+    explicit UnitWorld(const std::function<void(const std::filesystem::path&)>& editAssets) {
         std::filesystem::copy(platform::Resources::defaultRoot(), assets(), std::filesystem::copy_options::recursive);
         append("Data/armor.csv", "49001,TEST_ARMOR,armor_0_1,轻甲,1,1,10,0,3,0,5,2,0,0,0,0,0,0,4,0,0,0");
         append("Data/handheld.csv", "59001,TEST_HAND,handheld_0_1,剑,1,1,0,7,0,6,0,0,3,11,0,0,0,0,0,0,0,0");
         append("Data/stone.csv", "69001,TEST_STONE,stone_0_1,戒指,1,1,1,0,0,0,0,0,0,0,2,4,5,6,0,8,0,0");
         append("Data/stone.csv", "69002,TEST_STONE2,stone_0_1,戒指,1,1,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        editAssets(assets());
         platform::EngineOptions o;
         o.assetsDir = assets();
         o.seed = 11;
@@ -89,6 +94,8 @@ protected:
         settle();
         return u;
     }
+
+    std::filesystem::path assetPath(const std::string& relative) const { return assets() / relative; }
 
     // Past the 0.5 s in which the controllers read HP and MP, and every floating number.
     void settle() { engine->advance(2.0); }

@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include <fstream>
+
 namespace {
 
 using Store = StoreTest;
@@ -159,3 +161,29 @@ TEST_F(Store, WithoutADataFolderSavingFailsAndSaysSo) {
 }
 
 }  // namespace
+
+// The data folder says once that it cannot be written; the saves of the run, every
+// minute and at each gem change, add nothing to that.
+TEST(UnwritableDataFolder, IsReportedOnceNotAtEverySave) {
+    TempDir dir;
+    std::ofstream(dir / "blocker") << "x";
+    std::vector<std::string> problems;
+    int sink = platform::addLogSink([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error || level == platform::LogLevel::Warning) problems.emplace_back(line);
+    });
+    {
+        platform::EngineOptions o;
+        o.dataDir = dir.path() / "blocker" / "vantorels";
+        platform::Engine engine(o);
+        GDEDataManager::RegisterItem("Player", "playerData");
+        for (int i = 0; i < 3; ++i) {
+            GDEDataManager::SetInt("playerData", "gem", i);
+            EXPECT_FALSE(GDEDataManager::Save());
+            GDEDataManager::SaveBackup();
+        }
+        EXPECT_FALSE(GDEDataManager::canSaveFile());
+    }
+    platform::removeLogSink(sink);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("cannot be written"), std::string::npos);
+}

@@ -58,7 +58,7 @@ TEST(ExitUpload, QuitsOnlyOnceTheSaveIsStored) {
     EXPECT_EQ(records[0].getInt("gem"), ZNDataManager::Instance().GetGem());
     EXPECT_EQ(records[0].getString("GDEData"), GDEDataManager::GetSavedData());
     EXPECT_EQ(records[0].getInt("mainMissionProgress"), 12001);
-    EXPECT_EQ(records[0].getString("version"), "1.0.0");
+    EXPECT_EQ(records[0].getString("version"), VANTORELS_VERSION);
     EXPECT_EQ(t.fakes.host->calls("exitWQ").size(), 1u);
     EXPECT_FALSE(t.back().isExiting);
     EXPECT_FALSE(ZNGameManager::Instance().isUploadingWQData);

@@ -50,7 +50,9 @@ TEST(FirstRun, WalksFromTheLogoToTheCastleTown) {
     typeName(w, "   ");
     EXPECT_TRUE(w.object("OpenCanvas/NamePanel/Hint").activeSelf());
     EXPECT_EQ(player.kingdomName(), "");
-    typeName(w, " <Ever\x01gard>");
+    typeName(w, " <Ever\x01gard>");  // shown cleaned first, kept at the next confirm
+    EXPECT_EQ(player.kingdomName(), "");
+    w.tap("OpenCanvas/NamePanel/ConfirmButton");
     EXPECT_EQ(player.kingdomName(), "Evergard");
     w.tap("OpenCanvas/StartButton");  // inside the spinner's 1.5 s: nothing
     w.advance(2.0f);
@@ -114,6 +116,7 @@ TEST(FirstRun, WithoutSignInEveryTapAsksToSignIn) {
 TEST(FirstRun, KingdomNamesAreCleaned) {
     struct Case { const char* typed; int limit; const char* want; };
     for (auto c : {Case{"  Avalon  ", 12, "Avalon"}, Case{"A<color=red>", 0, "Acolor=red"},
+                   Case{"\u200FAva\u200Elon\u2067", 12, "Avalon"}, Case{"Ava\xF3\xA0\x80\x81lon", 12, "Avalon"},
                    Case{"\t\n ", 12, ""}, Case{"ABCDEFGHIJKLMNOP", 12, "ABCDEFGHIJKL"},
                    Case{"威廉王国的长长名字再长一点", 12, "威廉王国的长长名字再长一"}, Case{"Ab      cd", 3, "Ab"}}) {
         EXPECT_EQ(KVStartScene::cleanKingdomName(c.typed, c.limit), c.want) << c.typed;

@@ -83,3 +83,30 @@ TEST(Messages, TheBackKeyCancelsAMessageToo) {
     EXPECT_FALSE(world.shows("PopoutMessage"));
     EXPECT_EQ(got, std::vector<YWPopoutController::ActionType>{YWPopoutController::ActionType::OnCancel});
 }
+
+// However a message ends, its row is free again: the next one stands where it stood.
+TEST(Messages, AMessageTheBackKeyDismissesGivesItsRowBack) {
+    for (float pressAfter : {0.0f, 0.2f, 2.45f}) {  // at once, waiting, about to leave
+        SCOPED_TRACE(pressAfter);
+        PlayWorld world;
+        YWPopoutController::CreatePopoutMessage(std::string(160, 'a'), 901);  // stays 2.5 s
+        world.advance(pressAfter);
+        world.pressBack();
+        world.advance(1.0f);
+        ASSERT_FALSE(world.shows("PopoutMessage"));
+        EXPECT_EQ(YWPopoutController::messageFlowIndex(), 0);
+        YWPopoutController::CreatePopoutMessage("next", 901);
+        EXPECT_FLOAT_EQ(rowOf(windows(world).at(0)), 0);
+    }
+}
+
+TEST(Messages, AMessageGoneWithItsSceneGivesItsRowBack) {
+    PlayWorld world;
+    world.standInScene("Elsewhere");
+    world.load("Elsewhere");
+    YWPopoutController::CreatePopoutMessage(std::string(160, 'a'), 901);
+    ASSERT_EQ(YWPopoutController::messageFlowIndex(), 1);
+    world.load("Elsewhere");
+    ASSERT_FALSE(world.shows("PopoutMessage"));
+    EXPECT_EQ(YWPopoutController::messageFlowIndex(), 0);
+}

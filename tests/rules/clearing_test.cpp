@@ -133,3 +133,16 @@ TEST_F(Clearing, TheBagIsEmptiedWhileWornCopiesStayInTheSlots) {
     EXPECT_TRUE(player().potions->empty());
     EXPECT_EQ(slotIds(*dm().GetHeroOwnedByHashcode(h[0])), (std::vector<int>{40011, 20011, 0, 0, 0}));
 }
+
+// The figure a knight was hired with says nothing of its strength today: a level-1
+// knight hired with a huge one must not outlive three level-60 knights.
+TEST_F(Clearing, KnightsAreRankedByTheFightForceOfTheirLevelsNotTheFigureTheyJoinedWith) {
+    gm().DEBUG_KEEP_SIX_KNIGHT = false;
+    const int level60 = 192451;
+    ASSERT_EQ(dm().getLevelByExp(Number(std::to_string(level60))), 60);
+    const auto h = join({{0, 1, 999999999}, {1, level60, 10}, {2, level60, 10}, {3, level60, 10}});
+    EXPECT_EQ(dm().getHeroOwnedByPower(4), kinds[0]);
+
+    dm().clearKnights();
+    EXPECT_EQ(ownedHashes(), std::vector<int>(h.begin() + 1, h.end()));
+}

@@ -74,12 +74,12 @@ TEST_F(Progress, TheBestLevelRisesOnlyInTheMainRun) {
 }
 
 TEST_F(Progress, ANewGameStartsInTheFirstChapterOfTheFirstDimension) {
-    EXPECT_EQ(dm().getUnlockedChapter(), 1);
+    EXPECT_EQ(dm().getUnlockedChapter(), 0);
     EXPECT_EQ(dm().GetDimension(), 0);
     EXPECT_EQ(dm().GetNewBestLevel(), 1);
     EXPECT_EQ(dm().GetMaxPassLevel(), 0);
     dm().addUnlockedChapter();
-    EXPECT_EQ(dm().getUnlockedChapter(), 2);
+    EXPECT_EQ(dm().getUnlockedChapter(), 1);
 
     // A rebirth moves the dimension on and sets the main run's level lower; the best
     // level ever and the side modes keep theirs.

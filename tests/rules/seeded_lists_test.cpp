@@ -36,7 +36,7 @@ TEST_F(Lists, ShortClaimListsArePaddedAndKeepTheirClaims) {
         return held;
     };
     EXPECT_EQ(*player().firstTimePassLvReward, padded({1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}, 30));
-    GDEBoolList rewards(10, false);
+    GDEBoolList rewards(14, false);  // the four held, then ten more
     rewards[0] = rewards[2] = rewards[3] = true;
     EXPECT_EQ(*player().knightRewards, rewards);
     EXPECT_EQ(*player().firstTimeChargeStates, padded({1, 0, 1}, 20));

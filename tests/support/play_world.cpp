@@ -6,6 +6,8 @@
 #include "platform/ui/ui_system.h"
 #include "shell/ZNGameManager.h"
 
+#include <gtest/gtest.h>
+
 void RecordingAudio::playMusic(const std::filesystem::path& file, bool, float volume) {
     music = file.stem().string();
     musicVolume = volume;
@@ -93,6 +95,11 @@ void PlayWorld::pressBack() {
 void PlayWorld::standInScene(const std::string& name) {
     if (engine_->scenes().hasScene(name)) return;
     engine_->scenes().registerScene(name, [name](platform::Engine& e) { e.createObject(name); });
+}
+
+void PlayWorld::reach(const std::string& scene, float seconds) {
+    for (int i = 0; i < int(seconds * 60) && activeScene() != scene; ++i) engine_->step();
+    EXPECT_EQ(activeScene(), scene);
 }
 
 void PlayWorld::load(const std::string& name) {

@@ -73,6 +73,9 @@ class PlayWorld {
     void standInScene(const std::string& name);
     // Loads the scene at once and runs one frame.
     void load(const std::string& name);
+    // Runs frame by frame until the scene is the active one, for up to `seconds`; a test
+    // failure when it is not.
+    void reach(const std::string& scene, float seconds = 12);
     std::string activeScene();
 
     bool logged(std::string_view part) const;

@@ -1,7 +1,9 @@
 #pragma once
-// Plain log lines to stderr and, once a data folder is known, to log.txt there.
-// Never log secrets or personal data.
+// Plain log lines to stderr and, once a data folder is known, to log.txt there, each
+// with its local time. Past a few megabytes the file becomes log.1.txt (one older file
+// is kept) and a fresh one starts. Never log secrets or personal data.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -9,10 +11,14 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Detail lines go to log.txt and the sinks only: what a player need not see at the
+// console (a missing picture, once per path).
+enum class LogLevel { Info, Warning, Error, Detail };
 
 void logLine(LogLevel level, std::string_view text);
-void setLogFile(const std::filesystem::path& file);  // empty path: stderr only
+inline constexpr std::uintmax_t kLogRotateBytes = 4u << 20;
+void setLogFile(const std::filesystem::path& file,  // empty path: stderr only
+                std::uintmax_t rotateAt = kLogRotateBytes);
 void setLogQuiet(bool quiet);                         // tests: keep stderr tidy
 
 // Sees every line (tests use it to check that something was logged).
@@ -30,6 +36,7 @@ template <class... A> std::string concat(const A&... a) {
 
 template <class... A> void logInfo(const A&... a) { logLine(LogLevel::Info, detail::concat(a...)); }
 template <class... A> void logWarning(const A&... a) { logLine(LogLevel::Warning, detail::concat(a...)); }
+template <class... A> void logDetail(const A&... a) { logLine(LogLevel::Detail, detail::concat(a...)); }
 template <class... A> void logError(const A&... a) { logLine(LogLevel::Error, detail::concat(a...)); }
 
 }  // namespace platform

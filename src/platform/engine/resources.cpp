@@ -8,6 +8,18 @@ Resources::Resources(Engine& engine, std::filesystem::path root) : engine_(engin
 
 std::filesystem::path Resources::defaultRoot() {
     if (const char* env = std::getenv("VANTORELS_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return findRoot(ec ? std::filesystem::path() : exe.parent_path());
+}
+
+std::filesystem::path Resources::findRoot(const std::filesystem::path& exeDir) {
+    // A game folder that was moved or installed carries its assets; the source tree
+    // is the last resort of a build that runs where it was made.
+    std::error_code ec;
+    if (!exeDir.empty())
+        for (const auto& dir : {exeDir / "assets", (exeDir / VANTORELS_INSTALLED_ASSETS).lexically_normal()})
+            if (std::filesystem::is_regular_file(dir / "gde_data.json", ec)) return dir;
     return VANTORELS_ASSETS_DIR;
 }
 

@@ -36,8 +36,11 @@ public:
     // active scene). Awake of its components runs once the whole tree is built.
     Object* instantiate(std::string_view path, Object* parent = nullptr);
 
-    // assets/ beside the sources, or $VANTORELS_ASSETS.
+    // $VANTORELS_ASSETS; else findRoot beside the running executable.
     static std::filesystem::path defaultRoot();
+    // assets/ beside the executable, else the install prefix's share/vantorels/assets,
+    // else the source tree's assets/.
+    static std::filesystem::path findRoot(const std::filesystem::path& exeDir);
 
 private:
     void reportMissing(std::string_view path) const;

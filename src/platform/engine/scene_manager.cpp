@@ -27,6 +27,7 @@ Scene& SceneManager::build(const std::string& name, LoadSceneMode mode) {
     try {
         Engine::BuildScope scope(engine_);
         builders_.at(name)(engine_);
+        for (auto& listener : builtListeners_) listener(engine_, name);
     } catch (...) {
         building_ = outer;
         throw;
@@ -34,6 +35,10 @@ Scene& SceneManager::build(const std::string& name, LoadSceneMode mode) {
     building_ = outer;
     logInfo("scene ", name, " loaded");
     return scene;
+}
+
+void SceneManager::addSceneBuiltListener(std::function<void(Engine&, const std::string&)> listener) {
+    builtListeners_.push_back(std::move(listener));
 }
 
 bool SceneManager::loadScene(const std::string& name, LoadSceneMode mode) {

@@ -57,6 +57,9 @@ public:
     explicit SceneManager(Engine& engine);
 
     void registerScene(std::string name, Builder builder);
+    // Runs after every scene's builder, inside the same build: what each scene needs
+    // from its first frame, whichever way it was loaded.
+    void addSceneBuiltListener(std::function<void(Engine&, const std::string& scene)> listener);
     bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
 
     // Unknown names are logged and refused (false / null), never a crash.
@@ -87,6 +90,7 @@ private:
 
     Engine& engine_;
     std::map<std::string, Builder> builders_;
+    std::vector<std::function<void(Engine&, const std::string&)>> builtListeners_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // scenes_[0] is the survivors' scene
     Scene* survivors_ = nullptr;
     Scene* active_ = nullptr;

@@ -18,6 +18,22 @@ const char* const kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 
+// Fonts for the scripts the main font lacks, in the order they are asked.
+const char* const kFallbackFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansSymbols-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+};
+
+// Spaces and controls need no glyph.
+bool needsNoGlyph(char32_t cp) { return cp < 0x20 || cp == ' ' || cp == 0x3000 || (cp >= 0x200B && cp <= 0x200D); }
+
 std::filesystem::path fontconfigMatch() {
     std::filesystem::path out;
     if (!FcInit()) return out;
@@ -93,6 +109,8 @@ Media::Media(Engine& engine) : engine_(engine) {
     if (const char* env = std::getenv("VANTORELS_FONT"); env && *env) configured = env;
     fontPath_ = findDefaultFont(configured);
     if (fontPath_.empty()) logError("no font could be opened: texts are drawn as boxes");
+    for (const char* p : kFallbackFonts)
+        if (fontPath_ != p && opens(p)) fallbacks_.emplace_back(p);
 }
 
 Media::~Media() {
@@ -122,8 +140,23 @@ std::filesystem::path Media::resolveFont(std::string_view name) {
     return found;
 }
 
-TTF_Font* Media::font(std::string_view name, int pixels) {
-    std::filesystem::path file = resolveFont(name);
+TTF_Font* Media::font(std::string_view name, int pixels) { return openAt(resolveFont(name), pixels); }
+
+TTF_Font* Media::fontFor(std::string_view name, int pixels, char32_t cp) {
+    TTF_Font* main = font(name, pixels);
+    if (!main || needsNoGlyph(cp) || TTF_GlyphIsProvided32(main, Uint32(cp))) return main;
+    for (const auto& file : fallbacks_)
+        if (TTF_Font* f = openAt(file, pixels); f && TTF_GlyphIsProvided32(f, Uint32(cp))) return f;
+    return main;
+}
+
+bool Media::canDraw(std::string_view name, char32_t cp) {
+    if (needsNoGlyph(cp)) return true;
+    TTF_Font* f = fontFor(name, 32, cp);
+    return f && TTF_GlyphIsProvided32(f, Uint32(cp));
+}
+
+TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
     if (file.empty() || pixels < 1) return nullptr;
     auto key = std::make_pair(file.string(), std::min(pixels, 512));
     auto it = fonts_.find(key);
@@ -145,7 +178,7 @@ float Media::advance(std::string_view name, char32_t cp, float size) {
     float a = isWideCodePoint(cp) ? size : size * 0.5f;
     if (cp == '\n')
         a = 0;
-    else if (TTF_Font* f = font(name, px)) {
+    else if (TTF_Font* f = fontFor(name, px, cp)) {
         int minx, maxx, miny, maxy, adv = 0;
         if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
             a = float(adv) * size / float(px);
@@ -184,7 +217,7 @@ SDL_Surface* Media::picture(std::string_view path) {
         if (!out && reported_.insert(key).second)
             logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
     } else if (!path.empty() && reported_.insert(key).second) {
-        logInfo("picture ", path, " is missing; a placeholder stands in");
+        logDetail("picture ", path, " is missing; a placeholder stands in");
     }
     pictures_[key] = out;
     return out;

@@ -2,7 +2,8 @@
 // Fonts and pictures for the desktop backend. Fonts: the path in the setting
 // "ui.fontPath" (or $VANTORELS_FONT), else what fontconfig finds for a font that covers
 // Latin and both Chinese scripts, else a built-in list of paths; when none opens, text
-// draws as boxes and one line says so. Pictures: PNG (or JPEG) under assets/ by path,
+// draws as boxes and one line says so. A character the font lacks is drawn by the first
+// fallback font that has it (DejaVu, Noto: Arabic, Hebrew and other scripts). Pictures: PNG (or JPEG) under assets/ by path,
 // decoded once; a missing or broken one is logged once and drawn as a placeholder.
 #include "platform/ui/metrics.h"
 
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -33,9 +35,13 @@ class Media : public RenderMetrics {
     float advance(std::string_view font, char32_t cp, float size) override;
     float lineHeight(std::string_view font, float size) override;
     std::optional<Vec2> pictureSize(std::string_view path) override;
+    bool canDraw(std::string_view font, char32_t cp) override;
 
     // A font at a pixel size; null when no font could be opened (draw boxes).
     TTF_Font* font(std::string_view name, int pixels);
+    // The font that draws the code point: the named one, else the first fallback that
+    // has it, else the named one (which draws its missing-glyph box).
+    TTF_Font* fontFor(std::string_view name, int pixels, char32_t cp);
     const std::filesystem::path& fontPath() const { return fontPath_; }
     // The decoded picture (ARGB8888), or null when it is missing or broken.
     SDL_Surface* picture(std::string_view path);
@@ -51,6 +57,9 @@ class Media : public RenderMetrics {
 
     Engine& engine_;
     std::filesystem::path fontPath_;
+    TTF_Font* openAt(const std::filesystem::path& file, int pixels);
+
+    std::vector<std::filesystem::path> fallbacks_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::filesystem::path, std::less<>> fontFiles_;
     std::unordered_map<uint64_t, float> advances_;

@@ -13,6 +13,47 @@ constexpr float kPi = 3.14159265358979f;
 constexpr uint64_t kTextKeepFrames = 120; // runs off screen this long are freed
 } // namespace
 
+// One surface for a text whose characters come from more than one font: each run of
+// one font is drawn alone and the runs are set side by side on a shared baseline.
+SDL_Surface* Renderer::renderRuns(const std::string& font, int px, const std::string& s, SDL_Color color) {
+    struct Run {
+        TTF_Font* font;
+        std::u32string text;
+    };
+    std::vector<Run> runs;
+    for (char32_t cp : utf8::decode(s)) {
+        TTF_Font* f = media_.fontFor(font, px, cp);
+        if (runs.empty() || runs.back().font != f) runs.push_back({f, {}});
+        runs.back().text.push_back(cp);
+    }
+    if (runs.empty() || !runs.front().font) return nullptr;
+    if (runs.size() == 1) return TTF_RenderUTF8_Blended(runs[0].font, s.c_str(), color);
+    std::vector<SDL_Surface*> parts;
+    int width = 0, ascent = 0, descent = 0;
+    for (const Run& run : runs) {
+        SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, utf8::encode(run.text).c_str(), color);
+        parts.push_back(part);
+        if (!part) continue;
+        width += part->w;
+        ascent = std::max(ascent, TTF_FontAscent(run.font));
+        descent = std::max(descent, part->h - TTF_FontAscent(run.font));
+    }
+    SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
+    int x = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]) continue;
+        if (out) {
+            SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), parts[i]->w, parts[i]->h};
+            SDL_BlitSurface(parts[i], nullptr, out, &at);
+        }
+        x += parts[i]->w;
+        SDL_FreeSurface(parts[i]);
+    }
+    return out;
+}
+
 Renderer::~Renderer() {
     for (auto& [k, t] : textures_)
         if (t) SDL_DestroyTexture(t);
@@ -240,7 +281,7 @@ Renderer::TextEntry* Renderer::textEntry(const std::string& s, const std::string
     TextEntry& e = texts_[key];
     e.used = frame_;
     if (!e.texture) {
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), {color.r, color.g, color.b, 255});
+        SDL_Surface* surf = renderRuns(font, px, s, {color.r, color.g, color.b, 255});
         ++textRenders_;
         if (!surf) return &e;
         e.texture = SDL_CreateTextureFromSurface(r_, surf);

@@ -71,6 +71,7 @@ class Renderer {
     void text(const DrawCommand& c);
     void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
                 SDL_Color color, bool centred);
+    SDL_Surface* renderRuns(const std::string& font, int px, const std::string& s, SDL_Color color);
     bool blendDirect(const SDL_FRect& dst, SDL_Color color);
     void pushClip(const Rect& r);
     void popClip();

@@ -61,10 +61,11 @@ private:
     bool quitAsked_ = false;
 };
 
-// For tests: headless, English, version "1.0.0" unless set.
+// For tests and screenshots: headless, English, and the game's own version, so a
+// picture of a screen shows the same version text as the window.
 class FakeDevice final : public LocalDevice {
 public:
-    FakeDevice() : LocalDevice({true, "1.0.0", "English", {}}) {}
+    FakeDevice() : LocalDevice({true, VANTORELS_VERSION, "English", {}}) {}
 };
 
 }  // namespace platform

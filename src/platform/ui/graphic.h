@@ -6,6 +6,7 @@
 #include "platform/ui/metrics.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -82,6 +83,9 @@ class Canvas : public Component {
     // Inside another canvas: draw and take taps by this canvas's own sorting order.
     bool overrideSorting = false;
     Vec2 referenceSize = kReferenceSize;
+    // None: the whole reference size fits the screen (letterboxed). Else the scale
+    // follows the screen's width (0) or height (1), or a blend of the two in between.
+    std::optional<float> matchWidthOrHeight;
     // Pixels per reference unit at the last layout.
     float scaleFactor() const { return scale_; }
 

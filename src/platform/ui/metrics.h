@@ -19,6 +19,11 @@ class RenderMetrics {
     virtual float lineHeight(std::string_view font, float size) = 0;
     // Pixel size of a picture by path; nothing when it cannot be read.
     virtual std::optional<Vec2> pictureSize(std::string_view path) = 0;
+    // Whether some font the backend holds for `font` draws the code point.
+    virtual bool canDraw(std::string_view font, char32_t codePoint) {
+        (void)font, (void)codePoint;
+        return true;
+    }
 };
 
 // Fixed metrics: Latin half an em, wide (CJK) characters a whole em, lines 1.2 em;

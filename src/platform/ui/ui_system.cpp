@@ -8,6 +8,7 @@
 #include "platform/ui/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -125,6 +126,18 @@ void UiSystem::layout() {
     });
 }
 
+// As an engine's canvas scaler matches width or height: the blend is taken in log
+// space, so a match of 0.5 is the geometric mean of the two scales.
+float UiSystem::canvasScale(const Canvas& canvas, Vec2 screen) {
+    const float sx = screen.x / canvas.referenceSize.x, sy = screen.y / canvas.referenceSize.y;
+    float s = std::min(sx, sy);
+    if (canvas.matchWidthOrHeight && sx > 0 && sy > 0) {
+        const float t = std::clamp(*canvas.matchWidthOrHeight, 0.0f, 1.0f);
+        s = std::exp2(std::log2(sx) * (1 - t) + std::log2(sy) * t);
+    }
+    return s > 0 ? s : 1;
+}
+
 void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w,
                     int layer, int order, bool grouped) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
@@ -141,8 +154,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         canvas->scale_ = w.unitPixels;
     }
     if (canvas && !nested) {
-        float s = std::min(screen_.x / canvas->referenceSize.x, screen_.y / canvas->referenceSize.y);
-        if (!(s > 0)) s = 1;
+        float s = canvasScale(*canvas, screen_);
         canvas->scale_ = s;
         m = Affine::translate({screen_.x / 2, screen_.y / 2}) * Affine::scale({s, -s});
         local = {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};

@@ -16,6 +16,7 @@ class Engine;
 class Object;
 class Graphic;
 class EventSystem;
+class Canvas;
 
 struct UiNode {
     Object* object = nullptr;
@@ -65,6 +66,9 @@ class UiSystem {
     Vec2 screenToLocal(const Object& object, Vec2 screen);
     Vec2 localToScreen(const Object& object, Vec2 local);
     Rect screenRectOf(const Object& object); // bounds in screen pixels, y down
+
+    // Pixels per reference unit of a root canvas on a screen of that size.
+    static float canvasScale(const Canvas& canvas, Vec2 screen);
 
   private:
     struct Entry {

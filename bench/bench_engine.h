@@ -1,0 +1,32 @@
+#pragma once
+// One engine over a scratch data folder, quiet logs, seed 1; the folder goes at the end.
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+struct BenchEngine {
+    BenchEngine() {
+        platform::setLogQuiet(true);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) std::abort();
+        dir = tmpl;
+        platform::EngineOptions o;
+        o.dataDir = dir;
+        o.seed = 1;
+        engine = std::make_unique<platform::Engine>(o);
+    }
+    ~BenchEngine() {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    BenchEngine(const BenchEngine&) = delete;
+    BenchEngine& operator=(const BenchEngine&) = delete;
+    std::filesystem::path dir;
+    std::unique_ptr<platform::Engine> engine;
+};

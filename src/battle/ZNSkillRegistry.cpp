@@ -1,0 +1,80 @@
+#include "battle/ZNSkillRegistry.h"
+
+#include "battle/ZNAttack.h"
+#include "platform/anim/sprite_renderer.h"
+#include "platform/engine/log.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+
+#include <algorithm>
+
+const std::array<std::string_view, ZNSkillRegistry::kSkillCount>& ZNSkillRegistry::keys() {
+    static constexpr std::array<std::string_view, kSkillCount> kKeys{
+        "Taunt",       "Block",       "Slash",         "Fireball", "Storm",         "EnergyBlast",
+        "Heal",        "Purify",      "GroupHeal",     "AOEArrow", "Shoot",         "FireArrow",
+        "Bless",       "Shield",      "Punish",        "Sneak",    "Hide",          "Poison",
+        "Drunk",       "Duel",        "Bullshit",      "Protect",  "Cure",          "Sleep",
+        "HeavenSword", "Immortality", "Revive",        "Weakness", "BackWay",       "DarkMonster",
+        "Focus",       "FistOfAnger", "FistOfJustice", "Encore",   "EsotericDance", "BadgerGame",
+        "Guardian",    "GoBallistic", "Therapeutic"};
+    return kKeys;
+}
+
+int ZNSkillRegistry::indexOf(std::string_view key) {
+    const auto& k = keys();
+    const auto it = std::find(k.begin(), k.end(), key);
+    return it == k.end() ? -1 : int(it - k.begin());
+}
+
+const TableRow* ZNSkillRegistry::row(std::string_view key) {
+    if (!table_.read()) table_ = ResourceTable::load("Data/skillTemplates");
+    for (const TableRow& r : table_)
+        if (r["key"] == key) return &r;
+    return nullptr;
+}
+
+void ZNSkillRegistry::applyTemplate(ZNBasicSkillController& skill, std::string_view key) {
+    const TableRow* r = row(key);
+    if (!r) {
+        platform::logWarning("skill templates: no row for \"", key, "\"");
+        return;
+    }
+    skill.skillIndex = r->getInteger("skillIndex");
+    skill.ConsumeMpPerLevel = r->getInteger("ConsumeMpPerLevel");
+    skill.ConsumeMpPerTime = r->getInteger("ConsumeMpPerTime");
+    skill.TargetTag = r->getString("TargetTag");
+    skill.isSkillOnlyUseForSelf = r->getInteger("isSkillOnlyUseForSelf") != 0;
+    skill.isPassive = r->getInteger("isPassive") != 0;
+    skill.useOnceTimePerFight = r->getInteger("useOnceTimePerFight") != 0;
+    skill.effectLastTime = r->getFloat("effectLastTime");
+    if (auto* img = skill.gameObject().getComponent<platform::Image>())
+        img->sprite = "Sprites/KVSkillIcon_assets/" + r->getString("icon");
+    const std::string bulletName = r->getString("bullet");
+    if (!bulletName.empty()) {
+        platform::Object& b = skill.engine().createObject("bullet", &skill.gameObject());
+        b.addComponent<platform::CanvasGroup>().alpha = 0;
+        b.addComponent<platform::SpriteRenderer>().sprite = "Sprites/KVBullet_assets/" + bulletName;
+        skill.bullet = &b;
+    }
+}
+
+bool ZNSkillRegistry::firstReport(std::string_view key) {
+    if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return false;
+    reported_.emplace_back(key);
+    return true;
+}
+
+platform::Object& ZNSkillRegistry::makeButton(platform::Engine& engine, platform::Object* parent,
+                                              const std::string& key) {
+    platform::Engine::BuildScope scope(engine);
+    platform::Object& o = engine.createObject(key, parent);
+    o.transform.isRect = true;
+    o.addComponent<platform::Image>();
+    o.addComponent<platform::Button>();
+    return o;
+}
+
+void registerBasicAttacks(platform::Engine& engine) {
+    ZNSkillRegistry::registerSkill<ZNAttack>(engine, std::string(ZNSkillRegistry::kKnightAttackKey));
+    ZNSkillRegistry::registerSkill<ZNAttack>(engine, std::string(ZNSkillRegistry::kEnemyAttackKey));
+}

@@ -1,0 +1,78 @@
+#include "town/KVRebornInfo.h"
+
+#include "battle/KVShowTopDownAnim.h"
+#include "foundations/NotificationCenter.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/text.h"
+#include "rules/ZNDataManager.h"
+#include "shell/UIEffectManager.h"
+#include "shell/ZNGameManager.h"
+#include "town/KVElfInfoPanel.h"
+#include "town/KVSharePanel.h"
+
+KVRebornInfoHooks& KVRebornInfoHooks::of(platform::Engine& engine) { return engine.state<KVRebornInfoHooks>(); }
+
+void KVRebornInfo::Awake() {
+    answer("CrystalNumberChanged", [this](const std::string&) { CrystalNumberChanged(); });
+    answer("ElfStoneNumberChanged", [this](const std::string&) { ElfStoneNumberChanged(); });
+}
+
+void KVRebornInfo::Start() {
+    auto& center = NotificationCenter::DefaultCenter();
+    center.AddObserver(*this, "CrystalNumberChanged");
+    center.AddObserver(*this, "ElfStoneNumberChanged");
+    CrystalNumberChanged();
+    ElfStoneNumberChanged();
+}
+
+void KVRebornInfo::CrystalNumberChanged() {
+    if (crystalNumText) crystalNumText->text = ZNDataManager::Instance().getCrystalNum().ToString();
+}
+
+void KVRebornInfo::ElfStoneNumberChanged() {
+    if (elfStoneNumText) elfStoneNumText->text = ZNDataManager::Instance().getElfStoneNum().ToString();
+}
+
+void KVRebornInfo::initRebornInfoPanel() {
+    auto& dm = ZNDataManager::Instance();
+    auto show = [](const platform::Ref<platform::Object>& o, bool on) {
+        if (o) o->setActive(on);
+    };
+    if (dm.GetDimension() == 0) {
+        ElfStoneNumberChanged();
+        show(elfStoneStore, false);
+        show(crystalTrans, false);
+        show(elfStoneTrans, dm.getElfStoneNum() > 0);
+        return;
+    }
+    show(elfStoneStore, true);
+    ElfStoneNumberChanged();
+    if (rebornTimesText)
+        rebornTimesText->text = ZNGameManager::T("RebornTimes") + std::to_string(dm.GetDimension());
+    auto& settings = *dm.settingData;
+    if (settings.FirstTimeShowRelicStore() == 0) {
+        settings.set_FirstTimeShowRelicStore(1);
+        settings.set_IsShowCrossTip(true);
+        startCoroutine(IEShowRelicStoreTut());
+    } else if (settings.FirstTimeShowShare() == 0) {
+        settings.set_FirstTimeShowShare(1);
+        if (KVSharePanel* card = sharePanel.get()) card->showSharePanel();
+    }
+}
+
+platform::Sequence KVRebornInfo::IEShowRelicStoreTut() {
+    co_await platform::waitSeconds(1.0f);
+    if (KVShowTopDownAnim* menu = topDownAnim.get(); menu && !menu->showState) menu->TopDownBtnTapped();
+    co_await platform::waitSeconds(1.0f);
+    KVRebornInfoHooks::of(engine()).startHighlight("tut_relic_store");
+}
+
+void KVRebornInfo::rebornStorebtnTapped() { KVRebornInfoHooks::of(engine()).rebornStorebtnTapped(*this); }
+
+void KVRebornInfo::openCalculator(bool crystals) {
+    KVElfInfoPanel* panel = rebornInfoPanel.get();
+    if (!panel) return;
+    panel->gameObject().transform.localScale = {1, 1};
+    UIEffectManager::Instance().showAnimFadeIn(panel->gameObject());
+    panel->initElfInfoPanel(crystals);
+}

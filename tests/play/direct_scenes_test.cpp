@@ -1,0 +1,35 @@
+// A scene the game starts in directly (--scene), without a change of scene before it,
+// answers the back key as it does when reached through the loading screen.
+#include "shell/KVAndroidBackController.h"
+#include "shell/YWPopoutController.h"
+#include "support/play_world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void reach(PlayWorld& w, const std::string& scene) {
+    for (int i = 0; i < 10 * 60 && w.activeScene() != scene; ++i) w.frames(1);
+    ASSERT_EQ(w.activeScene(), scene);
+}
+}  // namespace
+
+TEST(DirectStart, TheBackKeyInTheCastleTownGoesToTheTitle) {
+    PlayWorld w;
+    w.load("HomeScene");
+    EXPECT_NE(KVAndroidBackController::InstanceIfExists(), nullptr) << "from the scene's start";
+    w.advance(0.5f);  // the key's cool-down
+    w.pressBack();
+    reach(w, "Open");
+}
+
+TEST(DirectStart, TheBackKeyInALevelAsksToGoHome) {
+    PlayWorld w;
+    w.load("GameScene");
+    w.advance(0.5f);
+    w.pressBack();
+    w.advance(0.5f);
+    EXPECT_TRUE(w.shows("PopoutConfirmCon"));
+    EXPECT_TRUE(YWPopoutController::isShowingPopout());
+    w.tap("PopoutConfirmCon/AlertWindow/ConfirmButton");
+    reach(w, "HomeScene");
+}
