@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_size.h"
 #include "platform/ui/gallery.h"
 #include "platform/ui/ui_system.h"
+#include "shell/KVDebugManager.h"
 
 #include <SDL.h>
 
@@ -24,6 +25,13 @@ constexpr const char* kFirstScene = "Logo";
 void registerAll(platform::Engine& engine) {
     registerGame(engine);
     platform::registerUiGallery(engine);
+#if VANTORELS_DEV_TOOLS
+    // The developer test page's screen capture, drawn by the software renderer.
+    UIButtonTapped::capture() = [](platform::Engine& e, const std::filesystem::path& file) {
+        const platform::Vec2 size = platform::ui::kScreenshotSize;
+        return platform::sdl::renderToPng(e, int(size.x), int(size.y), file);
+    };
+#endif
 }
 
 // --screenshot: the frame after S seconds of a stepped clock, drawn by the software

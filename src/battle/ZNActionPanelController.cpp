@@ -31,11 +31,12 @@ void ZNActionPanelController::addBasicAttack() {
 ZNBasicSkillController* ZNActionPanelController::addSkill(const std::string& name, platform::Vec2 pos,
                                                           int id) {
     int index = ZNSkillRegistry::indexOf(name);
-    if (index < 0) {
+    const bool boss = index < 0 && ZNSkillRegistry::isBossKey(name);
+    if (index < 0 && !boss) {
         platform::logWarning("action panel: unknown skill \"", name, "\", made as Taunt");
         index = 0;
     }
-    const std::string_view key = ZNSkillRegistry::keys()[size_t(index)];
+    const std::string_view key = boss ? std::string_view(name) : ZNSkillRegistry::keys()[size_t(index)];
     const std::string path = ZNSkillRegistry::templatePath(key);
     if (!engine().resources().hasTemplate(path)) {
         if (ZNSkillRegistry::Instance().firstReport(key))

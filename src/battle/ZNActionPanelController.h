@@ -28,7 +28,7 @@ class ZNActionPanelController : public platform::Component {
     int heroId = 0;
 
     void initActionPanel(const std::vector<std::string>& skills, int heroId);
-    // One button for a key; a key outside the list makes Taunt's. None while the key's
+    // One button for a key; a key outside the career and boss lists makes Taunt's. None while the key's
     // skill is not built yet (logged once per key).
     ZNBasicSkillController* addSkill(const std::string& name, platform::Vec2 pos, int heroId);
     void DeactiveAllBtn();

@@ -153,6 +153,8 @@ public:
     // An enemy of a wave by its "enemy" row, scaled to the level played, facing left.
     void initEnemyController(int heroId);
     void initEnemy(int heroId);
+    // The panel of an enemy: a boss template's default action first, then the rest.
+    void initEnemyPanel(ZNActionPanelController& ap, int heroId);
     static Number getHpMultiplier(int demiension);
     static Number getStrMultiplier(int demiension);
 

@@ -1,11 +1,13 @@
 // An enemy's set-up: its "enemy" row scaled to the level played (EnemyScaling), its
 // figure facing left, its resistances and its drops.
+#include "battle/BossSkills.h"
 #include "battle/CharacterModelController.h"
 #include "battle/DDAManager.h"
 #include "battle/EnemyScaling.h"
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNEnemyController.h"
+#include "battle/ZNSkillRegistry.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
@@ -53,12 +55,24 @@ void ZNBattleUnit::initEnemyController(int heroId) {
     skills.clear();
     isFacingRight = false;
     initEnemy(heroId);
+    if (isBoss) skills = BossSkills::of(heroId);
     if (_enemyController) _enemyController->InitEnemyBasicProperties();
-    if (auto* ap = _apController.get()) ap->initActionPanel(skills, heroId);
+    if (auto* ap = _apController.get()) initEnemyPanel(*ap, heroId);
     if (auto* model = unit_model.get()) modelOriginLocalPos = model->transform.localPosition;
     const CharacterModelController* figure = unit_character_model.get();
     const CharacterModel* shown = figure ? figure->currentCharacterModel() : nullptr;
     if (shown && shown->isFinalBossModel) setShown(shadowImg, false);
+}
+
+// A boss template's first skill is the default action in place of the basic attack: a
+// panel that already holds a skill gets no basic attack.
+void ZNBattleUnit::initEnemyPanel(ZNActionPanelController& ap, int heroId) {
+    std::vector<std::string> rest = skills;
+    if (!rest.empty() && rest.front() != ZNSkillRegistry::kEnemyAttackKey) {
+        ap.addSkill(rest.front(), ap.skillPos.empty() ? platform::Vec2{} : ap.skillPos.front(), heroId);
+        rest.erase(rest.begin());
+    }
+    ap.initActionPanel(rest, heroId);
 }
 
 void ZNBattleUnit::initEnemy(int heroId) {

@@ -26,6 +26,10 @@ int ZNSkillRegistry::indexOf(std::string_view key) {
     return it == k.end() ? -1 : int(it - k.begin());
 }
 
+bool ZNSkillRegistry::isBossKey(std::string_view key) {
+    return std::find(kBossKeys.begin(), kBossKeys.end(), key) != kBossKeys.end();
+}
+
 const TableRow* ZNSkillRegistry::row(std::string_view key) {
     if (!table_.read()) table_ = ResourceTable::load("Data/skillTemplates");
     for (const TableRow& r : table_)

@@ -24,6 +24,9 @@ class ZNSkillRegistry : public platform::Singleton<ZNSkillRegistry> {
     static const std::array<std::string_view, kSkillCount>& keys();
     // The key's index, or -1 when the key is not one of the 39.
     static int indexOf(std::string_view key);
+    // The skills boss templates put on enemies' panels, outside the career list.
+    static constexpr std::array<std::string_view, 4> kBossKeys{"Rage", "BossAOE", "BossHeal", "BossShield"};
+    static bool isBossKey(std::string_view key);
     static std::string templatePath(std::string_view key) { return "Skills/" + std::string(key); }
 
     // "Skills/" + key: an object named after the key with a button, the icon image and

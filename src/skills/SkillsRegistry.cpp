@@ -1,18 +1,45 @@
 #include "skills/SkillsRegistry.h"
 
+#include "battle/DungeonDeathEffect.h"
 #include "battle/ZNSkillRegistry.h"
+#include "skills/FistOfAnger.h"
+#include "skills/FistOfJustice.h"
 #include "skills/KVAOEArrow.h"
+#include "skills/KVBackWay.h"
+#include "skills/KVBless.h"
 #include "skills/KVBlock.h"
+#include "skills/KVBossAOE.h"
+#include "skills/KVBossHeal.h"
+#include "skills/KVBossShield.h"
+#include "skills/KVBullshit.h"
+#include "skills/KVCure.h"
+#include "skills/KVDarkManster.h"
+#include "skills/KVDrunk.h"
+#include "skills/KVDuel.h"
+#include "skills/KVDungeonAddHp.h"
 #include "skills/KVEnergyBlast.h"
 #include "skills/KVFireArrow.h"
 #include "skills/KVFireball.h"
+#include "skills/KVFocus.h"
 #include "skills/KVGroupHeal.h"
 #include "skills/KVHeal.h"
+#include "skills/KVHeavenSword.h"
+#include "skills/KVHide.h"
+#include "skills/KVImmortality.h"
+#include "skills/KVPoison.h"
+#include "skills/KVProtect.h"
+#include "skills/KVPunish.h"
 #include "skills/KVPurify.h"
+#include "skills/KVRage.h"
+#include "skills/KVRevive.h"
+#include "skills/KVShield.h"
 #include "skills/KVShoot.h"
 #include "skills/KVSlash.h"
+#include "skills/KVSleep.h"
+#include "skills/KVSneak.h"
 #include "skills/KVStorm.h"
 #include "skills/KVTaunt.h"
+#include "skills/KVWeakness.h"
 
 void registerSkills(platform::Engine& engine) {
     ZNSkillRegistry::registerSkill<KVTaunt>(engine, "Taunt");
@@ -27,4 +54,30 @@ void registerSkills(platform::Engine& engine) {
     ZNSkillRegistry::registerSkill<KVAOEArrow>(engine, "AOEArrow");
     ZNSkillRegistry::registerSkill<KVShoot>(engine, "Shoot");
     ZNSkillRegistry::registerSkill<KVFireArrow>(engine, "FireArrow");
+    ZNSkillRegistry::registerSkill<KVBless>(engine, "Bless");
+    ZNSkillRegistry::registerSkill<KVShield>(engine, "Shield");
+    ZNSkillRegistry::registerSkill<KVPunish>(engine, "Punish");
+    ZNSkillRegistry::registerSkill<KVSneak>(engine, "Sneak");
+    ZNSkillRegistry::registerSkill<KVHide>(engine, "Hide");
+    ZNSkillRegistry::registerSkill<KVPoison>(engine, "Poison");
+    ZNSkillRegistry::registerSkill<KVDrunk>(engine, "Drunk");
+    ZNSkillRegistry::registerSkill<KVDuel>(engine, "Duel");
+    ZNSkillRegistry::registerSkill<KVBullshit>(engine, "Bullshit");
+    ZNSkillRegistry::registerSkill<KVProtect>(engine, "Protect");
+    ZNSkillRegistry::registerSkill<KVCure>(engine, "Cure");
+    ZNSkillRegistry::registerSkill<KVSleep>(engine, "Sleep");
+    ZNSkillRegistry::registerSkill<KVHeavenSword>(engine, "HeavenSword");
+    ZNSkillRegistry::registerSkill<KVImmortality>(engine, "Immortality");
+    ZNSkillRegistry::registerSkill<KVRevive>(engine, "Revive");
+    ZNSkillRegistry::registerSkill<KVWeakness>(engine, "Weakness");
+    ZNSkillRegistry::registerSkill<KVBackWay>(engine, "BackWay");
+    ZNSkillRegistry::registerSkill<KVDarkManster>(engine, "DarkMonster");
+    ZNSkillRegistry::registerSkill<KVFocus>(engine, "Focus");
+    ZNSkillRegistry::registerSkill<FistOfAnger>(engine, "FistOfAnger");
+    ZNSkillRegistry::registerSkill<FistOfJustice>(engine, "FistOfJustice");
+    ZNSkillRegistry::registerSkill<KVRage>(engine, "Rage");
+    ZNSkillRegistry::registerSkill<KVBossAOE>(engine, "BossAOE");
+    ZNSkillRegistry::registerSkill<KVBossHeal>(engine, "BossHeal");
+    ZNSkillRegistry::registerSkill<KVBossShield>(engine, "BossShield");
+    DungeonDeathEffect::registerHandler(&KVDungeonAddHp::onSpecialEnemyDeath);
 }

@@ -2,9 +2,11 @@
 // progress and counts, the video buttons and the top bar. Objects that tests and later
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
+#include "knights/KVHirePanelBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVSettingPanel.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
 #include "town/HomeSceneParts.h"
@@ -36,7 +38,9 @@ void buildHomeScene(platform::Engine& e) {
     buildRebirthWidgets(parts);
     buildSharePanel(parts);
     buildRebirthPanels(parts);
+    buildHirePanel(canvas);
     buildHomeTopBar(parts);
+    buildHomeBadges(parts);
     addPlaySceneSavers(e);
 }
 
@@ -170,4 +174,9 @@ void buildHomeVideoButtons(HomeSceneParts& p) {
     home.noviceBtn = nv.object();
 }
 
-void buildHomeTopBar(HomeSceneParts& p) { YWPlayerInfoController::build(p.canvas); }
+void buildHomeTopBar(HomeSceneParts& p) {
+    auto& bar = YWPlayerInfoController::build(p.canvas);
+    KVSettingPanel& settings = KVSettingPanel::build(p.canvas);
+    bar.settingPanelGP = settings;
+    p.home.settingPanelTorven = settings;
+}

@@ -19,6 +19,7 @@ void buildHomeBanner(HomeSceneParts& parts);
 void buildHomeInfo(HomeSceneParts& parts);
 void buildHomeVideoButtons(HomeSceneParts& parts);
 void buildHomeTopBar(HomeSceneParts& parts);
+void buildHomeBadges(HomeSceneParts& parts);
 void buildSharePanel(HomeSceneParts& parts);
 void buildRebirthWidgets(HomeSceneParts& parts);
 void buildRebirthPanels(HomeSceneParts& parts);

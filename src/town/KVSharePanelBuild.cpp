@@ -3,6 +3,7 @@
 #include "platform/anim/frame_cycler.h"
 #include "platform/engine/engine.h"
 #include "shell/ZNGameManager.h"
+#include "shell/ZNPageController.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeScene.h"
@@ -32,6 +33,21 @@ void buildUpgradePanel(ui::Node card, KVSharePanel& s) {
     ui::Node(close.gameObject()).at(0, -200);
     panel.active(false);
     s.upgradePanel = panel.object();
+}
+// The battle team by seat: six cells, each with a knight face and an empty-seat face.
+void buildShareLineUp(ui::Node heroes) {
+    auto& page = heroes.add<ZNPageController>();
+    for (int seat = 0; seat < ZNConstants::maxKnightBattleNum; ++seat) {
+        ui::Node cell = heroes.child("Seat" + std::to_string(seat)).size(150, 150).at(-400 + 160 * float(seat), 0);
+        auto& item = cell.add<ZNSingleItem>();
+        ui::Node knight = cell.child("KnightPanel").size(150, 150);
+        knight.image("Sprites/Share/seat_knight");
+        ui::Node empty = cell.child("EmptyPanel").size(150, 150);
+        empty.image("Sprites/Share/seat_empty");
+        item.knightPanel = knight.object();
+        item.emptyPanel = empty.object();
+        page.items.emplace_back(item);
+    }
 }
 } // namespace
 
@@ -64,6 +80,7 @@ void buildSharePanel(HomeSceneParts& p) {
     s.shareHintText = cardText(card, "ShareHint", -360, 30);
     ui::Node heroes = card.child("HeroList").size(950, 160).at(0, -480);
     s.heroList = heroes.object();
+    buildShareLineUp(heroes);
     ui::Node code = card.child("CodeImage").size(140, 140).at(400, -640);
     s.codeImg = code.image("Sprites/Share/code_gp");
     s.codeSps = {"Sprites/Share/code_gp", "Sprites/Share/code_cn"};

@@ -1,14 +1,23 @@
 #include "town/TownRegistry.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "shell/ZNPageController.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVRebornInfo.h"
+#include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
-    ZNHomeHooks::of(engine).initRebornInfoPanel.bind([](ZNHomeScene& home) {
+    auto& hooks = ZNHomeHooks::of(engine);
+    hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
+    });
+    // The kingdom card's line-up: the battle team by seat.
+    hooks.showHeroesToShare.bind([](KVSharePanel& card) {
+        if (platform::Object* list = card.heroList.get())
+            if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
     });
 }

@@ -1,6 +1,7 @@
 // The kingdom's words: its title by level and its dimension as a number word.
 #include "platform/engine/engine.h"
 #include "shell/ZNGameManager.h"
+#include "shell/KVSettingPanel.h"
 #include "town/ZNHomeScene.h"
 
 #include <algorithm>
@@ -20,16 +21,4 @@ std::string ZNHomeScene::getChar(int i) {
     return i >= 0 && i < 10 ? numerals[i] : std::to_string(i);
 }
 
-std::string ZNHomeScene::getKindomDimension(int d) {
-    if (platform::currentLanguage() == "English") return std::to_string(d) + " ";
-    if (d >= 1000 || d < 0) return std::to_string(d);
-    if (d < 10) return getChar(d);
-    std::string out;
-    if (d >= 100) out = getChar(d / 100) + "百";
-    const int r = d % 100;
-    if (r > 9)
-        out += getChar(r / 10) + "十" + (r % 10 != 0 ? getChar(r % 10) : "");
-    else if (r >= 1)
-        out += "零" + getChar(r);
-    return out;
-}
+std::string ZNHomeScene::getKindomDimension(int d) { return KVSettingPanel::getKindomDimension(d); }

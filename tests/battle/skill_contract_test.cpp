@@ -248,10 +248,12 @@ TEST_F(SkillContract, RegistryKeysUnknownAndUnbuiltSkills) {
     ZNBattleUnit& k = knight(0, 1);
     EXPECT_EQ(k._apController->addSkill("NoSuchSkill", {}, 0)->skillIndex, 0) << "an unknown key makes Taunt";
     EXPECT_EQ(log.count("NoSuchSkill"), 1);
-    // A paladin's skills are not built yet: no button, the basic attack stays, one line.
-    ZNBattleUnit& paladin = knight(4, 5);
-    ZNBattleUnit& other = knight(4, 5);
-    EXPECT_EQ(paladin._apController->skillGroups.size(), 1u);
+    EXPECT_EQ(k._apController->addSkill("BossAOE", {}, 0)->gameObject().name(), "BossAOE")
+        << "a boss key is outside the career list but known";
+    // A dancer's skills are not built yet: no button, the basic attack stays, one line.
+    ZNBattleUnit& dancer = knight(11, 5);
+    ZNBattleUnit& other = knight(11, 5);
+    EXPECT_EQ(dancer._apController->skillGroups.size(), 1u);
     EXPECT_NE(dynamic_cast<ZNAttack*>(other._apController->skillGroups[0].get()), nullptr);
-    EXPECT_EQ(log.count("\"Bless\" is not built yet"), 1);
+    EXPECT_EQ(log.count("\"Encore\" is not built yet"), 1);
 }

@@ -156,6 +156,7 @@ TEST(TownBadges, TheNovicePackFollowsTheTwelfthBadgeAndKnightCountsFollowTheirPo
     TownWorld t;
     ZNHomeScene& home = t.enter();
     auto& holder = t.world.object("HomeCanvas");
+    home.redDots.clear(); // stand-ins in place of the town's own badges
     std::vector<ReadyBadge*> badges;
     for (int i = 0; i < 12; ++i) {
         auto& b = holder.addComponent<ReadyBadge>();

@@ -40,7 +40,7 @@ std::string timestamp() {
     const int ms = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
-    char out[40];
+    char out[96];  // room for any int in each field, so the compiler can prove nothing is cut
     std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d.%03d", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
     return out;

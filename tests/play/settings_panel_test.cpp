@@ -1,0 +1,86 @@
+// The town's settings panel, reached from the top bar: the music switch, the statistics
+// and the one-time feedback reward.
+#include "data/GDEDataManager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/services/fake_services.h"
+#include "platform/services/local_device.h"
+#include "rules/ZNDataManager.h"
+#include "shell/KVSettingPanel.h"
+#include "shell/ZNGameManager.h"
+#include "support/play_world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const std::string kPanel = "HomeCanvas/SettingPanel";
+const std::string kWindow = kPanel + "/Window/";
+
+struct SettingsWorld {
+    PlayWorld w;
+    ZNDataManager& dm() { return ZNDataManager::Instance(); }
+    void openPanel() {
+        w.load("HomeScene");
+        w.advance(1);
+        w.tap("HomeCanvas/TopBar/SettingButton");
+        w.advance(0.5f);
+    }
+};
+} // namespace
+
+TEST(SettingsPanel, TheTopBarOpensItAndTheMusicSwitchStopsTheMusicAndIsSaved) {
+    SettingsWorld s;
+    s.dm().settingData->set_isMusicOn(true);
+    s.dm().settingData->set_IsDebug(true);
+    s.openPanel();
+    ASSERT_TRUE(s.w.object(kPanel).activeSelf());
+    EXPECT_TRUE(s.w.shows(kWindow + "DebugButton")) << "the debug button follows IsDebug";
+    EXPECT_FALSE(s.w.shows(kWindow + "BackHomeButton")) << "only in a level";
+    EXPECT_GT(s.w.audio().musicVolume, 0);
+    s.w.tap(kWindow + "MusicButton");
+    EXPECT_FALSE(s.dm().settingData->isMusicOn());
+    EXPECT_EQ(s.w.audio().musicVolume, 0);
+    ASSERT_TRUE(GDEDataManager::Save());
+    GDEDataManager::LoadModData();
+    EXPECT_FALSE(GDESettingData("settings").isMusicOn()) << "the switch is in the save";
+
+    s.w.tap(kWindow + "MusicButton");
+    EXPECT_GT(s.w.audio().musicVolume, 0);
+}
+
+TEST(SettingsPanel, StatisticsShowPlayTimeBattlesAndTheBestLevel) {
+    SettingsWorld s;
+    s.dm().settingData->set_battleTimes(12);
+    s.dm().playerData->set_kingdomName("Evergard");
+    s.openPanel();
+    s.dm().resetPlayerOnlineTime();
+    s.dm().ChangePlayerOnlineTime(90);
+    s.w.tap(kWindow + "PlayerInfoButton");
+    const std::string values = s.w.text(kPanel + "/PlayerInfoPanel/PlayerInfoText2");
+    EXPECT_EQ(values.substr(0, values.find('\n')), "1.5" + ZNGameManager::T("MINUTE"));
+    EXPECT_NE(values.find("\n12\n"), std::string::npos) << values;
+    EXPECT_EQ(s.w.text(kPanel + "/PlayerInfoPanel/KingdomNameInfo1"), "Evergard");
+}
+
+TEST(SettingsPanel, TheFeedbackRewardIsGivenOnce) {
+    SettingsWorld s;
+    s.dm().settingData->set_feedback(false);
+    s.openPanel();
+    const int gems = s.dm().GetGem();
+    s.w.tap(kWindow + "FeedbackButton");
+    s.w.advance(0.6f);
+    s.w.tap("PopoutConfirm/AlertWindow/OkayButton");
+    s.w.advance(0.6f);
+    EXPECT_EQ(s.dm().GetGem(), gems + 20);
+    EXPECT_TRUE(s.dm().settingData->feedback());
+    KVSettingPanel& panel = *s.w.engine().findObjectOfType<KVSettingPanel>();
+    EXPECT_FALSE(panel.FeedBackBtn->activeSelf());
+    EXPECT_EQ(s.w.fakes().device->openedUrls().size(), 1u);
+
+    panel.FeedBackBtn->setActive(true); // still reachable somehow
+    s.w.tap(kWindow + "FeedbackButton");
+    s.w.advance(0.6f);
+    EXPECT_FALSE(s.w.shows("PopoutConfirm")) << "no second alert";
+    EXPECT_EQ(s.dm().GetGem(), gems + 20);
+    EXPECT_EQ(s.w.fakes().device->openedUrls().size(), 2u) << "only the store page again";
+}
