@@ -131,10 +131,17 @@ bool GDEDataManager::InitFromText(std::string_view masterDataText) {
     return true;
 }
 
+void GDEDataManager::HoldSavesUntilRestart() { GDEState::current().savesHeld = true; }
+bool GDEDataManager::savesHeld() { return GDEState::current().savesHeld; }
+
 // Both copies are written on every save, each carrying the save's number and sum; a
 // copy that cannot be written stays behind the other at the next start.
 bool GDEDataManager::Save() {
     auto& st = GDEState::current();
+    if (st.savesHeld) {
+        platform::logInfo("GDE: not saved: a downloaded save waits for the restart");
+        return false;
+    }
     if (folderUnwritable()) {
         st.canSaveFile = false;
         return false;
@@ -154,7 +161,9 @@ bool GDEDataManager::Save() {
     return st.canSaveFile;
 }
 
-void GDEDataManager::SaveBackup() { writeBackup(modifiedDataPathBackup()); }
+void GDEDataManager::SaveBackup() {
+    if (!savesHeld()) writeBackup(modifiedDataPathBackup());
+}
 void GDEDataManager::SaveDownloadingBackup() { writeBackup(modifiedDataPathDownloadBackup()); }
 bool GDEDataManager::canSaveFile() { return GDEState::current().canSaveFile; }
 

@@ -38,6 +38,9 @@ public:
     // the result says which.
     static std::string GetSavedData();
     static bool SaveByCloudStoreData(std::string_view hexText);
+    // From now until the game restarts, Save and SaveBackup write nothing (and say so).
+    static void HoldSavesUntilRestart();
+    static bool savesHeld();
 
     static void ClearSaved();
 

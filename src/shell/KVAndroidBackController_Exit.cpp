@@ -5,6 +5,7 @@
 #include "platform/services/services.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVAndroidBackController.h"
+#include "shell/KVCloudUpload.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 
@@ -14,45 +15,6 @@ using Answer = YWPopoutController::PopoutWindowAlertActionType;
 namespace {
 KVAndroidBackController& controller() {
     return KVAndroidBackController::Instance();
-}
-
-// What the cloud record carries, taken on the main thread before the request goes.
-struct Upload {
-    std::string account, save, version;
-    int onlineTime = 0, gem = 0;
-    std::vector<std::pair<const char*, int>> settings;
-};
-
-Upload gather() {
-    auto& data = ZNDataManager::Instance();
-    auto& s = *data.settingData;
-    Upload u;
-    u.account = ZNGameManager::Instance().lastWQLoginAccount;
-    u.save = GDEDataManager::GetSavedData();
-    u.version = platform::Engine::current().services().device->appVersion();
-    u.onlineTime = data.GetPlayerOnlineTime();
-    u.gem = data.GetGem();
-    u.settings = {{"firstTimePass100", s.firstTimePass100()},
-                  {"firstTimePass500", s.firstTimePass500()},
-                  {"tut_reborn", s.tut_reborn()},
-                  {"tut_ending", s.tut_ending()},
-                  {"JobsLockState", s.JobsLockState()},
-                  {"ForgeLockState", s.ForgeLockState()},
-                  {"mainMissionProgress", s.mainMissionProgress()},
-                  {"tut_reborn_enter_congress", s.tut_reborn_enter_congress()}};
-    return u;
-}
-
-platform::CloudRecord fill(platform::CloudRecord record, const Upload& u) {
-    record.set("userName", u.account);
-    record.set("coin", 0);
-    record.set("onlineTime", u.onlineTime);
-    record.set("gem", u.gem);
-    record.set("GDEData", u.save);
-    for (const auto& [name, value] : u.settings)
-        record.set(name, value);
-    record.set("version", u.version);
-    return record;
 }
 } // namespace
 
@@ -99,42 +61,17 @@ void KVAndroidBackController::saveDataBeforeExit() {
 
 void KVAndroidBackController::uploadData() {
     showLoading();
-    platform::Engine& e = engine();
-    // Not owned here: the completions run on the store's own thread while it lives.
-    platform::CloudStore* cloud = e.services().cloud.get();
-    Upload u = gather();
-    // The completions run on the store's thread: they only fill and send the record and
-    // knock on the main thread, and are dropped if this controller is gone by then.
-    auto knock = [&e, life = std::weak_ptr<const bool>(lifeToken())](bool stored) {
-        e.inbox().post(life, [stored] {
-            auto* c = KVAndroidBackController::InstanceIfExists();
-            if (!c) return;
-            if (stored)
-                c->uploadDataSuccessFlag = true;
-            else
-                c->uploadFailed_ = true;
-        });
-    };
-    try {
-        cloud->find("gameData", "userName", platform::CloudValue(u.account),
-                    [cloud, u, knock](const platform::CloudResult& found,
-                                      std::vector<platform::CloudRecord> records) {
-                        if (!found.ok()) return knock(false);
-                        platform::CloudRecord record =
-                            records.empty() ? platform::CloudRecord("gameData") : std::move(records.front());
-                        try {
-                            cloud->save(fill(std::move(record), u),
-                                        [knock](const platform::CloudResult& saved, platform::CloudRecord) {
-                                            knock(saved.ok());
+    // Answers are dropped if this controller is gone by then.
+    bool started = KVCloudUpload::start(engine(), lifeToken(), KVCloudUpload::gather(ZNGameManager::Instance().lastWQLoginAccount),
+                                        [](bool stored) {
+                                            auto* c = KVAndroidBackController::InstanceIfExists();
+                                            if (!c) return;
+                                            if (stored)
+                                                c->uploadDataSuccessFlag = true;
+                                            else
+                                                c->uploadFailed_ = true;
                                         });
-                        } catch (const platform::CloudError&) {
-                            knock(false);
-                        }
-                    });
-    } catch (const platform::CloudError& err) {
-        platform::logWarning("the exit upload cannot start: ", err.what());
-        reportUploadFailure();
-    }
+    if (!started) reportUploadFailure();
 }
 
 void KVAndroidBackController::reportUploadFailure() {

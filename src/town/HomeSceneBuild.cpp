@@ -38,6 +38,7 @@ void buildHomeScene(platform::Engine& e) {
     buildRebirthWidgets(parts);
     buildSharePanel(parts);
     buildRebirthPanels(parts);
+    buildElfStore(parts);
     buildHirePanel(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);

@@ -23,3 +23,4 @@ void buildHomeBadges(HomeSceneParts& parts);
 void buildSharePanel(HomeSceneParts& parts);
 void buildRebirthWidgets(HomeSceneParts& parts);
 void buildRebirthPanels(HomeSceneParts& parts);
+void buildElfStore(HomeSceneParts& parts);

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/glitch_effect.h"
 #include "shell/ZNGameManager.h"
+#include "town/HomeBuildHelpers.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVCrossDimensionSubmitt.h"
 #include "town/KVElfInfoPanel.h"
@@ -20,22 +21,11 @@
 namespace ui = platform::ui;
 using platform::Color;
 using platform::TextAnchor;
+using homebuild::label;
+using homebuild::tapOn;
 
 namespace {
 constexpr int kRebornCanvasOrder = 800; // above the town, below the pop-outs
-
-template <class C> auto tapOn(C& c, void (C::*op)()) {
-    return [self = platform::Ref<C>(c), op] {
-        if (auto* p = self.get()) (p->*op)();
-    };
-}
-
-platform::Text& label(ui::Node parent, const char* name, std::string content, float x, float y, float size = 36,
-                      TextAnchor align = TextAnchor::MiddleLeft, platform::Vec2 box = {560, 60}) {
-    auto& t = ui::text(parent, name, std::move(content), size, align, Color::white(), box);
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
-}
 
 KVRelicPanel& buildRelicPanel(HomeSceneParts& p) {
     auto T = [](const char* term) { return ZNGameManager::T(term); };

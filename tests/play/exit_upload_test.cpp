@@ -64,6 +64,19 @@ TEST(ExitUpload, QuitsOnlyOnceTheSaveIsStored) {
     EXPECT_FALSE(ZNGameManager::Instance().isUploadingWQData);
 }
 
+// With no publisher account the record would go under an empty name that every player
+// shares: nothing is sent and the game stays.
+TEST(ExitUpload, NoAccountNoUpload) {
+    Exit t;
+    ZNGameManager::Instance().lastWQLoginAccount.clear();
+    t.askToQuitAndUpload();
+    t.settle();
+    EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Find), 0);
+    EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Save), 0);
+    EXPECT_TRUE(t.fakes.host->calls("exitWQ").empty());
+    EXPECT_EQ(t.world.text("PopoutConfirm/AlertWindow/MessageText"), ZNGameManager::T("OP_FAIL"));
+}
+
 // A failed or refused upload is reported and the game stays open, so nothing is lost.
 TEST(ExitUpload, AFailedUploadSaysSoAndStays) {
     struct Case {

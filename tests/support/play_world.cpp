@@ -30,12 +30,13 @@ int RecordingAudio::played(std::string_view clip) const {
     return n;
 }
 
-PlayWorld::PlayWorld(std::string edition) {
+PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.path() : options.dataDir) {
     sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) { log_.emplace_back(t); });
     platform::EngineOptions o;
-    o.dataDir = dir_.path();
+    o.dataDir = dataDir_;
     o.seed = 1;
-    o.edition = std::move(edition);
+    o.edition = std::move(options.edition);
+    if (options.makeServices) o.makeServices = std::move(options.makeServices);
     engine_ = std::make_unique<platform::Engine>(o);
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();

@@ -8,6 +8,7 @@
 #include "platform/ui/audio.h"
 #include "support/temp_dir.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,13 +42,20 @@ class RecordingAudio : public platform::AudioBackend {
 
 class PlayWorld {
   public:
-    explicit PlayWorld(std::string edition = {});
+    struct Options {
+        std::string edition;
+        std::filesystem::path dataDir; // empty: a fresh temporary folder
+        // Empty: the fakes. Other services leave fakes() unusable.
+        std::function<std::shared_ptr<platform::Services>(platform::Engine&)> makeServices;
+    };
+    explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
+    explicit PlayWorld(Options options);
     ~PlayWorld();
     PlayWorld(const PlayWorld&) = delete;
     PlayWorld& operator=(const PlayWorld&) = delete;
 
     platform::Engine& engine() { return *engine_; }
-    const std::filesystem::path& dataDir() const { return dir_.path(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     platform::FakeServices fakes() { return platform::fakesOf(engine_->services()); }
     RecordingAudio& audio() { return *audio_; }
 
@@ -82,6 +90,7 @@ class PlayWorld {
 
   private:
     TempDir dir_;
+    std::filesystem::path dataDir_;
     std::unique_ptr<platform::Engine> engine_;
     RecordingAudio* audio_ = nullptr;
     int sink_ = 0;

@@ -140,7 +140,9 @@ bool LocalCloudStore::loadUsers() {
             good = false;
             break;
         }
-        users.push_back({u["objectId"], u["userName"], u["email"], u["password"]});
+        // Accounts vouched for by a sign-in provider have no password.
+        std::string login = u.contains("login") && u["login"].is_string() ? u["login"].get<std::string>() : "";
+        users.push_back({u["objectId"], u["userName"], u["email"], u["password"], login});
     }
     if (!good) {
         if (!setAside(file, text ? "is damaged" : "cannot be read")) usersLoaded_ = false, usersUnusable_ = true;
@@ -154,7 +156,8 @@ bool LocalCloudStore::writeUsers(const std::vector<User>& users) {
     if (options_.folder.empty()) return true;
     json list = json::array();
     for (const auto& u : users)
-        list.push_back({{"objectId", u.objectId}, {"userName", u.userName}, {"email", u.email}, {"password", u.passwordHash}});
+        list.push_back({{"objectId", u.objectId}, {"userName", u.userName}, {"email", u.email},
+                        {"password", u.passwordHash}, {"login", u.providerLogin}});
     std::error_code ec;
     std::filesystem::create_directories(options_.folder, ec);
     return files::writeAtomic(usersFile(), json{{"users", std::move(list)}}.dump());

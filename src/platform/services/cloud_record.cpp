@@ -59,4 +59,18 @@ void CloudRecord::setStored(std::string objectId, std::chrono::system_clock::tim
     updatedAt_ = updatedAt;
 }
 
+void CloudStore::requestSmsCode(const std::string& phoneNumber, Done done) {
+    if (phoneNumber.empty()) throw CloudError("cloud store: an SMS code needs a phone number");
+    callFunction("requestSmsCode", {{"phone", phoneNumber}},
+                 [done = std::move(done)](const CloudResult& r, const nlohmann::json&) { done(r); });
+}
+
+void CloudStore::verifySmsCode(const std::string& phoneNumber, const std::string& code, VerifyDone done) {
+    if (phoneNumber.empty()) throw CloudError("cloud store: verifying needs a phone number");
+    callFunction("verifySmsCode", {{"phone", phoneNumber}, {"code", code}},
+                 [done = std::move(done)](const CloudResult& r, const nlohmann::json& result) {
+                     done(r, r.ok() && result.is_boolean() && result.get<bool>());
+                 });
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -86,10 +87,12 @@ public:
     using UserDone = std::function<void(const CloudResult&, CloudUser)>;
     using Done = std::function<void(const CloudResult&)>;
     using VerifyDone = std::function<void(const CloudResult&, bool verified)>;
+    using FunctionDone = std::function<void(const CloudResult&, nlohmann::json result)>;
 
     virtual ~CloudStore() = default;
 
-    // The records of the class whose field equals the value, oldest first.
+    // The records of the class whose field equals the value and that the caller may
+    // read, oldest first.
     virtual void find(const std::string& className, const std::string& field, const CloudValue& value,
                       FindDone done) = 0;
     // A new record is inserted; a found one is updated in its changed fields only. The
@@ -97,15 +100,24 @@ public:
     virtual void save(const CloudRecord& record, SaveDone done) = 0;
 
     // Sign-up logs the new user in. Records saved while a user is logged in belong to
-    // that user, and no other user may change them.
+    // that user: no other user may read or change them.
     virtual void signUp(const std::string& userName, const std::string& password, const std::string& email,
                         UserDone done) = 0;
     virtual void logIn(const std::string& userName, const std::string& password, UserDone done) = 0;
+    // Logs in the account that a sign-in provider vouches for with a token it issued
+    // (GamesService::identityToken); the account's user is made on its first log-in.
+    virtual void logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+                           UserDone done) = 0;
     virtual void logOut() = 0;
     virtual std::optional<CloudUser> currentUser() const = 0;
 
-    virtual void requestSmsCode(const std::string& phoneNumber, Done done) = 0;
-    virtual void verifySmsCode(const std::string& phoneNumber, const std::string& code, VerifyDone done) = 0;
+    // An operation the store runs itself, with named parameters; its completion gets the
+    // function's result.
+    virtual void callFunction(const std::string& name, const nlohmann::json& params, FunctionDone done) = 0;
+
+    // The SMS functions: "requestSmsCode" {phone}, "verifySmsCode" {phone, code} -> bool.
+    void requestSmsCode(const std::string& phoneNumber, Done done);
+    void verifySmsCode(const std::string& phoneNumber, const std::string& code, VerifyDone done);
 };
 
 }  // namespace platform

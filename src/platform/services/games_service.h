@@ -17,6 +17,9 @@ public:
     virtual bool signedIn() const = 0;
     virtual std::string userId() const = 0;      // empty while signed out
     virtual std::string userName() const = 0;    // empty while signed out
+    // A short-lived proof of the signed-in user's id that the cloud store accepts
+    // (CloudStore::logInWith); empty while signed out.
+    virtual std::string identityToken() const = 0;
 
     // Reports are dropped with a log line while signed out; done (may be empty) runs
     // on the main thread.

@@ -1,6 +1,8 @@
 #include "platform/services/local_cloud_store.h"
 
 #include "platform/engine/log.h"
+#include "platform/services/identity_token.h"
+#include "platform/services/json.h"
 #include "platform/services/password_hash.h"
 
 #include <algorithm>
@@ -100,12 +102,14 @@ void LocalCloudStore::find(const std::string& className, const std::string& fiel
     if (!validClassName(className)) throw CloudError("cloud store: not a class name: '" + className + "'");
     if (!validFieldName(field)) throw CloudError("cloud store: not a field name");
     auto forced = start(CloudOp::Find);
-    worker_->post([this, className, field, value, forced, done = std::move(done)] {
+    std::string caller = requester();
+    worker_->post([this, className, field, value, caller, forced, done = std::move(done)] {
         if (forced) return done(*forced, {});
         Table& t = table(className);
         if (t.unusable) return done(failed("the records of " + className + " cannot be read"), {});
         std::vector<CloudRecord> out;
         for (const auto& r : t.records) {
+            if (!r.owner.empty() && r.owner != caller) continue;  // another account's
             auto it = r.fields.find(field);
             if (it != r.fields.end() && sameValue(it->second, value)) out.push_back(toRecord(className, r));
         }
@@ -118,8 +122,7 @@ void LocalCloudStore::save(const CloudRecord& record, SaveDone done) {
     for (const auto& [name, v] : record.fields())
         if (!validFieldName(name)) throw CloudError("cloud store: not a field name");
     auto forced = start(CloudOp::Save);
-    std::string requester;
-    if (auto user = currentUser()) requester = user->objectId;
+    std::string requester = this->requester();
     long long now = nowMs();
     worker_->post([this, record, requester, now, forced, done = std::move(done)] {
         if (forced) return done(*forced, record);
@@ -165,7 +168,7 @@ void LocalCloudStore::signUp(const std::string& userName, const std::string& pas
         do id = randomHex(5);
         while (std::any_of(users_.begin(), users_.end(), [&](const User& u) { return u.objectId == id; }));
         auto next = users_;
-        next.push_back({id, userName, email, hashPassword(password, options_.passwordIterations)});
+        next.push_back({id, userName, email, hashPassword(password, options_.passwordIterations), ""});
         if (!writeUsers(next)) return done(failed("the users could not be written"), {});
         users_ = std::move(next);
         CloudUser user{id, userName, email};
@@ -206,43 +209,101 @@ std::optional<CloudUser> LocalCloudStore::currentUser() const {
     return current_;
 }
 
-void LocalCloudStore::requestSmsCode(const std::string& phoneNumber, Done done) {
-    if (phoneNumber.empty()) throw CloudError("cloud store: an SMS code needs a phone number");
-    auto forced = start(CloudOp::RequestSms);
-    long long now = nowMs();
-    worker_->post([this, phoneNumber, now, forced, done = std::move(done)] {
-        if (forced) return done(*forced);
-        if (!plausiblePhone(phoneNumber)) return done(failed("not a phone number"));
-        auto it = smsCodes_.find(phoneNumber);
-        long long wait = std::chrono::duration_cast<std::chrono::milliseconds>(options_.smsResendWait).count();
-        if (it != smsCodes_.end() && now - it->second.sentMs < wait) return done(failed("asked again too soon"));
-        thread_local std::mt19937 gen{std::random_device{}()};
-        char code[8];
-        std::snprintf(code, sizeof code, "%06d", std::uniform_int_distribution<int>(0, 999999)(gen));
-        smsCodes_[phoneNumber] = {code, now, 0};
-        if (options_.deliverSms) options_.deliverSms(phoneNumber, code);
-        logInfo("cloud store: SMS code sent to ", masked(phoneNumber));
-        done({});
+std::string LocalCloudStore::requester() const {
+    std::lock_guard lock(userMutex_);
+    return current_ ? current_->objectId : std::string();
+}
+
+void LocalCloudStore::setCurrent(const User& u) {
+    std::lock_guard lock(userMutex_);
+    current_ = CloudUser{u.objectId, u.userName, u.email};
+}
+
+void LocalCloudStore::logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+                                UserDone done) {
+    if (provider.empty() || accountId.empty()) throw CloudError("cloud store: log-in needs a provider and an account");
+    auto forced = start(CloudOp::LogInWith);
+    long long now = nowMs() / 1000;
+    worker_->post([this, provider, accountId, token, now, forced, done = std::move(done)] {
+        if (forced) return done(*forced, {});
+        if (provider != kGamesProvider || !checkIdentityToken(options_.identityKey, accountId, token, now))
+            return done(failed("the sign-in could not be confirmed"), {});
+        if (!loadUsers()) return done(failed("the users cannot be read"), {});
+        std::string login = provider + ":" + accountId;
+        for (const auto& u : users_)
+            if (u.providerLogin == login) {
+                setCurrent(u);
+                return done({}, CloudUser{u.objectId, u.userName, u.email});
+            }
+        std::string id;
+        do id = randomHex(5);
+        while (std::any_of(users_.begin(), users_.end(), [&](const User& u) { return u.objectId == id; }));
+        auto next = users_;
+        next.push_back({id, randomHex(8), "", "", login});
+        if (!writeUsers(next)) return done(failed("the users could not be written"), {});
+        users_ = std::move(next);
+        setCurrent(users_.back());
+        done({}, CloudUser{users_.back().objectId, users_.back().userName, ""});
     });
 }
 
-void LocalCloudStore::verifySmsCode(const std::string& phoneNumber, const std::string& code, VerifyDone done) {
-    if (phoneNumber.empty()) throw CloudError("cloud store: verifying needs a phone number");
-    auto forced = start(CloudOp::VerifySms);
+void LocalCloudStore::defineFunction(const std::string& name, Function fn) { functions_[name] = std::move(fn); }
+
+void LocalCloudStore::callFunction(const std::string& name, const nlohmann::json& params, FunctionDone done) {
+    CloudOp op = name == "requestSmsCode" ? CloudOp::RequestSms
+                 : name == "verifySmsCode" ? CloudOp::VerifySms
+                                           : CloudOp::Function;
+    if (op == CloudOp::Function && !functions_.count(name)) throw CloudError("cloud store: no function '" + name + "'");
+    if (!params.is_object()) throw CloudError("cloud store: function parameters must be an object");
+    auto forced = start(op);
     long long now = nowMs();
-    worker_->post([this, phoneNumber, code, now, forced, done = std::move(done)] {
-        if (forced) return done(*forced, false);
-        auto it = smsCodes_.find(phoneNumber);
-        long long life = std::chrono::duration_cast<std::chrono::milliseconds>(options_.smsCodeLife).count();
-        if (it == smsCodes_.end() || now - it->second.sentMs > life) return done({}, false);
-        if (it->second.code != code) {
-            // A code can be guessed at only a few times before it is spent.
-            if (++it->second.wrongTries >= kSmsWrongTries) smsCodes_.erase(it);
-            return done({}, false);
+    std::string caller = requester();
+    worker_->post([this, name, op, params, now, caller, forced, done = std::move(done)] {
+        if (forced) return done(*forced, nullptr);
+        std::string phone = jsonText(params, "phone");
+        if (op == CloudOp::RequestSms) {
+            auto r = sendSms(phone, now);
+            return done(r, r.ok() ? nlohmann::json(true) : nlohmann::json());
         }
-        smsCodes_.erase(it);
-        done({}, true);
+        if (op == CloudOp::VerifySms) {
+            bool verified = false;
+            auto r = checkSms(phone, jsonText(params, "code"), now, verified);
+            return done(r, verified);
+        }
+        nlohmann::json result;
+        auto r = functions_.at(name)(params, caller, result);
+        done(r, std::move(result));
     });
+}
+
+CloudResult LocalCloudStore::sendSms(const std::string& phone, long long now) {
+    if (!plausiblePhone(phone)) return failed("not a phone number");
+    auto it = smsCodes_.find(phone);
+    long long wait = std::chrono::duration_cast<std::chrono::milliseconds>(options_.smsResendWait).count();
+    if (it != smsCodes_.end() && now - it->second.sentMs < wait) return failed("asked again too soon");
+    thread_local std::mt19937 gen{std::random_device{}()};
+    char code[8];
+    std::snprintf(code, sizeof code, "%06d", std::uniform_int_distribution<int>(0, 999999)(gen));
+    smsCodes_[phone] = {code, now, 0};
+    if (options_.deliverSms) options_.deliverSms(phone, code);
+    logInfo("cloud store: SMS code sent to ", masked(phone));
+    return {};
+}
+
+CloudResult LocalCloudStore::checkSms(const std::string& phone, const std::string& code, long long now, bool& verified) {
+    verified = false;
+    if (phone.empty()) return failed("verifying needs a phone number");
+    auto it = smsCodes_.find(phone);
+    long long life = std::chrono::duration_cast<std::chrono::milliseconds>(options_.smsCodeLife).count();
+    if (it == smsCodes_.end() || now - it->second.sentMs > life) return {};
+    if (it->second.code != code) {
+        // A code can be guessed at only a few times before it is spent.
+        if (++it->second.wrongTries >= kSmsWrongTries) smsCodes_.erase(it);
+        return {};
+    }
+    smsCodes_.erase(it);
+    verified = true;
+    return {};
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 
 namespace platform {
 
-enum class CloudOp { Find, Save, SignUp, LogIn, RequestSms, VerifySms };
+enum class CloudOp { Find, Save, SignUp, LogIn, RequestSms, VerifySms, LogInWith, Function };
 
 struct LocalCloudOptions {
     std::filesystem::path folder;  // empty: memory only
@@ -29,7 +29,12 @@ struct LocalCloudOptions {
     int passwordIterations = 100000;
     std::chrono::seconds smsResendWait{60};
     std::chrono::seconds smsCodeLife{600};
+    // The key under which the games service signs its identity tokens; the only
+    // provider taken is kGamesProvider. Empty: nobody logs in that way.
+    std::string identityKey;
 };
+
+constexpr const char* kGamesProvider = "games";
 
 class LocalCloudStore : public CloudStore {
 public:
@@ -41,13 +46,17 @@ public:
     void signUp(const std::string& userName, const std::string& password, const std::string& email,
                 UserDone done) override;
     void logIn(const std::string& userName, const std::string& password, UserDone done) override;
+    void logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+                   UserDone done) override;
     void logOut() override;
     std::optional<CloudUser> currentUser() const override;
-    void requestSmsCode(const std::string& phoneNumber, Done done) override;
-    void verifySmsCode(const std::string& phoneNumber, const std::string& code, VerifyDone done) override;
+    void callFunction(const std::string& name, const nlohmann::json& params, FunctionDone done) override;
 
     void waitIdle() { worker_->waitIdle(); }
     int requestCount(CloudOp op) const { return counts_[static_cast<int>(op)].load(); }
+    // Functions a store of this kind runs besides the SMS ones; runs on the worker thread.
+    using Function = std::function<CloudResult(const nlohmann::json& params, const std::string& caller, nlohmann::json& result)>;
+    void defineFunction(const std::string& name, Function fn);
     void setDelay(std::chrono::milliseconds delay) { worker_->setDelay(delay); }
 
     static bool validClassName(std::string_view name);
@@ -71,6 +80,7 @@ private:
     };
     struct User {
         std::string objectId, userName, email, passwordHash;
+        std::string providerLogin;  // "<provider>:<account id>", or empty
     };
     struct SmsCode {
         std::string code;
@@ -79,6 +89,10 @@ private:
     };
 
     std::optional<CloudResult> start(CloudOp op);
+    std::string requester() const;
+    void setCurrent(const User& u);
+    CloudResult sendSms(const std::string& phone, long long now);
+    CloudResult checkSms(const std::string& phone, const std::string& code, long long now, bool& verified);
     long long nowMs() const;
     Table& table(const std::string& className);
     bool writeTable(const std::string& className, const std::vector<Record>& records);
@@ -98,7 +112,8 @@ private:
     std::map<std::string, SmsCode> smsCodes_;  // worker thread only
     mutable std::mutex userMutex_;
     std::optional<CloudUser> current_;
-    std::atomic<int> counts_[6] = {};
+    std::atomic<int> counts_[8] = {};
+    std::map<std::string, Function> functions_;  // defined before any request
     std::unique_ptr<Worker> worker_;  // last: goes first, finishing queued requests
 };
 

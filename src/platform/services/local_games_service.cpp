@@ -2,6 +2,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/services/identity_token.h"
 #include "platform/services/password_hash.h"
 
 #include <nlohmann/json.hpp>
@@ -82,6 +83,26 @@ std::string LocalGamesService::userId() const {
 std::string LocalGamesService::userName() const {
     std::lock_guard lock(mutex_);
     return signedIn_ ? std::string("Local Player") : std::string();
+}
+
+std::string LocalGamesService::identityToken() const {
+    std::lock_guard lock(mutex_);
+    if (!signedIn_ || identityKey_.empty()) return {};
+    auto now = now_ ? now_() : std::chrono::system_clock::now();
+    long long unix = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    return issueIdentityToken(identityKey_, userId_, unix + kIdentityTokenMaxLife);
+}
+
+void LocalGamesService::setIdentityKey(std::string key, std::function<std::chrono::system_clock::time_point()> now) {
+    std::lock_guard lock(mutex_);
+    identityKey_ = std::move(key);
+    now_ = std::move(now);
+}
+
+void LocalGamesService::setUserId(std::string id) {
+    std::lock_guard lock(mutex_);
+    userId_ = std::move(id);
+    persist();
 }
 
 void LocalGamesService::reportScore(const std::string& leaderboardId, long long score, Done done) {

@@ -5,6 +5,7 @@
 #include "platform/services/games_service.h"
 #include "platform/services/main_thread.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -23,6 +24,7 @@ public:
     bool signedIn() const override;
     std::string userId() const override;
     std::string userName() const override;
+    std::string identityToken() const override;
     void reportScore(const std::string& leaderboardId, long long score, Done done = {}) override;
     void reportProgress(const std::string& achievementId, double percent, Done done = {}) override;
     void showLeaderboards() override;
@@ -30,6 +32,10 @@ public:
 
     void setScreenHook(ScreenHook hook);
     void setSignInResult(bool succeeds);
+    // The key shared with the cloud store, and the clock the tokens' expiry follows.
+    void setIdentityKey(std::string key, std::function<std::chrono::system_clock::time_point()> now = {});
+    // The player this device signs in as (kept in the file).
+    void setUserId(std::string id);
     std::map<std::string, long long> scores() const;
     std::map<std::string, double> achievements() const;
     int screensShown() const;
@@ -49,13 +55,16 @@ private:
     std::map<std::string, long long> scores_;
     std::map<std::string, double> achievements_;
     ScreenHook hook_;
+    std::string identityKey_;
+    std::function<std::chrono::system_clock::time_point()> now_;
     int screensShown_ = 0;
 };
 
 // For tests: in memory, answers on the current engine's main thread.
 class FakeGamesService final : public LocalGamesService {
 public:
-    FakeGamesService() : LocalGamesService({}, postToCurrentEngine()) {}
+    // Signs its tokens with the key the fake cloud store takes (fake_cloud_store.h).
+    FakeGamesService() : LocalGamesService({}, postToCurrentEngine()) { setIdentityKey("fake-identity-key"); }
 };
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/services/services.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/engine/quit_signal.h"
 #include "platform/services/curl_http.h"
 #include "platform/services/fake_services.h"
+#include "platform/services/password_hash.h"
+#include "platform/services/server_cloud_store.h"
 
 #include <fstream>
 
@@ -15,6 +18,14 @@ constexpr const char* kCloudDelaySetting = "cloud.delayMs";
 constexpr int kCloudDelayDefault = 150;
 constexpr const char* kHostAccountSetting = "host.accountId";
 constexpr const char* kHostAccountDefault = "desktop-account";
+// "local" keeps the cloud records in the data folder; "server" speaks to cloud.serverUrl.
+constexpr const char* kCloudBackendSetting = "cloud.backend";
+constexpr const char* kCloudServerUrlSetting = "cloud.serverUrl";
+constexpr const char* kCloudAppIdSetting = "cloud.appId";
+constexpr const char* kCloudAppIdDefault = "vantorels";
+// The key the games service and the cloud store share for identity tokens. Made at
+// random on first use, so no two installations share a built-in one.
+constexpr const char* kIdentityKeySetting = "games.identityKey";
 
 std::filesystem::path fileIn(const Engine& engine, const char* name) {
     return engine.dataFolder().writable() ? engine.dataFolder().file(name) : std::filesystem::path();
@@ -27,8 +38,27 @@ void writeSmsOutbox(const std::filesystem::path& file, const std::string& phone,
     out << "to " << phone << ": your verification code is " << code << '\n';
 }
 
-std::shared_ptr<CloudStore> desktopCloud(Engine& engine) {
+std::string identityKey(Engine& engine) {
+    auto& settings = engine.settings();
+    std::string key = settings.getString(kIdentityKeySetting, "");
+    if (key.empty()) {
+        key = randomHex(32);
+        settings.setString(kIdentityKeySetting, key);
+        settings.save();
+    }
+    return key;
+}
+
+std::shared_ptr<CloudStore> desktopCloud(Engine& engine, const std::shared_ptr<Http>& http) {
+    auto& settings = engine.settings();
+    if (settings.getString(kCloudBackendSetting, "local") == "server") {
+        ServerCloudOptions so{settings.getString(kCloudServerUrlSetting, ""),
+                              settings.getString(kCloudAppIdSetting, kCloudAppIdDefault)};
+        if (so.serverUrl.empty()) logWarning("cloud store: ", kCloudServerUrlSetting, " is not set; requests will fail");
+        return std::make_shared<ServerCloudStore>(http, std::move(so));
+    }
     LocalCloudOptions o;
+    o.identityKey = identityKey(engine);
     auto folder = fileIn(engine, "cloud");
     o.folder = folder;
     o.delay = std::chrono::milliseconds(std::max(0, engine.settings().getInt(kCloudDelaySetting, kCloudDelayDefault)));
@@ -44,11 +74,13 @@ std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
     auto s = std::make_shared<Services>();
     auto quit = [&engine] { quitRun(engine); };
     s->http = std::make_shared<CurlHttp>();
-    s->cloud = desktopCloud(engine);
+    s->cloud = desktopCloud(engine, s->http);
     s->analytics = std::make_shared<JsonLinesAnalytics>(fileIn(engine, "analytics.jsonl"), [&engine] { return engine.clock().now(); });
     s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"));
     s->adverts = std::make_shared<LocalAdverts>();
-    s->games = std::make_shared<LocalGamesService>(fileIn(engine, "games_service.json"), postTo(engine));
+    auto games = std::make_shared<LocalGamesService>(fileIn(engine, "games_service.json"), postTo(engine));
+    games->setIdentityKey(identityKey(engine), [&engine] { return engine.clock().now(); });
+    s->games = games;
     s->host = std::make_shared<DesktopHost>(
         postTo(engine),
         [&engine](const std::string& object, const std::string& method, const std::string& arg) {

@@ -59,12 +59,13 @@ TEST(EmbeddedCloudStore, RecordsAndUsersSurviveARestartWithoutThePassword) {
     EXPECT_NE(users.find("pbkdf2-sha256$"), std::string::npos);
 
     LocalCloudStore again(embedded(dir / "cloud"));
+    EXPECT_TRUE(findNow(again, "gameData", "userName", std::string("player1")).records.empty());  // not logged in
+    EXPECT_TRUE(logInNow(again, "player1", "correct horse").result.ok());
     auto found = findNow(again, "gameData", "userName", std::string("player1")).records;
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].objectId(), id);
     EXPECT_EQ(found[0].getText("version"), "1.10.0");
     EXPECT_EQ(found[0].getInt("onlineTime"), 123456789012LL);
-    EXPECT_TRUE(logInNow(again, "player1", "correct horse").result.ok());
     // The record belongs to player1 after the restart as well.
     again.logOut();
     ASSERT_TRUE(signUpNow(again, "player2", "pw").result.ok());

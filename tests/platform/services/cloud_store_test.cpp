@@ -36,14 +36,6 @@ protected:
     std::unique_ptr<LocalCloudStore> store_;
 };
 
-CloudRecord gameData(const std::string& user) {
-    CloudRecord r("gameData");
-    r.set("userName", user);
-    r.set("GDEData", "00ff");
-    r.set("gem", 12);
-    return r;
-}
-
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Forms, CloudContract, ::testing::Values(StoreKind{"embedded", true}, StoreKind{"fake", false}),
@@ -78,14 +70,15 @@ TEST_P(CloudContract, FindsByOneFieldAndUpdatesOnlyTheChangedFields) {
     EXPECT_EQ(findNow(*store_, "gameData", "gem", 12).records.size(), 1u);  // bob
 }
 
-TEST_P(CloudContract, AnAccountCannotOverwriteAnotherAccountsRecord) {
+TEST_P(CloudContract, AnAccountCanNeitherFindNorOverwriteAnotherAccountsRecord) {
     ASSERT_TRUE(signUpNow(*store_, "userA", "pw-a").result.ok());
     auto mine = saveNow(*store_, gameData("A"));
     ASSERT_TRUE(mine.result.ok());
     store_->logOut();
 
     ASSERT_TRUE(signUpNow(*store_, "userB", "pw-b").result.ok());
-    CloudRecord theirs = findNow(*store_, "gameData", "userName", std::string("A")).records.at(0);
+    EXPECT_TRUE(findNow(*store_, "gameData", "userName", std::string("A")).records.empty());
+    CloudRecord theirs = mine.record;  // known by its id all the same
     theirs.set("GDEData", "stolen");
     auto refused = saveNow(*store_, theirs);
     EXPECT_FALSE(refused.result.ok());
@@ -103,6 +96,7 @@ TEST_P(CloudContract, AnAccountCannotOverwriteAnotherAccountsRecord) {
     store_->logOut();
     auto open = saveNow(*store_, gameData("nobody")).record;
     ASSERT_TRUE(logInNow(*store_, "userB", "pw-b").result.ok());
+    EXPECT_EQ(findNow(*store_, "gameData", "userName", std::string("nobody")).records.size(), 1u);
     open.set("gem", 1);
     EXPECT_TRUE(saveNow(*store_, open).result.ok());
 }

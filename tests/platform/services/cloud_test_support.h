@@ -43,3 +43,12 @@ inline UserAnswer logInNow(platform::CloudStore& s, const std::string& name, con
     s.logIn(name, password, [&](const platform::CloudResult& r, platform::CloudUser u) { p.set_value({r, std::move(u)}); });
     return p.get_future().get();
 }
+
+// A small "gameData" record of that user: the save "00ff" and 12 gems.
+inline platform::CloudRecord gameData(const std::string& user) {
+    platform::CloudRecord r("gameData");
+    r.set("userName", user);
+    r.set("GDEData", "00ff");
+    r.set("gem", 12);
+    return r;
+}

@@ -1,0 +1,29 @@
+// Cloud code: who owns a "gameData" record, and the SMS login codes.
+'use strict';
+const sms = require('./sms');
+
+// A new record belongs to the account that saves it, which alone may read or change it.
+Parse.Cloud.beforeSave('gameData', request => {
+  if (request.master) return;
+  const user = request.user;
+  if (!user) throw new Parse.Error(Parse.Error.SESSION_MISSING, 'log in first');
+  const record = request.object;
+  if (!request.original) {
+    record.set('owner', user);
+    const acl = new Parse.ACL();
+    acl.setReadAccess(user, true);
+    acl.setWriteAccess(user, true);
+    record.setACL(acl);
+    return;
+  }
+  const owner = request.original.get('owner');
+  if (!owner || owner.id !== user.id) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'the record belongs to another account');
+  }
+  if (record.dirty('owner') || record.dirty('ACL')) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'the owner of a record does not change');
+  }
+});
+
+Parse.Cloud.define('requestSmsCode', request => sms.requestCode(request.params.phone));
+Parse.Cloud.define('verifySmsCode', request => sms.verifyCode(request.params.phone, request.params.code));
