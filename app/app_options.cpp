@@ -26,6 +26,7 @@ const char* appUsage() {
            "  --scene NAME          start in scene NAME instead of the first scene\n"
            "  --data-dir DIR        keep the save, settings and log in DIR\n"
            "  --edition NAME        run as edition NAME (GP, IOS, OFFICIAL, TAPTAP, ADSONLY, TORVEN)\n"
+           "  --seed N              seed the generator with N, so a headless run repeats\n"
            "  --screenshot FILE     render one frame to FILE (PNG) and exit\n"
            "  --seconds S           with --screenshot: the frame after S seconds\n"
            "  --help                show this text\n"
@@ -62,6 +63,14 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 error = "--seconds needs a number of seconds, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            int seed = 0;
+            if (!toInt(v, seed)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = uint32_t(seed);
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {

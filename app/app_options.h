@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ struct AppOptions {
     std::string edition;
     std::string screenshot;
     float seconds = 0;
+    std::optional<uint32_t> seed;  // the generator's seed; none: from the clock
     bool help = false;
     bool version = false;
 };

@@ -38,7 +38,7 @@ void registerAll(platform::Engine& engine) {
 // renderer. A fixed seed and a fixed wall clock make it the same on every run.
 int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
     eo.testClock = true;
-    eo.seed = 1;
+    if (!eo.seed) eo.seed = 1;
     platform::Engine engine(eo);
     registerAll(engine);
     std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
@@ -87,6 +87,7 @@ int run(const AppOptions& opt) {
         opt.dataDir.empty() ? platform::DataFolder::defaultPath() : std::filesystem::path(opt.dataDir);
     eo.edition = opt.edition;
     eo.headless = opt.headless;
+    eo.seed = opt.seed;
     auto lock = lockDataFolder(eo.dataDir);
     if (!lock) return 1;
     if (!opt.screenshot.empty()) return screenshot(opt, eo);  // the fakes: nothing leaves the run

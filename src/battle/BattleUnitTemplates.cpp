@@ -12,6 +12,8 @@
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/world.h"
 #include "shell/KVKnightGemController.h"
 
 #include <string>
@@ -182,10 +184,20 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
         stats.addComponent<ZNHeroController>();
     else
         buildDrops(stats.addComponent<ZNEnemyController>(), root);
-    Object& panel = engine.createObject("ActionPanel", &root);
-    panel.addComponent<ZNActionPanelController>()._Battle = &unit;
-    panel.transform.isRect = true;
-    panel.addComponent<platform::CanvasGroup>().alpha = 0;
+    // The skill row: a canvas of its own that the turn engine moves to the bottom of the
+    // field at the unit's turn.
+    ui::Node panelNode = ui::node(root, "ActionPanel").size(400, 120).scale(0.01f);
+    panelNode.add<platform::Canvas>().overrideSorting = true;
+    Object& panel = panelNode.object();
+    auto& apc = panel.addComponent<ZNActionPanelController>();
+    apc._Battle = &unit;
+    apc.skillPos = {{130, 0}, {260, 0}, {390, 0}};
+    auto& panelGroup = panel.addComponent<platform::CanvasGroup>();
+    panelGroup.alpha = 0;
+    panelGroup.interactable = false;
+    // Taps on the unit: the turn engine's ray looks for this box on the unit layer.
+    root.layer = platform::layers::add(engine, std::string(BattleUnitTemplates::kUnitLayer));
+    root.addComponent<platform::BoxCollider2D>().size = kind == Kind::Boss ? Vec2{2.0f, 2.4f} : Vec2{1.0f, 1.4f};
 
     Object& gold = engine.createObject("Gold", &root);
     auto& goldController = gold.addComponent<ZNGoldController>();
@@ -196,6 +208,7 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
     const float size = kind == Kind::Boss ? 2.0f : 1.0f;
     Object& model = hero ? engine.createObject("unit_model", &root)
                          : shape(root, "unit_model", {size * 0.8f, size}, Color::rgba8(190, 80, 70), true);
+    model.addComponent<platform::CanvasGroup>();
     unit.unit_model = &model;
     Object& figure = engine.createObject("unit_character_model", &model);
     unit.unit_character_model = &figure.addComponent<CharacterModelController>();

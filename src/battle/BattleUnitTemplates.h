@@ -11,6 +11,7 @@ struct BattleUnitTemplates {
     static constexpr const char* kHero = "Battle/HeroUnit";
     static constexpr const char* kEnemy = "Battle/EnemyUnit";
     static constexpr const char* kBoss = "Battle/BossUnit";
+    static constexpr const char* kUnitLayer = "Unit";  // the layer taps on units look at
 };
 
 void registerBattleUnitTemplates(platform::Engine& engine);

@@ -71,17 +71,3 @@ void ZNActionPanelController::chooseASkillFromSkillGroup() {
     }
 }
 
-void ZNActionPanelController::hideActionPanel() {
-    if (_battleManager) _battleManager->hideSkillDetail();
-    if (auto* group = gameObject().getComponent<platform::CanvasGroup>()) {
-        group->alpha = 0;
-        group->interactable = false;
-    }
-}
-
-void ZNActionPanelController::hideEnemyActionPanel() {
-    if (auto* group = gameObject().getComponent<platform::CanvasGroup>()) {
-        group->alpha = 0;
-        group->interactable = false;
-    }
-}

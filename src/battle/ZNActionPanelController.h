@@ -32,6 +32,10 @@ class ZNActionPanelController : public platform::Component {
     // skill is not built yet (logged once per key).
     ZNBasicSkillController* addSkill(const std::string& name, platform::Vec2 pos, int heroId);
     void DeactiveAllBtn();
+    // At the unit's turn: refreshes the skills and, for a knight, fades the panel in and
+    // taps the default skill. An enemy's panel stays invisible.
+    void showActionPanel();
+    void refreshSKillsState();
     void hideActionPanel();
     void hideEnemyActionPanel();
     // The basic attack, or the first later skill that is affordable, not passive and
@@ -39,6 +43,9 @@ class ZNActionPanelController : public platform::Component {
     void chooseASkillFromSkillGroup();
 
   private:
+    float showAndHideTime = 0.01f;
+    // The turn engine above the panel, else its unit's.
+    ZNBattleManager* turnEngine() const;
     void addBasicAttack();
     static bool isRareKnightId(int id) { return id >= 10000001 && id <= 10000007; }
 };

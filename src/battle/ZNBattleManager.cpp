@@ -1,9 +1,23 @@
 #include "battle/ZNBattleManager.h"
 
 #include "battle/DDAManager.h"
+#include "battle/ZNActionBarManager.h"
+#include "battle/ZNGameController.h"
 
 void ZNBattleManager::Awake() {
     DDAManager& dda = DDAManager::Instance();
     dda.BattleManager = this;
     dda.Init();
+    actionBarManager = gameObject().getComponentInChildren<ZNActionBarManager>(true);
+}
+
+void ZNBattleManager::Start() {
+    if (!gameManager) gameManager = ZNGameController::Instance();
+    // The end of every action restarts the bar below, unless someone else listens.
+    if (actionBarManager && !onActionBarStart)
+        onActionBarStart = [this] {
+            if (!actionBarManager) return;
+            actionBarManager->refreshAllUnitStates();
+            actionBarManager->startAction();
+        };
 }

@@ -4,6 +4,7 @@
 // of the abilities taken in this run and the tamer dungeon's core flag. The turns
 // themselves come with the action bar.
 #include "battle/AbilityItemData.h"
+#include "foundations/Number.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
@@ -14,8 +15,14 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Object;
+}
+class ZNActionBarManager;
 class ZNActionPanelController;
+class ZNBasicSkillController;
 class ZNBattleUnit;
+class ZNGameController;
 
 class ZNBattleManager : public platform::Component {
 public:
@@ -49,7 +56,58 @@ public:
     bool isCoreExist = false;  // a core enemy lives: the other enemies take no damage
     platform::Vec2 skilCastCenterPos;  // where area effects play
 
+    // ---- turns ---------------------------------------------------------------------------
+    platform::Ref<ZNBasicSkillController> currentSkill;
+    platform::Ref<ZNBattleUnit> targetUnit;
+    std::string targetUnitTag;
+    float countDownTime = 0;  // tap debounce, game seconds
+    int mask = -1;            // the layers the tap ray may hit
+    platform::Ref<ZNActionBarManager> actionBarManager;
+    platform::Ref<ZNGameController> gameManager;
+    platform::Ref<platform::Object> potionButton, cancelButton, potionPanel, skillDetailPanel;
+    platform::Vec2 actionPanelPos{0, 0}, actionPanelHidePos{0, -3000};  // where the acting panel goes
+
+    // ---- potions (the panel and the effects are the potion pane's) -----------------------
+    std::string potionTarget = "HERO";
+    std::string potionFuncionName;
+    Number param1{1}, param2{1};
+    platform::Ref<ZNBattleUnit> potionTargetUnit;
+    // Runs a potion effect by name for the acting unit; false when the name is not one of
+    // the table's. Bound by the potion pane; until then a potion only logs.
+    std::function<bool(const std::string& name, ZNBattleUnit* user, ZNBattleUnit* target, Number p1, Number p2)>
+        onPotionEffect;
+    // Opens the potion panel; bound by the potion pane.
+    std::function<void()> onOpenPotionPanel;
+    // A message pop-out over the battle; bound by the scene.
+    std::function<void(const std::string& text)> onMessage;
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void BattleInit();
+    // The unit on the object or on one of its parents.
+    static ZNBattleUnit* unitOf(platform::Object* o);
+    static bool autoBattle();  // the settings' auto battle
+    void ListUnitActionOrder();
+    void swapTwoUnit(size_t i, size_t j);
+    void showNextActionUnit();
+    void NextActionUnit();
+    void chooseAutoBattleTarget();
+    void chooseRandomHeroToAttack();
+    void HandleAction();
+    void hideOptionalTarget();
+    void playJumpAnim(platform::Object* obj);
+    void potionBtnTapped();
+    void showPotionTarget(bool showDieTarget);
+    void startUsePotion(const std::string& functionName);
+
+    // ---- level end ------------------------------------------------------------------------
+    bool checkBattleSuccess() const { return remainingEnermyUnits.empty(); }
+    bool checkGameLose();
+    // Until the level-end flow exists: a won level leads to the next, a lost one pauses.
+    void BattleSuccess();
+    void BattleFail();
 
     // ---- what skills call ---------------------------------------------------------------
     static constexpr float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
@@ -76,6 +134,13 @@ public:
 
 private:
     platform::Sequence IEStartActionBar(int level);
+    platform::Sequence IENextActionUnit();
+    // The tapped unit's object on the unit layers, or none.
+    platform::Object* tappedObject();
+    void handlePotionTap();
+    void handleSkillTap();
+    void markTargets(std::string_view tag, bool showDieTarget);
+    void takeAnyTargetOfSkillSide();
     void logUnbound(const char* hook);
     std::vector<std::string> loggedHooks_;
 };

@@ -139,8 +139,3 @@ Number ZNBattleUnit::getKillGold() const {
     return gold * float(dm.getDoubleCoinRatio());
 }
 
-void ZNBattleUnit::playDieAnimation() {
-    // The death sequence (fall, kill gold, drops, leaving the rotation) comes with unit
-    // motion; until then a death is only recorded.
-    platform::logInfo("unit died: ", gameObject().name(), " id ", getUnitID());
-}

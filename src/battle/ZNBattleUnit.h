@@ -203,8 +203,15 @@ public:
     void playBulletCastAnimation(platform::Object& bulletObject, platform::Vec2 startPos, platform::Vec2 targetPos);
     static float getRotationBetweenAAndB(platform::Vec2 a, platform::Vec2 b);
 
-    // ---- death (the sequence itself comes with unit motion) ----------------------------
+    // ---- death and revival --------------------------------------------------------------
+    // The death sequence: leaves the remaining lists at once; then the fall, an enemy's
+    // gold and drops, its counts, and the level's end or the team's loss.
     void playDieAnimation();
+    void showDead();
+    // Brings a fallen knight back with the HP and MP given (Zero adds none).
+    void revive(const Number& hpRecoverVal, const Number& mpRecoverVal);
+    void showStatusAndShadow();
+    void hideStatusAndShadow();
 
     // ---- status effects ---------------------------------------------------------------
     void showSleepState();
@@ -283,6 +290,7 @@ private:
     void setSleepText(const std::string& text);
     void showCharacterModel(int heroHashcode, int careerCode);
     platform::Sequence IEShowReduceTextAnimation(std::string textContent, bool isPhysReduce);
+    platform::Sequence IEDie();
     platform::Sequence IEMoveToward(platform::Vec2 targetPos);
     platform::Sequence IEMoveBack();
     platform::Sequence IEBulletCast(platform::Ref<platform::Object> bulletObject, platform::Vec2 startPos,

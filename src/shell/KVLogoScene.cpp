@@ -3,6 +3,7 @@
 #include "platform/anim/animation.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVSetupLanguage.h"
 #include "shell/YWLoadingSceneController.h"
@@ -64,8 +65,10 @@ void buildLogo(platform::Engine& e) {
     logo.healthImg = health.object().getComponent<platform::CanvasGroup>();
     for (auto [name, label] : {std::pair{"LogoCN", "QUILLFEN_LOGO"}, std::pair{"LogoEN", "QUILLFEN_LOGO"}}) {
         ui::Node n = root.child(name).size(700, 700);
-        n.image({}, Color::rgba8(230, 190, 90));
-        ui::text(n, "Name", ZNGameManager::T(label), 64, platform::TextAnchor::MiddleCenter, Color::black());
+        n.image("Sprites/Logo/publisher");
+        auto& text = ui::text(n, "Name", ZNGameManager::T(label), 64);
+        platform::Theme::of(e).dressTitle(text);
+        text.gameObject().transform.anchoredPosition = {0, -420};
         auto& anim = n.add<platform::Animator>();
         anim.addClip(AnimationClip{"logo", 1.2f, false, {track("", Prop::ScaleX, {{0, 0.8f}, {0.6f, 1}}),
                                                            track("", Prop::ScaleY, {{0, 0.8f}, {0.6f, 1}})}, {}});
@@ -78,14 +81,16 @@ void buildLogo(platform::Engine& e) {
 void buildBegin(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "BeginCanvas");
-    ui::panel(root, "Background", {1242, 2280}, Color::rgba8(10, 12, 24)).stretch();
+    ui::Node background = ui::panel(root, "Background", {1242, 2280}, Color::white());
+    background.stretch();
+    platform::Theme::of(e).dressBackground(*background.object().getComponent<platform::Image>());
     auto& open = root.add<KVOpenScene>();
     // The opening: a kingdom under a night sky, a sword rising; its end hands over.
     ui::Node scene = root.child("OpeningAnim").size(1242, 2280);
     ui::Node castle = scene.child("Castle").size(700, 500).at(0, -500);
-    castle.image({}, Color::rgba8(70, 60, 90));
+    castle.image("Sprites/Opening/castle");
     ui::Node sword = scene.child("Sword").size(60, 500).at(0, -1400);
-    sword.image({}, Color::rgba8(220, 225, 235));
+    sword.image("Sprites/Opening/sword");
     auto& anim = scene.add<platform::Animator>();
     anim.addClip(AnimationClip{"opening", 6.0f, false,
                                {track("Sword", Prop::Y, {{0, -1400}, {4.5f, 150}}),

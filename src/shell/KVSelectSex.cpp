@@ -3,23 +3,22 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 
 #include <utility>
 
-namespace {
-const platform::Color kChosen = platform::Color::rgba8(214, 168, 60);
-const platform::Color kOther = platform::Color::rgba8(70, 120, 200);
-}  // namespace
-
-// The chosen side is lit and the other plain; a button that cannot be tapped while the
-// frame turns keeps its look, so the two never read as "off" and "on".
+// The chosen side is lit (the theme's gold button) and the other plain; a button that
+// cannot be tapped while the frame turns keeps its look, so the two never read as "off"
+// and "on".
 void KVSelectSex::showChoice(bool male) {
+    const platform::Theme& theme = platform::Theme::of(engine());
     for (auto [button, chosen] : {std::pair{maleBtn.get(), male}, std::pair{femaleBtn.get(), !male}})
         if (button)
-            if (auto* img = button->gameObject().getComponent<platform::Image>()) img->color = chosen ? kChosen : kOther;
+            if (auto* img = button->gameObject().getComponent<platform::Image>())
+                theme.dressButton(*img, chosen ? "premium" : "secondary");
 }
 
 void KVSelectSex::initSelectPanel() {
@@ -72,11 +71,11 @@ KVSelectSex& KVSelectSex::build(platform::Object& parent) {
     // under it and takes their taps; its window is opaque.
     ui::Node panel = ui::panel(parent, "SexPanel", {1000, 1200}, platform::Color::rgba8(0, 0, 0, 150));
     panel.stretch();
-    ui::node(panel, "Window").size(1000, 1200).image({}, platform::Color::rgba8(40, 44, 60));
+    platform::Theme::of(parent.engine()).dressPanel(ui::node(panel, "Window").size(1000, 1200).image());
     auto& sex = panel.add<KVSelectSex>();
     ui::text(panel, "Title", ZNGameManager::T("SELECT_SEX_TITLE"), 56).gameObject().transform.anchoredPosition = {0, 480};
     ui::Node frame = panel.child("Frame").size(360, 360).at(0, 180);
-    sex.frameImg = frame.image({}, platform::Color::rgba8(200, 170, 90));
+    sex.frameImg = frame.image("Sprites/Frame/rarity5");
     sex.headImg = frame.child("Head").size(300, 300).image();
     sex.headSps = {"Sprites/Start/head_male", "Sprites/Start/head_female"};
     sex.maleSps = {"Sprites/Start/male_off", "Sprites/Start/male_on"};
@@ -90,6 +89,7 @@ KVSelectSex& KVSelectSex::build(platform::Object& parent) {
     sex.maleImg = ui::Node(male.gameObject()).child("Look").size(120, 120).at(0, 130).image();
     sex.femaleImg = ui::Node(female.gameObject()).child("Look").size(120, 120).at(0, 130).image();
     auto& confirm = ui::button(panel, "ConfirmButton", ZNGameManager::T("SEX_CONFIRM"), [&sex] { sex.confirmBtnTapped(); });
+    platform::Theme::of(panel.object().engine()).dressButton(*confirm.gameObject().getComponent<platform::Image>(), "primary");
     confirm.gameObject().transform.anchoredPosition = {0, -450};
     panel.active(false);
     return sex;

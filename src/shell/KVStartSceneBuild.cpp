@@ -2,6 +2,7 @@
 // and the permission notice, and the object the host answers.
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVGooglePlayManager.h"
 #include "shell/KVScreenHelpers.h"
@@ -28,6 +29,7 @@ void buildNamePanel(ui::Node root, KVStartScene& s) {
     auto& random = ui::button(p, "RandomButton", ZNGameManager::T("KINGDOM_NAME_RANDOM"), [&s] { s.getRandomNameBtnTapped(); });
     random.gameObject().transform.anchoredPosition = {-220, -200};
     auto& ok = ui::button(p, "ConfirmButton", ZNGameManager::T("KINGDOM_NAME_CONFIRM"), [&s] { s.confirmNameBtnTapped(); });
+    platform::Theme::of(s.engine()).dressButton(*ok.gameObject().getComponent<platform::Image>(), "primary");
     ok.gameObject().transform.anchoredPosition = {220, -200};
     s.kingdomNamePanel = p.object();
     s.kingdomNameHint = hint.gameObject();
@@ -42,6 +44,7 @@ void buildPermissionPanel(ui::Node root, KVStartScene& s) {
                         Color::white(), {860, 500});
     cn.gameObject().transform.anchoredPosition = en.gameObject().transform.anchoredPosition = {0, 120};
     auto& next = ui::button(p, "NextButton", ZNGameManager::T("PERMISSION_NEXT"), [&s] { s.nextBtnTapped(); });
+    platform::Theme::of(s.engine()).dressButton(*next.gameObject().getComponent<platform::Image>(), "primary");
     next.gameObject().transform.anchoredPosition = {0, -300};
     s.permissionPanel = p.object();
     s.permissionCN = cn.gameObject();
@@ -52,21 +55,29 @@ void buildPermissionPanel(ui::Node root, KVStartScene& s) {
 void build(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "OpenCanvas");
-    ui::panel(root, "Background", {1242, 2280}, Color::rgba8(22, 26, 44)).stretch();
+    const platform::Theme& theme = platform::Theme::of(e);
+    ui::panel(root, "Background", {1242, 2280}, Color::white(), "Sprites/Start/background").stretch();
     auto& s = root.add<KVStartScene>();
     // Behind the start button and clear of it: the fire neither hides nor takes its taps.
     ui::Node fire = root.child("Fire").size(900, 420).at(0, -560);
-    fire.image({}, Color::rgba8(235, 120, 40, 150)).raycastTarget = false;
+    fire.image("Sprites/Start/fire", Color::rgba8(255, 255, 255, 200)).raycastTarget = false;
     s.fireEffect = fire.object();
-    ui::Node logo = root.child("Logo").size(900, 420).at(0, 620);
+    // The crest carries a ribbon near its foot; the game's name is written on it.
+    ui::Node logo = root.child("Logo").size(900, 760).at(0, 560);
     s.logoImg = logo.image("Sprites/Start/logo_cn");
     s.logoSps = {"Sprites/Start/logo_cn", "Sprites/Start/logo_en", "Sprites/Start/logo_cnt"};
-    ui::text(logo, "Title", ZNGameManager::T("GAME_TITLE"), 110).gameObject().transform.anchoredPosition = {0, 0};
+    auto& title = ui::text(logo, "Title", ZNGameManager::T("GAME_TITLE"), 92, platform::TextAnchor::MiddleCenter,
+                           Color::white(), {640, 130});
+    theme.dressTitle(title);
+    title.color = theme.color("accent.gold_light");
+    title.gameObject().transform.anchoredPosition = {0, -250};
 
     auto& start = ui::button(root, "StartButton", "", [&s] { s.startBtnTapped(); }, {520, 150});
+    theme.dressButton(*start.gameObject().getComponent<platform::Image>(), "primary");
     start.gameObject().transform.anchoredPosition = {0, -260};
     ui::Node startNode(start.gameObject());
     auto& label = ui::text(startNode, "StartText", ZNGameManager::T("START_GAME"), 56);
+    theme.dressTitle(label);
     ui::Node spinner = startNode.child("Loading").size(90, 90);
     spinner.image({}, Color::rgba8(255, 255, 255, 200));
     s.buttonStart = start.gameObject();

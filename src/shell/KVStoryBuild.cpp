@@ -1,7 +1,8 @@
-// The opening story's layout, drawn with shapes: three pages, the sword in the stone,
-// the black closing over the kingdom, and the tap area.
+// The opening story's layout: three pictured pages, the sword in the stone, the black
+// closing over the kingdom, and the tap area.
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVSplash.h"
 #include "shell/KVStoryScene.h"
@@ -25,17 +26,22 @@ platform::Animator& animated(ui::Node n) {
     return a;
 }
 
-optaptap& page(ui::Node root, const std::string& name, Color picColor, const std::string& term,
+optaptap& page(ui::Node root, const std::string& name, const std::string& picture, const std::string& term,
                platform::Graphic& fire) {
     ui::Node p = root.child(name).stretch();
     auto& page = p.add<optaptap>();
     ui::Node pic = p.child("pic").size(1000, 900).at(0, 350);
-    pic.image({}, picColor);
+    auto& image = pic.image(picture);
+    image.style.outline = 6;
+    image.style.outlineColor = platform::Theme::of(root.object().engine()).color("accent.gold_dark");
+    image.style.radius = 36;
     page.pic = animated(pic);
     page.pic->play("appear");
     ui::Node tex = p.child("tex").size(1000, 400).at(0, -400);
     tex.add<platform::CanvasGroup>().alpha = 0;
-    ui::text(tex, "Text", ZNGameManager::T(term), 44, platform::TextAnchor::MiddleCenter, Color::white(), {1000, 400});
+    auto& words =
+        ui::text(tex, "Text", ZNGameManager::T(term), 44, platform::TextAnchor::MiddleCenter, Color::white(), {1000, 400});
+    platform::Theme::of(root.object().engine()).dressTitle(words);
     page.tex = animated(tex);
     auto& tap = ui::text(p, "tap", ZNGameManager::T("STORY_TAP"), 36, platform::TextAnchor::MiddleCenter,
                          Color::rgba8(200, 200, 200));
@@ -53,9 +59,10 @@ void buildSword(ui::Node root, ui::Node black) {
     auto& pull = s.add<bajian>();
     wait.pull = pull;
     ui::Node stone = s.child("Stone").size(500, 260).at(0, -420);
-    stone.image({}, Color::rgba8(110, 110, 120));
     ui::Node jian = s.child("jian").size(70, 600).at(0, -100);
-    pull.jianImg = jian.image({}, Color::rgba8(120, 120, 120));
+    pull.jianImg = jian.image("Sprites/Story/sword");
+    stone.image("Sprites/Story/stone");
+    stone.object().setAsLastSibling(); // the blade stands in the stone
     auto& sword = jian.add<platform::Animator>();
     // Where the sword's centre stands after each phase: its tip (300 above the centre)
     // stays below the sentence over it, whose bottom is at 400.
@@ -71,7 +78,7 @@ void buildSword(ui::Node root, ui::Node black) {
     pull.jian = sword;
     ui::Node tex = s.child("tex").size(1000, 200).at(0, 500);
     tex.add<platform::CanvasGroup>().alpha = 0;
-    ui::text(tex, "Text", ZNGameManager::T("STORY_SWORD"), 48);
+    platform::Theme::of(root.object().engine()).dressTitle(ui::text(tex, "Text", ZNGameManager::T("STORY_SWORD"), 48));
     wait.tex = animated(tex);
     ui::Node tex2 = s.child("tex2").size(800, 120).at(0, -700);
     ui::text(tex2, "Text", ZNGameManager::T("STORY_PULL"), 40, platform::TextAnchor::MiddleCenter, Color::rgba8(255, 220, 120));
@@ -90,9 +97,13 @@ void buildSword(ui::Node root, ui::Node black) {
 void build(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "NewCanvas");
-    ui::panel(root, "Background", {1242, 2280}, Color::rgba8(14, 14, 22)).stretch();
+    ui::Node background = ui::panel(root, "Background", {1242, 2280}, Color::white());
+    background.stretch();
+    auto& sky = *background.object().getComponent<platform::Image>();
+    platform::Theme::of(e).dressBackground(sky);
+    sky.color = platform::Theme::of(e).color("background.deep");
     ui::Node fire = root.child("Fire").size(1242, 500).at(0, -900);
-    auto& fireImg = fire.image({}, Color::rgba8(220, 90, 30, 255));
+    auto& fireImg = fire.image("Sprites/Story/fire");
     auto& flicker = fire.add<maskController>();
     flicker.img = fireImg;
     flicker.mask = {"Sprites/Story/fire_mask_0", "Sprites/Story/fire_mask_1", "Sprites/Story/fire_mask_2"};
@@ -100,8 +111,10 @@ void build(platform::Engine& e) {
     black.stretch();
     auto& closing = black.add<jianChuXian>();
     ui::Node kingdom = black.child("p5").size(900, 600);
-    kingdom.image({}, Color::rgba8(90, 80, 120));
-    ui::text(kingdom, "Text", ZNGameManager::T("STORY_END"), 56);
+    kingdom.image("Sprites/Story/kingdom");
+    auto& end = ui::text(kingdom, "Text", ZNGameManager::T("STORY_END"), 56);
+    platform::Theme::of(e).dressTitle(end);
+    end.gameObject().transform.anchoredPosition = {0, 200};
     kingdom.active(false);
     closing.p5 = kingdom.object();
     auto& cover = black.add<platform::Animator>();
@@ -109,9 +122,9 @@ void build(platform::Engine& e) {
     closing.cover = cover;
     black.active(false);
 
-    auto& p1 = page(root, "1", Color::rgba8(60, 90, 140), "STORY_PAGE_1", fireImg);
-    auto& p2 = page(root, "2", Color::rgba8(140, 70, 50), "STORY_PAGE_2", fireImg);
-    auto& p3 = page(root, "3", Color::rgba8(70, 120, 80), "STORY_PAGE_3", fireImg);
+    auto& p1 = page(root, "1", "Sprites/Story/page1", "STORY_PAGE_1", fireImg);
+    auto& p2 = page(root, "2", "Sprites/Story/page2", "STORY_PAGE_2", fireImg);
+    auto& p3 = page(root, "3", "Sprites/Story/page3", "STORY_PAGE_3", fireImg);
     buildSword(root, black);
     p1.next = p2.gameObject();
     p2.next = p3.gameObject();

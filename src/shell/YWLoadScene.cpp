@@ -2,6 +2,7 @@
 // with a figure, the bar with its mask and the percentage), drawn above every scene.
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "shell/YWLoadingSceneController.h"
 
 using platform::Color;
@@ -19,7 +20,7 @@ void build(platform::Engine& e) {
     auto main = root.child("MainUI").stretch();
     c.mainUI = platform::Ref<platform::CanvasGroup>(main.add<platform::CanvasGroup>());
 
-    auto logo = main.child("Logo").anchor(0.5f, 0.7f).size(800, 400);
+    auto logo = main.child("Logo").anchor(0.5f, 0.7f).size(600, 480);
     c.logoImg = platform::Ref<platform::Image>(logo.image());
     c.logoSps = {"Sprites/Logo/logo_cn", "Sprites/Logo/logo_en", "Sprites/Logo/logo_tcn"};
 
@@ -31,10 +32,16 @@ void build(platform::Engine& e) {
     ui::Node(hint.gameObject()).anchor(0.5f, 0.3f);
     c.loadingText = platform::Ref<platform::Text>(hint);
 
+    const platform::Theme& theme = platform::Theme::of(e);
     auto frame = main.child("ProgressFrame").anchor(0.5f, 0.18f).size(560, 48);
-    frame.image({}, Color::rgba8(40, 40, 50));
+    auto& track = frame.image({}, theme.color("progress.track_top"));
+    track.style.gradient = true;
+    track.style.bottom = theme.color("progress.track_bottom");
+    track.style.radius = 14;
+    track.style.outline = 3;
+    track.style.outlineColor = theme.color("accent.gold_dark");
     auto bar = frame.child("ProgressBar").size(550.5f, 38);
-    auto& fill = bar.image({}, Color::rgba8(90, 200, 120));
+    auto& fill = bar.image({}, theme.color("progress.fill_bottom"));
     fill.type = platform::ImageType::Filled;
     fill.fillMethod = platform::FillMethod::Horizontal;
     fill.fillAmount = 0;

@@ -3,6 +3,7 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 
@@ -85,9 +86,11 @@ std::string lastSegment(const char* path) {
     return p.substr(p.rfind('/') + 1);
 }
 
+// `look`: the theme's button kind ("primary", "secondary", "premium", "danger").
 platform::Button& addButton(Object& window, const char* name, const char* term, float x, float y,
-                            Color color) {
-    auto& b = ui::button(window, name, ZNGameManager::T(term), {}, {340, 110}, color);
+                            const char* look) {
+    auto& b = ui::button(window, name, ZNGameManager::T(term), {}, {340, 110});
+    platform::Theme::of(window.engine()).dressButton(*b.gameObject().getComponent<platform::Image>(), look);
     ui::Node(b.gameObject()).anchor(0.5f, 0).pivot(0.5f, 0).at(x, y);
     return b;
 }
@@ -122,10 +125,16 @@ Object& build(platform::Engine& e, Object* parent, const Layout& l) {
     }
     bool damage = l.parts & Damage;
     float width = damage ? 320 : passive ? 1000 : 940;
-    ui::Node window = ui::panel(root, "AlertWindow", {width, l.height},
-                                passive ? Color::rgba8(20, 24, 36, 200) : Color::rgba8(40, 44, 60, 245));
+    const auto& theme = platform::Theme::of(e);
+    // Alerts are the theme's panel; messages and damage numbers a light translucent row.
+    ui::Node window = passive ? ui::panel(root, "AlertWindow", {width, l.height}, theme.color("panel.row").withAlpha(0.85f))
+                              : ui::panel(root, "AlertWindow", {width, l.height});
     p.alertWindow = platform::Ref<Object>(window.object());
     if (passive) {
+        auto& row = *window.object().getComponent<platform::Image>();
+        row.style.radius = 18;
+        row.style.outline = 2;
+        row.style.outlineColor = theme.color("accent.gold_dark");
         window.object().getComponent<platform::Image>()->raycastTarget = false;
         window.object().getComponent<platform::CanvasGroup>()->blocksRaycasts = false;
     }
@@ -145,16 +154,16 @@ Object& build(platform::Engine& e, Object* parent, const Layout& l) {
     bool two = (l.parts & Confirm) && (l.parts & Cancel);
     if (l.parts & Confirm)
         p.confirmButton = platform::Ref<platform::Button>(addButton(
-            window, "ConfirmButton", "POPOUT_CONFIRM", two ? -220 : 0, y, Color::rgba8(70, 150, 90)));
+            window, "ConfirmButton", "POPOUT_CONFIRM", two ? -220 : 0, y, "primary"));
     if (l.parts & Cancel)
         p.cancelButton = platform::Ref<platform::Button>(
-            addButton(window, "CancelButton", "POPOUT_CANCEL", two ? 220 : 0, y, Color::rgba8(170, 70, 70)));
+            addButton(window, "CancelButton", "POPOUT_CANCEL", two ? 220 : 0, y, "danger"));
     if (l.parts & Okay)
         p.okayButton = platform::Ref<platform::Button>(
-            addButton(window, "OkayButton", "POPOUT_OK", 0, y, Color::rgba8(70, 120, 200)));
+            addButton(window, "OkayButton", "POPOUT_OK", 0, y, "secondary"));
     if (l.parts & (Confirm | Cancel | Okay)) y += 140;
     if (l.parts & Confirm2) {
-        auto& b = addButton(window, "Confirm2Button", "POPOUT_USE_GEM", 0, y, Color::rgba8(150, 90, 200));
+        auto& b = addButton(window, "Confirm2Button", "POPOUT_USE_GEM", 0, y, "premium");
         b.onClick.addListener([ref = platform::Ref<YWPopoutController>(p)] {
             if (auto* c = ref.get()) c->Confirm2Tapped();
         });

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kKnightCells = ZNConstants::korvaleHeroesNumPerPage;
-constexpr int kEquipCells = ZNConstants::equipNumPerPage;
 
 ZNPageController::Heroes owned() {
     const auto& list = ZNDataManager::Instance().GetHeroOwned();

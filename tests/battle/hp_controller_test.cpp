@@ -143,7 +143,8 @@ TEST_F(DamagePipeline, AKillingHitHealsAVampireKnightByTheCappedDamage) {
     LogLines log;
     enemy._hpController->getDamaged(Number(500), false, &knight, true);
     EXPECT_EQ(k.CurrentHp, 61);  // 300 × 20 %
-    EXPECT_EQ(log.count("unit died"), 1);
+    engine->advance(1.0);  // the death sequence names the unit after its fall
+    EXPECT_EQ(log.count("die."), 1);
     // A knight hit by a knight, and a hit without a performer, heal nobody.
     other._hpController->getDamaged(Number(10), false, &knight, true);
     enemyUnit(300)._hpController->getDamaged(Number(10), false, nullptr, true);
@@ -211,7 +212,8 @@ TEST_F(DamagePipeline, ADeadUnitDiesOnce) {
     EXPECT_TRUE(e.isDead);
     e._hpController->getExtraDamaged(Number(100), false);  // a late poison tick or reflection
     e._hpController->getDamaged(Number(100), false, nullptr, true);
-    EXPECT_EQ(log.count("unit died"), 1);
+    engine->advance(1.0);  // the death sequence names the unit after its fall
+    EXPECT_EQ(log.count("die."), 1);
     EXPECT_EQ(e._hpController->CurrentHp, Number::Zero);
 }
 

@@ -1,5 +1,6 @@
 // A scene the game starts in directly (--scene), without a change of scene before it,
 // answers the back key as it does when reached through the loading screen.
+#include "rules/ZNDataManager.h"
 #include "shell/KVAndroidBackController.h"
 #include "shell/YWPopoutController.h"
 #include "support/play_world.h"
@@ -24,6 +25,7 @@ TEST(DirectStart, TheBackKeyInTheCastleTownGoesToTheTitle) {
 
 TEST(DirectStart, TheBackKeyInALevelAsksToGoHome) {
     PlayWorld w;
+    ZNDataManager::Instance().settingData->set_Intro_Help(1);  // the battle's help was seen
     w.load("GameScene");
     w.advance(0.5f);
     w.pressBack();

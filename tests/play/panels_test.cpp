@@ -23,6 +23,7 @@ struct Town {
     explicit Town(const std::string& scene = "HomeScene") {
         world.standInScene(scene);
         world.standInScene("Open");
+        ZNDataManager::Instance().settingData->set_Intro_Help(1);  // the battle's help was seen
         world.load(scene);
         auto canvas = platform::ui::canvas(world.engine(), "Canvas");
         a = &platform::ui::panel(canvas, "PanelA", {600, 600}).active(false).object();

@@ -40,6 +40,7 @@ template <class T> size_t typeSlot() {
 struct EngineOptions {
     std::filesystem::path dataDir;    // empty: nothing is written
     std::filesystem::path assetsDir;  // empty: Resources::defaultRoot()
+    std::filesystem::path spritesDir; // empty: Resources::defaultSpritesRoot()
     bool testClock = true;            // a settable wall clock (tests, headless runs)
     std::optional<uint32_t> seed;     // generator seed; default: from the wall clock
     std::string edition;              // --edition

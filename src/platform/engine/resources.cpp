@@ -4,7 +4,26 @@
 
 namespace platform {
 
-Resources::Resources(Engine& engine, std::filesystem::path root) : engine_(engine), root_(std::move(root)) {}
+namespace {
+// Paths come from our own code and tables; refuse anything that climbs out.
+bool safePath(std::string_view path) {
+    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> withExtension(const std::filesystem::path& base,
+                                                   std::initializer_list<const char*> extensions) {
+    std::error_code ec;
+    for (const char* ext : extensions) {
+        auto p = base;
+        p += ext;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+Resources::Resources(Engine& engine, std::filesystem::path root, std::filesystem::path spritesRoot)
+    : engine_(engine), root_(std::move(root)), spritesRoot_(std::move(spritesRoot)) {}
 
 std::filesystem::path Resources::defaultRoot() {
     if (const char* env = std::getenv("VANTORELS_ASSETS"); env && *env) return env;
@@ -23,18 +42,39 @@ std::filesystem::path Resources::findRoot(const std::filesystem::path& exeDir) {
     return VANTORELS_ASSETS_DIR;
 }
 
-std::optional<std::filesystem::path> Resources::locate(std::string_view path) const {
-    // Paths come from our own code and tables; refuse anything that climbs out.
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
-    std::filesystem::path base = root_ / std::string(path);
+std::filesystem::path Resources::defaultSpritesRoot() {
+    if (const char* env = std::getenv("VANTORELS_SPRITES"); env && *env) return env;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(base, ec)) return base;
-    for (const char* ext : {".csv", ".json", ".txt", ".bytes"}) {
-        auto p = base;
-        p += ext;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return findSpritesRoot(ec ? std::filesystem::path() : exe.parent_path());
+}
+
+std::filesystem::path Resources::findSpritesRoot(const std::filesystem::path& exeDir) {
+    // The pictures travel with the assets: beside a moved game, or in the prefix.
+    std::error_code ec;
+    if (!exeDir.empty())
+        for (const auto& dir : {exeDir / "sprites", (exeDir / VANTORELS_INSTALLED_ASSETS / ".." / "sprites").lexically_normal()})
+            if (std::filesystem::is_directory(dir / "Sprites", ec)) return dir;
+#ifdef VANTORELS_SPRITES_DIR
+    return VANTORELS_SPRITES_DIR;
+#else
+    return {};
+#endif
+}
+
+std::optional<std::filesystem::path> Resources::locatePicture(std::string_view path) const {
+    if (!safePath(path)) return std::nullopt;
+    if (!spritesRoot_.empty())
+        if (auto drawn = withExtension(spritesRoot_ / std::string(path), {".png"})) return drawn;
+    if (auto file = withExtension(root_ / std::string(path), {".png", ".jpg", ""})) return file;
+    if (reported_.insert(std::string(path)).second) logDetail("picture ", path, " is missing; a placeholder stands in");
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::locate(std::string_view path) const {
+    if (!safePath(path)) return std::nullopt;
+    std::filesystem::path base = root_ / std::string(path);
+    return withExtension(base, {"", ".csv", ".json", ".txt", ".bytes"});
 }
 
 void Resources::reportMissing(std::string_view path) const {

@@ -17,23 +17,20 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kMargin = 2; // pixels around a command's box, for the rounding of its edges
 constexpr size_t kNone = size_t(-1);
 
-bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.kind == b.kind && a.center.x == b.center.x && a.center.y == b.center.y && a.size.x == b.size.x &&
-           a.size.y == b.size.y && a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY &&
-           a.color == b.color && a.greyscale == b.greyscale && a.filled == b.filled &&
-           a.fillMethod == b.fillMethod && a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin &&
-           a.fillClockwise == b.fillClockwise && a.fontPixels == b.fontPixels && a.clip == b.clip &&
-           a.path == b.path && a.mask == b.mask && a.text == b.text && a.font == b.font;
-}
 
 bool isClip(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
 }
 
+// Drawn with its style (rounded, gradient, outline, shadow, slices) as triangles.
+bool isDressed(const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::Image && !c.style.plain() && !c.filled;
+}
+
 // A plain box on the direct path: its pixels are exactly its rounded box, cut by any clip.
 bool plainBox(const DrawCommand& c) {
     const bool box = c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty());
-    return box && c.angle == 0 && !c.flipX && !c.flipY &&
+    return box && !isDressed(c) && c.angle == 0 && !c.flipX && !c.flipY &&
            !(c.filled && c.fillMethod == FillMethod::Radial360 && c.fillAmount < 1);
 }
 
@@ -64,11 +61,20 @@ SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
 }
 } // namespace
 
-// The command's box, and the glyphs of its text or of a missing picture's label, which
-// may stand out of the box; widened by a margin and cut to the screen.
+// The command's box, its outline and shadow, and the glyphs of its text or of a missing
+// picture's label, which may stand out of the box; widened by a margin and cut to the
+// screen.
 SDL_Rect Renderer::reach(const DrawCommand& c) {
     if (isClip(c)) return {0, 0, 0, 0};
     SDL_FRect r = turned(c.center.x, c.center.y, c.size.x, c.size.y, c.angle);
+    if (isDressed(c)) { // the outline and the shadow stand out of the box
+        const BoxStyle& st = c.style;
+        float grow = std::max(0.0f, st.outline) + (st.hasShadow() ? std::max(0.0f, st.shadowBlur) : 0.0f);
+        r = turned(c.center.x, c.center.y, c.size.x + 2 * grow, c.size.y + 2 * grow, c.angle);
+        if (st.hasShadow())
+            r = unite(r, turned(c.center.x + st.shadowOffset.x, c.center.y + st.shadowOffset.y, c.size.x + 2 * grow,
+                                c.size.y + 2 * grow, c.angle));
+    }
     const TextEntry* e = nullptr;
     bool centred = false;
     if (c.kind == DrawCommand::Kind::Text) {
@@ -107,7 +113,7 @@ void Renderer::findDirty(const DrawList& list, Color background, DirtyRegions& d
     }
     for (size_t i = 0; i < list.commands.size(); ++i) {
         const DrawCommand& now = list.commands[i];
-        if (sameCommand(now, last_.commands[i])) continue;
+        if (now == last_.commands[i]) continue;
         if (isClip(now) || isClip(last_.commands[i])) {
             dirty.addAll();
             return;

@@ -193,31 +193,17 @@ float Media::lineHeight(std::string_view name, float size) {
     return size * 1.2f;
 }
 
-std::optional<std::filesystem::path> Media::locatePicture(std::string_view path) const {
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
-    auto base = engine_.resources().root() / std::string(path);
-    std::error_code ec;
-    for (const char* ext : {".png", ".jpg", ""}) {
-        auto p = base;
-        p += ext;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
-    return std::nullopt;
-}
-
 SDL_Surface* Media::picture(std::string_view path) {
     std::string key(path);
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* out = nullptr;
-    if (auto file = locatePicture(path)) {
+    if (auto file = engine_.resources().locatePicture(path)) {
         if (SDL_Surface* raw = IMG_Load(file->c_str())) {
             out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raw);
         }
         if (!out && reported_.insert(key).second)
             logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
-    } else if (!path.empty() && reported_.insert(key).second) {
-        logDetail("picture ", path, " is missing; a placeholder stands in");
     }
     pictures_[key] = out;
     return out;
@@ -272,6 +258,24 @@ SDL_Surface* Media::greyscale(std::string_view path) {
                 Uint32 l = (r * 77 + g * 150 + b * 29 + 128) >> 8;
                 row[x] = (p & 0xFF000000) | (l << 16) | (l << 8) | l;
             }
+        }
+        SDL_UnlockSurface(out);
+    }
+    derived_[key] = out;
+    return out;
+}
+
+SDL_Surface* Media::silhouette(std::string_view path) {
+    std::string key = "sil:" + std::string(path);
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    SDL_Surface* out = nullptr;
+    if (SDL_Surface* src = picture(path)) {
+        out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_LockSurface(out);
+        for (int y = 0; y < out->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < out->w; ++x)
+                row[x] |= 0x00FFFFFF;
         }
         SDL_UnlockSurface(out);
     }

@@ -3,7 +3,8 @@
 // "ui.fontPath" (or $VANTORELS_FONT), else what fontconfig finds for a font that covers
 // Latin and both Chinese scripts, else a built-in list of paths; when none opens, text
 // draws as boxes and one line says so. A character the font lacks is drawn by the first
-// fallback font that has it (DejaVu, Noto: Arabic, Hebrew and other scripts). Pictures: PNG (or JPEG) under assets/ by path,
+// fallback font that has it (DejaVu, Noto: Arabic, Hebrew and other scripts). Pictures:
+// found by Resources::locatePicture,
 // decoded once; a missing or broken one is logged once and drawn as a placeholder.
 #include "platform/ui/metrics.h"
 
@@ -48,12 +49,13 @@ class Media : public RenderMetrics {
     // The picture with its alpha multiplied by the mask's, or in greys; cached.
     SDL_Surface* masked(std::string_view path, std::string_view mask);
     SDL_Surface* greyscale(std::string_view path);
+    // The picture's shape in white (its alpha kept), for tinted outlines and shadows.
+    SDL_Surface* silhouette(std::string_view path);
 
     static std::filesystem::path findDefaultFont(const std::string& configured);
 
   private:
     std::filesystem::path resolveFont(std::string_view name);
-    std::optional<std::filesystem::path> locatePicture(std::string_view path) const;
 
     Engine& engine_;
     std::filesystem::path fontPath_;

@@ -212,15 +212,23 @@ void Renderer::image(const DrawCommand& c) {
             Uint8 l = Uint8((tint.r * 77 + tint.g * 150 + tint.b * 29 + 128) >> 8);
             tint.r = tint.g = tint.b = l;
         }
-        fill(c, tint, nullptr);
+        if (!c.style.plain() && !c.filled)
+            dressed(c, tint, nullptr, nullptr);
+        else
+            fill(c, tint, nullptr);
         return;
     }
     std::string key;
     SDL_Surface* s = pictureOf(c, key);
-    if (SDL_Texture* t = surfaceTexture(key, s))
+    SDL_Texture* t = surfaceTexture(key, s);
+    if (t && !c.style.plain() && !c.filled) {
+        bool edges = c.style.outline > 0 || c.style.hasShadow();
+        dressed(c, tint, t, edges ? surfaceTexture("sil:" + c.path, media_.silhouette(c.path)) : nullptr);
+    } else if (t) {
         fill(c, tint, t);
-    else
+    } else {
         placeholder(c, tint);
+    }
 }
 
 void Renderer::placeholder(const DrawCommand& c, SDL_Color tint) {
@@ -374,7 +382,7 @@ void Renderer::drawEverything(const DrawList& list, Color background) {
         const DrawCommand& c = list.commands.front();
         covered =
             (c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty())) &&
-            !c.filled && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
+            !c.filled && c.style.plain() && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
             c.center.y - c.size.y / 2 <= 0 && c.center.x + c.size.x / 2 >= float(list.width) &&
             c.center.y + c.size.y / 2 >= float(list.height);
     }

@@ -68,6 +68,10 @@ class Renderer {
     void polygon(const DrawCommand& c, const std::vector<Corner>& fan, SDL_Color color, SDL_Texture* tex);
     void image(const DrawCommand& c);
     void placeholder(const DrawCommand& c, SDL_Color tint);
+    // sdl_box.cpp: boxes and pictures with a BoxStyle.
+    void dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, SDL_Texture* silhouette);
+    void rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
+    void sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     void text(const DrawCommand& c);
     void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
                 SDL_Color color, bool centred);

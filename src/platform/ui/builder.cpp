@@ -1,6 +1,7 @@
 #include "platform/ui/builder.h"
 
 #include "platform/engine/engine.h"
+#include "platform/ui/theme.h"
 
 #include <cxxabi.h>
 #include <memory>
@@ -69,10 +70,12 @@ Node canvas(Engine& engine, std::string name, int sortingOrder) {
     return Node(o);
 }
 
-Node panel(Object& parent, std::string name, Vec2 size, Color color, std::string sprite) {
+Node panel(Object& parent, std::string name, Vec2 size, std::optional<Color> color, std::string sprite) {
     Node n = node(parent, std::move(name));
     n.size(size.x, size.y);
-    n.image(std::move(sprite), color);
+    bool themed = !color && sprite.empty();
+    Image& img = n.image(std::move(sprite), color.value_or(Color::white()));
+    if (themed) Theme::of(parent.engine()).dressPanel(img);
     n.add<CanvasGroup>();
     return n;
 }
@@ -91,14 +94,17 @@ Text& text(Object& parent, std::string name, std::string content, float fontSize
 }
 
 Button& button(Object& parent, std::string name, std::string label, std::function<void()> onClick, Vec2 size,
-               Color color) {
+               std::optional<Color> color) {
     Node n = node(parent, std::move(name));
     n.size(size.x, size.y);
-    n.image({}, color);
+    Image& img = n.image({}, color.value_or(Color::white()));
+    const Theme& theme = Theme::of(parent.engine());
+    if (!color) theme.dressButton(img);
     auto& b = n.add<Button>();
     if (onClick) b.onClick.addListener(std::move(onClick));
     if (!label.empty()) {
         auto& t = text(n, "Text", std::move(label), 40);
+        if (!color) theme.dressTitle(t);
         Node(t.gameObject()).stretch();
     }
     return b;

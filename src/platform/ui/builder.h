@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,14 +46,16 @@ class Node {
 
 Node node(Object& parent, std::string name);
 Node canvas(Engine& engine, std::string name, int sortingOrder = 0);
-// A panel: a box (picture or plain colour) with a canvas group for fades.
-Node panel(Object& parent, std::string name, Vec2 size, Color color = Color::rgba8(40, 44, 60, 235),
+// A panel: a box (picture or plain colour) with a canvas group for fades. Without a
+// colour or picture it is dressed as the theme's panel.
+Node panel(Object& parent, std::string name, Vec2 size, std::optional<Color> color = std::nullopt,
            std::string sprite = {});
 Text& text(Object& parent, std::string name, std::string content, float fontSize = 36,
            TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::white(),
            Vec2 size = {600, 80});
+// Without a colour the button is dressed as the theme's secondary button.
 Button& button(Object& parent, std::string name, std::string label, std::function<void()> onClick = {},
-               Vec2 size = {320, 110}, Color color = Color::rgba8(70, 120, 200));
+               Vec2 size = {320, 110}, std::optional<Color> color = std::nullopt);
 Toggle& toggle(Object& parent, std::string name, std::string label, bool on = false, Vec2 size = {320, 80});
 Slider& slider(Object& parent, std::string name, float value = 0, Vec2 size = {500, 40});
 InputField& inputField(Object& parent, std::string name, std::string placeholder = {}, Vec2 size = {600, 90});

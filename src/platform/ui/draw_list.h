@@ -1,6 +1,7 @@
 #pragma once
 // What a frame draws, in screen pixels, back to front. The toolkit fills it; a backend
 // (the SDL renderer, or a test) executes it. No pixels are touched here.
+#include "platform/ui/box_style.h"
 #include "platform/ui/color.h"
 #include "platform/ui/geometry.h"
 
@@ -33,6 +34,7 @@ struct DrawCommand {
     int fillOrigin =
         0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
+    BoxStyle style; // lengths in pixels; the shadow offset already on screen (y down)
 
     // Text: one run of one colour and font, already laid out; `size` is the run's box and
     // `fontPixels` the size the glyphs are rasterised at before the box's scale.
@@ -42,6 +44,9 @@ struct DrawCommand {
 
     // PushClip: the clip box (axis-aligned, pixels) intersected with the enclosing one.
     Rect clip;
+
+    // Every field: two equal commands draw the same pixels.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

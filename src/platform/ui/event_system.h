@@ -109,6 +109,10 @@ void tap(Engine& engine, std::string_view path);
 // Invokes the object's Button as a tap would (interactable and active only).
 void click(Engine& engine, std::string_view path);
 Vec2 screenCenterOf(Engine& engine, const Object& object);
+// A press and release at a screen point, applied at the start of the next frame as a
+// player's tap would be (game code reading the frame's input sees it).
+void queueTap(Engine& engine, Vec2 screen);
+void queueKey(Engine& engine, Key key);
 } // namespace ui
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/theme.h"
 
 namespace platform {
 namespace {
@@ -78,16 +79,16 @@ class GalleryMotion : public Component {
 };
 
 void widgets(Object& root, GalleryMotion& motion) {
-    caption(root, "Title", "<color=#FFD060>UI Gallery</color>  widgets, tweens, armature", {40, -30}, 44)
-        .gameObject()
-        .transform.sizeDelta = {1160, 60};
+    auto& title = caption(root, "Title", "<color=#FFD060>UI Gallery</color>  widgets, tweens, armature", {40, -30}, 44);
+    title.gameObject().transform.sizeDelta = {1160, 60};
+    Theme::of(root.engine()).dressTitle(title);
     auto& taps = caption(root, "Taps", "Taps: 0", {760, -120});
     auto& b = ui::button(root, "Button", "Tap me",
                          [&taps, n = 0]() mutable { taps.text = "Taps: " + std::to_string(++n); });
     Node(b.gameObject()).anchor(0, 1).pivot(0, 1).at(40, -100);
-    auto& off = ui::button(root, "Disabled", "Disabled", {}, {320, 110}, Color::rgba8(70, 120, 200));
+    auto& off = ui::button(root, "Disabled", "Disabled");
     off.interactable = false;
-    off.gameObject().getComponent<Image>()->greyscale = true;
+    Theme::of(root.engine()).dressButton(*off.gameObject().getComponent<Image>(), "disabled");
     Node(off.gameObject()).anchor(0, 1).pivot(0, 1).at(400, -100);
     auto& t = ui::toggle(root, "Toggle", "Music", true);
     Node(t.gameObject()).anchor(0, 1).pivot(0, 1).at(40, -240);
@@ -112,7 +113,7 @@ void images(Object& root, GalleryMotion& motion) {
         return Node(root).child(name).anchor(0, 1).pivot(0, 1).at(x, y).size(160, 160);
     };
     cell("Plain", 40, -480).image({}, Color::rgba8(90, 170, 110));
-    cell("Missing", 220, -480).image("Sprites/Gallery/shield");
+    cell("Shield", 220, -480).image("Sprites/Gallery/shield");
     auto fill = [&](const char* name, float x, FillMethod m, float amount) {
         auto& i = cell(name, x, -480).image({}, Color::rgba8(240, 190, 60));
         i.type = ImageType::Filled;
@@ -125,8 +126,17 @@ void images(Object& root, GalleryMotion& motion) {
     fill("FillRadial", 760, FillMethod::Radial360, 0.7f);
     auto& grey = cell("Grey", 940, -480).image("Sprites/Gallery/potion");
     grey.greyscale = true;
+    // Dressed: rounded corners, a gradient, an outline and a drop shadow.
     auto pulse = cell("Pulse", 40, -680);
-    pulse.image({}, Color::rgba8(200, 90, 200)).raycastTarget = false;
+    auto& dressed = pulse.image({}, Color::rgba8(220, 120, 230));
+    dressed.raycastTarget = false;
+    dressed.style.radius = 30;
+    dressed.style.gradient = true;
+    dressed.style.bottom = Color::rgba8(90, 30, 120);
+    dressed.style.outline = 4;
+    dressed.style.outlineColor = Color::rgba8(245, 197, 66);
+    dressed.style.shadowColor = Color::black().withAlpha(0.5f);
+    dressed.style.shadowBlur = 12;
     pulse.pivot(0.5f, 0.5f).at(120, -760);
     motion.pulse = Ref<Object>(pulse.object());
     auto spin = cell("Spinner", 0, 0).pivot(0.5f, 0.5f).at(300, -760).size(120, 30);
@@ -136,8 +146,9 @@ void images(Object& root, GalleryMotion& motion) {
     potion.setNativeSize();
     auto& masked = cell("Masked", 920, -700).size(110, 110).image("Sprites/Gallery/potion");
     masked.material.setTexture("_Mask", "Sprites/Gallery/ring_mask");
+    // Nine-slice: the corners of a 96-pixel picture stay sharp on a 400 x 120 box.
     auto track = cell("Track", 400, -700).size(400, 120);
-    track.image({}, Color::rgba8(30, 30, 40));
+    track.image("Sprites/Gallery/panel").style.slice = {32, 32, 32, 32};
     auto dot = track.child("Dot").size(60, 60);
     dot.image({}, Color::rgba8(90, 200, 250));
     motion.slider = Ref<Object>(dot.object());

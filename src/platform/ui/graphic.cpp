@@ -65,6 +65,25 @@ void Image::draw(DrawContext& ctx) {
         c.fillOrigin = fillOrigin;
         c.fillClockwise = fillClockwise;
     }
+    if (!style.plain()) {
+        c.style = styleInPixels(ctx.toScreen);
+        // The dressing fades with the box.
+        float fade = color.a * ctx.alpha;
+        c.style.bottom.a *= fade;
+        c.style.outlineColor.a *= fade;
+        c.style.shadowColor.a *= fade;
+    }
+}
+
+BoxStyle Image::styleInPixels(const Affine& toScreen) const {
+    BoxStyle s = style;
+    float px = std::sqrt(toScreen.a * toScreen.a + toScreen.b * toScreen.b); // pixels per unit
+    s.radius *= px;
+    s.outline *= px;
+    s.shadowBlur *= px;
+    s.shadowOffset = toScreen.applyVector(style.shadowOffset);
+    s.sliceScale = px;
+    return s;
 }
 
 } // namespace platform

@@ -69,10 +69,14 @@ class Image : public Graphic {
     bool greyscale = false;
     bool preserveAspect = false;
     Material material;
+    BoxStyle style; // corners, gradient, outline, shadow, nine-slice (box_style.h)
 
     // The node's size becomes the picture's pixel size.
     void setNativeSize();
     void draw(DrawContext& ctx) override;
+
+  private:
+    BoxStyle styleInPixels(const Affine& toScreen) const;
 };
 
 // The root of an interface: screen space at the reference size, scaled to fit.

@@ -3,6 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_system.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 bool sameSettings(const TextSettings& a, const TextSettings& b) {
@@ -63,15 +65,32 @@ void Text::draw(DrawContext& ctx) {
     if (text.empty() || color.a <= 0) return;
     const TextLayout& l = layoutIn(ctx.rect, ctx.metrics);
     float glyphHeight = ctx.metrics.lineHeight(font, l.fontSize);
-    for (const TextRun& run : l.runs) {
-        Color c = run.color ? run.color->withAlpha(run.color->a * color.a) : color;
-        if (c.a <= 0) continue;
-        Rect box{run.x, run.top - glyphHeight, run.x + run.width, run.top};
-        DrawCommand& cmd = ctx.box(DrawCommand::Kind::Text, box, c);
-        cmd.text = run.text;
-        cmd.font = font;
-        cmd.fontPixels = l.fontSize * ctx.unitPixels;
+    // `over`: one colour for every run (shadow, outline); null: the runs' own colours.
+    auto emit = [&](const Color* over, Vec2 shift) {
+        for (const TextRun& run : l.runs) {
+            Color k = over ? *over : run.color ? run.color->withAlpha(run.color->a * color.a) : color;
+            if (k.a <= 0) continue;
+            Rect box{run.x + shift.x, run.top - glyphHeight + shift.y, run.x + run.width + shift.x, run.top + shift.y};
+            DrawCommand& cmd = ctx.box(DrawCommand::Kind::Text, box, k);
+            cmd.text = run.text;
+            cmd.font = font;
+            cmd.fontPixels = l.fontSize * ctx.unitPixels;
+        }
+    };
+    // Under the glyphs: the shadow, then the outline as eight copies around them. Both
+    // take the text's fade.
+    if (shadowColor.a > 0) {
+        Color shade = shadowColor.withAlpha(shadowColor.a * color.a);
+        emit(&shade, shadowOffset);
     }
+    if (outlineColor.a > 0 && outlineWidth > 0) {
+        Color edge = outlineColor.withAlpha(outlineColor.a * color.a);
+        for (int i = 0; i < 8; ++i) {
+            float a = float(i) * 3.14159265f / 4;
+            emit(&edge, {outlineWidth * std::cos(a), outlineWidth * std::sin(a)});
+        }
+    }
+    emit(nullptr, {0, 0});
 }
 
 } // namespace platform

@@ -18,6 +18,12 @@ class Text : public Graphic {
     bool bestFit = false;
     float minSize = 10, maxSize = 40;
     bool richText = true;
+    // For text over pictures: an edge of `outlineWidth` units and/or a copy moved by
+    // `shadowOffset` (units, y up), drawn under the glyphs; a clear colour draws none.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 2;
+    Color shadowColor = Color::clear();
+    Vec2 shadowOffset{3, -4};
 
     TextSettings settings() const;
     float preferredWidth();

@@ -142,3 +142,51 @@ TEST_F(FrameRedraw, AnimatedGalleryMatchesAWholeRedraw) {
     playAndCompare(ui::kGoldenSize, 40, [](int) {});
     EXPECT_GT(inPart + (40 - drawn), 0u);
 }
+
+// Dressed boxes: a change of the style alone (the outline's colour, the shadow's offset
+// and blur) redraws them, and a shadow or an outline standing out of the box is redrawn
+// with it when the box moves or goes.
+TEST_F(FrameRedraw, DressedBoxesMatchAWholeRedraw) {
+    Image* card = nullptr;
+    Image* badge = nullptr;
+    Object* mover = nullptr;
+    engine->scenes().registerScene("Dressed", [&](Engine& e) {
+        auto root = ui::canvas(e, "Screen");
+        root.image({}, Color::rgba8(30, 40, 60));
+        auto still = ui::Node(root).child("Card");
+        still.size(140, 90).anchor(0, 1).pivot(0, 1).at(30, -30);
+        card = &still.image({}, Color::rgba8(220, 120, 230));
+        card->style.radius = 20;
+        card->style.gradient = true;
+        card->style.bottom = Color::rgba8(90, 30, 120);
+        card->style.outline = 5;
+        card->style.outlineColor = Color::rgba8(245, 197, 66);
+        card->style.shadowColor = Color::black().withAlpha(0.6f);
+        card->style.shadowBlur = 10;
+        auto move = ui::Node(root).child("Mover");
+        move.size(80, 50).anchor(0, 0).pivot(0, 0).at(40, 40);
+        Image& moving = move.image({}, Color::rgba8(120, 200, 90));
+        moving.style.outline = 6;
+        moving.style.outlineColor = Color::white();
+        moving.style.shadowColor = Color::black().withAlpha(0.8f);
+        moving.style.shadowOffset = {14, -18};
+        mover = &move.object();
+        auto pic = ui::Node(root).child("Badge");
+        pic.size(90, 90).anchor(1, 1).pivot(1, 1).at(-30, -40);
+        badge = &pic.image("Sprites/Gallery/potion", Color::white());
+        badge->style.outline = 4;
+        badge->style.outlineColor = Color::rgba8(250, 60, 60);
+    });
+    engine->scenes().loadScene("Dressed");
+    playAndCompare({800, 600}, 24, [&](int f) {
+        if (f % 4 == 3) return;
+        if (f % 2 == 0) card->style.outlineColor = f % 4 == 0 ? Color::rgba8(60, 220, 250) : Color::rgba8(245, 197, 66);
+        if (f % 3 == 1) card->style.shadowOffset = {float(f % 5) * 4, -float(f % 7) * 3};
+        if (f % 5 == 2) card->style.shadowBlur = float(f % 3) * 8;
+        if (f % 2 == 1) badge->style.outlineColor = badge->style.outlineColor == Color::white() ? Color::rgba8(250, 60, 60)
+                                                                                              : Color::white();
+        mover->transform.anchoredPosition.x += 9;
+        if (f == 17) mover->setActive(false);
+    });
+    EXPECT_GT(inPart, 5u);
+}

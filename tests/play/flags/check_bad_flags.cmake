@@ -7,6 +7,7 @@ set(bad
     "--headless,--seconds,2,--frames,10"
     "--frames,ten"
     "--seconds,-1,--screenshot,${WORK}/x.png"
+    "--seed,abc"
     "--scene"
     "--what")
 foreach(args IN LISTS bad)

@@ -1,0 +1,224 @@
+#include "battle/GameSceneBuild.h"
+
+#include "battle/BattleUnitTemplates.h"
+#include "battle/LevelBarManager.h"
+#include "battle/YWObjectPool.h"
+#include "battle/ZNActionBarManager.h"
+#include "battle/ZNBattleManager.h"
+#include "battle/ZNBattleUnit.h"
+#include "battle/ZNGameController.h"
+#include "battle/ZNSkillDetailController.h"
+#include "foundations/CameraShake.h"
+#include "platform/anim/sprite_renderer.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world.h"
+#include "rules/ZNDataManager.h"
+#include "rules/ZNPlayScenes.h"
+#include "shell/YWPopoutController.h"
+#include "shell/ZNGameManager.h"
+
+#include <string>
+
+namespace {
+using platform::Color;
+using platform::Object;
+using platform::Vec2;
+namespace ui = platform::ui;
+
+platform::SpriteRenderer& sprite(Object& parent, std::string name, Vec2 at, Vec2 size, Color color, int order = 0) {
+    Object& o = parent.engine().createObject(std::move(name), &parent);
+    o.transform.localPosition = at;
+    auto& s = o.addComponent<platform::SpriteRenderer>();
+    s.size = size;
+    s.color = color;
+    s.sortingOrder = order;
+    return s;
+}
+
+// The field: background, seats and their marks, the two unit parents.
+void buildField(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
+    Object& field = e.createObject("Field", &bmObject);
+    for (int i = 0; i < ZNGameController::kBackgrounds; ++i) {
+        gc.backgroundSps[size_t(i)] = "Sprites/Battle/background_" + std::to_string(i);
+        Object& particle = e.createObject("Particle" + std::to_string(i), &field);
+        particle.setActive(false);
+        gc.backgroundParticles[size_t(i)] = &particle;
+    }
+    gc.backgroundImg = &sprite(field, "Background", {0, 0}, {12.42f, 22.8f}, Color::rgba8(60, 70, 90), -100);
+    // Knights in two columns of three on the left, enemies on the right, the first
+    // seat of each side nearest the middle.
+    for (int i = 0; i < ZNGameController::kHeroSeats; ++i)
+        gc.HeroPositions[size_t(i)] = {-1.4f - 2.0f * float(i / 3), 2.2f - 2.2f * float(i % 3)};
+    const std::array<Vec2, 5> enemySeats{Vec2{1.8f, 1.1f}, {1.6f, 3.4f}, {1.6f, -1.2f}, {3.8f, 2.3f}, {3.8f, -0.1f}};
+    for (int i = 0; i < ZNGameController::kEnemySlots; ++i) {
+        gc.EnemyPositions[size_t(i)] = enemySeats[size_t(i)];
+        gc.EnemyPosBgEffect[size_t(i)] = &sprite(field, "EnemyPosBg" + std::to_string(i),
+                                                 enemySeats[size_t(i)] - Vec2{0, 0.6f}, {1.2f, 0.3f},
+                                                 Color::rgba8(255, 255, 255, 60), -50);
+    }
+    gc.heroParent = &e.createObject("Heroes", &field);
+    gc.enemyParent = &e.createObject("Enemies", &field);
+    gc.heroTemplate = BattleUnitTemplates::kHero;
+    gc.enemyTemplate = BattleUnitTemplates::kEnemy;
+    gc.bossTemplate = BattleUnitTemplates::kBoss;
+}
+
+// The turn engine with its action bar (two lanes in bar units, 50 of them a world
+// unit) and the level bar's ten steps.
+void buildBars(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
+    Object& bar = e.createObject("ActionBar", &bmObject);
+    bar.transform.localPosition = {0, 6.5f};
+    bar.transform.localScale = {0.02f, 0.02f};
+    sprite(bar, "Track", {0, 0}, {220, 6}, Color::rgba8(30, 30, 30, 200), -10);
+    auto& actionBar = bar.addComponent<ZNActionBarManager>();
+    actionBar.ActionUnitParent = &e.createObject("ActionUnits", &bar);
+    auto& bm = bmObject.addComponent<ZNBattleManager>();
+    bm.actionBarManager = &actionBar;
+    bm.gameManager = &gc;
+    bm.mask = 1 << platform::layers::add(e, BattleUnitTemplates::kUnitLayer);
+    bm.actionPanelPos = {-2.0f, -6.0f};
+    bm.actionPanelHidePos = {0, -40.0f};
+    bm.skilCastCenterPos = {1.0f, 1.0f};
+    gc.battleManager = &bm;
+
+    Object& levelBar = e.createObject("LevelBar", &bmObject);
+    levelBar.transform.localPosition = {-2.25f, 8.2f};
+    auto& lb = levelBar.addComponent<LevelBarManager>();
+    for (int i = 0; i < 10; ++i) {
+        lb.levelPos[size_t(i)] = {0.5f * float(i), 0};
+        sprite(levelBar, "Step" + std::to_string(i), lb.levelPos[size_t(i)], {0.2f, 0.2f}, Color::rgba8(200, 200, 200));
+    }
+    platform::SpriteRenderer& flag = sprite(levelBar, "Flag", {0, 0.25f}, {0.25f, 0.35f}, Color::rgba8(255, 200, 40), 5);
+    lb.levelFlag = &flag.gameObject();
+    gc._levelBarManager = &lb;
+}
+
+platform::Object& hint(ui::Node& canvas, const std::string& name, const std::string& term, float y) {
+    ui::Node p = ui::panel(canvas.object(), name, {900, 140}).at(0, y);
+    ui::text(p.object(), "Text", ZNGameManager::T(term), 36);
+    p.object().setActive(false);
+    return p.object();
+}
+
+// The detail of the skill a knight tapped: one position, filled from the acting unit.
+void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
+    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {1000, 420}).at(0, -420);
+    auto& detail = panel.add<ZNSkillDetailController>();
+    ui::Node icon = panel.child("Icon").size(120, 120).at(-400, 110);
+    detail.skillImgs = {&icon.image({}, Color::white())};
+    platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {700, 60});
+    ui::Node(name.gameObject()).at(60, 140);
+    platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {700, 50});
+    ui::Node(mp.gameObject()).at(60, 80);
+    platform::Text& des = ui::text(panel.object(), "Description", "", 30, platform::TextAnchor::UpperLeft, Color::white(), {900, 220});
+    ui::Node(des.gameObject()).at(0, -80);
+    detail.skillNameTexts = {&name};
+    detail.skillMpConsumeTexts = {&mp};
+    detail.skillTexts = {&des};
+    panel.object().setActive(false);
+    bm.skillDetailPanel = &panel.object();
+    platform::Ref<ZNSkillDetailController> ref = &detail;
+    bm.onShowSkillDetail = [ref, &bm](int skillIndex, int mpConsume) {
+        ZNBattleUnit* unit = bm.currentActionUnit.get();
+        if (!ref || !unit) return;
+        ref->gameObject().transform.localScale = {1, 1};
+        ref->showSkillDetailPanel();
+        ref->addSkill(0, skillIndex, "", mpConsume, *unit, unit->getUnitID());
+    };
+    bm.onHideSkillDetail = [ref] {
+        if (ref && ref->gameObject().activeSelf()) ref->closeBtnTapped();
+    };
+}
+
+// The interface: caption, banner, hints, potion button, the darkening and the flash,
+// and the holders of the layers between levels.
+void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& bm) {
+    ui::Node canvas = ui::canvas(e, "GameCanvas", 10);
+    gc.levelText = &ui::text(canvas.object(), "levelText", "", 48);
+    ui::Node(gc.levelText->gameObject()).anchor(0.5f, 1).at(0, -90);
+    gc.DDaLevelText = &ui::text(canvas.object(), "DDaLevelText", "", 30);
+    ui::Node(gc.DDaLevelText->gameObject()).anchor(0.5f, 1).at(0, -150);
+    gc.DDaLevelText->gameObject().setActive(false);
+
+    ui::Node banner = ui::panel(canvas.object(), "LevelStartAnim", {900, 220}, Color::rgba8(20, 20, 30, 200)).at(0, 300);
+    gc.levelStarttext = &ui::text(banner.object(), "levelStarttext", "", 90);
+    gc.levelStartAnim = &banner.object();
+    banner.object().setActive(false);
+
+    gc.introPanel = &hint(canvas, "IntroPanel", "Intro_Help_Text", 0);
+    gc.autoBattleHint = &hint(canvas, "AutoBattleHint", "AutoBattleHint_Text", -700);
+    gc.badgeHint = &hint(canvas, "BadgeHint", "BadgeHint_Text", -550);
+
+    platform::Button& potion = ui::button(canvas.object(), "PotionButton", ZNGameManager::T("PotionBtn"),
+                                          [&bm] { bm.potionBtnTapped(); }, {220, 110});
+    ui::Node(potion.gameObject()).anchor(1, 0).at(-150, 120);
+    potion.gameObject().setActive(false);
+    gc.potionBtn = bm.potionButton = &potion.gameObject();
+    platform::Button& cancel = ui::button(canvas.object(), "CancelButton", ZNGameManager::T("Cancel"), {}, {220, 110});
+    ui::Node(cancel.gameObject()).anchor(1, 0).at(-150, 250);
+    cancel.gameObject().setActive(false);
+    bm.cancelButton = &cancel.gameObject();
+    gc.loadingPanel = &ui::panel(canvas.object(), "LoadingPanel", {1242, 2280}, Color::rgba8(0, 0, 0, 0)).object();
+    gc.loadingPanel->setActive(false);
+
+    for (auto [field, name] : std::initializer_list<std::pair<platform::Ref<Object> ZNGameController::*, const char*>>{
+             {&ZNGameController::gameSuccessLayer, "GameSuccessLayer"},
+             {&ZNGameController::gameSuccessHutLayer, "GameSuccessHutLayer"},
+             {&ZNGameController::gameSuccessDimensopmBossLayer, "GameSuccessDimensionBossLayer"},
+             {&ZNGameController::gameFailLayer, "GameFailLayer"},
+             {&ZNGameController::gameFailHutLayer, "GameFailHutLayer"},
+             {&ZNGameController::gameFailDimensopmBossLayer, "GameFailDimensionBossLayer"},
+             {&ZNGameController::gameReviveLayer, "GameReviveLayer"},
+             {&ZNGameController::gameBonusLayer, "GameBonusLayer"},
+             {&ZNGameController::gameEventLayer, "GameEventLayer"},
+             {&ZNGameController::towerAbilityLayer, "TowerAbilityLayer"}}) {
+        Object& layer = ui::node(canvas.object(), name).stretch().object();
+        layer.setActive(false);
+        gc.*field = &layer;
+    }
+
+    ui::Node next = ui::node(canvas.object(), "NextLevelLayer").stretch();
+    gc.imgBlack = &ui::node(next.object(), "imgBlack").stretch().image({}, Color::rgba8(0, 0, 0, 255));
+    gc.imgBlack->raycastTarget = false;
+    gc.nextLevelLayer = &next.object();
+    next.object().setActive(false);
+    ui::Node white = ui::node(canvas.object(), "WhiteEffect").stretch();
+    gc.whiteEffectImage = &white.image({}, Color::white());
+    gc.whiteEffectImage->raycastTarget = false;
+    white.object().setActive(false);
+    ui::Node vignette = ui::node(canvas.object(), "FastVignette").stretch();
+    vignette.image({}, Color::rgba8(0, 0, 0, 90)).raycastTarget = false;
+    gc.fastVignette = &vignette.object();
+    vignette.object().setActive(false);
+
+    bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
+    buildSkillDetail(canvas, bm);
+    bm.onSkillCameraEffect = [&gc](bool on) {
+        if (on) gc.showSkillCameraEffect();
+        else gc.hideSkillCameraEffect();
+    };
+}
+}  // namespace
+
+void buildGameScene(platform::Engine& e) {
+    ZNDataManager::Instance();
+    platform::Engine::BuildScope scope(e);
+    Object& camera = e.createObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.addComponent<platform::Camera>();
+    e.createObject("ObjectPool").addComponent<YWObjectPool>();
+    auto& gc = e.createObject("GameController").addComponent<ZNGameController>();
+    gc._cameraShake = &camera.addComponent<CameraShake>();
+    // The units live under the turn engine, so their panels find it above them.
+    Object& bmObject = e.createObject("BattleManager");
+    buildField(e, gc, bmObject);
+    buildBars(e, gc, bmObject);
+    buildInterface(e, gc, *gc.battleManager);
+    addPlaySceneSavers(e);
+}
+
+void registerGameScene(platform::Engine& engine) { engine.scenes().registerScene("GameScene", buildGameScene); }

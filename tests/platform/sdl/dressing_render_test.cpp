@@ -1,0 +1,95 @@
+#include "platform/engine/engine.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/ui/builder.h"
+#include "support/temp_dir.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+struct Frame {
+    SDL_Surface* s;
+    explicit Frame(SDL_Surface* surface) : s(surface) {}
+    ~Frame() {
+        if (s) SDL_FreeSurface(s);
+    }
+    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF; }
+};
+
+struct Dressed : ::testing::Test {
+    TempDir assets;
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    Engine make() {
+        EngineOptions o;
+        o.seed = 1;
+        o.assetsDir = assets.path();
+        o.spritesDir = assets / "none";
+        return Engine(o);
+    }
+    // A box whose top-left corner is at (x, y) on a white screen.
+    static Image& box(ui::Node canvas, const char* name, float x, float y, Vec2 size, std::string sprite = {}) {
+        return ui::node(canvas, name).anchor(0, 1).pivot(0, 1).at(x, -y).size(size.x, size.y).image(std::move(sprite));
+    }
+};
+} // namespace
+
+TEST_F(Dressed, RoundedGradientOutlinedAndShadowedBoxes) {
+    Engine engine = make();
+    sdl::mediaFor(engine);
+    auto c = ui::canvas(engine, "C");
+    ui::node(c, "White").stretch().image({}, Color::white());
+    auto& b = box(c, "Box", 100, 100, {200, 200});
+    b.color = Color::rgba8(255, 0, 0);
+    b.style.radius = 60;
+    b.style.gradient = true;
+    b.style.bottom = Color::rgba8(0, 0, 255);
+    b.style.outline = 6;
+    b.style.outlineColor = Color::rgba8(0, 255, 0);
+    b.style.shadowColor = Color::black();
+    b.style.shadowOffset = {0, -40};
+    engine.step();
+    Frame f(sdl::renderToSurface(engine, 1242, 2280));
+    ASSERT_TRUE(f.s);
+    EXPECT_EQ(f.at(104, 104), 0xFFFFFFu);               // the corner is cut round
+    EXPECT_EQ(f.at(200, 97), 0x00FF00u);                // the outline stands outside the box
+    EXPECT_GT((f.at(200, 103) >> 16) & 0xFF, 0xF0u);    // red at the top
+    EXPECT_GT(f.at(200, 297) & 0xFF, 0xF0u);            // blue at the foot
+    EXPECT_EQ(f.at(200, 330), 0x000000u);               // the shadow below
+    EXPECT_EQ(f.at(200, 360), 0xFFFFFFu);               // and no further
+}
+
+TEST_F(Dressed, NineSliceKeepsTheCornersOfAPicture) {
+    // A 30-pixel picture: red 10-pixel corners, green edges, a blue middle.
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            int edges = (x < 10 || x >= 20) + (y < 10 || y >= 20);
+            static_cast<Uint32*>(p->pixels)[y * (p->pitch / 4) + x] =
+                edges == 2 ? 0xFFFF0000 : edges == 1 ? 0xFF00FF00 : 0xFF0000FF;
+        }
+    std::filesystem::create_directories(assets / "Sprites");
+    ASSERT_EQ(IMG_SavePNG(p, (assets / "Sprites" / "panel.png").c_str()), 0);
+    SDL_FreeSurface(p);
+
+    Engine engine = make();
+    sdl::mediaFor(engine);
+    auto c = ui::canvas(engine, "C");
+    box(c, "Sliced", 0, 0, {300, 90}, "Sprites/panel").style.slice = {10, 10, 10, 10};
+    box(c, "Stretched", 0, 200, {300, 90}, "Sprites/panel");
+    engine.step();
+    Frame f(sdl::renderToSurface(engine, 1242, 2280));
+    ASSERT_TRUE(f.s);
+    struct Probe {
+        int x, y;
+        Uint32 sliced, stretched;
+    } probes[] = {
+        {5, 5, 0xFF0000, 0xFF0000},   {15, 5, 0x00FF00, 0xFF0000}, {150, 5, 0x00FF00, 0x00FF00},
+        {150, 45, 0x0000FF, 0x0000FF}, {15, 45, 0x0000FF, 0x00FF00}, {294, 84, 0xFF0000, 0xFF0000},
+    };
+    for (const Probe& q : probes) {
+        EXPECT_EQ(f.at(q.x, q.y), q.sliced) << q.x << "," << q.y;
+        EXPECT_EQ(f.at(q.x, q.y + 200), q.stretched) << q.x << "," << q.y;
+    }
+}

@@ -1,0 +1,118 @@
+// The first playable level: a team of three fights level 1 of the chapters to its end,
+// automatically and by tapping the enemy, and the same seed plays the same turns.
+#include "battle/ZNBattleManager.h"
+#include "battle/ZNBattleUnit.h"
+#include "battle/ZNGameController.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world.h"
+#include "rules/ZNDataManager.h"
+#include "shell/ZNGameManager.h"
+#include "support/log_lines.h"
+#include "support/play_world.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BattlePlay : public ::testing::Test {
+  protected:
+    explicit BattlePlay(bool autoBattle = true) {
+        ZNDataManager& dm = dm_();
+        auto team = std::make_shared<std::vector<int>>(6, 0);
+        int slot = 0;
+        for (int id : {5, 100005, 200005}) {
+            const int hash = dm.getKnightUniqHashcode("play/" + std::to_string(id));
+            dm.setHeroOwned(id, 1, Number(0), hash, "knight", Number(0), 0);
+            (*team)[size_t(slot++)] = hash;
+        }
+        dm.playerData->heroesTeam = team;
+        dm.playerData->Set_heroesTeam();
+        dm.settingData->set_isAutoBattle(autoBattle);
+        ZNGameManager::Instance().currentLevel = 1;
+        coinsBefore = dm.GetCoin();
+    }
+    static ZNDataManager& dm_() { return ZNDataManager::Instance(); }
+    ZNGameManager& gm() { return ZNGameManager::Instance(); }
+    ZNBattleManager& bm() { return *ZNGameController::Instance()->battleManager; }
+
+    // Steps a tenth of a second at a time until the condition holds; false after `limit`.
+    bool until(const std::function<bool()>& done, float limit, const std::function<void()>& each = {}) {
+        for (float t = 0; t < limit; t += 0.1f) {
+            if (done()) return true;
+            if (each) each();
+            w.advance(0.1f);
+        }
+        return done();
+    }
+    void tapUnitAt(const std::string& path) {
+        platform::Engine& e = w.engine();
+        platform::ui::queueTap(e, platform::worldToScreen(e, platform::worldPositionOf(w.object(path))));
+    }
+
+    PlayWorld w;
+    Number coinsBefore;
+};
+
+TEST_F(BattlePlay, AutoBattleFightsLevelOneToTheEndAndSetsUpLevelTwo) {
+    gm().isGameFinished = true;  // as a reload after the revive offer leaves it
+    w.load("GameScene");
+    EXPECT_FALSE(gm().isGameFinished) << "a level starts unfinished";
+    EXPECT_EQ(w.text("GameCanvas/LevelStartAnim/levelStarttext"), "01" + ZNGameManager::T("F"));
+    ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300)) << "level 1 never ended";
+    EXPECT_GT(dm_().GetCoin(), coinsBefore) << "the kill paid gold";
+    w.advance(1.5f);
+    EXPECT_EQ(w.text("GameCanvas/levelText"), "2" + ZNGameManager::T("F"));
+    EXPECT_FALSE(bm().remainingEnermyUnits.empty()) << "level 2's wave is in the rotation";
+    EXPECT_EQ(bm().remainingHeroUnits.size(), 3u);
+    EXPECT_FALSE(gm().isGamePaused);
+}
+
+class TappedBattle : public BattlePlay {
+  protected:
+    TappedBattle() : BattlePlay(false) {}
+};
+
+TEST_F(TappedBattle, TappingTheEnemyWinsLevelOne) {
+    w.load("GameScene");
+    int taps = 0;
+    auto tapEnemy = [&] {
+        if (!bm().isWaitingPlayerAction || bm().remainingEnermyUnits.empty()) return;
+        tapUnitAt(bm().remainingEnermyUnits.front()->gameObject().path());
+        ++taps;
+    };
+    ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300, tapEnemy)) << "level 1 never ended";
+    EXPECT_GT(taps, 0);
+    EXPECT_GT(dm_().GetCoin(), coinsBefore);
+}
+
+// The turns of one seeded run, as the log tells them.
+std::vector<std::string> turnsOfARun() {
+    LogLines log;
+    {
+        struct Run : BattlePlay {
+            void TestBody() override {}
+            void play() {
+                w.load("GameScene");
+                w.advance(60);
+            }
+        } run;
+        run.play();
+    }
+    std::vector<std::string> turns;
+    for (const auto& line : log.lines)
+        if (line.find("turn: ") != std::string::npos) turns.push_back(line);
+    return turns;
+}
+
+TEST(BattleSeed, OneSeedPlaysOneTurnLog) {
+    const std::vector<std::string> first = turnsOfARun();
+    ASSERT_GT(first.size(), 3u);
+    EXPECT_EQ(turnsOfARun(), first);
+}
+
+}  // namespace
