@@ -1,6 +1,7 @@
 #include "game_registry.h"
 
 #include "battle/BattleRegistry.h"
+#include "knights/KnightsRegistry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
@@ -13,6 +14,7 @@ void registerGame(platform::Engine& engine) {
     registerStartScenes(engine);
     registerBattle(engine);
     registerSkills(engine);
+    registerKnights(engine);
     registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);

@@ -80,7 +80,9 @@ YWEffectManager::YWEffectManager() {
     careerIconSps = numbered("Sprites/CareerIcon/career", 0, 13);
     // The ordinary tag, then the special tag in Chinese (Simplified), English, Chinese (Traditional).
     careerRareTagSps = numbered("Sprites/CareerRareTag/rareTag", 0, 4);
-    heroStatusSps = {"Sprites/HeroStatus/idle", "Sprites/HeroStatus/battle"};
+    // By knight state: idle, battle team, mine, mission, employed.
+    heroStatusSps = {"Sprites/HeroStatus/idle", "Sprites/HeroStatus/battle", "Sprites/HeroStatus/dispatch",
+                     "Sprites/HeroStatus/mission", "Sprites/HeroStatus/hiring"};
 }
 
 void YWEffectManager::registerBattlePools(YWObjectPool& pool) {

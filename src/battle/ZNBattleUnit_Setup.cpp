@@ -4,6 +4,7 @@
 #include "battle/ZNActionPanelController.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNHeroController.h"
+#include "battle/ZNSkillRegistry.h"
 #include "platform/engine/log.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
@@ -150,26 +151,7 @@ void ZNBattleUnit::initStone(int heroHashcode, bool isSecondStone) {
 }
 
 void ZNBattleUnit::addSkillByCareerType(CareerType careerType, int level) {
-    static constexpr std::array<std::array<const char*, 3>, 13> kSkills{{
-        {"Taunt", "Block", "Slash"},
-        {"Fireball", "Storm", "EnergyBlast"},
-        {"Heal", "Purify", "GroupHeal"},
-        {"AOEArrow", "Shoot", "FireArrow"},
-        {"Bless", "Shield", "Punish"},
-        {"Sneak", "Hide", "Poison"},
-        {"Drunk", "Duel", "Bullshit"},
-        {"Protect", "Cure", "Sleep"},
-        {"HeavenSword", "Immortality", "Revive"},
-        {"Weakness", "BackWay", "DarkMonster"},
-        {"Focus", "FistOfAnger", "FistOfJustice"},
-        {"Encore", "EsotericDance", "BadgerGame"},
-        {"Guardian", "GoBallistic", "Therapeutic"},
-    }};
-    const int c = int(careerType);
-    if (c < 0 || c >= int(kSkills.size())) return;
-    skills.emplace_back(kSkills[size_t(c)][0]);
-    if (level >= ZNConstants::SKILL2_UNLOCK_REQ_STARNUM) skills.emplace_back(kSkills[size_t(c)][1]);
-    if (level >= ZNConstants::SKILL3_UNLOCK_REQ_STARNUM) skills.emplace_back(kSkills[size_t(c)][2]);
+    for (std::string& key : ZNSkillRegistry::careerSkills(int(careerType), level)) skills.push_back(std::move(key));
 }
 
 void ZNBattleUnit::showName() {

@@ -1,6 +1,7 @@
 #include "battle/ZNSkillRegistry.h"
 
 #include "battle/ZNAttack.h"
+#include "foundations/ZNConstants.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/log.h"
 #include "platform/ui/graphic.h"
@@ -24,6 +25,18 @@ int ZNSkillRegistry::indexOf(std::string_view key) {
     const auto& k = keys();
     const auto it = std::find(k.begin(), k.end(), key);
     return it == k.end() ? -1 : int(it - k.begin());
+}
+
+std::vector<std::string> ZNSkillRegistry::careerSkills(int career, int starNum) {
+    constexpr int kPerCareer = 3;
+    static_assert(kSkillCount % kPerCareer == 0);
+    std::vector<std::string> out;
+    if (career < 0 || career >= kSkillCount / kPerCareer) return out;
+    const auto first = keys().begin() + career * kPerCareer;
+    out.emplace_back(first[0]);
+    if (starNum >= ZNConstants::SKILL2_UNLOCK_REQ_STARNUM) out.emplace_back(first[1]);
+    if (starNum >= ZNConstants::SKILL3_UNLOCK_REQ_STARNUM) out.emplace_back(first[2]);
+    return out;
 }
 
 bool ZNSkillRegistry::isBossKey(std::string_view key) {

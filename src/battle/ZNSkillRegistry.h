@@ -24,6 +24,11 @@ class ZNSkillRegistry : public platform::Singleton<ZNSkillRegistry> {
     static const std::array<std::string_view, kSkillCount>& keys();
     // The key's index, or -1 when the key is not one of the 39.
     static int indexOf(std::string_view key);
+    // The skills a knight of a career carries at a star count: the career's three keys in
+    // order (careers hold three consecutive keys of the list), the second from
+    // SKILL2_UNLOCK_REQ_STARNUM stars, the third from SKILL3_UNLOCK_REQ_STARNUM; none for a
+    // number outside the careers.
+    static std::vector<std::string> careerSkills(int career, int starNum);
     // The skills boss templates put on enemies' panels, outside the career list.
     static constexpr std::array<std::string_view, 4> kBossKeys{"Rage", "BossAOE", "BossHeal", "BossShield"};
     static bool isBossKey(std::string_view key);

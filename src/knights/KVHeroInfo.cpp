@@ -2,6 +2,7 @@
 
 #include "battle/CharacterModelController.h"
 #include "battle/YWEffectManager.h"
+#include "battle/ZNSkillRegistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -15,22 +16,6 @@
 
 namespace {
 using Career = ZNConstants::CareerType;
-
-const std::array<std::array<const char*, 3>, 13> kSkillNames{{
-    {"Taunt", "Block", "Slash"},
-    {"Fireball", "Storm", "EnergyBlast"},
-    {"Heal", "Purify", "GroupHeal"},
-    {"AOEArrow", "Shoot", "FireArrow"},
-    {"Bless", "Shield", "Punish"},
-    {"Sneak", "Hide", "Poison"},
-    {"Drunk", "Duel", "Bullshit"},
-    {"Protect", "Cure", "Sleep"},
-    {"HeavenSword", "Immortality", "Revive"},
-    {"Weakness", "BackWay", "DarkMonster"},
-    {"Focus", "FistOfAnger", "FistOfJustice"},
-    {"Encore", "EsotericDance", "BadgerGame"},
-    {"Guardian", "GoBallistic", "Therapeutic"},
-}};
 
 int starSupplement(int star) {
     switch (star) {
@@ -74,13 +59,7 @@ Number KVHeroInfo::getBuyPriceGold(const Number& hp, const Number& mp, const Num
 }
 
 std::vector<std::string> KVHeroInfo::skillsOf(int career, int starNum) {
-    std::vector<std::string> out;
-    if (career < 0 || career >= int(kSkillNames.size())) return out;
-    const auto& names = kSkillNames[size_t(career)];
-    out.emplace_back(names[0]);
-    if (starNum >= ZNConstants::SKILL2_UNLOCK_REQ_STARNUM) out.emplace_back(names[1]);
-    if (starNum >= ZNConstants::SKILL3_UNLOCK_REQ_STARNUM) out.emplace_back(names[2]);
-    return out;
+    return ZNSkillRegistry::careerSkills(career, starNum);
 }
 
 int KVHeroInfo::frameIndex(int star, int starUps) { return std::min(star + starUps, 6) - 1; }

@@ -2,10 +2,12 @@
 // card, and the rare hire box with its own card. Names are fixed: tests and later parts
 // reach them under "HirePanel".
 #include "battle/CharacterModelController.h"
+#include "battle/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"
 #include "knights/KVSingleHireItem.h"
+#include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNStatComponents.h"
@@ -78,6 +80,7 @@ KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platfo
     info.heroStatus = label(card, "Status", 0, -170, 28);
     info.fightForce = label(card, "FightForce", 0, -240);
     info.goldText = label(card, "GoldText", -200, -330);
+    Node(buildSkillRow(card, -415).gameObject()).scale(0.7f);
     info.gemText = label(card, "GemText", 200, -330);
     platform::Ref<KVHeroInfo> self(info);
     button(card, "CloseButton", "X", 420, 580, [self] {

@@ -58,9 +58,11 @@ void KVDebugManager::Switch(platform::Text& text) {
     text.text += std::to_string(data->Odds);
 }
 
-void KVDebugManager::clearDataBtnTapped() {
-    engine().settings().deleteAll();
-    engine().settings().save();
+void KVDebugManager::clearDataBtnTapped() { clearSavedData(engine()); }
+
+void KVDebugManager::clearSavedData(platform::Engine& engine) {
+    engine.settings().deleteAll();
+    engine.settings().save();
     ZNDataManager::Instance().resetPlayerOnlineTime();
     GDEDataManager::ClearSaved();
 }

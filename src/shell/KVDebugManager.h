@@ -33,6 +33,8 @@ class KVDebugManager : public platform::Component {
     // Flips the ability offer's odds between 30 and 100 and appends the new value.
     void Switch(platform::Text& text);
     void clearDataBtnTapped();
+    // The wipe itself: every settings value, the play-time count, the save and its backup.
+    static void clearSavedData(platform::Engine& engine);
 
   private:
     void addDispatchResource(int seconds);

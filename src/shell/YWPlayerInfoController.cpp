@@ -126,6 +126,13 @@ YWPlayerInfoController& YWPlayerInfoController::build(platform::Object& parent) 
         auto& button = ui::button(bar, b.name, ZNGameManager::T(b.label), [&c, tap = b.tap] { (c.*tap)(); },
                                   {130, 110});
         ui::Node(button.gameObject()).at(b.x, 0);
+        // Narrow buttons: a long word shrinks to one line instead of breaking in two.
+        if (auto* t = button.gameObject().getComponentInChildren<platform::Text>(true)) {
+            t->wrap = false;
+            t->bestFit = true;
+            t->minSize = 18;
+            t->maxSize = 40;
+        }
     }
     return c;
 }

@@ -3,9 +3,6 @@
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNHpController.h"
-#include "battle/ZNMpController.h"
-
-#include <algorithm>
 
 KVRevive::KVRevive()
     : KVSkill(Plan{{{Step::Cast},
@@ -28,22 +25,15 @@ void KVRevive::PotionStartSkill(ZNBattleUnit* performer, ZNBattleUnit* target, c
     KVSkill::PotionStartSkill(performer, target, hp);
 }
 
-// A living knight is only healed; a fallen one is back in the remaining knights once.
+// A living knight is only healed; a fallen one rises through its own revive, which puts it
+// back in the remaining knights once.
 void KVRevive::apply(ZNBattleUnit&, ZNBattleUnit* target, const Number& value, int) {
     if (!target || !target->_hpController) return;
     if (!target->isDead) {
         target->_hpController->addHp(value);
         return;
     }
-    target->isDead = false;
-    target->_hpController->gameObject().setActive(true);
-    target->_hpController->addHp(value);
-    if (target->_mpController && mp_ > Number::Zero) target->_mpController->addMp(mp_);
-    if (ZNBattleManager* bm = battleManager()) {
-        auto& list = bm->remainingHeroUnits;
-        if (std::none_of(list.begin(), list.end(), [target](const auto& r) { return r.get() == target; }))
-            list.emplace_back(target);
-    }
+    target->revive(value, mp_);
 }
 
 // The first fallen knight of the level.

@@ -12,6 +12,7 @@
 #include "town/KVElfStorePanel.h"
 #include "town/KVRidePanel.h"
 #include "town/KVSingleRide.h"
+#include "town/KVSingleSpecialTool.h"
 #include "town/KVSingleElfStoneItem.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSingleStatue.h"
@@ -158,6 +159,27 @@ KVSingleRide& buildRideStoreCell(ui::Node tab, int i) {
     return cell;
 }
 
+// The seven tools below the rides, four in the first row and three in the second.
+KVSingleSpecialTool& buildToolCell(ui::Node tab, int i) {
+    static const std::vector<std::string> kIcons = {
+        "Sprites/SpecialTool/keep_job",        "Sprites/SpecialTool/keep_forge", "Sprites/SpecialTool/keep_deco",
+        "Sprites/SpecialTool/keep_knights_lv", "Sprites/SpecialTool/keep_coin",  "Sprites/SpecialTool/up_star_key",
+        "Sprites/SpecialTool/add_knight_num"};
+    const float x = i < 4 ? -390 + float(i) * 260 : -260 + float(i - 4) * 260;
+    const float y = i < 4 ? -10 : -290;
+    ui::Node holder = ui::node(tab, "Tool" + std::to_string(i)).size(240, 260).at(x, y);
+    auto& cell = holder.add<KVSingleSpecialTool>();
+    cell.type = KVSingleSpecialTool::ToolType(i);
+    cell.iconSps = kIcons;
+    auto& open = ui::button(holder, "Button", "", tapOn(cell, &KVSingleSpecialTool::BtnTapped), {240, 260},
+                            Color::rgba8(50, 60, 80));
+    ui::Node b(open.gameObject());
+    cell.img = b.child("Picture").size(120, 120).at(0, 50).image();
+    cell.nameText = label(b, "Name", "", 0, -40, 26, TextAnchor::MiddleCenter, {230, 50});
+    cell.buyPriceText = label(b, "Price", "", 0, -95, 28, TextAnchor::MiddleCenter, {230, 50});
+    return cell;
+}
+
 KVSingleRide& buildRideUseCell(ui::Node panel, int i) {
     ui::Node holder = ui::node(panel, "Ride" + std::to_string(i)).size(1000, 220).at(0, 250 - float(i) * 240);
     holder.image({}, Color::rgba8(50, 60, 80));
@@ -241,6 +263,7 @@ KVElfStorePanel& buildStorePanel(HomeSceneParts& p) {
         store.elfstoneItems.push_back(buildRelicCell(ui::Node(*store.content.get()), i));
     ui::Node tab2 = ui::panel(panel, "Tab2Panel", {1040, 1000}).at(0, -260);
     for (int i = 0; i < 3; ++i) store.rideItems.push_back(buildRideStoreCell(tab2, i));
+    for (int i = 0; i < KVSingleSpecialTool::kToolCount; ++i) store.toolItems.push_back(buildToolCell(tab2, i));
     tab2.active(false);
     store.tab2Panel = tab2.object();
     ui::Node altar = ui::panel(panel, "Tab3Panel", {1040, 1250}).at(0, -130);
@@ -270,6 +293,7 @@ void buildElfStore(HomeSceneParts& p) {
         ref.get()->elfstoneItemDetail = goods;
     }
     for (auto& ref : store.rideItems) ref.get()->elfstoneItemDetail = goods;
+    for (auto& ref : store.toolItems) ref.get()->elfstoneItemDetail = goods;
     buildRidePanel(p);
     KVStatueDetail& detail = buildStatueDetail(p);
     KVStatueSelect& select = buildStatueSelect(p);

@@ -3,6 +3,7 @@
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
@@ -32,16 +33,21 @@ void buildHomeScene(platform::Engine& e) {
     ui::panel(canvas, "Background", {1242, 2280}, Color::rgba8(58, 92, 70)).stretch();
     HomeSceneParts parts{e, canvas, home, canvas};
     buildHomeMap(parts);
+    buildHomeScenery(parts);
     buildHomeBanner(parts);
     buildHomeInfo(parts);
     buildHomeVideoButtons(parts);
+    buildHomeButtons(parts);
     buildRebirthWidgets(parts);
+    buildHomePanels(parts);
     buildSharePanel(parts);
     buildRebirthPanels(parts);
     buildElfStore(parts);
     buildHirePanel(canvas);
+    buildKnightPanels(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
+    linkHomeBadges(parts);
     addPlaySceneSavers(e);
 }
 
@@ -128,11 +134,11 @@ void buildHomeInfo(HomeSceneParts& p) {
     ui::Node guide = p.canvas.child("GuideMarker").size(100, 100).anchor(0, 0).at(120, 480);
     guide.image("Sprites/Home/guide_mark");
     home.guideMarker = guide.object();
-    ui::Node console = p.canvas.child("DebugConsole").size(600, 300).anchor(1, 0).pivot(1, 0).at(-20, 20);
+    ui::Node console = p.canvas.child("DebugConsole").size(600, 300).anchor(1, 0).pivot(1, 0).at(-20, 220);
     console.image({}, Color::rgba8(0, 0, 0, 160));
     home.debugConsole = console.object();
     auto& debug = ui::button(p.canvas, "DebugButton", "DEBUG", {}, {200, 90});
-    ui::Node(debug.gameObject()).anchor(0, 0).at(130, 120);
+    ui::Node(debug.gameObject()).anchor(0, 0).at(130, 320);
     home.debugObjects.emplace_back(debug.gameObject());
     ui::Node loading = ui::panel(p.canvas, "LoadingPanel", {1242, 2280}, Color::rgba8(0, 0, 0, 180));
     loading.active(false);

@@ -15,6 +15,7 @@ struct HomeSceneParts {
 void buildHomeScene(platform::Engine& engine);
 
 void buildHomeMap(HomeSceneParts& parts);
+void buildHomeScenery(HomeSceneParts& parts);
 void buildHomeBanner(HomeSceneParts& parts);
 void buildHomeInfo(HomeSceneParts& parts);
 void buildHomeVideoButtons(HomeSceneParts& parts);
@@ -24,3 +25,7 @@ void buildSharePanel(HomeSceneParts& parts);
 void buildRebirthWidgets(HomeSceneParts& parts);
 void buildRebirthPanels(HomeSceneParts& parts);
 void buildElfStore(HomeSceneParts& parts);
+void buildHomeButtons(HomeSceneParts& parts);
+void buildHomePanels(HomeSceneParts& parts);
+void buildLevelSelect(HomeSceneParts& parts);
+void linkHomeBadges(HomeSceneParts& parts);

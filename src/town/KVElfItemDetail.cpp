@@ -11,6 +11,7 @@
 #include "town/KVElfStorePanel.h"
 #include "town/KVSingleElfStoneItem.h"
 #include "town/KVSingleRide.h"
+#include "town/KVSingleSpecialTool.h"
 
 std::string KVElfItemDetail::GetDes(const std::string& description, const std::string& special, int upLv,
                                     std::string* hint) {
@@ -25,6 +26,7 @@ std::string KVElfItemDetail::GetDes(const std::string& description, const std::s
 void KVElfItemDetail::showRelic(KVSingleElfStoneItem& item) {
     equipItem = item;
     rideItem = {};
+    toolItem = {};
     isBuyRide = isBuyTool = isBuyCareer = false;
     UIEffectManager::Instance().showAnimFadeIn(gameObject());
     if (shinyCamera) shinyCamera->setActive(false);
@@ -59,6 +61,7 @@ void KVElfItemDetail::refreshBtnStates() {
 
 void KVElfItemDetail::showRide(KVSingleRide& ride) {
     rideItem = ride;
+    toolItem = {};
     isBuyRide = true;
     isBuyTool = isBuyCareer = false;
     if (!gameObject().activeSelf()) UIEffectManager::Instance().showAnimFadeIn(gameObject());
@@ -86,7 +89,42 @@ void KVElfItemDetail::initRideDetail() {
     if (buyPriceText) buyPriceText->text = ride->currentPrice().ToString();
 }
 
+void KVElfItemDetail::showTool(KVSingleSpecialTool& tool) {
+    toolItem = tool;
+    rideItem = {};
+    isBuyTool = true;
+    isBuyRide = isBuyCareer = false;
+    if (!gameObject().activeSelf()) UIEffectManager::Instance().showAnimFadeIn(gameObject());
+    if (shinyCamera) shinyCamera->setActive(false);
+    initToolDetail();
+}
+
+void KVElfItemDetail::initToolDetail() {
+    KVSingleSpecialTool* tool = toolItem.get();
+    if (!tool) return;
+    using Tool = KVSingleSpecialTool;
+    if (levelText) levelText->text = ZNGameManager::T("LV.") + std::to_string(Tool::shownLevel(tool->type));
+    if (itemImg && tool->img) itemImg->sprite = tool->img->sprite;
+    if (itemName && tool->nameText) itemName->text = tool->nameText->text;
+    if (itemDes) itemDes->text = tool->description();
+    if (UpgradeText) UpgradeText->text.clear();
+    if (UpgradeHintText) UpgradeHintText->text.clear();
+    if (buyPriceText) buyPriceText->text = tool->buyPrice.ToString();
+    if (buyBtn) buyBtn->setActive(!Tool::isOwned(tool->type));
+}
+
 void KVElfItemDetail::buyBtnTapped() {
+    if (isBuyTool) {
+        KVSingleSpecialTool* tool = toolItem.get();
+        if (!tool) return;
+        if (ZNDataManager::Instance().getElfStoneNum() < tool->buyPrice) {
+            YWPopoutController::CreatePopoutMessage(ZNGameManager::T("ElfStoneNotEnough"), 901);
+            return;
+        }
+        tool->buyBtnTapped();
+        tool->BtnTapped();
+        return;
+    }
     if (isBuyRide) {
         KVSingleRide* ride = rideItem.get();
         if (!ride) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The detail view of an elf-store good: its level, picture, effect, and the buy or
-// upgrade button. The store's shine effect is switched off while it is open.
+// upgrade button, for relic goods, rides and tools alike. The store's shine effect is switched off while it is open.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -13,12 +13,14 @@ class Text;
 } // namespace platform
 class KVSingleElfStoneItem;
 class KVSingleRide;
+class KVSingleSpecialTool;
 class KVElfStorePanel;
 
 class KVElfItemDetail : public platform::Component {
   public:
     platform::Ref<KVSingleElfStoneItem> equipItem;
     platform::Ref<KVSingleRide> rideItem;
+    platform::Ref<KVSingleSpecialTool> toolItem;
     bool isBuyRide = false, isBuyTool = false, isBuyCareer = false;
     platform::Ref<platform::Text> levelText, buyPriceText, itemName, itemDes, UpgradeText, UpgradeHintText;
     platform::Ref<platform::Image> itemImg, frameImg;
@@ -34,6 +36,8 @@ class KVElfItemDetail : public platform::Component {
     void initStoreItemDetail();
     void showRide(KVSingleRide& ride);
     void initRideDetail();
+    void showTool(KVSingleSpecialTool& tool);
+    void initToolDetail();
     void refreshBtnStates();
     void buyBtnTapped();
     void closeBtnTapped();

@@ -14,6 +14,7 @@
 #include "town/KVRebornInfo.h"
 #include "town/KVSingleElfStoneItem.h"
 #include "town/KVSingleRide.h"
+#include "town/KVSingleSpecialTool.h"
 #include "town/KVSingleStatue.h"
 #include "town/ZNHomeScene.h"
 
@@ -99,6 +100,8 @@ void KVElfStorePanel::tab2BtnTapped() {
     selectSubTab(false);
     for (auto& r : rideItems)
         if (KVSingleRide* ride = r.get()) ride->initRide();
+    for (auto& t : toolItems)
+        if (KVSingleSpecialTool* tool = t.get()) tool->initTool();
     auto& settings = *ZNDataManager::Instance().settingData;
     auto& tuts = settings.newTuts;
     if (tuts && tuts->size() > 5 && !(*tuts)[5]) {

@@ -20,6 +20,7 @@ class Text;
 class KVElfItemDetail;
 class KVSingleElfStoneItem;
 class KVSingleRide;
+class KVSingleSpecialTool;
 class KVSingleStatue;
 class ZNHomeScene;
 
@@ -46,6 +47,7 @@ class KVElfStorePanel : public platform::Component {
     std::vector<platform::Ref<KVSingleElfStoneItem>> elfstoneItems;
     platform::Ref<KVElfItemDetail> elfstoneItemDetail;
     std::vector<platform::Ref<KVSingleRide>> rideItems;
+    std::vector<platform::Ref<KVSingleSpecialTool>> toolItems;
     std::vector<platform::Ref<KVSingleStatue>> statueItems;
     platform::Ref<ZNHomeScene> homeScene;
 

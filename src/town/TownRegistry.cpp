@@ -3,7 +3,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
+#include "knights/KVHirePanel.h"
 #include "town/HomeSceneParts.h"
+#include "town/KVLeague.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
@@ -19,5 +21,13 @@ void registerTown(platform::Engine& engine) {
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
         if (platform::Object* list = card.heroList.get())
             if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
+    });
+    // The hire panel's level button opens the level select; its close re-checks the hub.
+    auto& hire = KVHirePanel::hooks(engine);
+    hire.levelSelectPanel.bind([&engine] {
+        if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->openLevelSelect();
+    });
+    hire.showEmployers.bind([&engine] {
+        if (auto* hub = engine.findObjectOfType<KVLeague>(true)) hub->showEmployers();
     });
 }

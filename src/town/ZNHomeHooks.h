@@ -27,6 +27,25 @@ struct ZNHomeHooks {
     // Opens the daily sign-in panel.
     HXHook<ZNHomeScene&> signUpBtnTappped{"signUpBtnTappped"};
 
+    // The panels the town's buttons and the hub open, once their gates passed; each
+    // binder sizes, fills and fades in its own panel.
+    HXHook<> jobsPanel{"jobs panel"};
+    HXHook<> forgePanel{"forge"};
+    HXHook<> storePanel{"goods store"};
+    HXHook<> fieldPanel{"field map"};
+    HXHook<> skillTemple{"skill temple"};
+    HXHook<> decorationPanel{"building upgrade panel"};
+    HXHook<> congressPanel{"congress panel"};
+    HXHook<> knightList{"knight list"};
+    HXHook<> bagPanel{"bag"};
+    // The knight improvement screen on one of its tabs.
+    static constexpr int kTrainingTab = 1, kAwakeningTab = 3, kPromotionTab = 4;
+    HXHook<int> knightImprovePanel{"knight improvement screen"};
+    HXHook<> showTutField{"field tutorial"};
+    HXHook<> showTutSkillTemple{"temple tutorial"};
+    // The edition's double-coin entries and their panel.
+    HXHook<ZNHomeScene&> refreshDoubleCoin{"refreshDoubleCoin"};
+
     // The kingdom card's rename, share and knight line-up.
     HXHook<KVSharePanel&> renameBtnTapped{"renameBtnTapped"};
     HXHook<KVSharePanel&> ShareButtonTapped{"ShareButtonTapped"};

@@ -18,10 +18,12 @@ class ScrollRect;
 class Text;
 } // namespace platform
 class KVBasicRedDotController;
+class KVLeague;
 class KVPurchasePanel;
 class KVSettingPanel;
 class KVSharePanel;
 class KVSingleLock;
+class ZNLevelSelect;
 
 class ZNHomeScene : public platform::Component {
   public:
@@ -61,7 +63,12 @@ class ZNHomeScene : public platform::Component {
     // in the town these stay unset and count as inactive.
     platform::Ref<platform::Object> dialogManager, popoutIntro;
     platform::Ref<KVSharePanel> sharePanel;
-    platform::Ref<platform::Button> leagueBtn;
+    // The tab bar: the highlighted tab shows selectBtn, the others defaultBtn.
+    platform::Ref<platform::Button> leagueBtn, storeBtn, dispatchBtn, forgeBtn, taskBtn;
+    std::string selectBtn = "Sprites/HomeButtons/tab_selected", defaultBtn = "Sprites/HomeButtons/tab_default";
+    platform::Ref<ZNLevelSelect> levelSelect;
+    platform::Ref<KVLeague> leaguePanel;
+    platform::Ref<platform::Object> relicUpgradePanel;
 
     void Awake() override;
     void Start() override { startCoroutine(IEStart()); }
@@ -103,6 +110,32 @@ class ZNHomeScene : public platform::Component {
     std::string getUserUniqId();
     void enbaleLeagueBtn();
 
+    // ---- buttons ------------------------------------------------------------------------
+    void GameStartBtnTapped();
+    // The level select opened and filled: the start button's and other screens' way in.
+    void openLevelSelect();
+    void LeagueBtnTapped();
+    void storeBtnTappped();
+    void dispatchBtnTapped();
+    void ForgeBtnTapped();
+    void fieldBtnTappped();
+    void wakeBtnTapped();
+    void promoteBtnTapped();
+    void skillTempleBtnTapped();
+    void signUpBtnTappped();
+    void RelicBtnTapped();
+    void targetBtnTapped();
+    void MineBtnTapped() {}
+    void CityBtnTapped() { popWillOpenMsg(); }
+    void NeightbourBtnTapped() { popWillOpenMsg(); }
+    void popWillOpenMsg();
+    void FutureBtn1Tapped();
+    void refreshDoubleCoin();
+#if VANTORELS_DEV_TOOLS
+    // Wipes the save, its backup and the settings store, after a confirm.
+    void clearDataBtnTapped();
+#endif
+
     // ---- kingdom words ------------------------------------------------------------------
     static std::string getKindomTitleByLv(int lv, bool showLv);
     static std::string getKindomDimension(int d);
@@ -116,6 +149,9 @@ class ZNHomeScene : public platform::Component {
 
   private:
     platform::Sequence IEStart();
+    platform::Sequence IEenbaleLeagueBtn();
+    void highlightTab(platform::Button* tab);
+    void clickEvent(const char* label);
     void dailyReset();
     void countDown(float& remain, platform::Button* btn, platform::Image* img, platform::Text* text,
                    bool coin);

@@ -135,9 +135,3 @@ std::string ZNHomeScene::getUserUniqId() {
     return UserUniqId;
 }
 
-void ZNHomeScene::enbaleLeagueBtn() {
-    platform::Ref<platform::Button> btn = leagueBtn;
-    invoke([btn] {
-        if (auto* b = btn.get()) b->interactable = true;
-    }, 0.5f);
-}

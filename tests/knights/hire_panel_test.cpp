@@ -26,6 +26,7 @@ TEST_F(HirePanelTest, ATappedSeatOpensOnTheCardAndItsHireTakesPriceAndSeat) {
     ASSERT_TRUE(t.active("EmployerDetailPanel"));
     EXPECT_EQ(t.text("EmployerDetailPanel/Name"), name);
     EXPECT_EQ(t.card().currentSelectHeroId, id);
+    EXPECT_TRUE(t.active("EmployerDetailPanel/SkillRow/Skill0")) << "the card's skill row is filled";
     EXPECT_TRUE(t.text("HintText").empty());
 
     const Number coins = t.dm().GetCoin(), price = t.card().buyprice_gold;

@@ -125,7 +125,7 @@ TEST_F(PagesTest, AnEquipmentListOfOnlyTheWornPieceIsEmptyAndSaysSo) {
     EXPECT_EQ(page.itemsCount, 1);
     EXPECT_FALSE(empty);
     EXPECT_EQ(page.items[0]->filledAs, Fill::Armor);
-    EXPECT_EQ(page.items[0]->id, 40011);
+    EXPECT_EQ(page.items[0]->itemId, 40011);
     EXPECT_EQ(page.items[0]->itemNum, 2);
 
     dm().equipArmor(hash, 40011, 1, 0, 0, 0); // one of the two is worn now

@@ -1,6 +1,9 @@
 #include "battle/skill_world.h"
 #include "chance_draws.h"
 
+#include "battle/CharacterModel.h"
+#include "battle/CharacterModelController.h"
+
 #include "skills/KVCure.h"
 #include "skills/KVHeavenSword.h"
 #include "skills/KVImmortality.h"
@@ -114,6 +117,9 @@ TEST_F(ElfAngel, ReviveBringsAFallenKnightBackOnceAndOnlyHealsALivingOne) {
     a._hpController->MaxHp = Number(9000);
     a._mpController->CurrentMp = Number(33);
     fallen(a);
+    CharacterModel* figure = a.unit_character_model->currentCharacterModel();
+    ASSERT_NE(figure, nullptr);
+    figure->changeModelAnim(ZNConstants::AnimName_DIE, false);
     ZNBattleUnit& b = knight(kAngel, 1);
     b._hpController->MaxHp = Number(9000);
     b._hpController->CurrentHp = Number(1000);
@@ -128,6 +134,8 @@ TEST_F(ElfAngel, ReviveBringsAFallenKnightBackOnceAndOnlyHealsALivingOne) {
     EXPECT_FALSE(a.isDead);
     EXPECT_EQ(hp(a), Number(4500)) << "buff(Angel, 3) 50 of 9,000";
     EXPECT_EQ(a._mpController->CurrentMp, Number(33)) << "MP as it was";
+    EXPECT_FALSE(figure->_isDead) << "the figure stands again";
+    EXPECT_EQ(figure->_armatureComp->lastAnimationName(), ZNConstants::AnimName_IDLE);
 
     revive->StartSkill(&angel, &b);
     runToEnd();
@@ -137,9 +145,12 @@ TEST_F(ElfAngel, ReviveBringsAFallenKnightBackOnceAndOnlyHealsALivingOne) {
     EXPECT_EQ(listed, 2u) << "each once in the remaining knights";
 
     fallen(b);
+    b._mpController->MpMaxValue = Number(100);
+    b._mpController->CurrentMp = Number::Zero;
     revive->PotionStartSkill(&angel, &b, Number(100), Number(20));
     runToEnd();
     EXPECT_EQ(hp(b), Number(100));
+    EXPECT_EQ(b._mpController->CurrentMp, Number(20)) << "the potion's MP";
     EXPECT_FALSE(b.isDead);
 }
 

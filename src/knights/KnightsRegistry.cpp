@@ -1,0 +1,71 @@
+#include "knights/KnightsRegistry.h"
+
+#include "battle/CharacterModelController.h"
+#include "battle/YWEffectManager.h"
+#include "battle/ZNSkillPanelController.h"
+#include "knights/KVHeroInfo.h"
+#include "knights/KVHirePanel.h"
+#include "knights/KVKnightManagePanel.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/text.h"
+#include "shell/ZNGameManager.h"
+#include "shell/ZNSingleItem.h"
+
+namespace {
+using Pictures = ZNSingleItem::Pictures;
+
+std::string pictureOf(Pictures list, int entry) {
+    auto& e = YWEffectManager::Instance();
+    const std::vector<std::string>* sprites = nullptr;
+    switch (list) {
+    case Pictures::RarityBattleFrame: sprites = &e.rarityBattleFrameSps; break;
+    case Pictures::KnightManageFrame: sprites = &e.knightManageFrameSps; break;
+    case Pictures::EquipFrame: sprites = &e.equipFrameSps; break;
+    case Pictures::CareerIcon: sprites = &e.careerIconSps; break;
+    case Pictures::HeroStatus: sprites = &e.heroStatusSps; break;
+    }
+    return entry >= 0 && size_t(entry) < sprites->size() ? (*sprites)[size_t(entry)] : std::string();
+}
+
+// A hire candidate's cell inside the hire panel opens its knight on the candidate card.
+void hireCellTapped(ZNSingleItem& cell) {
+    auto* panel = cell.gameObject().getComponentInParent<KVHirePanel>();
+    if (!panel) return;
+    if (auto* hint = panel->clickKnightHintText.get()) hint->text.clear();
+    if (auto* card = panel->heroInfo.get()) {
+        card->currentSelectHeroId = cell.itemId;
+        card->currentSelectHeroExp = cell.itemExp;
+        card->currentSelectHeroLv = cell.itemLevel;
+    }
+    ZNGameManager::Instance().currentEmployerIndex = cell.hireBtnIndex;
+    panel->showHeroDetail();
+    if (auto* effect = panel->selectEffect.get()) {
+        effect->setParent(&cell.gameObject());
+        effect->transform.anchoredPosition = {0, 0};
+    }
+}
+}  // namespace
+
+void registerKnights(platform::Engine& engine) {
+    auto& cells = ZNSingleItem::hooks(engine);
+    cells.picture = pictureOf;
+    cells.showModel = [](platform::Object& seat, int hashcode, int career, float scale) {
+        auto* model = seat.getComponent<CharacterModelController>();
+        if (!model) model = &seat.addComponent<CharacterModelController>();
+        model->initCharacterModel(hashcode, ZNConstants::CharacterAnimType(career), scale);
+    };
+    cells.hireTapped = hireCellTapped;
+    // The knight card's skill row, a sibling of the card's stat block.
+    KVHeroInfo::hooks(engine).initSkillPanel.bind(
+        [](const std::vector<std::string>& skills, ZNBasicProperty& block, int id) {
+            platform::Object* card = block.gameObject().parent();
+            if (auto* row = card ? card->getComponentInChildren<ZNSkillPanelController>(true) : nullptr)
+                row->initSkillPanel(skills, &block, id);
+        });
+    auto& hire = KVHirePanel::hooks(engine);
+    hire.knightManagePanel.bind([&engine] {
+        if (auto* roster = engine.findObjectOfType<KVKnightManagePanel>(true); roster && roster->gameObject().activeSelf())
+            roster->knightsInit(false);
+    });
+    hire.heroesSelectPanel.bind([&engine](int) { KVKnightManagePanel::open(engine); });
+}
