@@ -2,9 +2,10 @@
 // touched are kept; a new list is compared command by command, and only the pixels of
 // the commands that changed (before and after) are drawn again. A region is drawn from
 // scratch: the last opaque box that covers it (or the background), then every command
-// that reaches into it, cut to it. Plain boxes are cut exactly; anything drawn from a
-// texture or as a shape is never cut by a region, which grows to hold it whole, so each
-// pixel comes out as a whole redraw would make it.
+// that reaches into it, cut to it. Plain boxes and dressed boxes without a picture are
+// cut exactly; anything drawn from a texture or as another shape is never cut by a
+// region, which grows to hold it whole, so each pixel comes out as a whole redraw would
+// make it.
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -32,6 +33,12 @@ bool plainBox(const DrawCommand& c) {
     const bool box = c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty());
     return box && !isDressed(c) && c.angle == 0 && !c.flipX && !c.flipY &&
            !(c.filled && c.fillMethod == FillMethod::Radial360 && c.fillAmount < 1);
+}
+
+// Drawn the same inside a clip as without one: plain boxes, and dressed boxes without a
+// picture (triangles of flat or graded colour, each pixel from its own position).
+bool cutExactly(const DrawCommand& c) {
+    return plainBox(c) || (isDressed(c) && c.path.empty());
 }
 
 // The pixels a plain, whole, opaque box stores, rounded as the direct fill rounds them.
@@ -171,14 +178,14 @@ bool Renderer::hidden(size_t index, const SDL_Rect& visible) const {
     return false;
 }
 
-// The region grown until every command that is not a plain box lies wholly in it or
+// The region grown until every command that cannot be cut exactly lies wholly in it or
 // wholly out of it.
 SDL_Rect Renderer::wholeTextures(const DrawList& list, SDL_Rect region) const {
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < list.commands.size(); ++i) {
             const SDL_Rect& r = drawn_[i].reach;
-            if (r.w <= 0 || plainBox(list.commands[i]) || !SDL_HasIntersection(&r, &region) || contains(region, r))
+            if (r.w <= 0 || cutExactly(list.commands[i]) || !SDL_HasIntersection(&r, &region) || contains(region, r))
                 continue;
             SDL_UnionRect(&region, &r, &region);
             grew = true;

@@ -144,11 +144,12 @@ TEST_F(FrameRedraw, AnimatedGalleryMatchesAWholeRedraw) {
 }
 
 // Dressed boxes: a change of the style alone (the outline's colour, the shadow's offset
-// and blur) redraws them, and a shadow or an outline standing out of the box is redrawn
-// with it when the box moves or goes.
+// and blur) redraws them, a shadow or an outline standing out of the box is redrawn with
+// it when the box moves or goes, and a label changing on one redraws that part alone.
 TEST_F(FrameRedraw, DressedBoxesMatchAWholeRedraw) {
     Image* card = nullptr;
     Image* badge = nullptr;
+    Text* counter = nullptr;
     Object* mover = nullptr;
     engine->scenes().registerScene("Dressed", [&](Engine& e) {
         auto root = ui::canvas(e, "Screen");
@@ -163,6 +164,8 @@ TEST_F(FrameRedraw, DressedBoxesMatchAWholeRedraw) {
         card->style.outlineColor = Color::rgba8(245, 197, 66);
         card->style.shadowColor = Color::black().withAlpha(0.6f);
         card->style.shadowBlur = 10;
+        counter = &ui::text(still.object(), "Count", "0", 28, TextAnchor::MiddleLeft, Color::white(), {60, 30});
+        ui::Node(counter->gameObject()).anchor(0.5f, 0.5f).at(0, 0);
         auto move = ui::Node(root).child("Mover");
         move.size(80, 50).anchor(0, 0).pivot(0, 0).at(40, 40);
         Image& moving = move.image({}, Color::rgba8(120, 200, 90));
@@ -180,6 +183,7 @@ TEST_F(FrameRedraw, DressedBoxesMatchAWholeRedraw) {
     engine->scenes().loadScene("Dressed");
     playAndCompare({800, 600}, 24, [&](int f) {
         if (f % 4 == 3) return;
+        counter->text = std::to_string(f * 7); // redraws a part of the card under it
         if (f % 2 == 0) card->style.outlineColor = f % 4 == 0 ? Color::rgba8(60, 220, 250) : Color::rgba8(245, 197, 66);
         if (f % 3 == 1) card->style.shadowOffset = {float(f % 5) * 4, -float(f % 7) * 3};
         if (f % 5 == 2) card->style.shadowBlur = float(f % 3) * 8;
