@@ -143,7 +143,8 @@ def potion_rows():
 
 
 # ---- materials -------------------------------------------------------------------------
-MATERIAL_COLUMNS = ["id", "name", "rarity", "level", "minLV", "maxLV", "weight", "buyPrice-gold", "materialType"]
+MATERIAL_COLUMNS = ["id", "name", "rarity", "level", "minLV", "maxLV", "weight", "buyPrice-gold", "materialType",
+                    "exchangeType", "exchangeNum"]
 
 # Forge materials in ten tiers of four, one per family; tiers 1 to 5 are 10001 to 10020,
 # tiers 6 to 10 are 10048 to 10067 (family f, grade g: 10048 + 5 f + g - 1).
@@ -168,6 +169,19 @@ HIGH_FAMILIES = [
      ("Dragon Bone", "龙骨", "龍骨"), ("Elder Dragon Horn", "远古龙角", "遠古龍角")],
 ]
 FAMILY_WEIGHTS = [40, 30, 20, 10]  # listed weight / 10 times among a level's drops
+# The exchange's tab word of each family: ores and ingots, hides and plumes, herbs and
+# dusts, gems and bones.
+FAMILY_KINDS = ["steel", "magicFragment", "wood", "stone"]
+
+
+def exchange_cost(t):
+    # (resource, cost at x1): tiers 1-4 pay wood, 5-7 stone, 8-10 copper; within a
+    # resource the cost grows with the cube of the step, as the mines' prices do.
+    if t <= 4:
+        return 0, 10 * t ** 3
+    if t <= 7:
+        return 1, 50 * (t - 4) ** 3
+    return 2, 500 * (t - 7) ** 3
 
 
 def tier_band(t):
@@ -227,14 +241,16 @@ DRESS_PARTS = [("Silk", "丝绸", "絲綢"), ("Button", "纽扣", "鈕扣"), ("T
 def material_rows():
     rows, names = [], []
 
-    def add(mid, name, rarity, level, band, weight, price, kind):
+    def add(mid, name, rarity, level, band, weight, price, kind, exchange=(-1, 0)):
         rows.append({"id": mid, "name": f"MATERIAL_NAME_{mid}", "rarity": rarity, "level": level, "minLV": band[0],
-                     "maxLV": band[1], "weight": weight, "buyPrice-gold": price, "materialType": kind})
+                     "maxLV": band[1], "weight": weight, "buyPrice-gold": price, "materialType": kind,
+                     "exchangeType": exchange[0], "exchangeNum": exchange[1]})
         names.append((f"MATERIAL_NAME_{mid}", *name))
 
     for mid, t, f in forge_material_ids():
         name = (LOW_FAMILIES if t <= 5 else HIGH_FAMILIES)[f][(t - 1) % 5]
-        add(mid, name, (t + 1) // 2, t, tier_band(t), FAMILY_WEIGHTS[f], 20 * 2 ** (t - 1), "forge")
+        add(mid, name, (t + 1) // 2, t, tier_band(t), FAMILY_WEIGHTS[f], 20 * 2 ** (t - 1), FAMILY_KINDS[f],
+            exchange_cost(t))
     for s, (band, name) in enumerate(STAR_BADGES, start=1):
         add(10020 + s, name, s, s, band, 0, 500 * 2 ** (s - 1), "badge")
     for k, level in enumerate(STONE_LEVELS):

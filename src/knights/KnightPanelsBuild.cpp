@@ -132,7 +132,7 @@ ZNHeroesSelect& buildPicker(Node canvas) {
     label(empty, "Hint", 0, 80, 34, 860).text = ZNGameManager::T("NoKnightToSelect");
     button(empty, "GoToHireButton", "GoToHire", 0, -80, call(picker, [](ZNHeroesSelect& p) { p.gotoHireBtnTapped(); }));
     picker.emptyKnightPanel = empty.object();
-    button(root, "CloseButton", "X", 540, 1060, call(picker, [](ZNHeroesSelect& p) { p.closeBtnTapped(); }), {110, 110});
+    button(root, "CloseButton", "X", 490, 930, call(picker, [](ZNHeroesSelect& p) { p.closeBtnTapped(); }), {110, 110});
     root.active(false);
     return picker;
 }
@@ -149,7 +149,7 @@ KVKnightManagePanel& buildRoster(Node canvas) {
     roster.CrossInfo = label(root, "CrossInfo", -150, 840, 28, 800);
     auto& cross = button(root, "CrossInfoButton", "?", 330, 840, {}, {80, 80});
     roster.CrossInfoButton = cross.gameObject();
-    auto& unlock = button(root, "ItemUnlock", "KnightCapacityUp", 300, 960,
+    auto& unlock = button(root, "ItemUnlock", "KnightCapacityUp", 240, 960,
                           call(roster, [](KVKnightManagePanel& r) { r.gotoDecorationPanelBtnTapped(); }), {320, 80});
     roster.itemUnlock = unlock.gameObject();
     button(root, "SortByStarButton", "SortByStar", -380, -1020,
@@ -157,7 +157,7 @@ KVKnightManagePanel& buildRoster(Node canvas) {
     button(root, "SortByFightForceButton", "SortByFightForce", -80, -1020,
            call(roster, [](KVKnightManagePanel& r) { r.sortKnightByFightForce(); }));
     button(root, "HireButton", "GoToHire", 220, -1020, call(roster, [](KVKnightManagePanel& r) { r.gotoHireBtnTapped(); }));
-    button(root, "CloseButton", "X", 540, 1060, call(roster, [](KVKnightManagePanel& r) { r.closeBtnTapped(); }),
+    button(root, "CloseButton", "X", 490, 930, call(roster, [](KVKnightManagePanel& r) { r.closeBtnTapped(); }),
            {110, 110});
     root.active(false);
     return roster;
@@ -202,7 +202,7 @@ ZNHeroSelect& buildSeats(Node canvas) {
                             call(seats, [](ZNHeroSelect& s) { s.autoChooseKnightToBattle(); }));
     auto& dot = Node(autoTeam.gameObject()).child("RedDot").size(40, 40).at(130, 40).add<KVBasicRedDotController>();
     seats.reddotController = dot;
-    button(root, "CloseButton", "X", 540, 1060, call(seats, [](ZNHeroSelect& s) { s.closeBtnTapped(); }), {110, 110});
+    button(root, "CloseButton", "X", 490, 930, call(seats, [](ZNHeroSelect& s) { s.closeBtnTapped(); }), {110, 110});
     root.active(false);
     return seats;
 }
@@ -288,7 +288,7 @@ KVIllustarionPanel& buildCollection(Node canvas) {
             panel.items.emplace_back(item);
         }
     }
-    button(root, "CloseButton", "X", 540, 1060, call(panel, [](KVIllustarionPanel& p) { p.closeBtnTapped(); }), {110, 110});
+    button(root, "CloseButton", "X", 490, 930, call(panel, [](KVIllustarionPanel& p) { p.closeBtnTapped(); }), {110, 110});
     root.active(false);
     return panel;
 }

@@ -29,3 +29,5 @@ void buildHomeButtons(HomeSceneParts& parts);
 void buildHomePanels(HomeSceneParts& parts);
 void buildLevelSelect(HomeSceneParts& parts);
 void linkHomeBadges(HomeSceneParts& parts);
+void buildDecorationPanel(HomeSceneParts& parts);
+void buildDispatchPanels(HomeSceneParts& parts);

@@ -1,8 +1,10 @@
 // The level select and its chapter chooser, panels of the town: the list of ten-level
 // blocks with its scrollbar, the seats, the shortcuts; the great-chapter carousel with
 // its three cards and buttons, and the flat chapter list.
+#include "knights/ZNHeroSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "shell/ZNGameManager.h"
 #include "town/HomeBuildHelpers.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVChapterSelect.h"
@@ -80,8 +82,10 @@ void buildLevelSelectPanel(HomeSceneParts& p, ZNLevelSelect& select) {
     ui::Node hint = panel.child("RideHint").size(60, 60).at(480, 820);
     hint.image("Sprites/Home/new_mark").raycastTarget = false;
     select.hintTrans = hint.object();
-    ui::Node seats = panel.child("Seats").size(1000, 200).at(0, -720);
-    select.heroSelect = seats.object();
+    // The battle team: the seats screen opens over the level select and closes back to it.
+    auto& seats = placedButton(panel, "Seats", ZNGameManager::T("BattleTeam"),
+                               [&engine = p.engine] { ZNHeroSelect::open(engine); }, {1000, 200}, 0, -720);
+    select.heroSelect = seats.gameObject();
     placedButton(panel, "HireButton", "", tapOn(select, &ZNLevelSelect::HireBtnTapped), {160, 160}, -420, -900)
         .gameObject().getComponent<platform::Image>()->sprite = "Sprites/LevelSelect/hire_button";
     placedButton(panel, "KnightButton", "", tapOn(select, &ZNLevelSelect::KnightBtnTapped), {160, 160}, -220, -900)

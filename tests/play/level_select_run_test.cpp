@@ -44,3 +44,30 @@ TEST(LevelSelectRun, TheFirstBlockStartsANormalRunFromTheTown) {
     w.reach("GameScene");
     EXPECT_EQ(gm.startLevel, 1);
 }
+
+// A new player's first run: nothing passed yet, a knight owned but not seated. The level
+// select's team button opens the seats, the automatic team seats the knight, and the
+// first block starts.
+TEST(LevelSelectRun, ANewPlayerSeatsATeamFromTheLevelSelectAndStartsTheFirstBlock) {
+    PlayWorld w;
+    auto& dm = ZNDataManager::Instance();
+    ASSERT_EQ(dm.GetMaxPassLevel(), 1) << "the first block is open on a fresh save";
+    const int hash = dm.getKnightUniqHashcode("new/1");
+    dm.setHeroOwned(1, 1, Number(0), hash, "knight", Number(0), 0);
+    w.load("HomeScene");
+    w.advance(1);
+    w.tap("HomeCanvas/StartButton");
+    w.advance(0.5f);
+    w.tap("HomeCanvas/LevelSelect/List/Content/Level9");
+    EXPECT_FALSE(YWLoadingSceneController::isTransitingScene()) << "no team yet";
+    w.tap("HomeCanvas/LevelSelect/Seats");
+    w.advance(0.5f);
+    ASSERT_TRUE(w.shows("HomeCanvas/HeroSelect"));
+    w.tap("HomeCanvas/HeroSelect/AutoButton");
+    EXPECT_FALSE(dm.checkIFHeroTeamEmpty());
+    w.tap("HomeCanvas/HeroSelect/CloseButton");
+    w.advance(0.5f);
+    w.tap("HomeCanvas/LevelSelect/List/Content/Level9");
+    EXPECT_TRUE(YWLoadingSceneController::isTransitingScene());
+    w.reach("GameScene");
+}

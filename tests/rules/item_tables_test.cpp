@@ -2,6 +2,8 @@
 // side modes name, in the shapes they read.
 #include "support/rules_world.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -159,4 +161,43 @@ TEST_F(ShippedItems, MaterialsHoldEveryNamedIdAndEveryLevelDropsSomething) {
         EXPECT_NE(badge, 0) << "boss of level " << level;
     }
     EXPECT_EQ(table.findRow("id", "10073")->getInteger("minLV"), 301);
+}
+
+// The exchange lists the forty forge materials on four tabs of ten; each is paid in one
+// mine resource at a cost that climbs with its tier, and the cheapest cost of each
+// resource is where the exchange badge starts showing (10 wood, 50 stone, 500 copper).
+TEST_F(ShippedItems, ForgeMaterialsFillTheFourExchangeTabs) {
+    const ResourceTable table = dm().ReadFromCSV("material");
+    const std::set<std::string> tabs = {"wood", "steel", "stone", "magicFragment"};
+    std::map<std::string, std::vector<const TableRow*>> byTab;
+    std::map<int, int> cheapest;
+    for (const auto& row : table) {
+        const int id = row.getInteger("id");
+        const bool forge = (id >= 10001 && id <= 10020) || (id >= 10048 && id <= 10067);
+        const std::string kind = row.getString("materialType");
+        EXPECT_EQ(tabs.count(kind) == 1, forge) << id << " " << kind;
+        const int type = row.getInteger("exchangeType");
+        if (!forge) {
+            EXPECT_TRUE(type < 0 || type > 2) << id << " has an exchange row";
+            continue;
+        }
+        byTab[kind].push_back(&row);
+        ASSERT_TRUE(type >= 0 && type <= 2) << id;
+        EXPECT_GT(row.getInteger("exchangeNum"), 0) << id;
+        auto [it, fresh] = cheapest.emplace(type, row.getInteger("exchangeNum"));
+        if (!fresh) it->second = std::min(it->second, row.getInteger("exchangeNum"));
+    }
+    for (const auto& tab : tabs) {
+        auto& rows = byTab[tab];
+        ASSERT_EQ(rows.size(), 10u) << tab;
+        std::sort(rows.begin(), rows.end(),
+                  [](const TableRow* a, const TableRow* b) { return a->getInteger("level") < b->getInteger("level"); });
+        for (size_t i = 1; i < rows.size(); ++i) {
+            auto cost = [](const TableRow* r) {
+                return std::pair(r->getInteger("exchangeType"), r->getInteger("exchangeNum"));
+            };
+            EXPECT_LT(cost(rows[i - 1]), cost(rows[i])) << tab << " " << rows[i]->getInteger("id");
+        }
+    }
+    EXPECT_EQ(cheapest, (std::map<int, int>{{0, 10}, {1, 50}, {2, 500}}));
 }

@@ -77,7 +77,7 @@ TEST_F(Progress, ANewGameStartsInTheFirstChapterOfTheFirstDimension) {
     EXPECT_EQ(dm().getUnlockedChapter(), 0);
     EXPECT_EQ(dm().GetDimension(), 0);
     EXPECT_EQ(dm().GetNewBestLevel(), 1);
-    EXPECT_EQ(dm().GetMaxPassLevel(), 0);
+    EXPECT_EQ(dm().GetMaxPassLevel(), 1) << "the first block of levels is open";
     dm().addUnlockedChapter();
     EXPECT_EQ(dm().getUnlockedChapter(), 1);
 
