@@ -3,6 +3,7 @@
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNHpController.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "skills/KVAddDef.h"
 #include "skills/KVAddHpMp.h"
@@ -76,6 +77,16 @@ std::optional<KVPotionEffect> KVPotionFunctions::parse(std::string_view special,
     }
     if (!ZNBattleManager::isPotionEffect(e.name)) return std::nullopt;
     return e;
+}
+
+KVPotionFunctions& KVPotionFunctions::attach(ZNBattleManager& bm) {
+    platform::Object& o = bm.gameObject().engine().createObject("PotionFunctions", &bm.gameObject());
+    auto& functions = o.addComponent<KVPotionFunctions>();
+    platform::Ref<KVPotionFunctions> f(&functions);
+    bm.onPotionEffect = [f](const std::string& name, ZNBattleUnit* user, ZNBattleUnit* target, Number p1, Number p2) {
+        return f && f->run(name, user, target, p1, p2);
+    };
+    return functions;
 }
 
 template <class S> S& KVPotionFunctions::skill() {

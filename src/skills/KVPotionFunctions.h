@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class ZNBattleManager;
 class ZNBattleUnit;
 
 // A potion's effect text read: the operation's name and its two values, scaled.
@@ -25,6 +26,9 @@ class KVPotionFunctions : public platform::Component {
     // "addHPPercentage", the first of "addDef" and "blind", a first value of exactly 9999
     // and every second value of one part. None for any other shape or an unknown name.
     static std::optional<KVPotionEffect> parse(std::string_view special, int mgDmgPerc);
+
+    // Puts the effects' object under the turn engine and binds its potion-effect hook.
+    static KVPotionFunctions& attach(ZNBattleManager& bm);
 
     // Runs the effect by name; false when the name is none of the sixteen.
     bool run(const std::string& name, ZNBattleUnit* user, ZNBattleUnit* target, const Number& p1,

@@ -96,13 +96,7 @@ void KVPotionPanel::build(ZNBattleManager& bm, platform::Object& canvas) {
     root.object().setActive(false);
     bm.potionPanel = &root.object();
 
-    platform::Object& fx = bm.gameObject().engine().createObject("PotionFunctions");
-    fx.setParent(&bm.gameObject());
-    auto& functions = fx.addComponent<KVPotionFunctions>();
-    platform::Ref<KVPotionFunctions> f(&functions);
-    bm.onPotionEffect = [f](const std::string& name, ZNBattleUnit* user, ZNBattleUnit* target, Number p1, Number p2) {
-        return f && f->run(name, user, target, p1, p2);
-    };
+    KVPotionFunctions::attach(bm);
     bm.onOpenPotionPanel = [self] {
         if (!self) return;
         UIEffectManager::Instance().showAnimFadeIn(self->gameObject());
