@@ -46,7 +46,7 @@ void KVPotionPanel::build(ZNBattleManager& bm, platform::Object& canvas) {
     ui::Node root = ui::panel(canvas, "PotionPanel", {1100, 1500}, Color::rgba8(30, 26, 40, 235));
     auto& panel = root.object().addComponent<KVPotionPanel>();
     platform::Ref<KVPotionPanel> self(&panel);
-    platform::Button& close = ui::button(root.object(), "CloseButton", ZNGameManager::T("Close"), [self] {
+    platform::Button& close = ui::button(root.object(), "CloseButton", ZNGameManager::T("ac_close"), [self] {
         if (self) self->closeBtnTapped();
     }, {160, 100});
     ui::Node(close.gameObject()).anchor(1, 1).at(-100, -70);
@@ -75,7 +75,7 @@ void KVPotionPanel::build(ZNBattleManager& bm, platform::Object& canvas) {
     detail.itemDes = &ui::text(pane.object(), "itemDes", "", 32);
     ui::Node(detail.itemDes->gameObject()).at(0, -20);
     platform::Ref<KVPotionDetail> pd(&detail);
-    detail.useBtn = &ui::button(pane.object(), "UseButton", ZNGameManager::T("Use"), [pd] {
+    detail.useBtn = &ui::button(pane.object(), "UseButton", ZNGameManager::T("PotionUse"), [pd] {
         if (pd) pd->useBtnTapped();
     }, {260, 110}).gameObject();
     ui::Node(*detail.useBtn).at(0, -220);
