@@ -96,13 +96,13 @@ TEST_F(PotionPlay, APotionIsSpentOnATappedEnemyAndCanBeTakenBackFirst) {
     choose(kDamagePotion);
     w.tap(std::string(kPanel) + "/PotionDetail/UseButton");
     w.advance(0.6f);
-    ZNBattleUnit& enemy = *bm().remainingEnermyUnits.front();
-    const Number before = enemy._hpController->CurrentHp;
-    tapUnit(enemy);
+    platform::Ref<ZNBattleUnit> enemy = bm().remainingEnermyUnits.front();
+    const Number before = enemy->_hpController->CurrentHp;
+    tapUnit(*enemy);
     EXPECT_FALSE(gm().isUsingPotion) << "the effect started";
     EXPECT_FALSE(bm().cancelButton->activeSelf());
     w.advance(3);
-    EXPECT_LT(enemy._hpController->CurrentHp, before);
+    EXPECT_TRUE(!enemy || enemy->isDead || enemy->_hpController->CurrentHp < before) << "the blast hit";
     EXPECT_EQ(count(kDamagePotion), 0);
     EXPECT_EQ(ZNDataManager::Instance().getAchievementDataByType("usePotion"), 2) << "each use counts";
 }
