@@ -230,6 +230,7 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     KVRateController::build(canvas.object());
     bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
     buildSkillDetail(canvas, bm);
+    GameSceneHooks::of(e).potionPanel(bm, canvas.object());
     bm.onSkillCameraEffect = [&gc](bool on) {
         if (on) gc.showSkillCameraEffect();
         else gc.hideSkillCameraEffect();
@@ -253,5 +254,7 @@ void buildGameScene(platform::Engine& e) {
     buildInterface(e, gc, *gc.battleManager);
     addPlaySceneSavers(e);
 }
+
+GameSceneHooks& GameSceneHooks::of(platform::Engine& engine) { return engine.state<GameSceneHooks>(); }
 
 void registerGameScene(platform::Engine& engine) { engine.scenes().registerScene("GameScene", buildGameScene); }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -100,6 +101,8 @@ public:
     void potionBtnTapped();
     void showPotionTarget(bool showDieTarget);
     void startUsePotion(const std::string& functionName);
+    // One of the sixteen effect names a potion's text may carry.
+    static bool isPotionEffect(std::string_view name);
 
     // ---- level end ------------------------------------------------------------------------
     bool checkBattleSuccess() const { return remainingEnermyUnits.empty(); }

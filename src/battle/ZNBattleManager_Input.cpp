@@ -29,12 +29,13 @@ constexpr std::array<std::string_view, 16> kPotionEffects{
     "damage", "damageAll", "poisonAll",      "addStr",         "addDef",     "blind",       "killSelfPoisonAll",
     "damageSelf", "addHPPercentage"};
 
-bool knownPotion(std::string_view name) {
+}  // namespace
+
+bool ZNBattleManager::isPotionEffect(std::string_view name) {
     for (std::string_view n : kPotionEffects)
         if (n == name) return true;
     return false;
 }
-}  // namespace
 
 platform::Object* ZNBattleManager::tappedObject() {
     auto& input = platform::UiSystem::of(engine()).input();
@@ -172,7 +173,7 @@ void ZNBattleManager::startUsePotion(const std::string& functionName) {
     ZNBattleUnit* target = potionTargetUnit.get();
     std::string name = functionName;
     bool ran = false;
-    if (knownPotion(name)) {
+    if (isPotionEffect(name)) {
         if (name == "revive" && target && !target->isDead) name = "addHpAndMp";
         if ((name == "damage" || name == "damageAll") && abilityItemRate > 0) {
             param1 = param1 + param1;

@@ -255,3 +255,9 @@ int KVSkill::remainingEnemyCount() const {
     const ZNBattleManager* bm = battleManager();
     return bm ? int(bm->remainingEnermyUnits.size()) : 0;
 }
+
+void KVSkill::playAtAnchor(std::string_view effect, ZNBattleUnit& unit) {
+    const platform::Object& o = unit.EffectPlayPos ? *unit.EffectPlayPos : unit.gameObject();
+    const platform::Vec2 at = platform::worldPositionOf(o);
+    YWEffectManager::Instance().playCommonEffect(effect, at.x, at.y, 0);
+}

@@ -84,6 +84,8 @@ class KVSkill : public ZNBasicSkillController {
     // A remaining knight with HP at most 60 % of its maximum: the first or the last.
     ZNBattleUnit* woundedKnight(bool last) const;
     int remainingEnemyCount() const;
+    // Plays a battle effect at a unit's effect anchor (its own position without one).
+    static void playAtAnchor(std::string_view effect, ZNBattleUnit& unit);
     int turns_ = 0;
 
   private:

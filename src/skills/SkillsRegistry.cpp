@@ -1,11 +1,13 @@
 #include "skills/SkillsRegistry.h"
 
 #include "battle/DungeonDeathEffect.h"
+#include "battle/GameSceneBuild.h"
 #include "battle/ZNSkillRegistry.h"
 #include "skills/FistOfAnger.h"
 #include "skills/FistOfJustice.h"
 #include "skills/KVAOEArrow.h"
 #include "skills/KVBackWay.h"
+#include "skills/KVBadgerGame.h"
 #include "skills/KVBless.h"
 #include "skills/KVBlock.h"
 #include "skills/KVBossAOE.h"
@@ -17,16 +19,21 @@
 #include "skills/KVDrunk.h"
 #include "skills/KVDuel.h"
 #include "skills/KVDungeonAddHp.h"
+#include "skills/KVEncore.h"
 #include "skills/KVEnergyBlast.h"
+#include "skills/KVEsotericDance.h"
 #include "skills/KVFireArrow.h"
 #include "skills/KVFireball.h"
 #include "skills/KVFocus.h"
+#include "skills/KVGoBallistic.h"
 #include "skills/KVGroupHeal.h"
+#include "skills/KVGuardian.h"
 #include "skills/KVHeal.h"
 #include "skills/KVHeavenSword.h"
 #include "skills/KVHide.h"
 #include "skills/KVImmortality.h"
 #include "skills/KVPoison.h"
+#include "skills/KVPotionPanel.h"
 #include "skills/KVProtect.h"
 #include "skills/KVPunish.h"
 #include "skills/KVPurify.h"
@@ -39,6 +46,7 @@
 #include "skills/KVSneak.h"
 #include "skills/KVStorm.h"
 #include "skills/KVTaunt.h"
+#include "skills/KVTherapeutic.h"
 #include "skills/KVWeakness.h"
 
 void registerSkills(platform::Engine& engine) {
@@ -75,9 +83,16 @@ void registerSkills(platform::Engine& engine) {
     ZNSkillRegistry::registerSkill<KVFocus>(engine, "Focus");
     ZNSkillRegistry::registerSkill<FistOfAnger>(engine, "FistOfAnger");
     ZNSkillRegistry::registerSkill<FistOfJustice>(engine, "FistOfJustice");
+    ZNSkillRegistry::registerSkill<KVEncore>(engine, "Encore");
+    ZNSkillRegistry::registerSkill<KVEsotericDance>(engine, "EsotericDance");
+    ZNSkillRegistry::registerSkill<KVBadgerGame>(engine, "BadgerGame");
+    ZNSkillRegistry::registerSkill<KVGuardian>(engine, "Guardian");
+    ZNSkillRegistry::registerSkill<KVGoBallistic>(engine, "GoBallistic");
+    ZNSkillRegistry::registerSkill<KVTherapeutic>(engine, "Therapeutic");
     ZNSkillRegistry::registerSkill<KVRage>(engine, "Rage");
     ZNSkillRegistry::registerSkill<KVBossAOE>(engine, "BossAOE");
     ZNSkillRegistry::registerSkill<KVBossHeal>(engine, "BossHeal");
     ZNSkillRegistry::registerSkill<KVBossShield>(engine, "BossShield");
     DungeonDeathEffect::registerHandler(&KVDungeonAddHp::onSpecialEnemyDeath);
+    GameSceneHooks::of(engine).potionPanel.bind(&KVPotionPanel::build);
 }

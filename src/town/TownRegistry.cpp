@@ -7,6 +7,7 @@
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroSelect.h"
+#include "skills/KVSkillTemple.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
 #include "town/KVDecorationPanel.h"
@@ -23,6 +24,7 @@ void registerTown(platform::Engine& engine) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
     });
     hooks.decorationPanel.bind([&engine] { KVDecorationPanel::open(engine); });
+    hooks.skillTemple.bind([&engine] { KVSkillTemple::open(engine); });
     // The kingdom card's line-up: the battle team by seat.
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
         if (platform::Object* list = card.heroList.get())

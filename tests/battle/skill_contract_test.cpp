@@ -250,10 +250,10 @@ TEST_F(SkillContract, RegistryKeysUnknownAndUnbuiltSkills) {
     EXPECT_EQ(log.count("NoSuchSkill"), 1);
     EXPECT_EQ(k._apController->addSkill("BossAOE", {}, 0)->gameObject().name(), "BossAOE")
         << "a boss key is outside the career list but known";
-    // A dancer's skills are not built yet: no button, the basic attack stays, one line.
+    // Every career key is built now: a five-star dancer carries the attack and her three.
     ZNBattleUnit& dancer = knight(11, 5);
-    ZNBattleUnit& other = knight(11, 5);
-    EXPECT_EQ(dancer._apController->skillGroups.size(), 1u);
-    EXPECT_NE(dynamic_cast<ZNAttack*>(other._apController->skillGroups[0].get()), nullptr);
-    EXPECT_EQ(log.count("\"Encore\" is not built yet"), 1);
+    ASSERT_EQ(dancer._apController->skillGroups.size(), 4u);
+    EXPECT_NE(dynamic_cast<ZNAttack*>(dancer._apController->skillGroups[0].get()), nullptr);
+    EXPECT_EQ(dancer._apController->skillGroups[3]->gameObject().name(), "BadgerGame");
+    EXPECT_EQ(log.count("is not built yet"), 0);
 }
