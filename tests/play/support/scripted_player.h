@@ -1,0 +1,57 @@
+#pragma once
+// A player made of taps: it walks the first-run steps into the town, hires and seats a
+// team, and plays the furthest open level on auto battle, run after run, through the
+// real screens. It only taps objects by path, presses back and steps the clock; game
+// state is read, never written. One line per level goes to the log.
+#include "support/play_world.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class ScriptedPlayer {
+  public:
+    struct Level {
+        int level = 0;
+        bool won = false;
+        double gameSeconds = 0; // the game clock (scaled) when the level ended
+        std::string coins;
+        int gems = 0;
+        std::string fightForce; // the seated team's total
+    };
+
+    explicit ScriptedPlayer(PlayWorld& world) : w_(world) {}
+
+    // From an empty data folder to the town, through the logo, the openings, the name
+    // and the story pages.
+    void firstRun(const std::string& kingdom = "Evergard");
+    // Hires from the tavern until six knights are owned or nothing more can be hired,
+    // then fills the battle seats with the automatic team.
+    void buildTeam();
+    // One run: the furthest open block of the level select, auto battle at the fastest
+    // unlocked speed, chests taken, until the result panel sends the player home.
+    void playRun();
+    // Runs until `level` has been passed or `maxRuns` runs are over.
+    void playUntil(int level, int maxRuns);
+
+    const std::vector<Level>& levels() const { return levels_; }
+    // The level log, one "level,won|lost,seconds,coins,gems,force" line per level.
+    std::string logCsv() const;
+
+    // A tap that fails with the path and the objects around it instead of a bare miss.
+    void tap(const std::string& path);
+
+  private:
+    void step(float seconds);
+    void note(const std::string& line);
+    [[noreturn]] void stalled(const std::string& why);
+    void record(int level, bool won);
+    void openLevelSelect();
+    void startFurthestLevel();
+    void autoAtFastestSpeed();
+    void tapEnemyIfAsked();
+
+    PlayWorld& w_;
+    std::vector<Level> levels_;
+    std::deque<std::string> recent_; // the last twenty log lines, for a stall report
+};
