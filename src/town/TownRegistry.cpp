@@ -5,6 +5,7 @@
 #include "shell/ZNPageController.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
+#include "knights/KVKnightsUpPanel.h"
 #include "knights/ZNHeroSelect.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
@@ -34,6 +35,11 @@ void registerTown(platform::Engine& engine) {
     });
     // The hub's knight shortcut opens the roster; the level select refills the team seats.
     hooks.knightList.bind([&engine] { KVKnightManagePanel::open(engine); });
+    // The hub, the awakening and promotion buttons open the growth panel on their tab.
+    hooks.knightImprovePanel.bind([&engine](int tab) { KVKnightsUpPanel::open(engine, tab); });
+    KVKnightsUpPanel::hooks(engine).levelPanel.bind([&engine] {
+        if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->openLevelSelect();
+    });
     ZNLevelSelectHooks::of(engine).HeroPanelInit.bind([&engine](ZNLevelSelect&) {
         if (auto* seats = engine.findObjectOfType<ZNHeroSelect>(true)) seats->HeroPanelInit();
     });
