@@ -111,9 +111,11 @@ void fireAll(const std::vector<int>& hashcodes) {
         auto upOf = [](const auto& e) { return e && e->equipId() != 0 ? e->equipUpLv() : 0; };
         const auto a = dm.GetHeroEquipArmor(h), m = dm.GetHeroEquipMasterHand(h), s = dm.GetHeroEquipSlaveHand(h);
         const auto s1 = dm.GetHeroEquipStone(h, false), s2 = dm.GetHeroEquipStone(h, true);
+        // Noted before the firing, which empties the knight's slots.
+        const int ids[] = {idOf(a), idOf(m), idOf(s), idOf(s1), idOf(s2)};
+        const int ups[] = {upOf(a), upOf(m), upOf(s), upOf(s1), upOf(s2)};
         dm.fireHeroOwned(h);
-        dm.checkEquipsToDiscard(idOf(a), upOf(a), idOf(m), upOf(m), idOf(s), upOf(s), idOf(s1), upOf(s1), idOf(s2),
-                                upOf(s2));
+        dm.checkEquipsToDiscard(ids[0], ups[0], ids[1], ups[1], ids[2], ups[2], ids[3], ups[3], ids[4], ups[4]);
     }
 }
 }  // namespace growth

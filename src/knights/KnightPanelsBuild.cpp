@@ -304,6 +304,7 @@ void buildKnightPanels(platform::Object& canvas) {
     Node c(canvas);
     auto& seats = buildSeats(c);
     auto& roster = buildRoster(c);
+    auto& growth = buildKnightsUpPanel(canvas);
     auto& picker = buildPicker(c);
     auto& sheet = buildSheet(c);
     buildCollection(c);
@@ -318,5 +319,5 @@ void buildKnightPanels(platform::Object& canvas) {
         picker.hirePanel = *hire;
         roster.hirePanel = *hire;
     }
-    buildKnightsUpPanel(canvas);
+    bindGrowthPicker(picker, growth);
 }

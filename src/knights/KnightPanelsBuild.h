@@ -30,7 +30,12 @@ platform::ui::Node screen(platform::ui::Node canvas, const std::string& name);
 }  // namespace knightui
 
 void buildKnightPanels(platform::Object& canvas);
-// The knight growth panel "KnightsUpPanel" and its four tabs, wired to the picker.
-void buildKnightsUpPanel(platform::Object& canvas);
+class KVKnightsUpPanel;
+class ZNHeroesSelect;
+// The knight growth panel "KnightsUpPanel" and its four tabs, closed; built below the
+// picker so that the picker opens over it.
+KVKnightsUpPanel& buildKnightsUpPanel(platform::Object& canvas);
+// The picker hands the knights chosen for a growth purpose to the panel's tabs.
+void bindGrowthPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host);
 // A row of three skill icons named "SkillRow" at `y` in the parent.
 ZNSkillPanelController& buildSkillRow(platform::ui::Node parent, float y);

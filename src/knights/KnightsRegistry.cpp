@@ -74,8 +74,10 @@ void registerKnights(platform::Engine& engine) {
     hire.knightTrainPanel.bind([&engine] { KVKnightsUpPanel::open(engine, 1); });
     // The sheet's altar button opens star-up with the sheet's knight chosen.
     ZNHeroDetail::hooks(engine).starUp.bind([&engine](ZNHeroDetail& sheet) {
+        const int hash = sheet.heroHashcode;
         if (!KVKnightsUpPanel::open(engine, 2)) return;
-        if (auto* tab = KVKnightsUpPanel::find(engine)->starUpPanel.get()) tab->chooseKnightToTrain(sheet.heroHashcode);
+        sheet.closeBtnTapped();
+        if (auto* tab = KVKnightsUpPanel::find(engine)->starUpPanel.get()) tab->chooseKnightToTrain(hash);
     });
     auto& growthPanel = KVKnightsUpPanel::hooks(engine);
     growthPanel.hirePanel.bind([&engine] { KVHirePanel::open(engine); });

@@ -30,7 +30,6 @@ using platform::Color;
 using ui::Node;
 
 namespace {
-using Purpose = ZNHeroesSelect::Purpose;
 
 Node tabPanel(Node root, const std::string& name) {
     Node tab = root.child(name).size(1242, 1700).at(0, -100);
@@ -294,8 +293,10 @@ KVPromote& buildPromote(Node root) {
     return p;
 }
 
-// The picker hands a chosen knight to the tab of its purpose.
-void bindPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host) {
+}  // namespace
+
+void bindGrowthPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host) {
+    using Purpose = ZNHeroesSelect::Purpose;
     platform::Ref<KVKnightsUpPanel> h(host);
     auto to = [h](auto member, auto op) {
         return [h, member, op](int hash, ZNSingleItem&) {
@@ -311,9 +312,8 @@ void bindPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host) {
     r[size_t(Purpose::Promote)] = to(&KVKnightsUpPanel::promotePanel, &KVPromote::chooseKnightToTrain);
     r[size_t(Purpose::PromoteConsume)] = to(&KVKnightsUpPanel::promotePanel, &KVPromote::addKnightToTrain);
 }
-}  // namespace
 
-void buildKnightsUpPanel(platform::Object& canvas) {
+KVKnightsUpPanel& buildKnightsUpPanel(platform::Object& canvas) {
     Node root = screen(Node(canvas), "KnightsUpPanel");
     auto& host = root.add<KVKnightsUpPanel>();
     host.sps = {"Sprites/Knight/tab_on", "Sprites/Knight/tab_off"};
@@ -340,10 +340,10 @@ void buildKnightsUpPanel(platform::Object& canvas) {
                                   &host.wakePanel->gameObject(), &host.promotePanel->gameObject()})
         host.tabPanels.emplace_back(*tab);
     button(root, "HireButton", "GoToHire", -250, -1020, call(host, [](KVKnightsUpPanel& p) { p.HireBtnTapped(); }));
-    button(root, "LevelButton", "EvilTower", 250, -1020, call(host, [](KVKnightsUpPanel& p) { p.LevelBtnTapped(); }));
+    button(root, "LevelButton", "HireBtnLevels", 250, -1020, call(host, [](KVKnightsUpPanel& p) { p.LevelBtnTapped(); }));
     button(root, "CloseButton", "X", 490, 930, call(host, [](KVKnightsUpPanel& p) { p.closeBtnTapped(); }), {110, 110});
     if (auto* roster = canvas.engine().findObjectOfType<KVKnightManagePanel>(true))
         host.starUpPanel->knightManagePanel = *roster;
-    if (auto* picker = canvas.engine().findObjectOfType<ZNHeroesSelect>(true)) bindPicker(*picker, host);
     root.active(false);
+    return host;
 }
