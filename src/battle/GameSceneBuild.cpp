@@ -1,6 +1,8 @@
 #include "battle/GameSceneBuild.h"
+#include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
+#include "battle/GameSceneLayersBuild.h"
 #include "battle/LevelBarManager.h"
 #include "battle/YWObjectPool.h"
 #include "battle/ZNActionBarManager.h"
@@ -177,9 +179,12 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
              {&ZNGameController::gameEventLayer, "GameEventLayer"},
              {&ZNGameController::towerAbilityLayer, "TowerAbilityLayer"}}) {
         Object& layer = ui::node(canvas.object(), name).stretch().object();
+        layer.addComponent<platform::CanvasGroup>();  // the panel fades need one
         layer.setActive(false);
         gc.*field = &layer;
     }
+    buildLevelEndLayers(gc);
+    buildBattleButtons(canvas.object(), gc, bm);
 
     ui::Node next = ui::node(canvas.object(), "NextLevelLayer").stretch();
     gc.imgBlack = &ui::node(next.object(), "imgBlack").stretch().image({}, Color::rgba8(0, 0, 0, 255));
@@ -195,6 +200,7 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     gc.fastVignette = &vignette.object();
     vignette.object().setActive(false);
 
+    KVRateController::build(canvas.object());
     bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
     buildSkillDetail(canvas, bm);
     bm.onSkillCameraEffect = [&gc](bool on) {

@@ -34,8 +34,12 @@ class BattlePlay : public ::testing::Test {
         dm.playerData->Set_heroesTeam();
         dm.settingData->set_isAutoBattle(autoBattle);
         ZNGameManager::Instance().currentLevel = 1;
+        // Which enemy level 1 draws depends on the frames before it (the battle speed
+        // sets how many); the knights stand, so every draw ends in a win.
+        ZNGameManager::Instance().DEBUG_GODLIKE = true;
         coinsBefore = dm.GetCoin();
     }
+    ~BattlePlay() override { ZNGameManager::Instance().DEBUG_GODLIKE = false; }
     static ZNDataManager& dm_() { return ZNDataManager::Instance(); }
     ZNGameManager& gm() { return ZNGameManager::Instance(); }
     ZNBattleManager& bm() { return *ZNGameController::Instance()->battleManager; }

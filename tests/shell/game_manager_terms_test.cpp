@@ -4,6 +4,7 @@
 #include "support/temp_dir.h"
 
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,9 +59,13 @@ TEST(GameManager, EveryShippedTermHasThreeTranslations) {
     auto table = ResourceTable::load("Localization");
     ASSERT_TRUE(table.read());
     ASSERT_FALSE(table.empty());
-    for (const auto& row : table)
+    std::map<std::string, int, std::less<>> firstLine; // a second row of a term would hide one of its texts
+    for (const auto& row : table) {
         for (const char* language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"})
             EXPECT_FALSE(row[language].empty()) << "line " << row.line() << ": " << row["term"] << " has no " << language;
+        auto [it, fresh] = firstLine.emplace(std::string(row["term"]), row.line());
+        EXPECT_TRUE(fresh) << "line " << row.line() << ": " << row["term"] << " is already on line " << it->second;
+    }
 }
 
 TEST(GameManager, FieldsStartAtTheirDefaults) {
