@@ -305,6 +305,7 @@ void buildKnightPanels(platform::Object& canvas) {
     auto& seats = buildSeats(c);
     auto& roster = buildRoster(c);
     auto& growth = buildKnightsUpPanel(canvas);
+    buildReplacePanel(canvas);
     auto& picker = buildPicker(c);
     auto& sheet = buildSheet(c);
     buildCollection(c);

@@ -35,6 +35,9 @@ class ZNHeroesSelect;
 // The knight growth panel "KnightsUpPanel" and its four tabs, closed; built below the
 // picker so that the picker opens over it.
 KVKnightsUpPanel& buildKnightsUpPanel(platform::Object& canvas);
+class KVReplaceKnight;
+// The replacement panel "ReplaceKnightPanel", closed.
+KVReplaceKnight& buildReplacePanel(platform::Object& canvas);
 // The picker hands the knights chosen for a growth purpose to the panel's tabs.
 void bindGrowthPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host);
 // A row of three skill icons named "SkillRow" at `y` in the parent.

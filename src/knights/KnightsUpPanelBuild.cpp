@@ -10,6 +10,11 @@
 #include "knights/KVKnightsUpPanel.h"
 #include "knights/KVPromote.h"
 #include "knights/KVPromoteResult.h"
+#include "knights/KVHeroInfo.h"
+#include "knights/KVHirePanelBuild.h"
+#include "knights/KVReplaceKnight.h"
+#include "battle/YWEffectManager.h"
+#include "skills/KVSingleCareer.h"
 #include "knights/KVSingleTrainItem.h"
 #include "knights/KVStarUpPanel.h"
 #include "knights/KVTrainPageController.h"
@@ -295,6 +300,47 @@ KVPromote& buildPromote(Node root) {
 
 }  // namespace
 
+KVReplaceKnight& buildReplacePanel(platform::Object& canvas) {
+    Node root = screen(Node(canvas), "ReplaceKnightPanel");
+    auto& r = root.add<KVReplaceKnight>();
+    r.view = knightView(root, 500);
+    button(root, "ChooseButton", "SelectTrainKnightShort", -420, 820,
+           call(r, [](KVReplaceKnight& p) { p.chooseKnightToReplaceBtnTapped(); }), {300, 90});
+    r.btns.emplace_back(button(root, "RandomButton", "ReplaceRandom", -200, 100,
+                               call(r, [](KVReplaceKnight& p) { p.ReplaceRandomBtnTapped(); }), {320, 100}));
+    r.btns.emplace_back(button(root, "CareerButton", "ReplaceCareer", 200, 100,
+                               call(r, [](KVReplaceKnight& p) { p.ReplaceCareerBtnTapped(); }), {320, 100}));
+    r.hintText = label(root, "Hint", 0, 10, 28, 1100);
+    Node careers = root.child("Careers").size(1200, 500).at(0, -300);
+    r.careerSelectPanel = careers.object();
+    for (int i = 0; i <= 12; ++i) {
+        auto& b = ui::button(careers, "Career" + std::to_string(i), "", {}, {160, 200}, Color::rgba8(46, 54, 80));
+        Node cell(b.gameObject());
+        cell.at(-510.0f + 170.0f * float(i % 7), i < 7 ? 110.0f : -110.0f);
+        auto& c = cell.add<KVSingleCareer>();
+        c.iconSps = YWEffectManager::Instance().careerIconSps;
+        c.icon = cell.child("Icon").size(110, 110).at(0, 20).image("Sprites/empty");
+        c.careerText = label(cell, "Name", 0, -75, 22, 160);
+        c.selectBtn = b;
+        Node mark = cell.child("Selected").size(160, 200);
+        mark.image("Sprites/Knight/seat_select");
+        mark.active(false);
+        c.selectAnim = mark.object();
+        b.onClick.addListener(call(c, [](KVSingleCareer& s) { s.selectBtnTapped(); }));
+        r.careerItems.emplace_back(c);
+    }
+    careers.active(false);
+    r.priceText = label(root, "Price", 250, -700, 32, 300);
+    root.child("PriceIcon").size(60, 60).at(120, -700).image("Sprites/Home/icon_gem");
+    button(root, "StartButton", "Replace", 0, -700, call(r, [](KVReplaceKnight& p) { p.startReplaceBtnTapped(); }),
+           {300, 110});
+    r.getKnightAnim = awakeAnim(root);
+    r.rareHeroInfo = buildCard(root, "RareHeroInfoPanel", r.rareHeroInfoPanel);
+    button(root, "CloseButton", "X", 490, 930, call(r, [](KVReplaceKnight& p) { p.closeBtnTapped(); }), {110, 110});
+    root.active(false);
+    return r;
+}
+
 void bindGrowthPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host) {
     using Purpose = ZNHeroesSelect::Purpose;
     platform::Ref<KVKnightsUpPanel> h(host);
@@ -311,6 +357,12 @@ void bindGrowthPicker(ZNHeroesSelect& picker, KVKnightsUpPanel& host) {
     r[size_t(Purpose::Wake)] = to(&KVKnightsUpPanel::wakePanel, &KVWakePanel::chooseKnightToTrain);
     r[size_t(Purpose::Promote)] = to(&KVKnightsUpPanel::promotePanel, &KVPromote::chooseKnightToTrain);
     r[size_t(Purpose::PromoteConsume)] = to(&KVKnightsUpPanel::promotePanel, &KVPromote::addKnightToTrain);
+    if (auto* replace = picker.engine().findObjectOfType<KVReplaceKnight>(true)) {
+        platform::Ref<KVReplaceKnight> rp(*replace);
+        r[size_t(Purpose::Replace)] = [rp](int hash, ZNSingleItem&) {
+            if (auto* p = rp.get()) p->chooseKnightToReplace(hash);
+        };
+    }
 }
 
 KVKnightsUpPanel& buildKnightsUpPanel(platform::Object& canvas) {

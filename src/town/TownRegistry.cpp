@@ -7,6 +7,7 @@
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
+#include "knights/KVReplaceKnight.h"
 #include "knights/ZNHeroSelect.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
@@ -42,6 +43,7 @@ void registerTown(platform::Engine& engine) {
     hooks.knightList.bind([&engine] { KVKnightManagePanel::open(engine); });
     // The hub, the awakening and promotion buttons open the growth panel on their tab.
     hooks.knightImprovePanel.bind([&engine](int tab) { KVKnightsUpPanel::open(engine, tab); });
+    hooks.replacePanel.bind([&engine] { KVReplaceKnight::open(engine); });
     KVKnightsUpPanel::hooks(engine).levelPanel.bind([&engine] {
         if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->openLevelSelect();
     });
