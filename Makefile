@@ -37,8 +37,9 @@ install:
 	cmake --build --preset release --target vantorels
 	cmake --install build/release
 
+# Each program with interleaved repetitions: min and median, ratios to peers and goals.
 bench: release
-	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+	@for b in build/release/bench/*_bench; do echo "== $$b"; python3 bench/figures.py $$b --repetitions 10; done
 
 fuzz:
 	scripts/install-deps

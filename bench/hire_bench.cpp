@@ -2,44 +2,30 @@
 // records and their display) and the nine seat fills alone (stat blocks, figures, frames
 // and texts from the records). Target: a redraw under 2 ms in `release`, so a tap on a
 // refresh button never drops a frame.
+#include "bench_engine.h"
 #include "game_registry.h"
 #include "knights/KVHirePanel.h"
-#include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
+// The castle town of a new game with the hire panel open.
 struct World {
     World() {
-        platform::setLogQuiet(true);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir = tmpl;
-        platform::EngineOptions o;
-        o.dataDir = dir;
-        o.seed = 1;
-        engine = std::make_unique<platform::Engine>(o);
-        registerGame(*engine);
+        platform::Engine& engine = *bench.engine;
+        registerGame(engine);
         auto& dm = ZNDataManager::Instance();
         dm.settingData->set_tut_start_game(1);
         dm.settingData->set_tut_hire(1);
-        engine->scenes().loadScene("HomeScene");
-        engine->step();
-        panel = engine->findObjectOfType<KVHirePanel>(true);
-        KVHirePanel::open(*engine);
-        engine->step();
+        engine.scenes().loadScene("HomeScene");
+        engine.step();
+        panel = engine.findObjectOfType<KVHirePanel>(true);
+        KVHirePanel::open(engine);
+        engine.step();
     }
-    ~World() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
-    std::unique_ptr<platform::Engine> engine;
+    BenchEngine bench;
     KVHirePanel* panel = nullptr;
 };
 

@@ -1,134 +1,284 @@
-// Number against GMP's mpz_t: the same work on the same values of 6, 30 and 60 digits.
-// GMP gets its best case: results and text buffers are allocated once, outside the loop.
+// Number against GMP's mpz_t on the same operands: a pool of seeded random pairs of 6,
+// 30, 60, 120 and 300 digits, some of whose sums carry out of the top digit. Every
+// benchmark walks the whole pool, one pair per iteration, and consumes each result.
+//
+// GMP runs two ways: in place (one result made before the loop, as GMP is meant to be
+// used) and with a fresh result made and cleared per operation. Number's value forms
+// (a + b) make a fresh result; its in-place forms (acc += b) change an accumulator that
+// holds a at the start of each batch, as GMP's mpz_add(acc, acc, b) does.
 #include "foundations/Number.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <chrono>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Digits that vary along the value; `salt` makes a second, different value.
-std::string digits(int length, int salt = 0) {
-    std::string s;
-    for (int i = 0; i < length; ++i) s += char('1' + (i * 7 + salt) % 9);
+constexpr size_t kPairs = 16;
+
+std::string randomDigits(std::mt19937_64& gen, int length) {
+    std::string s(size_t(length), '0');
+    s[0] = char('1' + gen() % 9);
+    for (size_t i = 1; i < s.size(); ++i) s[i] = char('0' + gen() % 10);
     return s;
 }
 
-// Two values of the same length that differ only in the last digit, so a comparison
-// has to walk all of them.
-std::string nearTwin(const std::string& s) {
-    std::string t = s;
-    t.back() = t.back() == '9' ? '8' : char(t.back() + 1);
-    return t;
-}
+// Pairs of the same length, larger first. Every fourth pair sums past the top digit
+// (both start with 9, the second all nines); every fourth differs only in the last
+// digit, so a comparison walks every limb.
+struct Texts {
+    std::vector<std::string> a, b;
+    explicit Texts(int length) {
+        std::mt19937_64 gen(uint64_t(length) * 7919);
+        for (size_t i = 0; i < kPairs; ++i) {
+            std::string x = randomDigits(gen, length), y = randomDigits(gen, length);
+            if (i % 4 == 1) {
+                x[0] = '9';
+                y.assign(size_t(length), '9');
+            } else if (i % 4 == 3) {
+                y = x;
+                x.back() = x.back() == '9' ? '8' : char(x.back() + 1);
+            }
+            if (x < y) std::swap(x, y);
+            a.push_back(x);
+            b.push_back(y);
+        }
+    }
+};
 
 struct Mpz {
     mpz_t v;
     Mpz() { mpz_init(v); }
     explicit Mpz(const std::string& s) { mpz_init_set_str(v, s.c_str(), 10); }
+    Mpz(const Mpz& o) { mpz_init_set(v, o.v); }
     ~Mpz() { mpz_clear(v); }
+};
+
+template <class T> struct Pool {
+    std::vector<T> a, b;
+    explicit Pool(int length) {
+        const Texts t(length);
+        for (size_t i = 0; i < kPairs; ++i) {
+            a.emplace_back(t.a[i]);
+            b.emplace_back(t.b[i]);
+        }
+    }
 };
 
 int length(const benchmark::State& state) { return int(state.range(0)); }
 
-void BM_Add_Number(benchmark::State& state) {
-    const Number a(digits(length(state))), b(digits(length(state), 3));
-    for (auto _ : state) benchmark::DoNotOptimize(a + b);
-}
-void BM_Add_Gmp(benchmark::State& state) {
-    const Mpz a(digits(length(state))), b(digits(length(state), 3));
-    Mpz r;
+// One pair of the pool per iteration, in turn.
+template <class F> void eachPair(benchmark::State& state, F&& f) {
+    size_t i = 0;
     for (auto _ : state) {
-        mpz_add(r.v, a.v, b.v);
-        benchmark::DoNotOptimize(r.v);
+        f(i);
+        i = (i + 1) % kPairs;
     }
+}
+
+// ---- add and subtract, value forms and GMP in place or fresh ----
+
+void BM_Add_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        Number r = p.a[i] + p.b[i];
+        benchmark::DoNotOptimize(r);
+    });
+}
+void BM_Add_GmpInPlace(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    Mpz r;
+    mpz_realloc2(r.v, mp_bitcnt_t(length(state)) * 4 + 128);
+    eachPair(state, [&](size_t i) {
+        mpz_add(r.v, p.a[i].v, p.b[i].v);
+        benchmark::DoNotOptimize(r.v[0]);
+    });
+}
+void BM_Add_GmpFresh(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    eachPair(state, [&](size_t i) {
+        mpz_t r;
+        mpz_init(r);
+        mpz_add(r, p.a[i].v, p.b[i].v);
+        benchmark::DoNotOptimize(r[0]);
+        mpz_clear(r);
+    });
 }
 
 void BM_Subtract_Number(benchmark::State& state) {
-    const Number a(digits(length(state), 5)), b(digits(length(state), 2));
-    for (auto _ : state) benchmark::DoNotOptimize(a - b);
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        Number r = p.a[i] - p.b[i];
+        benchmark::DoNotOptimize(r);
+    });
 }
-void BM_Subtract_Gmp(benchmark::State& state) {
-    const Mpz a(digits(length(state), 5)), b(digits(length(state), 2));
+void BM_Subtract_GmpInPlace(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
     Mpz r;
+    mpz_realloc2(r.v, mp_bitcnt_t(length(state)) * 4 + 128);
+    eachPair(state, [&](size_t i) {
+        mpz_sub(r.v, p.a[i].v, p.b[i].v);
+        benchmark::DoNotOptimize(r.v[0]);
+    });
+}
+void BM_Subtract_GmpFresh(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    eachPair(state, [&](size_t i) {
+        mpz_t r;
+        mpz_init(r);
+        mpz_sub(r, p.a[i].v, p.b[i].v);
+        benchmark::DoNotOptimize(r[0]);
+        mpz_clear(r);
+    });
+}
+
+// ---- accumulators: acc += b and acc -= b, timed by batches ----
+// Each batch resets the accumulators to the pool's a values untimed, then applies one
+// operation to each of them. The time reported is that of the whole batch of 64.
+
+constexpr int kBatch = 64;
+
+template <class Reset, class Apply> void accumulate(benchmark::State& state, Reset reset, Apply apply) {
     for (auto _ : state) {
-        mpz_sub(r.v, a.v, b.v);
-        benchmark::DoNotOptimize(r.v);
+        reset();
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < kBatch; ++k) apply(size_t(k) % kPairs, size_t(k));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
+
+void BM_AddInPlace_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    std::vector<Number> acc(kBatch);
+    accumulate(
+        state, [&] { for (int k = 0; k < kBatch; ++k) acc[size_t(k)] = p.a[size_t(k) % kPairs]; },
+        [&](size_t i, size_t k) { benchmark::DoNotOptimize(acc[k] += p.b[i]); });
+}
+void BM_AddInPlace_Gmp(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    std::vector<Mpz> acc(kBatch);
+    accumulate(
+        state, [&] { for (int k = 0; k < kBatch; ++k) mpz_set(acc[size_t(k)].v, p.a[size_t(k) % kPairs].v); },
+        [&](size_t i, size_t k) {
+            mpz_add(acc[k].v, acc[k].v, p.b[i].v);
+            benchmark::DoNotOptimize(acc[k].v[0]);
+        });
+}
+void BM_SubtractInPlace_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    std::vector<Number> acc(kBatch);
+    accumulate(
+        state, [&] { for (int k = 0; k < kBatch; ++k) acc[size_t(k)] = p.a[size_t(k) % kPairs]; },
+        [&](size_t i, size_t k) { benchmark::DoNotOptimize(acc[k] -= p.b[i]); });
+}
+void BM_SubtractInPlace_Gmp(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    std::vector<Mpz> acc(kBatch);
+    accumulate(
+        state, [&] { for (int k = 0; k < kBatch; ++k) mpz_set(acc[size_t(k)].v, p.a[size_t(k) % kPairs].v); },
+        [&](size_t i, size_t k) {
+            mpz_sub(acc[k].v, acc[k].v, p.b[i].v);
+            benchmark::DoNotOptimize(acc[k].v[0]);
+        });
+}
+
+// ---- compare ----
 
 void BM_Compare_Number(benchmark::State& state) {
-    const std::string s = digits(length(state));
-    const Number a(s), b(nearTwin(s));
-    for (auto _ : state) benchmark::DoNotOptimize(a < b);
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        benchmark::DoNotOptimize(Number::compare(p.a[i], p.b[i]));
+    });
 }
 void BM_Compare_Gmp(benchmark::State& state) {
-    const std::string s = digits(length(state));
-    const Mpz a(s), b(nearTwin(s));
-    for (auto _ : state) benchmark::DoNotOptimize(mpz_cmp(a.v, b.v));
+    const Pool<Mpz> p(length(state));
+    eachPair(state, [&](size_t i) {
+        benchmark::DoNotOptimize(mpz_cmp(p.a[i].v, p.b[i].v));
+    });
 }
 
-void BM_MultiplyFloat_Number(benchmark::State& state) {
-    const Number a(digits(length(state)));
-    for (auto _ : state) benchmark::DoNotOptimize(a * 1.37f);
-}
-void BM_MultiplyFloat_Gmp(benchmark::State& state) {
-    const Mpz a(digits(length(state)));
-    Mpz r;
-    for (auto _ : state) {
-        mpz_set_d(r.v, mpz_get_d(a.v) * double(1.37f));
-        benchmark::DoNotOptimize(r.v);
-    }
-}
+// ---- text: parse all digits, write all digits ----
 
 void BM_ParseDigits_Number(benchmark::State& state) {
-    const std::string s = digits(length(state));
-    for (auto _ : state) benchmark::DoNotOptimize(Number(std::string_view(s)));
+    const Texts t(length(state));
+    eachPair(state, [&](size_t i) {
+        Number r{std::string_view(t.a[i])};
+        benchmark::DoNotOptimize(r);
+    });
 }
 void BM_ParseDigits_Gmp(benchmark::State& state) {
-    const std::string s = digits(length(state));
+    const Texts t(length(state));
     Mpz r;
-    for (auto _ : state) {
-        mpz_set_str(r.v, s.c_str(), 10);
-        benchmark::DoNotOptimize(r.v);
-    }
+    eachPair(state, [&](size_t i) {
+        mpz_set_str(r.v, t.a[i].c_str(), 10);
+        benchmark::DoNotOptimize(r.v[0]);
+    });
 }
 
-void BM_StorageForm_Number(benchmark::State& state) {
-    const Number a(digits(length(state)));
-    for (auto _ : state) benchmark::DoNotOptimize(a.ConvertNumberToString());
+// Both give all digits as a string the caller keeps: the storage form, and mpz_get_str
+// into a buffer made once, then copied into the string.
+void BM_AllDigits_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        std::string s = p.a[i].ConvertNumberToString();
+        benchmark::DoNotOptimize(s.data());
+    });
 }
-void BM_StorageForm_Gmp(benchmark::State& state) {
-    const Mpz a(digits(length(state)));
-    char buf[128];
-    for (auto _ : state) benchmark::DoNotOptimize(mpz_get_str(buf, 10, a.v));
+void BM_AllDigits_Gmp(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    std::vector<char> buf(size_t(length(state)) + 2);
+    eachPair(state, [&](size_t i) {
+        std::string s(mpz_get_str(buf.data(), 10, p.a[i].v));
+        benchmark::DoNotOptimize(s.data());
+    });
 }
 
-// The display text has no GMP counterpart; its decimal text is the nearest work.
+// The short display text ("1.234B") has no GMP counterpart: reported on its own.
 void BM_Display_Number(benchmark::State& state) {
-    const Number a(digits(length(state)));
-    for (auto _ : state) benchmark::DoNotOptimize(a.ToString());
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        std::string s = p.a[i].ToString();
+        benchmark::DoNotOptimize(s.data());
+    });
 }
-void BM_Display_Gmp(benchmark::State& state) {
-    const Mpz a(digits(length(state)));
-    char buf[128];
-    for (auto _ : state) benchmark::DoNotOptimize(mpz_get_str(buf, 10, a.v));
+
+// Scaling has no GMP counterpart of the same rounding either: reported on its own.
+void BM_MultiplyFloat_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        Number r = p.a[i] * 1.37f;
+        benchmark::DoNotOptimize(r);
+    });
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int digits : {6, 30, 60, 120, 300}) b->Arg(digits);
 }
 
 }  // namespace
 
-#define NUMBER_PAIR(name) \
-    BENCHMARK(BM_##name##_Number)->Arg(6)->Arg(30)->Arg(60); \
-    BENCHMARK(BM_##name##_Gmp)->Arg(6)->Arg(30)->Arg(60)
-
-NUMBER_PAIR(Add);
-NUMBER_PAIR(Subtract);
-NUMBER_PAIR(Compare);
-NUMBER_PAIR(MultiplyFloat);
-NUMBER_PAIR(ParseDigits);
-NUMBER_PAIR(StorageForm);
-NUMBER_PAIR(Display);
+BENCHMARK(BM_Add_Number)->Apply(sizes);
+BENCHMARK(BM_Add_GmpInPlace)->Apply(sizes);
+BENCHMARK(BM_Add_GmpFresh)->Apply(sizes);
+BENCHMARK(BM_Subtract_Number)->Apply(sizes);
+BENCHMARK(BM_Subtract_GmpInPlace)->Apply(sizes);
+BENCHMARK(BM_Subtract_GmpFresh)->Apply(sizes);
+BENCHMARK(BM_AddInPlace_Number)->Apply(sizes)->UseManualTime();
+BENCHMARK(BM_AddInPlace_Gmp)->Apply(sizes)->UseManualTime();
+BENCHMARK(BM_SubtractInPlace_Number)->Apply(sizes)->UseManualTime();
+BENCHMARK(BM_SubtractInPlace_Gmp)->Apply(sizes)->UseManualTime();
+BENCHMARK(BM_Compare_Number)->Apply(sizes);
+BENCHMARK(BM_Compare_Gmp)->Apply(sizes);
+BENCHMARK(BM_ParseDigits_Number)->Apply(sizes);
+BENCHMARK(BM_ParseDigits_Gmp)->Apply(sizes);
+BENCHMARK(BM_AllDigits_Number)->Apply(sizes);
+BENCHMARK(BM_AllDigits_Gmp)->Apply(sizes);
+BENCHMARK(BM_Display_Number)->Apply(sizes);
+BENCHMARK(BM_MultiplyFloat_Number)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -2,11 +2,15 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 using namespace platform;
@@ -52,7 +56,64 @@ struct Screen {
         engine.step();
     }
 };
+
+// A software target at the full reference size, and a renderer drawing into it.
+struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1242, 2280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<sdl::Renderer> renderer;
+    explicit Target(Screen& s) : renderer(std::make_unique<sdl::Renderer>(r, *s.media, surface)) {}
+    ~Target() {
+        renderer.reset();
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// One whole frame as the game makes it: the engine's step, the layout and the draw
+// list, and the raster into the target.
+void frame(Screen& s, Target& t) {
+    s.engine.step();
+    DrawList list = UiSystem::of(s.engine).buildDrawList();
+    t.renderer->draw(list);
+    SDL_RenderPresent(t.r);
+}
+
+void report(benchmark::State& state, const Target& t, size_t framesBefore, size_t partBefore) {
+    state.counters["frames_rasterised"] = double(t.renderer->framesDrawn() - framesBefore) / double(state.iterations());
+    state.counters["in_part"] = double(t.renderer->framesDrawnInPart() - partBefore) / double(state.iterations());
+}
 } // namespace
+
+// Nothing changes from frame to frame.
+static void BM_Frame_Static(benchmark::State& state) {
+    Screen s;
+    Target t(s);
+    frame(s, t);
+    const size_t drawn = t.renderer->framesDrawn(), part = t.renderer->framesDrawnInPart();
+    for (auto _ : state) frame(s, t);
+    report(state, t, drawn, part);
+}
+BENCHMARK(BM_Frame_Static)->Unit(benchmark::kMillisecond);
+
+// The ten panel titles show a new number every frame, as counters do.
+static void BM_Frame_TenLabelsChanging(benchmark::State& state) {
+    Screen s;
+    Target t(s);
+    std::vector<Text*> titles;
+    for (int p = 0; p < 10; ++p)
+        titles.push_back(s.engine.find("Screen/Panel" + std::to_string(p) + "/Title")->getComponent<Text>());
+    frame(s, t);
+    const size_t drawn = t.renderer->framesDrawn(), part = t.renderer->framesDrawnInPart();
+    int count = 0;
+    for (auto _ : state) {
+        ++count;
+        for (size_t p = 0; p < titles.size(); ++p) titles[p]->text = "Panel " + std::to_string(p) + ": " + std::to_string(count);
+        frame(s, t);
+    }
+    report(state, t, drawn, part);
+}
+BENCHMARK(BM_Frame_TenLabelsChanging)->Unit(benchmark::kMillisecond);
 
 // Layout of every node and the list of draw commands, as each frame makes them.
 static void BM_LayoutAndDrawList(benchmark::State& state) {
@@ -68,27 +129,26 @@ static void BM_LayoutAndDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAndDrawList)->Unit(benchmark::kMicrosecond);
 
-// The software renderer drawing that list at the full reference size; texts come from
-// the cache after the first frame.
-static void BM_RasteriseFullFrame(benchmark::State& state) {
+// The software renderer drawing the whole list at the full reference size, every
+// frame: the background alternates between two shades, so no frame equals the last one
+// and each is drawn whole. Texts come from the cache after the first frame.
+static void BM_RasteriseWholeFrame(benchmark::State& state) {
     Screen s;
+    Target t(s);
     auto& ui = UiSystem::of(s.engine);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1242, 2280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    {
-        sdl::Renderer renderer(r, *s.media, surface);
-        DrawList list = ui.buildDrawList();
-        renderer.draw(list);
-        size_t glyphRuns = renderer.textRenders();
-        for (auto _ : state) {
-            renderer.draw(list);
-            SDL_RenderPresent(r);
-        }
-        state.counters["text_runs_rendered_again"] = double(renderer.textRenders() - glyphRuns);
+    DrawList lists[2] = {ui.buildDrawList(), ui.buildDrawList()};
+    lists[1].commands.front().color = Color::rgba8(21, 24, 36);
+    t.renderer->draw(lists[0]);
+    const size_t glyphRuns = t.renderer->textRenders(), drawn = t.renderer->framesDrawn(),
+                 part = t.renderer->framesDrawnInPart();
+    size_t k = 0;
+    for (auto _ : state) {
+        t.renderer->draw(lists[++k % 2]);
+        SDL_RenderPresent(t.r);
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surface);
+    state.counters["text_runs_rendered_again"] = double(t.renderer->textRenders() - glyphRuns);
+    report(state, t, drawn, part);
 }
-BENCHMARK(BM_RasteriseFullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasteriseWholeFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -33,11 +33,11 @@ void setShown(const platform::Ref<platform::Object>& o, bool shown) {
 
 ZNGameController* ZNGameController::Instance() {
     platform::Engine* e = platform::Engine::currentOrNull();
-    return e ? static_cast<ZNGameController*>(e->singleton(typeid(ZNGameController))) : nullptr;
+    return e ? static_cast<ZNGameController*>(e->singleton(platform::typeSlot<ZNGameController>())) : nullptr;
 }
 
 void ZNGameController::Awake() {
-    engine().setSingleton(typeid(ZNGameController), this);
+    engine().setSingleton(platform::typeSlot<ZNGameController>(), this);
     ZNDataManager& dm = ZNDataManager::Instance();
     if (dm.settingData && dm.settingData->Intro_Help() == 0) {
         dm.settingData->set_Intro_Help(1);
@@ -54,7 +54,7 @@ void ZNGameController::Awake() {
 }
 
 void ZNGameController::OnDestroy() {
-    if (Instance() == this) engine().setSingleton(typeid(ZNGameController), nullptr);
+    if (Instance() == this) engine().setSingleton(platform::typeSlot<ZNGameController>(), nullptr);
 }
 
 void ZNGameController::Start() {

@@ -1,136 +1,157 @@
 #include "foundations/Number.h"
 
+#include "foundations/NumberLimbs.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <stdexcept>
 
+using number_limbs::groupOf;
+using number_limbs::groupsIn;
+using number_limbs::kPow1000;
+
 constinit const Number Number::Zero{};
 
-// Heap lists hold whole blocks of eight groups, so sums can read and write them by blocks.
 namespace {
-uint32_t blockCapacity(uint32_t count) { return (count + 7) & ~7u; }
+// A few limbs copy quicker one by one than through a call to memcpy.
+inline void copyLimbs(uint64_t* out, const uint64_t* in, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) out[i] = in[i];
+}
 }  // namespace
 
-void Number::allocate(uint32_t count) {
-    capacity_ = blockCapacity(count);
-    heap_ = new uint16_t[capacity_];
-}
-
 Number::Number(int numInt) {
-    uint32_t v = numInt < 0 ? uint32_t(0) - uint32_t(numInt) : uint32_t(numInt);
-    uint16_t* d = inline_;
-    uint32_t n = 0;
-    do {
-        d[n++] = uint16_t(v % 1000);
-        v /= 1000;
-    } while (v != 0);
-    size_ = n;
-    units_ = NumberUnits(n - 1);
+    const uint32_t v = numInt < 0 ? uint32_t(0) - uint32_t(numInt) : uint32_t(numInt);
+    inline_[0] = v;
+    units_ = int32_t(groupsIn(v)) - 1;
+    groups_ = uint32_t(units_) + 1;
 }
 
-// Inline groups are copied whole: a fixed size copies quicker than the exact count.
-Number::Number(const Number& other) : units_(other.units_), size_(other.size_), inRange_(other.inRange_) {
-    if (size_ > kInlineGroups) {
-        capacity_ = blockCapacity(size_);
-        heap_ = new uint16_t[capacity_];
-        std::memcpy(heap_, other.data(), size_ * sizeof(uint16_t));
-    } else {
-        std::memcpy(inline_, other.data(), sizeof inline_);
+Number::Number(const Number& other) : units_(other.units_), groups_(other.groups_), tidy_(other.tidy_) {
+    const uint32_t n = other.listLimbs();
+    if (n > kInlineLimbs) {
+        capacity_ = n;
+        heap_ = new uint64_t[n];
     }
+    copyLimbs(limbs(), other.limbs(), n);
 }
 
-Number::Number(Number&& other) noexcept : units_(other.units_), size_(other.size_), inRange_(other.inRange_) {
-    if (other.heap_) {
+Number::Number(Number&& other) noexcept : units_(other.units_), groups_(other.groups_), tidy_(other.tidy_) {
+    if (other.onHeap()) {
         heap_ = other.heap_;
         capacity_ = other.capacity_;
-        other.heap_ = nullptr;
-        other.capacity_ = kInlineGroups;
-        other.size_ = 1;
-        other.units_ = NumberUnits::N;
-        other.inRange_ = true;
-        other.inline_[0] = 0;
+        other.capacity_ = kInlineLimbs;
+        other.setZero();
     } else {
-        std::memcpy(inline_, other.inline_, sizeof inline_);
+        copyLimbs(inline_, other.inline_, listLimbs());
     }
 }
 
 Number& Number::operator=(const Number& other) {
     if (this == &other) return *this;
-    if (other.size_ > capacity_) reserve(other.size_);
-    size_ = other.size_;
+    const uint32_t n = other.listLimbs();
+    reserve(n, false);
     units_ = other.units_;
-    inRange_ = other.inRange_;
-    if (heap_) std::memcpy(heap_, other.data(), size_ * sizeof(uint16_t));
-    else std::memcpy(inline_, other.data(), sizeof inline_);
+    groups_ = other.groups_;
+    tidy_ = other.tidy_;
+    copyLimbs(limbs(), other.limbs(), n);
     return *this;
 }
 
 Number& Number::operator=(Number&& other) noexcept {
     if (this == &other) return *this;
-    if (other.heap_) {
-        delete[] heap_;
-        heap_ = other.heap_;
-        capacity_ = other.capacity_;
-        size_ = other.size_;
-        units_ = other.units_;
-        inRange_ = other.inRange_;
-        other.heap_ = nullptr;
-        other.capacity_ = kInlineGroups;
-        other.size_ = 1;
-        other.units_ = NumberUnits::N;
-        other.inRange_ = true;
-        other.inline_[0] = 0;
-    } else {
-        *this = static_cast<const Number&>(other);
-    }
+    if (!other.onHeap()) return *this = static_cast<const Number&>(other);
+    if (onHeap()) delete[] heap_;
+    heap_ = other.heap_;
+    capacity_ = other.capacity_;
+    units_ = other.units_;
+    groups_ = other.groups_;
+    tidy_ = other.tidy_;
+    other.capacity_ = kInlineLimbs;
+    other.setZero();
     return *this;
 }
 
-void Number::reserve(uint32_t capacity) {
-    if (capacity <= capacity_) return;
-    capacity = blockCapacity(std::max(capacity, capacity_ * 2));
-    auto* grown = new uint16_t[capacity];
-    std::memcpy(grown, data(), size_ * sizeof(uint16_t));
-    delete[] heap_;
+void Number::reserve(uint32_t count, bool keep) {
+    if (count <= capacity_) return;
+    count = std::max(count, capacity_ * 2);
+    auto* grown = new uint64_t[count];
+    if (keep) copyLimbs(grown, limbs(), listLimbs());
+    if (onHeap()) delete[] heap_;
     heap_ = grown;
-    capacity_ = capacity;
+    capacity_ = count;
+}
+
+void Number::setZero() {
+    units_ = 0;
+    groups_ = 1;
+    tidy_ = true;
+    limbs()[0] = 0;
+}
+
+Number Number::tidied(const Number& a) {
+    Number r(a);
+    r.groups_ = uint32_t(a.units_) + 1;
+    r.tidy_ = true;
+    const uint32_t top = r.valueLimbs() - 1, j = uint32_t(a.units_) % kGroupsPerLimb;
+    r.limbs()[top] %= kPow1000[j + 1];
+    return r;
+}
+
+uint16_t Number::group(uint32_t k) const { return uint16_t(groupOf(limbs()[k / kGroupsPerLimb], k % kGroupsPerLimb)); }
+
+void Number::writeGroup(uint32_t k, uint32_t v) {
+    uint64_t& limb = limbs()[k / kGroupsPerLimb];
+    const uint64_t weight = kPow1000[k % kGroupsPerLimb];
+    limb = limb - groupOf(limb, k % kGroupsPerLimb) * weight + v * weight;
+    if (k > uint32_t(units_) && v != 0) tidy_ = false;
+}
+
+// The thousands of a value above 999 carry up the list, which grows as far as they go;
+// a carry out of the value's top group makes the value longer.
+void Number::setGroup(uint32_t k, uint32_t v) {
+    writeGroup(k, v % 1000);
+    uint32_t carry = v / 1000, j = k + 1;
+    for (; carry != 0; ++j) {
+        if (j == groups_) AddUnits(0);
+        const uint32_t g = group(j) + carry;
+        writeGroup(j, g % 1000);
+        carry = g / 1000;
+    }
+    if (k <= uint32_t(units_) && j - 1 > uint32_t(units_)) {
+        units_ = int32_t(j - 1);
+        tidy_ = true;
+        for (uint32_t g = j; g < groups_ && tidy_; ++g) tidy_ = group(g) == 0;
+    }
 }
 
 void Number::AddUnits(uint16_t num) {
-    inRange_ = inRange_ && num <= 999;
-    if (size_ == capacity_) reserve(size_ + 1);
-    data()[size_++] = num;
+    if (groups_ % kGroupsPerLimb == 0) {
+        reserve(listLimbs() + 1, true);
+        limbs()[listLimbs()] = 0;
+    }
+    ++groups_;
+    setGroup(groups_ - 1, num);
 }
 
-uint16_t& Number::operator[](int index) {
-    if (index < 0 || uint32_t(index) >= size_)
-        throw std::out_of_range("Number: group " + std::to_string(index) + " of " + std::to_string(size_));
-    inRange_ = false;  // the caller may write any value
-    return data()[index];
+Number::Group Number::operator[](int index) {
+    if (index < 0 || uint32_t(index) >= groups_)
+        throw std::out_of_range("Number: group " + std::to_string(index) + " of " + std::to_string(groups_));
+    return Group(*this, uint32_t(index));
 }
 
 uint16_t Number::operator[](int index) const {
-    if (index < 0 || uint32_t(index) >= size_)
-        throw std::out_of_range("Number: group " + std::to_string(index) + " of " + std::to_string(size_));
-    return data()[index];
+    if (index < 0 || uint32_t(index) >= groups_)
+        throw std::out_of_range("Number: group " + std::to_string(index) + " of " + std::to_string(groups_));
+    return group(uint32_t(index));
 }
 
 int Number::compare(const Number& a, const Number& b) {
     if (a.units_ != b.units_) return a.units_ < b.units_ ? -1 : 1;
-    const uint16_t* x = a.data();
-    const uint16_t* y = b.data();
-    int k = int(a.units_) + 1;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Four groups read as one word keep their order: the top group is the high part.
-        for (; k >= 4; k -= 4) {
-            uint64_t wx, wy;
-            std::memcpy(&wx, x + k - 4, sizeof wx);
-            std::memcpy(&wy, y + k - 4, sizeof wy);
-            if (wx != wy) return wx < wy ? -1 : 1;
-        }
-    }
-    while (k-- > 0)
+    if (!a.tidy_ || !b.tidy_) [[unlikely]]
+        return compare(tidied(a), tidied(b));
+    const uint64_t* x = a.limbs();
+    const uint64_t* y = b.limbs();
+    for (uint32_t k = a.valueLimbs(); k-- > 0;)
         if (x[k] != y[k]) return x[k] < y[k] ? -1 : 1;
     return 0;
 }

@@ -2,7 +2,12 @@
 // A non-negative big integer: groups of three decimal digits, least significant first,
 // and the index of the top group. Coins, experience, HP and every other quantity that
 // grows without bound is one. Values behave as values: each operation returns a new
-// Number with its own groups. Up to 20 groups (every value below 10^60) live inline.
+// Number with its own groups; += and -= change an accumulator in place.
+//
+// The groups are kept six to a limb of eighteen decimal digits (a limb is worth 10^18
+// times the one below), so a sum walks a sixth of the words a group list would, and
+// the digits still read and write straight from and to text. Ten limbs live inline:
+// every value up to the last unit name, and the carry of a sum of two of them.
 #include "foundations/NumberUnits.h"
 
 #include <cstdint>
@@ -11,7 +16,9 @@
 
 class Number {
 public:
-    static constexpr uint32_t kInlineGroups = 20;
+    static constexpr uint32_t kGroupsPerLimb = 6;
+    static constexpr uint64_t kLimbBase = 1000000000000000000ull;
+    static constexpr uint32_t kInlineLimbs = 10;
     // Made once, before any other code runs; operations whose result is zero return it.
     static const Number Zero;
 
@@ -31,20 +38,38 @@ public:
     Number& operator=(const Number& other);
     Number& operator=(Number&& other) noexcept;
     ~Number() {
-        if (heap_) delete[] heap_;
+        if (onHeap()) delete[] heap_;
     }
+
+    // One group of the list, read or written in place. A value above 999 counts at its
+    // weight: its thousands carry into the groups above.
+    class Group {
+    public:
+        operator uint16_t() const { return n_.group(k_); }
+        Group& operator=(uint16_t v) {
+            n_.setGroup(k_, v);
+            return *this;
+        }
+        Group& operator=(const Group& other) { return *this = uint16_t(other); }
+
+    private:
+        friend class Number;
+        Group(Number& n, uint32_t k) : n_(n), k_(k) {}
+        Number& n_;
+        uint32_t k_;
+    };
 
     void CopyNumber(const Number& num) { *this = num; }
     // Appends one group at the top of the list; `units` stays.
     void AddUnits(uint16_t num);
 
-    NumberUnits units() const { return units_; }
-    int topIndex() const { return int(units_); }
-    size_t groupCount() const { return size_; }
+    NumberUnits units() const { return NumberUnits(units_); }
+    int topIndex() const { return units_; }
+    size_t groupCount() const { return groups_; }
     // One group; an index outside the list throws std::out_of_range.
-    uint16_t& operator[](int index);
+    Group operator[](int index);
     uint16_t operator[](int index) const;
-    uint16_t& operator[](NumberUnits index) { return (*this)[int(index)]; }
+    Group operator[](NumberUnits index) { return (*this)[int(index)]; }
     uint16_t operator[](NumberUnits index) const { return (*this)[int(index)]; }
 
     friend Number operator+(const Number& a, const Number& b);
@@ -54,6 +79,10 @@ public:
     friend Number operator-(const Number& a, const Number& b);
     friend Number operator-(int a, const Number& b) { return Number(a) - b; }
     friend Number operator-(const Number& a, int b) { return a - Number(b); }
+    Number& operator+=(const Number& b);
+    Number& operator+=(int b) { return *this += Number(b); }
+    Number& operator-=(const Number& b);
+    Number& operator-=(int b) { return *this -= Number(b); }
     // Through a double: rounded halves up, exact to 15 significant digits.
     friend Number operator*(const Number& a, float f);
     // Times the single-precision reciprocal of f.
@@ -99,28 +128,49 @@ public:
 
 private:
     struct Uninitialised {};
-    // `count` groups whose values the caller writes; `units` 0.
-    Number(Uninitialised, uint32_t count) : size_(count) {
-        if (count > kInlineGroups) allocate(count);
+    // Room for `limbs` limbs whose values the caller writes, and the fields it sets.
+    Number(Uninitialised, uint32_t limbs) {
+        if (limbs > kInlineLimbs) {
+            capacity_ = limbs;
+            heap_ = new uint64_t[limbs];
+        }
     }
-    void allocate(uint32_t count);
 
-    uint16_t* data() { return heap_ ? heap_ : inline_; }
-    const uint16_t* data() const { return heap_ ? heap_ : inline_; }
-    void reserve(uint32_t capacity);
+    bool onHeap() const { return capacity_ > kInlineLimbs; }
+    uint64_t* limbs() { return onHeap() ? heap_ : inline_; }
+    const uint64_t* limbs() const { return onHeap() ? heap_ : inline_; }
+    // Limbs of the whole list, and limbs up to the top group.
+    uint32_t listLimbs() const { return (groups_ + kGroupsPerLimb - 1) / kGroupsPerLimb; }
+    uint32_t valueLimbs() const { return uint32_t(units_) / kGroupsPerLimb + 1; }
+    // Room for `count` limbs; with `keep`, the limbs of the list stay.
+    void reserve(uint32_t count, bool keep);
+    void setZero();
+    uint16_t group(uint32_t k) const;
+    void setGroup(uint32_t k, uint32_t v);
+    void writeGroup(uint32_t k, uint32_t v);  // v at most 999
+    // The value alone: no group above the top one.
+    static Number tidied(const Number& a);
+    static void add(Number& r, const Number& a, const Number& b);
+    static void subtract(Number& r, const Number& a, const Number& b);
+
     void parseText(std::string_view text);
     void parseDigits(const char* digits, size_t length);
     bool parseUnitForm(std::string_view text);
     // Writes the storage form into `out` (room for storageLength() chars); returns its length.
     size_t storageLength() const;
     size_t writeStorage(char* out) const;
-    bool isZero() const { return units_ == NumberUnits::N && data()[0] == 0; }
+    bool isZero() const { return units_ == 0 && (tidy_ ? limbs()[0] == 0 : limbs()[0] % 1000 == 0); }
     static Number fromRoundedDouble(double p, int extraZeros);
 
-    NumberUnits units_ = NumberUnits::N;
-    uint32_t size_ = 1;  // always at least units_ + 1
-    uint32_t capacity_ = kInlineGroups;
-    bool inRange_ = true;  // every group is 0 to 999, so sums may take the block path
-    uint16_t* heap_ = nullptr;
-    uint16_t inline_[kInlineGroups];
+    int32_t units_ = 0;
+    uint32_t groups_ = 1;  // the list's length, always at least units_ + 1
+    uint32_t capacity_ = kInlineLimbs;
+    // No group above units_ holds a digit, so the limbs up to the top one are the value.
+    // Only groups written by hand above the top clear it.
+    bool tidy_ = true;
+    // Limbs past the list's are never read; within the top one, digits past the list are 0.
+    union {
+        uint64_t inline_[kInlineLimbs];
+        uint64_t* heap_;
+    };
 };

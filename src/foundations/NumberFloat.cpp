@@ -4,6 +4,8 @@
 // by design, so results match on every device.
 #include "foundations/Number.h"
 
+#include "foundations/NumberLimbs.h"
+
 #include "platform/engine/log.h"
 
 #include <algorithm>
@@ -121,16 +123,18 @@ Number Number::fromRoundedDouble(double p, int extraZeros) {
     }
     if (q == 0) return Zero;
 
-    // q followed by x zeros, straight into groups.
-    const auto below = uint32_t(x / 3);
-    uint64_t v = q * uint64_t(kPow10[size_t(x % 3)]);
-    uint32_t groups = below;
-    for (uint64_t t = v; t != 0; t /= 1000) ++groups;
-    Number r(Uninitialised{}, groups);
-    uint16_t* out = r.data();
-    std::fill(out, out + below, uint16_t(0));
-    for (uint32_t k = below; k < groups; ++k, v /= 1000) out[k] = uint16_t(v % 1000);
-    r.units_ = NumberUnits(groups - 1);
+    // q followed by x zeros, straight into limbs: q times 10^(x mod 18) spans two.
+    const auto below = uint32_t(x / 18);
+    const u128 v = u128(q) * kPow10[size_t(x % 18)];
+    const auto low = uint64_t(v % Number::kLimbBase), high = uint64_t(v / Number::kLimbBase);
+    const uint32_t count = below + (high != 0 ? 2 : 1);
+    Number r(Uninitialised{}, count);
+    uint64_t* out = r.limbs();
+    std::fill(out, out + below, uint64_t(0));
+    out[below] = low;
+    if (high != 0) out[below + 1] = high;
+    r.units_ = int32_t((count - 1) * kGroupsPerLimb + number_limbs::groupsIn(out[count - 1]) - 1);
+    r.groups_ = uint32_t(r.units_) + 1;
     return r;
 }
 
@@ -140,14 +144,12 @@ Number operator*(const Number& a, float f) {
         platform::logWarning("Number: multiplied by an infinite factor; the result is 0");
         return Number::Zero;
     }
-    // Below 10^18 the groups give the double at once, rounded once as the digits would be.
-    if (a.inRange_ && a.units_ <= NumberUnits::AA) {
-        uint64_t v = 0;
-        for (int k = a.topIndex(); k >= 0; --k) v = v * 1000 + a.data()[k];
-        return Number::fromRoundedDouble(double(v) * double(f), 0);
-    }
+    if (!a.tidy_) [[unlikely]]
+        return Number::tidied(a) * f;
+    // Below 10^18 the one limb gives the double at once, rounded once as the digits would be.
+    if (a.valueLimbs() == 1) return Number::fromRoundedDouble(double(a.limbs()[0]) * double(f), 0);
     std::vector<char> large;
-    char small[128];
+    char small[192];
     char* d = small;
     if (a.storageLength() > sizeof small) {
         large.resize(a.storageLength());

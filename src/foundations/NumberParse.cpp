@@ -4,6 +4,8 @@
 
 #include "platform/engine/log.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -20,6 +22,23 @@ void logUnreadable(std::string_view text) {
     std::string shown(text.substr(0, kShown));
     if (text.size() > kShown) shown += "...";
     platform::logWarning("Number: \"", shown, "\" is neither plain digits nor a number and a unit; read as 0");
+}
+
+// Up to eighteen digits as one limb; eight at a time where the bytes allow it.
+uint64_t limbOfDigits(const char* p, size_t n) {
+    uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n >= 8; n -= 8, p += 8) {
+            uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            w = (w & 0x0F0F0F0F0F0F0F0Full) * 2561 >> 8;  // pairs of digits
+            w = (w & 0x00FF00FF00FF00FFull) * 6553601 >> 16;  // fours
+            w = (w & 0x0000FFFF0000FFFFull) * 42949672960001ull >> 32;  // all eight
+            v = v * 100000000ull + w;
+        }
+    }
+    for (; n > 0; --n, ++p) v = v * 10 + uint64_t(*p - '0');
+    return v;
 }
 
 }  // namespace
@@ -54,26 +73,28 @@ void Number::parseText(std::string_view text) {
     parseDigits(text.data(), text.size());
 }
 
-// Cuts the digits into groups of three from the right; the leftmost group holds what is
-// left over. Leading zeros say nothing about the size of the value.
+
+// Cuts the digits into limbs of eighteen from the right, the top limb holding what is
+// left over; the groups of three fall out of them. Leading zeros say nothing about the
+// size of the value.
 void Number::parseDigits(const char* digits, size_t length) {
     while (length > 1 && *digits == '0') {
         ++digits;
         --length;
     }
     const auto groups = uint32_t((length + 2) / 3);
-    if (groups > capacity_) reserve(groups);
-    size_ = groups;
-    units_ = NumberUnits(groups - 1);
-    uint16_t* out = data();
+    const uint32_t count = (groups + kGroupsPerLimb - 1) / kGroupsPerLimb;
+    reserve(count, false);
+    uint64_t* out = limbs();
     const char* p = digits + length;
-    for (uint32_t k = 0; k + 1 < groups; ++k) {
-        p -= 3;
-        out[k] = uint16_t((p[0] - '0') * 100 + (p[1] - '0') * 10 + (p[2] - '0'));
+    for (uint32_t k = 0; k + 1 < count; ++k) {
+        p -= 18;
+        out[k] = limbOfDigits(p, 18);
     }
-    uint16_t top = 0;
-    for (const char* q = digits; q < p; ++q) top = uint16_t(top * 10 + (*q - '0'));
-    out[groups - 1] = top;
+    out[count - 1] = limbOfDigits(digits, size_t(p - digits));
+    groups_ = groups;
+    units_ = int32_t(groups) - 1;
+    tidy_ = true;
 }
 
 // The whole part of the number becomes the group named by the unit, and the first three
@@ -93,20 +114,32 @@ bool Number::parseUnitForm(std::string_view text) {
     const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : amount.substr(point + 1);
     if (!allDigits(whole) || !allDigits(fraction) || whole.size() + fraction.size() == 0) return false;
     while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.empty()) whole = "0";
 
-    const auto u = uint32_t(*unit);
-    Number wholeValue = whole.empty() ? Number() : Number(Uninitialised{}, 0);
-    if (!whole.empty()) wholeValue.parseDigits(whole.data(), whole.size());
-    const uint32_t top = u + wholeValue.topIndex();
-    *this = Number(Uninitialised{}, top + 1);
-    uint16_t* out = data();
-    std::memset(out, 0, size_ * sizeof(uint16_t));
-    for (uint32_t k = 0; k < wholeValue.size_; ++k) out[u + k] = wholeValue.data()[k];
-    units_ = NumberUnits(top);
-
-    if (text.find('N') != std::string_view::npos) return true;
-    uint16_t below = 0;
-    for (size_t i = 0; i < 3; ++i) below = uint16_t(below * 10 + (i < fraction.size() ? fraction[i] - '0' : 0));
-    out[u - 1] = below;
+    // The digits of the value: the whole part, then three digits a group below the unit.
+    const auto u = size_t(*unit);
+    const bool keepFraction = text.find('N') == std::string_view::npos && u > 0;
+    std::string large;
+    char small[256];
+    const size_t length = whole.size() + 3 * u;
+    char* d = small;
+    if (length > sizeof small) {
+        large.resize(length);
+        d = large.data();
+    }
+    std::memcpy(d, whole.data(), whole.size());
+    std::memset(d + whole.size(), '0', 3 * u);
+    if (keepFraction && !fraction.empty())
+        std::memcpy(d + whole.size(), fraction.data(), std::min<size_t>(3, fraction.size()));
+    parseDigits(d, length);
+    // A whole part of 0 keeps the unit's group as the top one.
+    const auto top = uint32_t(u + (whole.size() + 2) / 3 - 1);
+    if (uint32_t(units_) < top) {
+        const uint32_t count = top / kGroupsPerLimb + 1;
+        reserve(count, true);
+        for (uint32_t k = listLimbs(); k < count; ++k) limbs()[k] = 0;
+        units_ = int32_t(top);
+        groups_ = top + 1;
+    }
     return true;
 }

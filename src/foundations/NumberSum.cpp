@@ -1,220 +1,211 @@
-// Sums and differences. On x86 eight groups at a time go through one SSE2 register: the
-// carries between the groups come from one small binary addition of "carries out" and
-// "passes a carry on" masks, so no chain runs group by group. Groups written by hand
-// above 999, and other processors, take the plain group-by-group path, where a group is
-// worth its value times 1000^k. Results always hold groups of 0 to 999.
+// Sums and differences, limb by limb: a limb holds eighteen digits, so a carry or a
+// borrow is one comparison per limb. The result may be one of the operands (+=, -=):
+// each limb is read before it is written.
 #include "foundations/Number.h"
+
+#include "foundations/NumberLimbs.h"
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+using number_limbs::groupsIn;
+using number_limbs::kPow1000;
 
 namespace {
 
-// Up to this many groups the plain path is quicker than setting up the blocks.
-constexpr uint32_t kShort = 3;
+constexpr uint64_t kBase = Number::kLimbBase;
 
-// Brings v into [0, 1000) and returns what moves to the next group (negative: a borrow).
-int64_t settle(int64_t& v) {
-    if (v >= 0 && v < 1000) return 0;
-    if (v >= 1000 && v < 2000) {
-        v -= 1000;
-        return 1;
+// out = x + y over nx limbs, y holding ny <= nx of them; returns the carry out.
+[[gnu::always_inline]] inline uint64_t addLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y,
+                                                uint32_t ny) {
+    // Masks, not branches, as a carry is as likely as not: `over` is all ones after a
+    // carry, so the chain from limb to limb is one subtraction and one comparison.
+    uint64_t over = 0;
+    uint32_t i = 0;
+    for (; i < ny; ++i) {
+        const uint64_t s = x[i] + y[i] - over;
+        over = uint64_t(0) - uint64_t(s >= kBase);
+        out[i] = s - (over & kBase);
     }
-    if (v < 0 && v >= -1000) {
-        v += 1000;
-        return -1;
-    }
-    int64_t q = v / 1000;
-    v -= q * 1000;
-    if (v < 0) {
-        v += 1000;
-        --q;
-    }
-    return q;
-}
-
-// a + sign * b over n groups; returns the carry out of the top group.
-int64_t addGroups(const uint16_t* a, uint32_t na, const uint16_t* b, uint32_t nb, uint32_t n, int sign,
-                  uint16_t* out) {
-    int64_t carry = 0;
-    for (uint32_t k = 0; k < n; ++k) {
-        int64_t v = (k < na ? a[k] : 0) + sign * int64_t(k < nb ? b[k] : 0) + carry;
-        carry = settle(v);
-        out[k] = uint16_t(v);
+    uint64_t carry = over & 1;
+    if (nx > ny) [[unlikely]] {
+        for (; carry != 0 && i < nx; ++i) {
+            const uint64_t s = x[i] + 1;
+            carry = s == kBase ? 1 : 0;
+            out[i] = s == kBase ? 0 : s;
+        }
+        if (out != x)
+            for (; i < nx; ++i) out[i] = x[i];
     }
     return carry;
 }
 
-struct Groups {
-    const uint16_t* data;
-    uint32_t count;     // groups that take part; the rest count as 0
-    uint32_t capacity;  // readable groups: 20 inline, or whole blocks of eight
-};
-
-#if defined(__SSE2__)
-
-// Lanes [0, valid) of a block: eight lanes loaded from kLaneMask + 8 - valid.
-alignas(16) constexpr uint16_t kLaneMask[16] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
-
-// Groups k to k + 7; lanes past `count` are 0.
-[[gnu::always_inline]] inline __m128i loadBlock(const Groups& g, uint32_t k) {
-    const int valid = std::clamp(int(g.count) - int(k), 0, 8);
-    if (valid == 0) return _mm_setzero_si128();
-    // A list of 20 inline groups ends half way through its last block.
-    if (valid == 8) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.data + k));
-    const __m128i v = k + 8 <= g.capacity ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.data + k))
-                                          : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(g.data + k));
-    return _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneMask + 8 - valid)));
+// out = x - y over nx limbs, y holding ny <= nx of them; returns the borrow out.
+[[gnu::always_inline]] inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx,
+                                                     const uint64_t* y, uint32_t ny) {
+    uint64_t under = 0;  // all ones after a borrow
+    for (uint32_t i = 0; i < ny; ++i) {
+        const uint64_t t = y[i] - under;
+        under = uint64_t(0) - uint64_t(x[i] < t);
+        out[i] = x[i] - t + (under & kBase);
+    }
+    uint64_t borrow = under & 1;
+    if (nx > ny) [[unlikely]] {
+        uint32_t i = ny;
+        for (; borrow != 0 && i < nx; ++i) {
+            borrow = x[i] == 0 ? 1 : 0;
+            out[i] = x[i] == 0 ? kBase - 1 : x[i] - 1;
+        }
+        if (out != x)
+            for (; i < nx; ++i) out[i] = x[i];
+    }
+    return borrow;
 }
 
-[[gnu::always_inline]] inline void storeBlock(uint16_t* out, uint32_t capacity, uint32_t k, __m128i v) {
-    if (k + 8 <= capacity) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), v);
-    else _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), v);
+// The limb above the first, where the value has one.
+inline uint64_t second(const uint64_t* limbs, int32_t units) {
+    return units >= int32_t(Number::kGroupsPerLimb) ? limbs[1] : 0;
 }
-
-class Lanes {
-public:
-    explicit Lanes(bool subtract) : subtract_(subtract) {}
-
-    // Eight lanes; `carry` is the carry into the first lane; returns the carries that
-    // arrive at each lane (bit 8: out of the last).
-    [[gnu::always_inline]] unsigned add8(__m128i x, __m128i y, unsigned carry, __m128i& r) {
-        const __m128i s = sum(x, y);
-        const unsigned makes = bits(_mm_cmpgt_epi16(s, nines_), zero_) & 0xFFu;
-        const unsigned passes = bits(_mm_cmpgt_epi16(s, nineNineEight_), zero_) & 0xFFu;
-        const unsigned total = passes + makes + carry;
-        const unsigned arrived = total ^ passes ^ makes;
-        r = settle(s, arrived, low_);
-        return arrived;
-    }
-    // Up to 24 lanes in one go; returns the carries that arrive at each lane (bit 24:
-    // out of the last).
-    [[gnu::always_inline]] unsigned add24(const __m128i (&x)[3], const __m128i (&y)[3], unsigned carry, __m128i (&r)[3]) {
-        const __m128i s0 = sum(x[0], y[0]), s1 = sum(x[1], y[1]), s2 = sum(x[2], y[2]);
-        const unsigned makes = bits(_mm_cmpgt_epi16(s0, nines_), _mm_cmpgt_epi16(s1, nines_)) |
-                               bits(_mm_cmpgt_epi16(s2, nines_), zero_) << 16;
-        const unsigned passes = bits(_mm_cmpgt_epi16(s0, nineNineEight_), _mm_cmpgt_epi16(s1, nineNineEight_)) |
-                                bits(_mm_cmpgt_epi16(s2, nineNineEight_), zero_) << 16;
-        const unsigned total = passes + makes + carry;
-        const unsigned arrived = total ^ passes ^ makes;
-        r[0] = settle(s0, arrived, low_);
-        r[1] = settle(s1, arrived, high_);
-        r[2] = settle(s2, arrived >> 16, low_);
-        return arrived;
-    }
-private:
-    // x plus y, or plus the nines' complement of y.
-    [[gnu::always_inline]] __m128i sum(__m128i x, __m128i y) const {
-        return _mm_add_epi16(x, subtract_ ? _mm_sub_epi16(nines_, y) : y);
-    }
-    // One bit per lane of two blocks of flags.
-    [[gnu::always_inline]] static unsigned bits(__m128i a, __m128i b) {
-        return unsigned(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
-    }
-    // Adds the arrived carries (bit i of `arrived` for the lane whose bit is in `lane`)
-    // and brings every lane below 1000.
-    [[gnu::always_inline]] __m128i settle(__m128i s, unsigned arrived, __m128i lane) const {
-        const __m128i in = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(int16_t(arrived)), lane), lane);
-        const __m128i r = _mm_sub_epi16(s, in);
-        return _mm_sub_epi16(r, _mm_and_si128(_mm_cmpgt_epi16(r, nines_), thousand_));
-    }
-
-    bool subtract_;
-    __m128i zero_ = _mm_setzero_si128();
-    __m128i nines_ = _mm_set1_epi16(999);
-    __m128i nineNineEight_ = _mm_set1_epi16(998);  // above it a lane passes a carry on, or makes one
-    __m128i thousand_ = _mm_set1_epi16(1000);
-    __m128i low_ = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
-    __m128i high_ = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, int16_t(32768));
-};
-
-// a + b, or a - b as a plus the nines' complement of b plus one, over n groups of 0 to
-// 999, into `out` (room for `capacity` groups). Sets `carry` to the carry into group n.
-[[gnu::always_inline]] inline bool addBlocks(const Groups& a, const Groups& b, uint32_t n, bool subtract,
-                                             uint16_t* out, uint32_t capacity, int64_t& carry) {
-    Lanes lanes(subtract);
-    const unsigned first = subtract ? 1 : 0;
-    if (n <= 24) {  // every value below 10^72: one pass, no loop
-        const __m128i x[3] = {loadBlock(a, 0), loadBlock(a, 8), loadBlock(a, 16)};
-        const __m128i y[3] = {loadBlock(b, 0), loadBlock(b, 8), loadBlock(b, 16)};
-        __m128i r[3];
-        const unsigned arrived = lanes.add24(x, y, first, r);
-        storeBlock(out, capacity, 0, r[0]);
-        if (n > 8) storeBlock(out, capacity, 8, r[1]);
-        if (n > 16) storeBlock(out, capacity, 16, r[2]);
-        carry = (arrived >> n) & 1;
-        return true;
-    }
-    unsigned c = first;
-    for (uint32_t k = 0; k < n; k += 8) {
-        __m128i r;
-        const unsigned arrived = lanes.add8(loadBlock(a, k), loadBlock(b, k), c, r);
-        storeBlock(out, capacity, k, r);
-        c = (arrived >> std::min(8u, n - k)) & 1;
-    }
-    carry = c;
-    return true;
-}
-
-#else
-
-bool addBlocks(const Groups&, const Groups&, uint32_t, bool, uint16_t*, uint32_t, int64_t&) { return false; }
-
-#endif
+inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
 
 }  // namespace
 
-Number operator+(const Number& a, const Number& b) {
-    const uint32_t n = uint32_t(std::max(a.units_, b.units_)) + 1;
-    const Groups x{a.data(), std::min(a.size_, n), a.capacity_};
-    const Groups y{b.data(), std::min(b.size_, n), b.capacity_};
-    Number r(Number::Uninitialised{}, n);
-    int64_t carry = 0;
-    if (n <= kShort || !a.inRange_ || !b.inRange_ || !addBlocks(x, y, n, false, r.data(), r.capacity_, carry))
-        carry = addGroups(x.data, x.count, y.data, y.count, n, 1, r.data());
-    r.units_ = NumberUnits(n - 1);
-    for (; carry != 0; carry /= 1000) {
-        r.AddUnits(uint16_t(carry % 1000));
-        r.units_ = NumberUnits(r.size_ - 1);
+// The top index is the larger one's, one more when the sum reaches the group above it;
+// a top group of 0 (read from "0.5 K") stays.
+[[gnu::always_inline]] inline void Number::add(Number& r, const Number& a, const Number& b) {
+    if (uint32_t(a.units_) < 2 * kGroupsPerLimb && uint32_t(b.units_) < 2 * kGroupsPerLimb) {
+        // Below 10^36, most values of a game: one or two limbs each, without loops.
+        const uint64_t* x = a.limbs();
+        const uint64_t* y = b.limbs();
+        const uint64_t x1 = second(x, a.units_), y1 = second(y, b.units_);
+        const uint64_t s0 = x[0] + y[0];
+        const uint64_t c0 = overMask(s0 >= kBase);
+        const uint64_t s1 = x1 + y1 - c0;
+        const uint64_t c1 = overMask(s1 >= kBase);
+        uint64_t* out = r.limbs();  // room for three limbs at least
+        out[0] = s0 - (c0 & kBase);
+        out[1] = s1 - (c1 & kBase);
+        const auto top = uint32_t(std::max(a.units_, b.units_)), q = top >= kGroupsPerLimb ? 1u : 0u;
+        const uint32_t j = top - q * kGroupsPerLimb;
+        uint32_t units = top;
+        if (c1 != 0) {
+            out[2] = 1;
+            units = 2 * kGroupsPerLimb;
+        } else if (q == 0 && out[1] != 0) {
+            units = kGroupsPerLimb;
+        } else if (out[q] >= kPow1000[j + 1]) {
+            units = top + 1;
+        }
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+        return;
     }
+    // Longer values, out of line, so the short path above saves no registers for it.
+    [&]() __attribute__((noinline)) {
+        const bool aHigher = a.units_ >= b.units_;
+        const Number& x = aHigher ? a : b;
+        const Number& y = aHigher ? b : a;
+        const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
+        const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
+        // Only a top group that is its limb's last can carry into a new limb.
+        const uint32_t room = nx + (j + 1 == kGroupsPerLimb ? 1 : 0);
+        if (room > r.capacity_) [[unlikely]]
+            r.reserve(room, &r == &a || &r == &b);  // keeps an operand that is also the result
+        uint64_t* out = r.limbs();
+        uint32_t units = top;
+        if (addLimbs(out, x.limbs(), nx, y.limbs(), ny) != 0) {
+            out[nx] = 1;
+            units = top + 1;
+        } else if (out[q] >= kPow1000[j + 1]) {  // never for j = 5: a limb stays below 10^18
+            units = top + 1;
+        }
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+    }();
+}
+
+// The list keeps the first operand's length; the top index is the highest group that
+// is not 0. A borrow out of the top limb means b was the larger: floored at zero.
+[[gnu::always_inline]] inline void Number::subtract(Number& r, const Number& a, const Number& b) {
+    if (a.units_ < b.units_) {
+        r.setZero();
+        return;
+    }
+    if (uint32_t(a.units_) < 2 * kGroupsPerLimb) {  // one or two limbs each, without loops
+        const uint64_t* x = a.limbs();
+        const uint64_t* y = b.limbs();
+        const uint64_t x0 = x[0], y0 = y[0], x1 = second(x, a.units_), y1 = second(y, b.units_);
+        const uint64_t b0 = overMask(x0 < y0);
+        const uint64_t t = y1 - b0;
+        if (x1 < t) {
+            r.setZero();
+            return;
+        }
+        const uint64_t d0 = x0 - y0 + (b0 & kBase), d1 = x1 - t;
+        if ((d0 | d1) == 0) {
+            r.setZero();
+            return;
+        }
+        uint64_t* out = r.limbs();
+        out[0] = d0;
+        out[1] = d1;
+        r.units_ = d1 != 0 ? int32_t(kGroupsPerLimb + groupsIn(d1)) - 1 : int32_t(groupsIn(d0)) - 1;
+        r.groups_ = uint32_t(a.units_) + 1;
+        r.tidy_ = true;
+        return;
+    }
+    [&]() __attribute__((noinline)) {
+        const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
+        if (nx > r.capacity_) [[unlikely]]
+            r.reserve(nx, &r == &a);
+        uint64_t* out = r.limbs();
+        const uint32_t length = uint32_t(a.units_) + 1;
+        const uint64_t borrow = subtractLimbs(out, a.limbs(), nx, b.limbs(), ny);
+        uint32_t highest = nx - 1;
+        while (highest > 0 && out[highest] == 0) --highest;
+        if (borrow != 0 || out[highest] == 0) {
+            r.setZero();
+            return;
+        }
+        r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(out[highest]) - 1);
+        r.groups_ = length;
+        r.tidy_ = true;
+    }();
+}
+
+// One named result on every path, so it is built in the caller's place; values with
+// groups written above their top take a path of their own, out of the way.
+Number operator+(const Number& a, const Number& b) {
+    Number r(Number::Uninitialised{}, 0);
+    if (a.tidy_ && b.tidy_) [[likely]]
+        Number::add(r, a, b);
+    else
+        [&]() __attribute__((noinline)) { Number::add(r, Number::tidied(a), Number::tidied(b)); }();
     return r;
 }
 
-// a less than b gives zero: by the top index at once, otherwise by the borrow out of the
-// top group, which in groups of 0 to 999 says the same as the comparison. Every path
-// returns `r`, so it is built in place.
 Number operator-(const Number& a, const Number& b) {
-    const uint32_t n = uint32_t(a.units_) + 1;
-    Number r(Number::Uninitialised{}, a.units_ < b.units_ ? 1 : n);
-    uint16_t* out = r.data();
-    bool zero = a.units_ < b.units_;
-    if (!zero) {
-        const Groups x{a.data(), std::min(a.size_, n), a.capacity_};
-        const Groups y{b.data(), std::min(b.size_, n), b.capacity_};
-        int64_t carry = 0;
-        if (n > kShort && a.inRange_ && b.inRange_ && addBlocks(x, y, n, true, out, r.capacity_, carry)) [[likely]] {
-            zero = carry == 0;
-        } else if (a < b) {
-            zero = true;
-        } else {
-            carry = addGroups(x.data, x.count, y.data, y.count, n, -1, out);
-            // A leftover borrow means b was larger after all: floored at zero like any
-            // other shortfall.
-            zero = carry < 0;
-            for (; carry > 0; carry /= 1000) r.AddUnits(uint16_t(carry % 1000));
-            out = r.data();
-        }
-    }
-    uint32_t highest = r.size_ - 1;
-    while (!zero && highest > 0 && out[highest] == 0) --highest;
-    if (zero || (highest == 0 && out[0] == 0)) {
-        r.size_ = 1;
-        out[0] = 0;
-        highest = 0;
-    }
-    r.units_ = NumberUnits(highest);
+    Number r(Number::Uninitialised{}, 0);
+    if (a.tidy_ && b.tidy_) [[likely]]
+        Number::subtract(r, a, b);
+    else
+        [&]() __attribute__((noinline)) { Number::subtract(r, Number::tidied(a), Number::tidied(b)); }();
     return r;
+}
+
+Number& Number::operator+=(const Number& b) {
+    if (tidy_ && b.tidy_) [[likely]]
+        add(*this, *this, b);
+    else
+        [&]() __attribute__((noinline)) { *this = *this + b; }();
+    return *this;
+}
+
+Number& Number::operator-=(const Number& b) {
+    if (tidy_ && b.tidy_) [[likely]]
+        subtract(*this, *this, b);
+    else
+        [&]() __attribute__((noinline)) { *this = *this - b; }();
+    return *this;
 }

@@ -2,6 +2,7 @@
 #include "foundations/BigNumber.h"
 #include "foundations/DecimalText.h"
 #include "foundations/Number.h"
+#include "foundations/NumberLimbs.h"
 #include "platform/engine/localization.h"
 #include "platform/engine/log.h"
 
@@ -23,16 +24,16 @@ constexpr auto kThreeDigits = [] {
     return t;
 }();
 
-inline char* writeThreeDigits(char* out, uint16_t g) {
-    if (g > 999) [[unlikely]] {  // a group written by hand above 999 keeps all its digits
-        char buf[8];
-        char* end = buf + sizeof buf;
-        char* p = writeDecimalBackwards(end, g);
-        while (p < end) *out++ = *p++;
-        return out;
-    }
+inline char* writeThreeDigits(char* out, uint32_t g) {
     std::memcpy(out, &kThreeDigits[size_t(g) * 3], 3);
     return out + 3;
+}
+
+// Nine digits, zeros in front.
+inline char* writeNineDigits(char* out, uint32_t v) {
+    out = writeThreeDigits(out, v / 1000000);
+    out = writeThreeDigits(out, v / 1000 % 1000);
+    return writeThreeDigits(out, v % 1000);
 }
 
 // The storage form in a buffer that lives on the stack for ordinary values.
@@ -48,7 +49,7 @@ public:
     std::string_view view(size_t length) const { return {p_, length}; }
 
 private:
-    char small_[128];
+    char small_[192];  // every value up to the last unit name
     std::vector<char> large_;
     char* p_ = small_;
 };
@@ -81,20 +82,24 @@ template <class F> F digitsToFloating(std::string_view d, const char* type) {
 
 }  // namespace
 
-size_t Number::storageLength() const { return size_t(size_) * 5 + 1; }
+size_t Number::storageLength() const { return size_t(listLimbs()) * 18; }
 
+// Every limb of the list, the top one that is not 0 without leading zeros.
 size_t Number::writeStorage(char* out) const {
-    const uint16_t* d = data();
-    int k = int(size_) - 1;
+    const uint64_t* d = limbs();
+    int k = int(listLimbs()) - 1;
     while (k > 0 && d[k] == 0) --k;
     char* p = out;
     {
-        char buf[8];
+        char buf[24];
         char* end = buf + sizeof buf;
         char* q = writeDecimalBackwards(end, d[k]);
         while (q < end) *p++ = *q++;
     }
-    for (--k; k >= 0; --k) p = writeThreeDigits(p, d[k]);
+    for (--k; k >= 0; --k) {
+        p = writeNineDigits(p, uint32_t(d[k] / 1000000000u));
+        p = writeNineDigits(p, uint32_t(d[k] % 1000000000u));
+    }
     return size_t(p - out);
 }
 
@@ -106,6 +111,7 @@ std::string Number::ConvertNumberToString() const {
 
 int Number::ConvertNumberToInt() const {
     if (isZero()) return 0;
+    if (listLimbs() == 1 && limbs()[0] <= uint64_t(std::numeric_limits<int>::max())) return int(limbs()[0]);
     Digits buf(storageLength());
     const std::string_view d = buf.view(writeStorage(buf.data()));
     uint64_t v = 0;
@@ -118,6 +124,7 @@ int Number::ConvertNumberToInt() const {
 
 int64_t Number::ConvertNumberToLong() const {
     if (isZero()) return 0;
+    if (listLimbs() == 1) return int64_t(limbs()[0]);  // below 10^18
     Digits buf(storageLength());
     const std::string_view d = buf.view(writeStorage(buf.data()));
     uint64_t v = 0;
@@ -144,14 +151,8 @@ double Number::ConvertNumberToDouble() const {
 // to three more digits and the unit: 1,234,567,890 is "1.234B", 2,050,000,000 "2.05B".
 std::string Number::ToString() const {
     if (isZero()) return "0";
-    const uint16_t* d = data();
     const int top = topIndex();
-    if (top <= 2 && d[0] <= 999 && (top < 1 || d[1] <= 999) && (top < 2 || d[2] <= 999)) {
-        int v = d[0];
-        if (top >= 1) v += d[1] * 1000;
-        if (top >= 2) v += d[2] * 1000000;
-        return BigNumber::getBigNumber(v);
-    }
+    if (top <= 2) return BigNumber::getBigNumber(int(limbs()[0] % number_limbs::kPow1000[top + 1]));
     static const Number billion(1000000000);
     if (*this < billion) return BigNumber::getBigNumber(ConvertNumberToInt());
 
@@ -161,11 +162,11 @@ std::string Number::ToString() const {
     {
         char digits[8];
         char* end = digits + sizeof digits;
-        for (char* q = writeDecimalBackwards(end, d[top]); q < end;) *p++ = *q++;
+        for (char* q = writeDecimalBackwards(end, group(uint32_t(top))); q < end;) *p++ = *q++;
     }
-    if (top != 0 && d[top - 1] != 0) {
+    if (top != 0 && group(uint32_t(top - 1)) != 0) {
         *p++ = '.';
-        char* end = writeThreeDigits(p, d[top - 1]);
+        char* end = writeThreeDigits(p, group(uint32_t(top - 1)));
         while (end[-1] == '0') --end;
         p = end;
     }

@@ -7,13 +7,13 @@
 
 KVHomeUIController* KVHomeUIController::Instance() {
     platform::Engine* e = platform::Engine::currentOrNull();
-    return e ? static_cast<KVHomeUIController*>(e->singleton(typeid(KVHomeUIController))) : nullptr;
+    return e ? static_cast<KVHomeUIController*>(e->singleton(platform::typeSlot<KVHomeUIController>())) : nullptr;
 }
 
-void KVHomeUIController::Awake() { engine().setSingleton(typeid(KVHomeUIController), this); }
+void KVHomeUIController::Awake() { engine().setSingleton(platform::typeSlot<KVHomeUIController>(), this); }
 
 void KVHomeUIController::OnDestroy() {
-    if (Instance() == this) engine().setSingleton(typeid(KVHomeUIController), nullptr);
+    if (Instance() == this) engine().setSingleton(platform::typeSlot<KVHomeUIController>(), nullptr);
 }
 
 void KVHomeUIController::ShowDialogLayer() {

@@ -1,5 +1,5 @@
-// Values below 10^60 keep their groups inline: the arithmetic of a battle makes and drops
-// thousands of them a frame.
+// Values up to the last unit name keep their digits inline: the arithmetic of a battle
+// makes and drops thousands of them a frame.
 #include "foundations/Number.h"
 
 #include <gtest/gtest.h>
@@ -23,25 +23,34 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-TEST(NumberStorage, NoHeapBelowTenToTheSixty) {
-    const std::string sixty(60, '9'), fiftyNine = "4" + std::string(58, '7');
-    const Number a(sixty), b(fiftyNine);
+// Every value up to the last unit name (168 digits), and the sums of two of them.
+TEST(NumberStorage, NoHeapUpToTheLastUnit) {
+    for (const int length : {60, 61, 168}) {
+        const std::string top(size_t(length), '9'), lower = "4" + std::string(size_t(length) - 2, '7');
+        const Number a(top), b(lower);
+        const int before = allocations;
+        Number c{std::string_view(top)};
+        c = a - b;
+        Number d = c + b;
+        d += a;  // carries past the top digit
+        d -= b;
+        d = d * 0.5f;
+        d = d / 3.0f;
+        const bool below = c < d || a == b;
+        Number e(d);
+        e.CopyNumber(a);
+        Number f(std::move(e));
+        f = a + a;
+        Number g("1.5 BZ");
+        g += Number("999 BZ");
+        const int made = allocations - before;
+        EXPECT_EQ(made, 0) << length << " digits";
+        (void)below;
+    }
+    // Past the inline room: 181 digits need a list on the heap.
+    const Number big(std::string(180, '9'));
     const int before = allocations;
-    Number c{std::string_view(sixty)};
-    c = a - b;
-    Number d = c + b;
-    d = d * 0.5f;
-    d = d / 3.0f;
-    const bool below = c < d || a == b;
-    Number e(d);
-    e.CopyNumber(a);
-    Number f(std::move(e));
-    const int made = allocations - before;
-    EXPECT_EQ(made, 0);
-    (void)below;
-    // One past: 61 digits need a list on the heap.
-    const Number g = a + 1;
-    const int madeForLarge = allocations - before;
-    EXPECT_GT(madeForLarge, 0);
-    EXPECT_EQ(g.ConvertNumberToString(), "1" + std::string(60, '0'));
+    const Number past = big + 1;
+    EXPECT_GT(allocations - before, 0);
+    EXPECT_EQ(past.ConvertNumberToString(), "1" + std::string(180, '0'));
 }

@@ -29,6 +29,14 @@ namespace platform {
 struct Services;  // src/platform/services/services.h
 class Engine;
 
+// A small number per type, the same in every engine of the process: the index of the
+// type's singleton and state slots, so a lookup is one array read, never a hash.
+size_t nextTypeSlot();
+template <class T> size_t typeSlot() {
+    static const size_t slot = nextTypeSlot();
+    return slot;
+}
+
 struct EngineOptions {
     std::filesystem::path dataDir;    // empty: nothing is written
     std::filesystem::path assetsDir;  // empty: Resources::defaultRoot()
@@ -122,13 +130,18 @@ public:
     };
     void awakeNow(Component& c);
 
-    // Process-wide singletons of this run (see singleton.h).
-    Component* singleton(std::type_index type) const;
-    void setSingleton(std::type_index type, Component* c);
+    // Process-wide singletons of this run (see singleton.h), by typeSlot<T>().
+    Component* singleton(size_t slot) const {
+        Component* c = slot < singletons_.size() ? singletons_[slot].get() : nullptr;
+        return c && !componentGoing(*c) ? c : nullptr;
+    }
+    void setSingleton(size_t slot, Component* c);
 
     // State of classes the game keeps all-static: one T per engine, made on first use.
     template <class T> T& state() {
-        auto& slot = statics_[std::type_index(typeid(T))];
+        const size_t index = typeSlot<T>();
+        if (index >= statics_.size()) statics_.resize(index + 1);
+        auto& slot = statics_[index];
         if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         return *static_cast<T*>(slot.get());
     }
@@ -168,6 +181,7 @@ private:
         double at;
     };
 
+    static bool componentGoing(const Component& c);
     void registerComponent(Component& c);
     void wakePending();
     void wake(Component& c);
@@ -206,10 +220,21 @@ private:
     std::vector<InvokeEntry> invokes_;
     std::vector<Object*> toDestroy_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<std::pair<int, std::pair<FramePhase, std::function<void()>>>> hooks_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> call;
+        bool removed = false;
+    };
+    void runHooks(FramePhase phase);
+    // Each hook stays where it is while it runs, even if hooks are added meanwhile; a
+    // removed one is only marked until no phase is running.
+    std::vector<std::unique_ptr<Hook>> hooks_;
     int nextHook_ = 1;
-    std::unordered_map<std::type_index, Ref<Component>> singletons_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    int runningHooks_ = 0;
+    bool hooksRemoved_ = false;
+    std::vector<Ref<Component>> singletons_;
+    std::vector<std::shared_ptr<void>> statics_;
     bool quitRequested_ = false;
     bool tearingDown_ = false;
 };

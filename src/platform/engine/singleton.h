@@ -13,35 +13,35 @@ template <class T> class Singleton : public Component {
 public:
     static T& Instance() {
         Engine& e = Engine::current();
-        if (auto* c = e.singleton(typeid(T))) return static_cast<T&>(*c);
+        if (auto* c = e.singleton(typeSlot<T>())) return static_cast<T&>(*c);
         if (auto* found = e.findObjectOfType<T>(true)) {
-            e.setSingleton(typeid(T), found);
+            e.setSingleton(typeSlot<T>(), found);
             e.dontDestroyOnLoad(rootOf(found->gameObject()));
             e.awakeNow(*found);
             return *found;
         }
         Object& o = e.createObject(objectName());
         T& made = o.template addComponent<T>();
-        e.setSingleton(typeid(T), &made);
+        e.setSingleton(typeSlot<T>(), &made);
         e.dontDestroyOnLoad(o);
         e.awakeNow(made);
         return made;
     }
     static T* InstanceIfExists() {
         Engine* e = Engine::currentOrNull();
-        return e ? static_cast<T*>(e->singleton(typeid(T))) : nullptr;
+        return e ? static_cast<T*>(e->singleton(typeSlot<T>())) : nullptr;
     }
 
     void Awake() final {
         Engine& e = engine();
-        Component* holder = e.singleton(typeid(T));
+        Component* holder = e.singleton(typeSlot<T>());
         if (holder && holder != this) {
             duplicate_ = true;
             e.destroy(gameObject());
             return;
         }
         if (!holder) {
-            e.setSingleton(typeid(T), this);
+            e.setSingleton(typeSlot<T>(), this);
             e.dontDestroyOnLoad(rootOf(gameObject()));
         }
         SingletonAwake();

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include "platform/sdl/pixels.h"
 #include "platform/ui/utf8.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 
 namespace platform::sdl {
 namespace {
-SDL_Color toSdl(const Color& c) {
-    return {c.r8(), c.g8(), c.b8(), c.a8()};
-}
 constexpr float kPi = 3.14159265358979f;
 constexpr uint64_t kTextKeepFrames = 120; // runs off screen this long are freed
 } // namespace
@@ -188,21 +186,9 @@ bool Renderer::blendDirect(const SDL_FRect& dst, SDL_Color color) {
     return true;
 }
 
-void Renderer::image(const DrawCommand& c) {
-    SDL_Color tint = toSdl(c.color);
-    if (c.path.empty()) {
-        if (c.greyscale) {
-            Uint8 l = Uint8((tint.r * 77 + tint.g * 150 + tint.b * 29 + 128) >> 8);
-            tint.r = tint.g = tint.b = l;
-        }
-        if (!c.style.plain() && !c.filled)
-            dressed(c, tint, nullptr, nullptr);
-        else
-            fill(c, tint, nullptr);
-        return;
-    }
+SDL_Surface* Renderer::pictureOf(const DrawCommand& c, std::string& key) {
     SDL_Surface* s = nullptr;
-    std::string key = c.path;
+    key = c.path;
     if (!c.mask.empty()) {
         s = media_.masked(c.path, c.mask);
         key = "mask:" + c.path + "|" + c.mask;
@@ -216,6 +202,24 @@ void Renderer::image(const DrawCommand& c) {
         s = media_.picture(c.path); // a missing mask shows the picture whole
         key = c.path;
     }
+    return s;
+}
+
+void Renderer::image(const DrawCommand& c) {
+    SDL_Color tint = toSdl(c.color);
+    if (c.path.empty()) {
+        if (c.greyscale) {
+            Uint8 l = Uint8((tint.r * 77 + tint.g * 150 + tint.b * 29 + 128) >> 8);
+            tint.r = tint.g = tint.b = l;
+        }
+        if (!c.style.plain() && !c.filled)
+            dressed(c, tint, nullptr, nullptr);
+        else
+            fill(c, tint, nullptr);
+        return;
+    }
+    std::string key;
+    SDL_Surface* s = pictureOf(c, key);
     SDL_Texture* t = surfaceTexture(key, s);
     if (t && !c.style.plain() && !c.filled) {
         bool edges = c.style.outline > 0 || c.style.hasShadow();
@@ -263,36 +267,49 @@ void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::s
         }
         return;
     }
-    // Glyphs are drawn in their colour, so only a fade modulates the texture; a text in
-    // a new colour is drawn anew.
+    TextEntry* e = textEntry(s, font, px, color);
+    lastText_ = e;
+    if (!e || !e->texture) return;
+    SDL_FRect dst = textRect(box, *e, centred);
+    SDL_SetTextureAlphaMod(e->texture, color.a);
+    if (box.angle == 0)
+        SDL_RenderCopyF(r_, e->texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(r_, e->texture, nullptr, &dst, box.angle, nullptr, SDL_FLIP_NONE);
+}
+
+// Glyphs are drawn in their colour, so only a fade modulates the texture; a text in a
+// new colour is drawn anew. Null without a font.
+Renderer::TextEntry* Renderer::textEntry(const std::string& s, const std::string& font, int px, SDL_Color color) {
+    TTF_Font* f = media_.font(font, px);
+    if (!f) return nullptr;
     char rgb[8];
     std::snprintf(rgb, sizeof rgb, "%02X%02X%02X", color.r, color.g, color.b);
     std::string key = std::to_string(px) + "|" + rgb + "|" + font + "|" + s;
     TextEntry& e = texts_[key];
+    e.used = frame_;
     if (!e.texture) {
         SDL_Surface* surf = renderRuns(font, px, s, {color.r, color.g, color.b, 255});
         ++textRenders_;
-        if (!surf) return;
+        if (!surf) return &e;
         e.texture = SDL_CreateTextureFromSurface(r_, surf);
         e.w = surf->w;
         e.h = surf->h;
         SDL_FreeSurface(surf);
-        if (!e.texture) return;
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
-    e.used = frame_;
+    return &e;
+}
+
+// Left edge and top of the box (rotated with it), unless centred; the run's own size,
+// scaled to the box's height unless centred.
+SDL_FRect Renderer::textRect(const DrawCommand& box, const TextEntry& e, bool centred) const {
     float scale = centred ? 1.0f : box.size.y / float(std::max(1, e.h));
     float w = float(e.w) * scale, h = float(e.h) * scale;
-    // Left edge and top of the box (rotated with it), unless centred.
     float a = box.angle * kPi / 180, cs = std::cos(a), sn = std::sin(a);
     float ox = centred ? 0 : (w - box.size.x) / 2, oy = centred ? 0 : (h - box.size.y) / 2;
     SDL_FPoint mid{box.center.x + ox * cs - oy * sn, box.center.y + ox * sn + oy * cs};
-    SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
-    SDL_SetTextureAlphaMod(e.texture, color.a);
-    if (box.angle == 0)
-        SDL_RenderCopyF(r_, e.texture, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(r_, e.texture, nullptr, &dst, box.angle, nullptr, SDL_FLIP_NONE);
+    return {mid.x - w / 2, mid.y - h / 2, w, h};
 }
 
 void Renderer::text(const DrawCommand& c) {
@@ -304,10 +321,8 @@ void Renderer::text(const DrawCommand& c) {
 void Renderer::pushClip(const Rect& r) {
     Rect clip = clips_.empty() ? r : clips_.back().intersect(r);
     clips_.push_back(clip);
-    SDL_Rect rect{int(std::floor(clip.xMin)), int(std::floor(clip.yMin)), 0, 0};
-    rect.w = std::max(0, int(std::ceil(clip.xMax)) - rect.x);
-    rect.h = std::max(0, int(std::ceil(clip.yMax)) - rect.y);
-    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1}; // nothing visible, but clipping stays on
+    SDL_Rect rect = clipPixels(clip);
+    if (inRegion_ && !SDL_IntersectRect(&rect, &region_, &rect)) rect = kNothing;
     SDL_RenderSetClipRect(r_, &rect);
     clipPixels_ = rect;
     clipped_ = true;
@@ -316,8 +331,9 @@ void Renderer::pushClip(const Rect& r) {
 void Renderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(r_, nullptr);
-        clipped_ = false;
+        SDL_RenderSetClipRect(r_, inRegion_ ? &region_ : nullptr);
+        clipPixels_ = region_;
+        clipped_ = inRegion_;
     } else {
         Rect top = clips_.back();
         clips_.pop_back();
@@ -325,18 +341,48 @@ void Renderer::popClip() {
     }
 }
 
-void Renderer::draw(const DrawList& list, Color background) {
-    ++frame_;
+void Renderer::command(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Rect:
+        fill(c, toSdl(c.color), nullptr);
+        break;
+    case DrawCommand::Kind::Image:
+        image(c);
+        break;
+    case DrawCommand::Kind::Text:
+        text(c);
+        break;
+    case DrawCommand::Kind::PushClip:
+        pushClip(c.clip);
+        break;
+    case DrawCommand::Kind::PopClip:
+        popClip();
+        break;
+    case DrawCommand::Kind::Ellipse: {
+        std::vector<Corner> fan{{0.5f, 0.5f}};
+        for (int i = 0; i <= 36; ++i) {
+            float a = float(i) * 2 * kPi / 36;
+            fan.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+        }
+        polygon(c, fan, toSdl(c.color), nullptr);
+        break;
+    }
+    }
+}
+
+// A window's renderer keeps nothing between frames: every command, every frame.
+void Renderer::drawEverything(const DrawList& list, Color background) {
     SDL_RenderSetClipRect(r_, nullptr);
     clips_.clear();
     clipped_ = false;
+    inRegion_ = false;
     // A first box that covers the whole screen opaquely is the clear.
     bool covered = false;
     if (!list.commands.empty()) {
         const DrawCommand& c = list.commands.front();
         covered =
             (c.kind == DrawCommand::Kind::Rect || (c.kind == DrawCommand::Kind::Image && c.path.empty())) &&
-            !c.filled && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
+            !c.filled && c.style.plain() && c.angle == 0 && c.color.a8() == 255 && c.center.x - c.size.x / 2 <= 0 &&
             c.center.y - c.size.y / 2 <= 0 && c.center.x + c.size.x / 2 >= float(list.width) &&
             c.center.y + c.size.y / 2 >= float(list.height);
     }
@@ -345,35 +391,19 @@ void Renderer::draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawColor(r_, background.r8(), background.g8(), background.b8(), 255);
         SDL_RenderClear(r_);
     }
-    for (const DrawCommand& c : list.commands) {
-        switch (c.kind) {
-        case DrawCommand::Kind::Rect:
-            fill(c, toSdl(c.color), nullptr);
-            break;
-        case DrawCommand::Kind::Image:
-            image(c);
-            break;
-        case DrawCommand::Kind::Text:
-            text(c);
-            break;
-        case DrawCommand::Kind::PushClip:
-            pushClip(c.clip);
-            break;
-        case DrawCommand::Kind::PopClip:
-            popClip();
-            break;
-        case DrawCommand::Kind::Ellipse: {
-            std::vector<Corner> fan{{0.5f, 0.5f}};
-            for (int i = 0; i <= 36; ++i) {
-                float a = float(i) * 2 * kPi / 36;
-                fan.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-            }
-            polygon(c, fan, toSdl(c.color), nullptr);
-            break;
-        }
-        }
-    }
+    for (const DrawCommand& c : list.commands) command(c);
     SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Renderer::draw(const DrawList& list, Color background) {
+    const bool persistent = target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (!persistent) {
+        ++frame_;
+        ++framesDrawn_;
+        drawEverything(list, background);
+    } else if (!drawChanges(list, background)) {
+        return; // the target holds this frame's pixels already
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > kTextKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

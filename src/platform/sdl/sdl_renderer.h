@@ -2,7 +2,11 @@
 // Executes the toolkit's draw list on an SDL renderer (a window's, or the software
 // renderer for screenshots). Pictures become textures once; each text run is
 // rasterised once and reused while it stays on screen, so a static screen renders no
-// glyphs again.
+// glyphs again. On a software target, whose pixels persist from frame to frame, a list
+// equal to the last one draws nothing and a changed one redraws only the boxes that
+// changed; the pixels are the same as a whole redraw's. Nothing is painted where a
+// later opaque box covers it.
+#include "platform/sdl/dirty_regions.h"
 #include "platform/sdl/sdl_media.h"
 #include "platform/ui/draw_list.h"
 
@@ -26,6 +30,9 @@ class Renderer {
     void draw(const DrawList& list, Color background = Color::black());
     // Text runs rasterised since the renderer was made.
     size_t textRenders() const { return textRenders_; }
+    // Frames that drew pixels, and those of them that drew only parts of the screen.
+    size_t framesDrawn() const { return framesDrawn_; }
+    size_t framesDrawnInPart() const { return framesInPart_; }
 
   private:
     struct TextEntry {
@@ -36,6 +43,26 @@ class Renderer {
     struct Corner {
         float u, v; // 0..1 across the box, v down
     };
+    // What a whole or partial redraw needs to know of each command of the last list.
+    struct Drawn {
+        SDL_Rect reach;             // the pixels the command may touch
+        SDL_Rect clip;              // its clip, or the screen
+        TextEntry* text = nullptr;  // the text run it shows
+    };
+    void command(const DrawCommand& c);
+    void drawEverything(const DrawList& list, Color background);
+    // Persistent target: false when nothing changed and nothing was drawn.
+    bool drawChanges(const DrawList& list, Color background);
+    void prepare(const DrawList& list);
+    void drawRegion(const DrawList& list, Color background, const SDL_Rect& region, bool whole);
+    size_t coverOf(const DrawList& list, const SDL_Rect& region) const;
+    bool hidden(size_t index, const SDL_Rect& visible) const;
+    SDL_Rect reach(const DrawCommand& c);
+    void findDirty(const DrawList& list, Color background, DirtyRegions& dirty);
+    SDL_Rect wholeTextures(const DrawList& list, SDL_Rect region) const;
+    TextEntry* textEntry(const std::string& s, const std::string& font, int px, SDL_Color color);
+    SDL_FRect textRect(const DrawCommand& box, const TextEntry& e, bool centred) const;
+    SDL_Surface* pictureOf(const DrawCommand& c, std::string& key);
     SDL_Texture* surfaceTexture(const std::string& key, SDL_Surface* s);
     void fill(const DrawCommand& c, SDL_Color color, SDL_Texture* tex);
     void polygon(const DrawCommand& c, const std::vector<Corner>& fan, SDL_Color color, SDL_Texture* tex);
@@ -64,6 +91,18 @@ class Renderer {
     std::vector<Rect> clips_;
     uint64_t frame_ = 0;
     size_t textRenders_ = 0;
+    size_t framesDrawn_ = 0, framesInPart_ = 0;
+    // The region being redrawn, which every clip is cut to.
+    SDL_Rect region_{0, 0, 0, 0};
+    bool inRegion_ = false;
+    TextEntry* lastText_ = nullptr;  // the run the last text call drew
+    // The last list drawn on the persistent target, and what it drew.
+    bool haveLast_ = false;
+    DrawList last_;
+    Color lastBackground_;
+    std::vector<Drawn> drawn_;
+    std::vector<size_t> covers_;      // commands that are opaque plain boxes, in order
+    std::vector<SDL_Rect> coverAt_;  // the pixels each of them paints
 };
 
 } // namespace platform::sdl

@@ -12,6 +12,7 @@ namespace platform {
 struct Slice {
     float left = 0, right = 0, top = 0, bottom = 0;
     bool empty() const { return left <= 0 && right <= 0 && top <= 0 && bottom <= 0; }
+    bool operator==(const Slice&) const = default;
 };
 
 struct BoxStyle {
@@ -28,6 +29,7 @@ struct BoxStyle {
 
     bool hasShadow() const { return shadowColor.a > 0; }
     bool plain() const { return radius <= 0 && !gradient && outline <= 0 && !hasShadow() && slice.empty(); }
+    bool operator==(const BoxStyle&) const = default;
 };
 
 } // namespace platform

@@ -44,6 +44,9 @@ struct DrawCommand {
 
     // PushClip: the clip box (axis-aligned, pixels) intersected with the enclosing one.
     Rect clip;
+
+    // Every field: two equal commands draw the same pixels.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
