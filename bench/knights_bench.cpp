@@ -1,10 +1,14 @@
 // The knight screens over a full roster: 200 owned knights (as many as the roster
 // takes) and 199 equipment stacks. The battle picker's fill, the roster sorted by fight
-// force, and automatic equipping of one knight. A fill must stay linear in the roster
+// force, automatic equipping of one knight, the picker's fill of knights to consume in
+// a training and the training's automatic fill. A fill must stay linear in the roster
 // and the bag: each knight's fight force reads only its own slots.
 #include "bench_engine.h"
 #include "game_registry.h"
 #include "knights/KVKnightManagePanel.h"
+#include "knights/KVKnightsUpPanel.h"
+#include "knights/KVTrainPageController.h"
+#include "knights/KVTrainPanel.h"
 #include "knights/ZNHeroDetail.h"
 #include "knights/ZNHeroesSelect.h"
 #include "rules/ZNDataManager.h"
@@ -85,6 +89,27 @@ void BM_AutoEquipOneKnight(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoEquipOneKnight)->Unit(benchmark::kMillisecond);
+
+// The list the picker offers once a knight to train is chosen.
+void BM_TrainConsumePickerFill(benchmark::State& state) {
+    auto& w = world();
+    const std::vector<int> listed;
+    w.picker->openFor(ZNConstants::KnightSelectType::TrainConsume);
+    for (auto _ : state) w.picker->trainKnightsInit(&listed, w.first);
+}
+BENCHMARK(BM_TrainConsumePickerFill)->Unit(benchmark::kMillisecond);
+
+void BM_TrainAutoFill(benchmark::State& state) {
+    auto& w = world();
+    auto* growth = KVKnightsUpPanel::find(*w.engine);
+    growth->gameObject().setActive(true);
+    growth->tap1BtnTapped();
+    auto& tab = *growth->trainPanel.get();
+    tab.chooseKnightToTrain(w.first);
+    for (auto _ : state) tab.pageController->addLowRarityKnights3();
+    state.counters["listed"] = double(tab.pageController->getAllTraiNum());
+}
+BENCHMARK(BM_TrainAutoFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,51 +43,6 @@ template <class F> platform::Button& button(Node parent, const std::string& name
     return b;
 }
 
-// A knight card: figure, texts, stars and badge; the stat block is a child.
-KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platform::Object>& panelRef) {
-    Node card = ui::panel(parent, name, {1000, 1300}, Color::rgba8(30, 34, 52, 250));
-    card.active(false);
-    panelRef = card.object();
-    card.child("Stats").add<ZNHero>();
-    auto& info = card.add<KVHeroInfo>();
-    Node frame = card.child("Frame").size(420, 420).at(0, 330);
-    info.frameImg = frame.image("Sprites/Frame/rarityBigFrame1");
-    info.heroHeadImage = figure(frame, -150);
-    info.heroName = label(card, "Name", 0, 590, 44);
-    info.heroLevel = label(card, "Level", -300, 590);
-    info.heroCareerText = label(card, "Career", 200, 90);
-    Node icon = card.child("CareerIcon").size(80, 80).at(-200, 90);
-    info.heroCareerIconImg = icon.image("Sprites/CareerIcon/career0");
-    auto& stars = card.child("Stars").size(400, 60).at(0, 30).add<KVKnightStar>();
-    stars.starSps = {"Sprites/Knight/star_off", "Sprites/Knight/star_on"};
-    for (int j = 0; j < 5; ++j) {
-        Node star = Node(stars.gameObject()).child("Star" + std::to_string(j)).size(60, 60).at(-160 + 80.0f * float(j), 0);
-        stars.stars[size_t(j)] = star.image("Sprites/Knight/star_on");
-    }
-    info.knightStars = stars;
-    auto& badge = card.child("PromoteBadge").size(90, 90).at(260, 30).add<KVKnightGemController>();
-    Node gem = Node(badge.gameObject()).child("Gem").size(90, 90);
-    gem.image("Sprites/Knight/star_gem");
-    badge.diaImg = gem.object();
-    badge.diaNumText = label(gem, "Num", 0, 0, 30);
-    info.knightPromoteNum = badge;
-    info.heroHp = label(card, "Hp", -220, -40);
-    info.heroAtk = label(card, "Atk", 220, -40);
-    info.heroMp = label(card, "Mp", -220, -100);
-    Node mg = card.child("MgDamageRow").size(420, 50).at(220, -100);
-    info.mgDamageTrans = mg.object();
-    info.heroMgDamage = label(mg, "MgDamage", 0, 0);
-    info.heroStatus = label(card, "Status", 0, -170, 28);
-    info.fightForce = label(card, "FightForce", 0, -240);
-    info.goldText = label(card, "GoldText", -200, -330);
-    Node(buildSkillRow(card, -415).gameObject()).scale(0.7f);
-    info.gemText = label(card, "GemText", 200, -330);
-    platform::Ref<KVHeroInfo> self(info);
-    button(card, "CloseButton", "X", 420, 580, [self] {
-        if (auto* c = self.get()) c->closeBtnTapped();
-    }, {120, 100});
-    return info;
-}
 
 KVSingleHireItem& buildSeat(Node seats, int i, KVHirePanel& panel) {
     platform::Ref<KVSingleHireItem> seatRef;
@@ -179,6 +134,51 @@ void buildButtons(Node root, KVHirePanel& panel) {
 #endif
 }
 }  // namespace
+
+KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platform::Object>& panelRef) {
+    Node card = ui::panel(parent, name, {1000, 1300}, Color::rgba8(30, 34, 52, 250));
+    card.active(false);
+    panelRef = card.object();
+    card.child("Stats").add<ZNHero>();
+    auto& info = card.add<KVHeroInfo>();
+    Node frame = card.child("Frame").size(420, 420).at(0, 330);
+    info.frameImg = frame.image("Sprites/Frame/rarityBigFrame1");
+    info.heroHeadImage = figure(frame, -150);
+    info.heroName = label(card, "Name", 0, 590, 44);
+    info.heroLevel = label(card, "Level", -300, 590);
+    info.heroCareerText = label(card, "Career", 200, 90);
+    Node icon = card.child("CareerIcon").size(80, 80).at(-200, 90);
+    info.heroCareerIconImg = icon.image("Sprites/CareerIcon/career0");
+    auto& stars = card.child("Stars").size(400, 60).at(0, 30).add<KVKnightStar>();
+    stars.starSps = {"Sprites/Knight/star_off", "Sprites/Knight/star_on"};
+    for (int j = 0; j < 5; ++j) {
+        Node star = Node(stars.gameObject()).child("Star" + std::to_string(j)).size(60, 60).at(-160 + 80.0f * float(j), 0);
+        stars.stars[size_t(j)] = star.image("Sprites/Knight/star_on");
+    }
+    info.knightStars = stars;
+    auto& badge = card.child("PromoteBadge").size(90, 90).at(260, 30).add<KVKnightGemController>();
+    Node gem = Node(badge.gameObject()).child("Gem").size(90, 90);
+    gem.image("Sprites/Knight/star_gem");
+    badge.diaImg = gem.object();
+    badge.diaNumText = label(gem, "Num", 0, 0, 30);
+    info.knightPromoteNum = badge;
+    info.heroHp = label(card, "Hp", -220, -40);
+    info.heroAtk = label(card, "Atk", 220, -40);
+    info.heroMp = label(card, "Mp", -220, -100);
+    Node mg = card.child("MgDamageRow").size(420, 50).at(220, -100);
+    info.mgDamageTrans = mg.object();
+    info.heroMgDamage = label(mg, "MgDamage", 0, 0);
+    info.heroStatus = label(card, "Status", 0, -170, 28);
+    info.fightForce = label(card, "FightForce", 0, -240);
+    info.goldText = label(card, "GoldText", -200, -330);
+    Node(buildSkillRow(card, -415).gameObject()).scale(0.7f);
+    info.gemText = label(card, "GemText", 200, -330);
+    platform::Ref<KVHeroInfo> self(info);
+    button(card, "CloseButton", "X", 420, 580, [self] {
+        if (auto* c = self.get()) c->closeBtnTapped();
+    }, {120, 100});
+    return info;
+}
 
 KVHirePanel& buildHirePanel(platform::Object& canvas) {
     Node root = ui::panel(canvas, "HirePanel", {1242, 2280}, Color::rgba8(24, 28, 44, 245));

@@ -29,22 +29,15 @@ namespace ui = platform::ui;
 using platform::Color;
 using ui::Node;
 
-namespace {
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
-
-platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
+namespace knightui {
+platform::Text& label(Node parent, const std::string& name, float x, float y, float size, float w) {
     auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
     t.gameObject().transform.anchoredPosition = {x, y};
     return t;
 }
 
 platform::Button& button(Node parent, const std::string& name, const std::string& term, float x, float y,
-                         std::function<void()> onTap, platform::Vec2 size = {280, 100}) {
+                         std::function<void()> onTap, platform::Vec2 size) {
     auto& b = ui::button(parent, name, ZNGameManager::T(term), std::move(onTap), size);
     Node(b.gameObject()).at(x, y);
     return b;
@@ -57,6 +50,16 @@ platform::Object& figureSeat(Node parent, float y) {
     seat.transform.localScale = {100, 100};
     return seat;
 }
+
+Node screen(Node canvas, const std::string& name) {
+    Node root = ui::panel(canvas, name, {1242, 2280}, Color::rgba8(24, 28, 44, 245));
+    root.stretch();
+    return root;
+}
+}  // namespace knightui
+
+namespace {
+using namespace knightui;
 
 template <class Badge> Badge& badge(Node parent, const std::string& name, float x, float y, const char* sprite) {
     auto& b = parent.child(name).size(70, 70).at(x, y).add<Badge>();
@@ -72,12 +75,6 @@ template <class Badge> Badge& badge(Node parent, const std::string& name, float 
     return b;
 }
 
-// A full-screen panel of the canvas, closed once built.
-Node screen(Node canvas, const std::string& name) {
-    Node root = ui::panel(canvas, name, {1242, 2280}, Color::rgba8(24, 28, 44, 245));
-    root.stretch();
-    return root;
-}
 
 // A knight cell of a grid: the knight face and the empty face of a free place.
 ZNSingleItem& knightCell(Node row, int i, bool withEmptyFace) {
@@ -307,6 +304,8 @@ void buildKnightPanels(platform::Object& canvas) {
     Node c(canvas);
     auto& seats = buildSeats(c);
     auto& roster = buildRoster(c);
+    auto& growth = buildKnightsUpPanel(canvas);
+    buildReplacePanel(canvas);
     auto& picker = buildPicker(c);
     auto& sheet = buildSheet(c);
     buildCollection(c);
@@ -321,4 +320,5 @@ void buildKnightPanels(platform::Object& canvas) {
         picker.hirePanel = *hire;
         roster.hirePanel = *hire;
     }
+    bindGrowthPicker(picker, growth);
 }

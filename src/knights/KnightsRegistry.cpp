@@ -6,6 +6,9 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
+#include "knights/KVKnightsUpPanel.h"
+#include "knights/KVStarUpPanel.h"
+#include "knights/ZNHeroDetail.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 #include "shell/ZNGameManager.h"
@@ -68,4 +71,14 @@ void registerKnights(platform::Engine& engine) {
             roster->knightsInit(false);
     });
     hire.heroesSelectPanel.bind([&engine](int) { KVKnightManagePanel::open(engine); });
+    hire.knightTrainPanel.bind([&engine] { KVKnightsUpPanel::open(engine, 1); });
+    // The sheet's altar button opens star-up with the sheet's knight chosen.
+    ZNHeroDetail::hooks(engine).starUp.bind([&engine](ZNHeroDetail& sheet) {
+        const int hash = sheet.heroHashcode;
+        if (!KVKnightsUpPanel::open(engine, 2)) return;
+        sheet.closeBtnTapped();
+        if (auto* tab = KVKnightsUpPanel::find(engine)->starUpPanel.get()) tab->chooseKnightToTrain(hash);
+    });
+    auto& growthPanel = KVKnightsUpPanel::hooks(engine);
+    growthPanel.hirePanel.bind([&engine] { KVHirePanel::open(engine); });
 }

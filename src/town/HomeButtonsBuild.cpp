@@ -67,6 +67,7 @@ void buildMapButtons(HomeSceneParts& p) {
         {"SkillTempleButton", &ZNHomeScene::skillTempleBtnTapped, "Sprites/HomeButtons/skill_temple", 1440, 450},
         {"WakeButton", &ZNHomeScene::wakeBtnTapped, "Sprites/HomeButtons/awakening", 160, -450},
         {"PromoteButton", &ZNHomeScene::promoteBtnTapped, "Sprites/HomeButtons/promotion", 480, -450},
+        {"ReplaceButton", &ZNHomeScene::replaceBtnTapped, "Sprites/HomeButtons/replace", 800, -450},
         {"SignUpButton", &ZNHomeScene::signUpBtnTappped, "Sprites/HomeButtons/sign_up", -400, 0},
         {"RelicButton", &ZNHomeScene::RelicBtnTapped, "Sprites/HomeButtons/relic", 0, 0},
         {"MineButton", &ZNHomeScene::MineBtnTapped, "Sprites/HomeButtons/mine", 400, 0},

@@ -6,6 +6,8 @@
 #include "items/KVBagPanel.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
+#include "knights/KVKnightsUpPanel.h"
+#include "knights/KVReplaceKnight.h"
 #include "knights/ZNHeroSelect.h"
 #include "skills/KVSkillTemple.h"
 #include "town/HomeSceneParts.h"
@@ -41,6 +43,12 @@ void registerTown(platform::Engine& engine) {
     });
     // The hub's knight shortcut opens the roster; the level select refills the team seats.
     hooks.knightList.bind([&engine] { KVKnightManagePanel::open(engine); });
+    // The hub, the awakening and promotion buttons open the growth panel on their tab.
+    hooks.knightImprovePanel.bind([&engine](int tab) { KVKnightsUpPanel::open(engine, tab); });
+    hooks.replacePanel.bind([&engine] { KVReplaceKnight::open(engine); });
+    KVKnightsUpPanel::hooks(engine).levelPanel.bind([&engine] {
+        if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->openLevelSelect();
+    });
     ZNLevelSelectHooks::of(engine).HeroPanelInit.bind([&engine](ZNLevelSelect&) {
         if (auto* seats = engine.findObjectOfType<ZNHeroSelect>(true)) seats->HeroPanelInit();
     });

@@ -41,6 +41,8 @@ struct ZNHomeHooks {
     // The knight improvement screen on one of its tabs.
     static constexpr int kTrainingTab = 1, kAwakeningTab = 3, kPromotionTab = 4;
     HXHook<int> knightImprovePanel{"knight improvement screen"};
+    // The knight replacement panel, which checks its own gate.
+    HXHook<> replacePanel{"knight replacement"};
     HXHook<> showTutField{"field tutorial"};
     HXHook<> showTutSkillTemple{"temple tutorial"};
     // The edition's double-coin entries and their panel.

@@ -121,6 +121,7 @@ class ZNHomeScene : public platform::Component {
     void fieldBtnTappped();
     void wakeBtnTapped();
     void promoteBtnTapped();
+    void replaceBtnTapped();
     void skillTempleBtnTapped();
     void signUpBtnTappped();
     void RelicBtnTapped();

@@ -138,6 +138,8 @@ void ZNHomeScene::promoteBtnTapped() {
     ZNHomeHooks::of(engine()).knightImprovePanel(ZNHomeHooks::kPromotionTab);
 }
 
+void ZNHomeScene::replaceBtnTapped() { ZNHomeHooks::of(engine()).replacePanel(); }
+
 // Marked seen only once the gate passes, like every gated button: a tap while locked
 // must not use up the badge the temple shows when it opens.
 void ZNHomeScene::skillTempleBtnTapped() {
