@@ -50,6 +50,7 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
+    buildTutorial(parts);
     addPlaySceneSavers(e);
 }
 
