@@ -2,34 +2,25 @@
 // battle speed 2 (time scale 4), stepped at 60 frames a second as fast as the machine
 // goes. BM_BattleTurns plays one level from its first turn to its last and reports
 // turns per wall-clock second (target: at least 300 in `release`); BM_BattleFrame is the
-// cost of one frame in the middle of a fight.
+// cost of one frame in the middle of a fight; BM_BattleLevels plays a run from level 1
+// through the chests and reports levels per wall-clock second (target: at least 10).
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNGameController.h"
+#include "bench_engine.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
 constexpr float kBattleSpeed2 = 4.0f;
+constexpr int kLevelsPerRun = 10;  // from level 1 through the chests of level 10
 
-struct World {
+struct World : BenchEngine {
     World() {
-        platform::setLogQuiet(true);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir = tmpl;
-        platform::EngineOptions o;
-        o.dataDir = dir;
-        o.seed = 1;
-        engine = std::make_unique<platform::Engine>(o);
         registerGame(*engine);
         ZNDataManager& dm = ZNDataManager::Instance();
         auto team = std::make_shared<std::vector<int>>();
@@ -41,12 +32,10 @@ struct World {
         dm.playerData->heroesTeam = team;
         dm.playerData->Set_heroesTeam();
         dm.settingData->set_isAutoBattle(true);
+        // Battle speed 2 without a boost: the fast mode is bought.
+        dm.settingData->set_isSpeed3ModeEnabled(true);
+        dm.settingData->set_battleSpeed(2);
         ZNGameManager::Instance().DEBUG_GODLIKE = true;  // the knights never fall: the level always ends
-    }
-    ~World() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // A fresh scene at level 1 whose wave is replaced by five enemies, up to its first turn.
@@ -69,8 +58,17 @@ struct World {
         return bm;
     }
 
-    std::filesystem::path dir;
-    std::unique_ptr<platform::Engine> engine;
+    // A fresh run of the chapters from level 1, as the level select starts one.
+    void startRun() {
+        ZNGameManager& gm = ZNGameManager::Instance();
+        gm.gameType = ZNConstants::GameType::Normal;
+        gm.currentLevel = gm.startLevel = 1;
+        gm.gameStartGoldNum = ZNDataManager::Instance().GetCoin();
+        gm.dropMaterials.assign(108, 0);
+        engine->scenes().loadScene("GameScene");
+        engine->step();
+    }
+
     long long turns = 0;
 };
 
@@ -101,6 +99,24 @@ void BM_BattleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// Whole levels as a player's automatic run plays them: the scene's own waves, the level
+// changes, the chests of every tenth level opening by themselves.
+void BM_BattleLevels(benchmark::State& state) {
+    static World w;
+    long long levels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.startRun();
+        state.ResumeTiming();
+        ZNGameManager& gm = ZNGameManager::Instance();
+        for (long frame = 0; frame < 2000000 && gm.currentLevel <= kLevelsPerRun && !gm.isGameFinished; ++frame)
+            w.engine->step();
+        levels += gm.currentLevel - 1;
+    }
+    state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattleLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game_registry.h"
 
 #include "battle/BattleRegistry.h"
+#include "items/ItemsRegistry.h"
 #include "knights/KnightsRegistry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNPlayScenes.h"
@@ -15,6 +16,7 @@ void registerGame(platform::Engine& engine) {
     registerBattle(engine);
     registerSkills(engine);
     registerKnights(engine);
+    registerItems(engine);
     registerTown(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);

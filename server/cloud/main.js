@@ -1,9 +1,10 @@
-// Cloud code: who owns a "gameData" record, and the SMS login codes.
+// Cloud code: who owns a "gameData" record, invite codes and the SMS login codes.
 'use strict';
 const sms = require('./sms');
+const invites = require('./invites');
 
 // A new record belongs to the account that saves it, which alone may read or change it.
-Parse.Cloud.beforeSave('gameData', request => {
+Parse.Cloud.beforeSave('gameData', async request => {
   if (request.master) return;
   const user = request.user;
   if (!user) throw new Parse.Error(Parse.Error.SESSION_MISSING, 'log in first');
@@ -14,6 +15,7 @@ Parse.Cloud.beforeSave('gameData', request => {
     acl.setReadAccess(user, true);
     acl.setWriteAccess(user, true);
     record.setACL(acl);
+    await invites.checkSave(request);
     return;
   }
   const owner = request.original.get('owner');
@@ -23,7 +25,10 @@ Parse.Cloud.beforeSave('gameData', request => {
   if (record.dirty('owner') || record.dirty('ACL')) {
     throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'the owner of a record does not change');
   }
+  await invites.checkSave(request);
 });
 
+Parse.Cloud.define('enterInviteCode', invites.enterInviteCode);
+Parse.Cloud.define('collectInviteReward', invites.collectInviteReward);
 Parse.Cloud.define('requestSmsCode', request => sms.requestCode(request.params.phone));
 Parse.Cloud.define('verifySmsCode', request => sms.verifyCode(request.params.phone, request.params.code));

@@ -1,5 +1,8 @@
 #include "battle/BattleRegistry.h"
 
+#include "battle/BattleHooks.h"
+#include "battle/KVRateController.h"
+
 #include "battle/BattleUnitTemplates.h"
 #include "battle/BattleSandbox.h"
 #include "battle/FigureGallery.h"
@@ -18,6 +21,15 @@ void registerBattle(platform::Engine& engine) {
     registerBasicAttacks(engine);
     registerActionUnitTemplate(engine);
     registerGameScene(engine);
+    // The result panels ask for a rating through the rate prompt of the scene.
+    auto& hooks = BattleHooks::of(engine);
+    hooks.checkIfShowRate.bind([&engine] {
+        if (auto* rate = KVRateController::of(engine)) rate->checkIfShowRate();
+    });
+    hooks.checkRateState = [&engine] {
+        auto* rate = KVRateController::of(engine);
+        return rate && rate->checkRateState();
+    };
 #if VANTORELS_DEV_TOOLS
     registerBattleSandbox(engine);
 #endif

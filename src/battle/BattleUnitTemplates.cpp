@@ -27,6 +27,8 @@ namespace ui = platform::ui;
 
 enum class Kind { Hero, Enemy, Boss };
 
+constexpr float kSeatFigureScale = 0.6f;
+
 // A world shape under the unit, hidden unless `shown`.
 Object& shape(Object& parent, std::string name, Vec2 size, Color color, bool shown = false,
               platform::SpriteShape form = platform::SpriteShape::Ellipse) {
@@ -48,24 +50,38 @@ platform::Text& label(Object& parent, std::string name, float y, float size, boo
 }
 
 // A bar of the status panel: a dark back and a fill scaled along x from its left end.
-Object& bar(Object& parent, std::string name, float y, Color fill) {
-    ui::Node back = ui::node(parent, name + "Bar").size(200, 16).at(0, y);
-    back.image({}, Color::rgba8(20, 20, 20, 200));
-    ui::Node fore = back.child("Fore").size(200, 16).pivot(0, 0.5f).at(-100, 0);
+// Narrower than the distance between two seats, so neighbours' bars stay apart.
+constexpr float kBarWidth = 160;
+Object& bar(Object& parent, std::string name, float y, Color fill, float height = 16,
+            Color back = Color::rgba8(20, 20, 20, 200)) {
+    ui::Node backNode = ui::node(parent, name + "Bar").size(kBarWidth, height).at(0, y);
+    backNode.image({}, back);
+    ui::Node fore = backNode.child("Fore").size(kBarWidth, height).pivot(0, 0.5f).at(-kBarWidth / 2, 0);
     fore.image({}, fill);
     return fore.object();
 }
+
+// Where the figure's top and feet are, in hundredths of a unit from the unit's centre:
+// the bars sit just above the head, the name and stars just below the feet.
+float figureTop(Kind kind) { return kind == Kind::Boss ? 200 : 95; }
+float figureFeet(Kind) { return -78; }
+// A boss is taller than its seat's row: it stands on the same ground line as the
+// others and rises higher.
+constexpr float kBossLift = 0.45f;
 
 void buildStatus(ZNBattleUnit& unit, Object& root, Kind kind) {
     ui::Node canvas = ui::node(root, "UnitCanvas").size(400, 400).scale(0.01f);
     canvas.add<platform::Canvas>().overrideSorting = true;
     Object& c = canvas.object();
+    const float top = figureTop(kind), feet = figureFeet(kind);
 
-    ui::Node group = ui::node(c, "HpMpStatus").size(220, 60).at(0, 120);
+    ui::Node group = ui::node(c, "HpMpStatus").size(220, 60).at(0, top);
     auto& hp = group.add<ZNHpController>();
     hp.HpMpStatus = &group.add<platform::CanvasGroup>();
     hp.foreImage = &bar(group, "Hp", 8, Color::rgba8(220, 40, 40));
-    hp.foreShieldImage = &bar(group, "Shield", 24, Color::rgba8(90, 160, 255));
+    // The magic shield is a strip along the top of the HP bar, empty until a shield is up.
+    hp.foreShieldImage = &bar(group, "Shield", 13, Color::rgba8(120, 200, 255), 6, Color::clear());
+    hp.foreShieldImage->transform.localScale.x = 0;
     hp.hpText = &label(group, "hpText", 8, 20);
     hp.damageText = &label(group, "damageText", 60, 40, false);
     hp.extraDamageText = &label(group, "extraDamageText", 90, 34, false);
@@ -79,22 +95,24 @@ void buildStatus(ZNBattleUnit& unit, Object& root, Kind kind) {
     mp.addMpText = &label(mpNode, "addMpText", 40, 34, false);
     unit._mpController = &mp;
 
-    unit.actionUnitStatusText = &label(c, "actionUnitStatusText", 160, 26);
-    platform::Text& reduce = label(c, "ReduceText", 190, 28, false);
+    unit.actionUnitStatusText = &label(c, "actionUnitStatusText", top + 40, 26);
+    platform::Text& reduce = label(c, "ReduceText", top + 70, 28, false);
     unit.ReduceText = &reduce;
     unit.statusPanel = &group.object();
     if (kind != Kind::Hero) return;
 
-    unit.nameText = &label(c, "nameText", -120, 26);
+    unit.nameText = &label(c, "nameText", feet - 30, 26);
+    unit.nameText->outlineColor = Color::rgba8(0, 0, 0, 200);
+    unit.nameText->outlineWidth = 2;
     unit.nameColors = {Color::rgba8(255, 255, 255), Color::rgba8(120, 230, 120), Color::rgba8(90, 170, 255),
                        Color::rgba8(200, 110, 255), Color::rgba8(255, 170, 40),  Color::rgba8(255, 80, 80)};
-    ui::Node stars = ui::node(c, "Stars").size(200, 30).at(0, -150);
+    ui::Node stars = ui::node(c, "Stars").size(200, 30).at(0, feet - 60);
     for (int i = 0; i < 5; ++i) {
         ui::Node star = stars.child("Star" + std::to_string(i)).size(28, 28).at(-60.0f + 30.0f * float(i), 0);
-        star.image({}, Color::rgba8(255, 215, 60));
+        star.image("Sprites/Battle/unitStar", Color::white());
         unit.starImgs.emplace_back(&star.object());
     }
-    ui::Node gem = ui::node(c, "knightPromoteNum").size(60, 30).at(0, -150);
+    ui::Node gem = ui::node(c, "knightPromoteNum").size(60, 30).at(0, feet - 60);
     auto& badge = gem.add<KVKnightGemController>();
     ui::Node dia = gem.child("diaImg").size(30, 30);
     dia.image({}, Color::rgba8(120, 220, 255));
@@ -125,14 +143,22 @@ void buildEffects(ZNBattleUnit& unit, Object& root, Kind kind) {
     taunt.addComponent<platform::ParticleEmitter>().playOnAwake = false;
     unit.unit_taunt = &taunt;
     unit.unit_core = &shape(root, "unit_core", {0.5f, 0.5f}, Color::rgba8(255, 240, 120));
-    unit.actionSign = &shape(root, "actionSign", {0.3f, 0.3f}, Color::rgba8(255, 255, 0), false,
-                             platform::SpriteShape::Rect);
-    unit.optionSign = &shape(root, "optionSign", {0.3f, 0.3f}, Color::rgba8(255, 60, 60), false,
-                             platform::SpriteShape::Rect);
+    // The acting unit stands in a golden ring; a unit that can be chosen as the target
+    // shows a red sight over its figure.
+    Object& acting = shape(root, "actionSign", {kind == Kind::Boss ? 2.0f : 1.3f, 0.45f}, Color::white());
+    acting.getComponent<platform::SpriteRenderer>()->sprite = "Sprites/Battle/actionSign";
+    acting.transform.localPosition = {0, figureFeet(kind) * 0.01f + 0.05f};
+    unit.actionSign = &acting;
+    Object& target = shape(root, "optionSign", {0.7f, 0.7f}, Color::white());
+    target.getComponent<platform::SpriteRenderer>()->sprite = "Sprites/Battle/optionSign";
+    unit.optionSign = &target;
     Object& fx = root.engine().createObject("EffectPlayPos", &root);
     fx.transform.localPosition = {0, 0.4f};
     unit.EffectPlayPos = &fx;
-    unit.shadowImg = &shape(root, "shadowImg", {1.0f, 0.25f}, Color::rgba8(0, 0, 0, 90), true);
+    // Its softness is in its picture: the unit's appearance fades the colour to opaque.
+    unit.shadowImg = &shape(root, "shadowImg", {kind == Kind::Boss ? 1.8f : 1.0f, 0.28f}, Color::white(), true);
+    unit.shadowImg->getComponent<platform::SpriteRenderer>()->sprite = "Sprites/Battle/unitShadow";
+    unit.shadowImg->transform.localPosition = {0, figureFeet(kind) * 0.01f + 0.05f};
     unit.lightBg = &shape(root, "lightBg", {r, r}, Color::rgba8(255, 255, 200, 50));
     if (kind == Kind::Hero) return;
 
@@ -186,7 +212,10 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
         buildDrops(stats.addComponent<ZNEnemyController>(), root);
     // The skill row: a canvas of its own that the turn engine moves to the bottom of the
     // field at the unit's turn.
-    ui::Node panelNode = ui::node(root, "ActionPanel").size(400, 120).scale(0.01f);
+    // The panel's own scale is set by the unit (1.2); its holder brings it to world size.
+    Object& panelHolder = engine.createObject("ActionPanelHolder", &root);
+    panelHolder.transform.localScale = {0.01f, 0.01f};
+    ui::Node panelNode = ui::node(panelHolder, "ActionPanel").size(400, 120);
     panelNode.add<platform::Canvas>().overrideSorting = true;
     Object& panel = panelNode.object();
     auto& apc = panel.addComponent<ZNActionPanelController>();
@@ -197,20 +226,22 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
     panelGroup.interactable = false;
     // Taps on the unit: the turn engine's ray looks for this box on the unit layer.
     root.layer = platform::layers::add(engine, std::string(BattleUnitTemplates::kUnitLayer));
-    root.addComponent<platform::BoxCollider2D>().size = kind == Kind::Boss ? Vec2{2.0f, 2.4f} : Vec2{1.0f, 1.4f};
+    auto& box = root.addComponent<platform::BoxCollider2D>();
+    box.size = kind == Kind::Boss ? Vec2{2.0f, 2.4f} : Vec2{1.0f, 1.4f};
+    if (kind == Kind::Boss) box.offset = {0, kBossLift};
 
     Object& gold = engine.createObject("Gold", &root);
     auto& goldController = gold.addComponent<ZNGoldController>();
     goldController.goldText = &label(gold, "goldText", 0, 30, false);
     goldController.goldParent = &engine.createObject("goldParent", &gold);
 
-    // An enemy's figure is dressed by its set-up; until then its body draws as a shape.
-    const float size = kind == Kind::Boss ? 2.0f : 1.0f;
-    Object& model = hero ? engine.createObject("unit_model", &root)
-                         : shape(root, "unit_model", {size * 0.8f, size}, Color::rgba8(190, 80, 70), true);
+    Object& model = engine.createObject("unit_model", &root);
     model.addComponent<platform::CanvasGroup>();
     unit.unit_model = &model;
+    // A seat shows its figure at 0.6 of the figure's own size, so three fit in a column.
     Object& figure = engine.createObject("unit_character_model", &model);
+    figure.transform.localScale = {kSeatFigureScale, kSeatFigureScale};
+    if (kind == Kind::Boss) figure.transform.localPosition = {0, kBossLift};
     unit.unit_character_model = &figure.addComponent<CharacterModelController>();
     buildEffects(unit, root, kind);
     buildStatus(unit, root, kind);

@@ -1,6 +1,8 @@
 #include "battle/GameSceneBuild.h"
+#include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
+#include "battle/GameSceneLayersBuild.h"
 #include "battle/LevelBarManager.h"
 #include "battle/YWObjectPool.h"
 #include "battle/ZNActionBarManager.h"
@@ -14,10 +16,12 @@
 #include "platform/engine/log.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNPlayScenes.h"
+#include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 
@@ -48,17 +52,25 @@ void buildField(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
         particle.setActive(false);
         gc.backgroundParticles[size_t(i)] = &particle;
     }
-    gc.backgroundImg = &sprite(field, "Background", {0, 0}, {12.42f, 22.8f}, Color::rgba8(60, 70, 90), -100);
+    gc.backgroundImg = &sprite(field, "Background", {0, 0}, {12.42f, 22.8f}, Color::white(), -100);
     // Knights in two columns of three on the left, enemies on the right, the first
-    // seat of each side nearest the middle.
+    // column of each side nearest the middle. A row is as tall as a unit with its bars
+    // above and its name below (kRow), so neighbours never cover each other.
+    constexpr float kRow = 3.0f, kColumn = 2.1f;
     for (int i = 0; i < ZNGameController::kHeroSeats; ++i)
-        gc.HeroPositions[size_t(i)] = {-1.4f - 2.0f * float(i / 3), 2.2f - 2.2f * float(i % 3)};
-    const std::array<Vec2, 5> enemySeats{Vec2{1.8f, 1.1f}, {1.6f, 3.4f}, {1.6f, -1.2f}, {3.8f, 2.3f}, {3.8f, -0.1f}};
+        gc.HeroPositions[size_t(i)] = {-1.6f - kColumn * float(i / 3), kRow - kRow * float(i % 3)};
+    // The first enemy (a boss's seat) in the middle of the front column, the back column
+    // between the rows of the front one.
+    const std::array<Vec2, 5> enemySeats{Vec2{1.6f, 0}, {1.6f, kRow}, {1.6f, -kRow}, {1.6f + kColumn, kRow / 2},
+                                         {1.6f + kColumn, -kRow / 2}};
     for (int i = 0; i < ZNGameController::kEnemySlots; ++i) {
         gc.EnemyPositions[size_t(i)] = enemySeats[size_t(i)];
-        gc.EnemyPosBgEffect[size_t(i)] = &sprite(field, "EnemyPosBg" + std::to_string(i),
-                                                 enemySeats[size_t(i)] - Vec2{0, 0.6f}, {1.2f, 0.3f},
-                                                 Color::rgba8(255, 255, 255, 60), -50);
+        // Clear until an enemy takes the seat (its set-up makes it opaque).
+        auto& mark = sprite(field, "EnemyPosBg" + std::to_string(i), enemySeats[size_t(i)] - Vec2{0, 0.72f},
+                            {1.3f, 0.4f}, Color::rgba8(255, 255, 255, 0), -50);
+        mark.sprite = "Sprites/Battle/enemyPosBg";
+        mark.shape = platform::SpriteShape::Ellipse;
+        gc.EnemyPosBgEffect[size_t(i)] = &mark;
     }
     gc.heroParent = &e.createObject("Heroes", &field);
     gc.enemyParent = &e.createObject("Enemies", &field);
@@ -67,13 +79,16 @@ void buildField(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
     gc.bossTemplate = BattleUnitTemplates::kBoss;
 }
 
-// The turn engine with its action bar (two lanes in bar units, 50 of them a world
-// unit) and the level bar's ten steps.
+// The turn engine with its action bar (two lanes in bar units, kBarScale world units
+// each; the track spans most of the screen's width) and the level bar's ten steps.
+constexpr float kBarScale = 0.035f;
 void buildBars(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
     Object& bar = e.createObject("ActionBar", &bmObject);
-    bar.transform.localPosition = {0, 6.5f};
-    bar.transform.localScale = {0.02f, 0.02f};
-    sprite(bar, "Track", {0, 0}, {220, 6}, Color::rgba8(30, 30, 30, 200), -10);
+    bar.transform.localPosition = {0, 7.0f};
+    bar.transform.localScale = {kBarScale, kBarScale};
+    sprite(bar, "Track", {0, 0}, {224, 52}, Color::rgba8(10, 12, 24, 150), -12).shape = platform::SpriteShape::Rect;
+    sprite(bar, "Lane", {0, 0}, {224, 3}, Color::rgba8(240, 220, 160, 200), -11);
+    sprite(bar, "End", {100, 0}, {4, 52}, Color::rgba8(255, 210, 60), -11);
     auto& actionBar = bar.addComponent<ZNActionBarManager>();
     actionBar.ActionUnitParent = &e.createObject("ActionUnits", &bar);
     auto& bm = bmObject.addComponent<ZNBattleManager>();
@@ -104,17 +119,31 @@ platform::Object& hint(ui::Node& canvas, const std::string& name, const std::str
     return p.object();
 }
 
+// The first battle's help: right under the action bar it explains, above the top row of
+// units, so it covers none of them; a tap puts it away.
+platform::Object& introHint(ui::Node& canvas) {
+    platform::Object& panel = hint(canvas, "IntroPanel", "Intro_Help_Text", 0);
+    ui::Node(panel).anchor(0.5f, 1).at(0, -612);
+    platform::Ref<platform::Object> ref = &panel;
+    panel.addComponent<platform::Button>().onClick.addListener([ref] {
+        if (ref && ref->activeSelf()) UIEffectManager::Instance().hideAnimFadeOut(*ref);
+    });
+    return panel;
+}
+
 // The detail of the skill a knight tapped: one position, filled from the acting unit.
+// It stands at the bottom edge, under the skill row and left of the potion button, so it
+// covers neither them nor the units.
 void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
-    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {1000, 420}).at(0, -420);
+    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {760, 380}).at(-200, -890);
     auto& detail = panel.add<ZNSkillDetailController>();
-    ui::Node icon = panel.child("Icon").size(120, 120).at(-400, 110);
+    ui::Node icon = panel.child("Icon").size(120, 120).at(-290, 100);
     detail.skillImgs = {&icon.image({}, Color::white())};
-    platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {700, 60});
-    ui::Node(name.gameObject()).at(60, 140);
-    platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {700, 50});
-    ui::Node(mp.gameObject()).at(60, 80);
-    platform::Text& des = ui::text(panel.object(), "Description", "", 30, platform::TextAnchor::UpperLeft, Color::white(), {900, 220});
+    platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {520, 60});
+    ui::Node(name.gameObject()).at(100, 125);
+    platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {520, 50});
+    ui::Node(mp.gameObject()).at(100, 70);
+    platform::Text& des = ui::text(panel.object(), "Description", "", 30, platform::TextAnchor::UpperLeft, Color::white(), {700, 200});
     ui::Node(des.gameObject()).at(0, -80);
     detail.skillNameTexts = {&name};
     detail.skillMpConsumeTexts = {&mp};
@@ -149,7 +178,7 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     gc.levelStartAnim = &banner.object();
     banner.object().setActive(false);
 
-    gc.introPanel = &hint(canvas, "IntroPanel", "Intro_Help_Text", 0);
+    gc.introPanel = &introHint(canvas);
     gc.autoBattleHint = &hint(canvas, "AutoBattleHint", "AutoBattleHint_Text", -700);
     gc.badgeHint = &hint(canvas, "BadgeHint", "BadgeHint_Text", -550);
 
@@ -177,9 +206,12 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
              {&ZNGameController::gameEventLayer, "GameEventLayer"},
              {&ZNGameController::towerAbilityLayer, "TowerAbilityLayer"}}) {
         Object& layer = ui::node(canvas.object(), name).stretch().object();
+        layer.addComponent<platform::CanvasGroup>();  // the panel fades need one
         layer.setActive(false);
         gc.*field = &layer;
     }
+    buildLevelEndLayers(gc);
+    buildBattleButtons(canvas.object(), gc, bm);
 
     ui::Node next = ui::node(canvas.object(), "NextLevelLayer").stretch();
     gc.imgBlack = &ui::node(next.object(), "imgBlack").stretch().image({}, Color::rgba8(0, 0, 0, 255));
@@ -195,6 +227,7 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     gc.fastVignette = &vignette.object();
     vignette.object().setActive(false);
 
+    KVRateController::build(canvas.object());
     bm.onMessage = [](const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); };
     buildSkillDetail(canvas, bm);
     bm.onSkillCameraEffect = [&gc](bool on) {

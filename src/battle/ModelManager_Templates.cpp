@@ -26,6 +26,10 @@
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 using platform::Color;
 using platform::Object;
 using platform::SpriteRenderer;
@@ -94,7 +98,85 @@ unsigned addMember(Object& o, int kind, CharacterModel*& out) {
     }
 }
 
-void addPictures(Object& root, CharacterModel& m, const platform::ArmatureData& rig, unsigned parts) {
+// The pictures of the kinds that are not dressed by their member: the special knights,
+// the second boss, the final bosses, the dimension boss and the shield. By slot name.
+struct OwnPictures {
+    const char* head;
+    const char* body;
+    const char* leftEquip;
+    const char* rightEquip;
+};
+const std::string kKnightArt = "Sprites/AnimationImage/";
+const std::string kBossArt = "Sprites/EnemyAnimImage/Boss1AnimImage/";
+
+std::optional<OwnPictures> ownPictures(int kind) {
+    switch (kind) {
+    case 17: return OwnPictures{"PaladinAnimImage/HeadImage/paladin_head05", "body/b7", "PaladinAnimImage/EquipImage/shield05", "PaladinAnimImage/EquipImage/hammer05"};
+    case 18: return OwnPictures{"MageAnimImage/HeadImage/mage_head04", "body/b16", "", "MageAnimImage/EquipImage/rod05"};
+    case 19: return OwnPictures{"ArcherAnimImage/HeadImage/archer_head05", "body/b21", "", "ArcherAnimImage/EquipImage/bow_05"};
+    case 20: return OwnPictures{"SoldierAnimImage/HeadImage/warrior_head05", "body/b2", "SoldierAnimImage/EquipImage/shield04", "SoldierAnimImage/EquipImage/sword05"};
+    case 21: return OwnPictures{"PriestAnimImage/HeadImage/priest_head05", "body/b15", "", "PriestAnimImage/EquipImage/magic_book05"};
+    case 26: return OwnPictures{"AngelAnimImage/HeadImage/angel_head05", "AngelAnimImage/BodyImage/angel_body07", "", "AngelAnimImage/EquipImage/angle_staff_05"};
+    case 27: return OwnPictures{"ElfAnimImage/HeadImage/elf_head05", "ElfAnimImage/BodyImage/elf_body08", "", "ElfAnimImage/EquipImage/magic_wand_05"};
+    case 30: return OwnPictures{"DancerAnimImage/HeadImage/dancer_head05", "DancerAnimImage/BodyImage/dancer_body05", "DancerAnimImage/EquipImage/deancer_staff_05", "DancerAnimImage/EquipImage/deancer_staff_05"};
+    case 31: return OwnPictures{"TamerAnimImage/HeadImage/tamer_head05", "TamerAnimImage/BodyImage/tamer_body05", "", "TamerAnimImage/EquipImage/tamer_staff_05"};
+    default: return std::nullopt;
+    }
+}
+
+// The boss look of a kind without a member of its own dressing (1 to 3), or 0.
+int bossLook(int kind) {
+    switch (kind) {
+    case 13: return 2;
+    case 14: return 1;
+    case 15: return 3;
+    case 16: return 2;
+    case 22: return 3;
+    default: return 0;
+    }
+}
+
+// A monster shows only the parts its member dresses, so the rig's stand-in shapes of
+// the others are cleared. The kinds that keep their own pictures get them here.
+void shapeRig(platform::ArmatureData& rig, int kind, unsigned parts) {
+    const bool knight = (parts & Knight) == Knight;
+    const int boss = bossLook(kind);
+    const auto own = ownPictures(kind);
+    for (auto& sd : rig.slots) {
+        const std::string& n = sd.name;
+        const unsigned part = n == "head" ? Head : n == "body" ? Body : n == "leftHand" ? HandL : n == "rightHand" ? HandR
+                            : n == "leftFoot" ? FootL : n == "rightFoot" ? FootR : n == "leftEquip" ? EquipL : EquipR;
+        if (boss > 0) {
+            const std::string k = std::to_string(boss);
+            const std::map<std::string, std::string> art{
+                {"head", "HeadImage/boss_head0"}, {"body", "BodyImage/boss_body0"},
+                {"leftHand", "LeftHandImage/boss_lefthand0"}, {"rightHand", "RightHandImage/boss_righthand0"},
+                {"leftFoot", "LeftFootImage/boss_leftfoot0"}, {"rightFoot", "RightFootImage/boss_rightfoot0"},
+                {"rightEquip", "EquipImage/knife0"}};
+            if (auto it = art.find(n); it != art.end()) sd.picture = kBossArt + it->second + k;
+            else sd.color.a = 0;
+            continue;
+        }
+        if (own) {
+            const char* pic = n == "head" ? own->head : n == "body" ? own->body : n == "leftEquip" ? own->leftEquip
+                            : n == "rightEquip" ? own->rightEquip : nullptr;
+            if (pic && *pic) sd.picture = kKnightArt + pic;
+            else if (pic) sd.color.a = 0;
+            continue;
+        }
+        // The big monster holds its sword in the rig's other hand.
+        const bool unused = kind == 10 ? n == "rightEquip" || (n != "leftEquip" && !(parts & part))
+                                       : !knight && parts != 0 && !(parts & part);
+        if (unused) sd.color.a = 0;
+        // The assassin's off hand and the pugilist's weapons are never dressed; the
+        // pugilist's body keeps the template's own.
+        if (kind == 23 && n == "leftEquip") sd.color.a = 0;
+        if (kind == 24 && (n == "leftEquip" || n == "rightEquip")) sd.color.a = 0;
+        if (kind == 24 && n == "body") sd.picture = kKnightArt + "body/b10";
+    }
+}
+
+void addPictures(Object& root, CharacterModel& m, const platform::ArmatureData& rig, unsigned parts, int kind) {
     using Field = platform::Ref<SpriteRenderer> CharacterModel::*;
     const struct {
         Part part;
@@ -120,6 +202,9 @@ void addPictures(Object& root, CharacterModel& m, const platform::ArmatureData& 
             if (sd.name == p.slot) r.size = sd.size;  // until a picture gives its own size
         m.*p.field = platform::Ref<SpriteRenderer>(r);
     }
+    // The assassin's weapon picture is the template's until a worn item replaces it.
+    if (auto* blade = m._replaceEquipRightImg.get(); blade && kind == 23)
+        blade->sprite = kBossArt + "EquipImage/knife02";
 }
 
 Object& buildModel(platform::Engine& e, Object* parent, int kind, bool bottom) {
@@ -128,22 +213,25 @@ Object& buildModel(platform::Engine& e, Object* parent, int kind, bool bottom) {
     Object& rigNode = e.createObject("Armature", &root);
     // The regular form is centred on its node; the bottom-aligned one stands on it.
     const float scale = 0.6f * look.size;
-    rigNode.transform.localPosition = {0, bottom ? 0.0f : -0.7f * scale};
+    // A small monster is one picture in the head slot: it is lowered to stand on the ground.
+    const float lowered = kind == 9 || kind == 11 ? 0.37f : 0.0f;
+    rigNode.transform.localPosition = {0, ((bottom ? 0.0f : -0.7f) - lowered) * scale};
     rigNode.transform.localScale = {scale, scale};
     platform::ArmatureData rig = platform::ArmatureData::figure(look.tint);
     for (auto& sd : rig.slots) {
         if (sd.name == "body") sd.shape = look.body;
         if (sd.name == "head") sd.shape = look.head;
     }
-    auto& armature = rigNode.addComponent<platform::Armature>();
-    armature.build(rig);
     CharacterModel* model = nullptr;
     const unsigned parts = addMember(root, kind, model);
+    shapeRig(rig, kind, parts);
+    auto& armature = rigNode.addComponent<platform::Armature>();
+    armature.build(rig);
     model->_armatureComp = platform::Ref<platform::Armature>(armature);
     model->isFinalBossModel = kind >= 14 && kind <= 16;
     // Our figure pictures are drawn at 128 pixels a unit of the rig.
     model->PixelImgToImgRatio = model->hairPixelImgToImgRatio = 128;
-    addPictures(root, *model, rig, parts);
+    addPictures(root, *model, rig, parts, kind);
     return root;
 }
 

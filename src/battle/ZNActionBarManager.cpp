@@ -6,6 +6,7 @@
 #include "battle/ZNBattleUnit.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 
@@ -15,10 +16,20 @@ using platform::Object;
 
 bool asleep(const ZNBattleUnit& u) { return u._currentSleepState == ZNConstants::SleepType::Sleep; }
 
+// In bar units: the disc behind a marker's figure, and the figure's scale, which keeps
+// a marker within its lane (the lanes are 28 apart).
+constexpr float kMarkerDisc = 26, kMarkerFigure = 18;
+
+// The figure draws in the marker's order too, just over its own disc.
+void sortFigure(Object& o, int order) {
+    if (auto* g = o.getComponent<platform::SortingGroup>()) g->sortingOrder = order;
+    for (auto& child : o.children()) sortFigure(*child, order);
+}
+
 Object& background(Object& parent, std::string name, Color color, bool shown) {
     Object& o = parent.engine().createObject(std::move(name), &parent);
     auto& s = o.addComponent<platform::SpriteRenderer>();
-    s.size = {22, 22};
+    s.size = {kMarkerDisc, kMarkerDisc};
     s.color = color;
     s.shape = platform::SpriteShape::Ellipse;
     o.setActive(shown);
@@ -41,10 +52,8 @@ void registerActionUnitTemplate(platform::Engine& engine) {
             marker.stateSprites[0] = &background(root, "StateNormal", Color::rgba8(240, 230, 200), true);
             marker.stateSprites[1] = &background(root, "StateSleep", Color::rgba8(140, 150, 255), false);
             marker.stateBgImage = marker.stateSprites[0];
-            // The figure is drawn in world units; the bar's own units are 50 times smaller.
             Object& head = e.createObject("headImage", &root);
-            head.transform.localScale = {50, 50};
-            head.transform.localPosition = {0, -8};
+            head.transform.localScale = {kMarkerFigure, kMarkerFigure};
             marker.headImage = &head.addComponent<CharacterModelController>();
             return root;
         });
@@ -91,6 +100,7 @@ ZNActionUnit* ZNActionBarManager::makeMarker(ZNBattleUnit& unit, int i) {
             head->initCharacterModel(unit.unitHashcode, ZNConstants::CharacterAnimType(career), 0.3f);
         }
     }
+    if (marker->headImage) sortFigure(marker->headImage->gameObject(), speedLevels[size_t(i)]);
     o->transform.localScale = {1, 1};
     marker->showAsleep(asleep(unit));
     marker->_battleUnit = &unit;

@@ -11,11 +11,11 @@
 #include "rules/ZNDataManager.h"
 
 namespace {
-// Puts the object at a world position under its current parent.
+// Puts the object at a world position under its current parent, whatever the parent's
+// scale (the panel's holder draws it at a hundredth of a unit a point).
 void placeAt(platform::Object& o, platform::Vec2 world) {
     const platform::Object* parent = o.parent();
-    const platform::Vec2 origin = parent ? platform::worldPositionOf(*parent) : platform::Vec2{};
-    o.transform.localPosition = world - origin;
+    o.transform.localPosition = parent ? platform::worldMatrixOf(*parent).inverse().apply(world) : world;
 }
 }  // namespace
 

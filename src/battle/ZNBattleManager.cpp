@@ -13,6 +13,7 @@ void ZNBattleManager::Awake() {
 
 void ZNBattleManager::Start() {
     if (!gameManager) gameManager = ZNGameController::Instance();
+    invoke("showFreeCoin", [this] { showFreeCoin(); }, kFreeCoinEvery);
     // The end of every action restarts the bar below, unless someone else listens.
     if (actionBarManager && !onActionBarStart)
         onActionBarStart = [this] {

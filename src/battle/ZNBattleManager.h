@@ -1,8 +1,7 @@
 #pragma once
-// The turn engine of the battle scene. For now the state that units, skills and the
-// run-long ability effects read and write: the unit lists, the acting unit, the rates
-// of the abilities taken in this run and the tamer dungeon's core flag. The turns
-// themselves come with the action bar.
+// The turn engine of the battle scene: the unit lists, the acting unit, the rates of the
+// abilities taken in this run, the tamer dungeon's core flag, the turns, the end of a
+// level and of a run, and the free coin.
 #include "battle/AbilityItemData.h"
 #include "foundations/Number.h"
 #include "platform/engine/component.h"
@@ -105,9 +104,23 @@ public:
     // ---- level end ------------------------------------------------------------------------
     bool checkBattleSuccess() const { return remainingEnermyUnits.empty(); }
     bool checkGameLose();
-    // Until the level-end flow exists: a won level leads to the next, a lost one pauses.
+    // A won level: the chests of a tenth level, else the ability offer, else the next level.
     void BattleSuccess();
+    // A lost level or a finished run: the result layers, once per run.
     void BattleFail();
+    void GameSuccess();
+    // The records of the won level, then the next level or the end of the run.
+    void NextBattle();
+    // The whole battle team back from its records against the enemies as they are.
+    void reviveAllKnights();
+
+    // ---- the free coin: every 120 s of game time, crossing in 30 s of real time --------
+    static constexpr float kFreeCoinEvery = 120, kFreeCoinCrossing = 30;
+    static constexpr int kMaxFreeCoins = 5;
+    platform::Ref<platform::Object> freeCoin, coinImg, goldTarget;
+    void showFreeCoin();
+    void showFreeCoinAnim();
+    void hideFreeCoin();
 
     // ---- what skills call ---------------------------------------------------------------
     static constexpr float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
@@ -133,6 +146,9 @@ public:
     std::function<void(bool on)> onSkillCameraEffect;
 
 private:
+    void continueRun();
+    platform::Sequence IEReviveAllKnights();
+    platform::Sequence IEShowFreeCoinAnim();
     platform::Sequence IEStartActionBar(int level);
     platform::Sequence IENextActionUnit();
     // The tapped unit's object on the unit layers, or none.

@@ -210,24 +210,3 @@ bool ZNBattleManager::checkGameLose() {
     BattleFail();
     return true;
 }
-
-void ZNBattleManager::BattleSuccess() {
-    ZNGameManager& gm = ZNGameManager::Instance();
-    platform::logInfo("Battle success! level ", gm.currentLevel);
-    gm.currentLevel += 1;
-    for (auto& h : remainingHeroUnits)
-        if (h && h->_apController)
-            for (auto& s : h->_apController->skillGroups)
-                if (s) s->setUnused();
-    if (gameManager) {
-        gameManager->playNextLevelAnim();
-        gameManager->setCurrentLevel();
-    }
-}
-
-void ZNBattleManager::BattleFail() {
-    ZNGameManager& gm = ZNGameManager::Instance();
-    if (gm.isGameFinished) return;
-    gm.isGamePaused = true;
-    platform::logInfo("Battle lost at level ", gm.currentLevel, "; the game is paused");
-}

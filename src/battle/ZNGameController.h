@@ -5,6 +5,7 @@
 // date. It owns the layers between levels (result, revive, chests, abilities, random
 // event), which the level-end flow opens. Every other part of the scene reaches it and
 // its turn engine through `Instance()`.
+#include "foundations/Number.h"
 #include "foundations/ZNConstants.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -78,6 +79,18 @@ public:
     void hideSkillCameraEffect();
     void showWhiteFadeOutEffect();
 
+    // ---- the layers between levels and at the end of a run ------------------------------
+    void showBonusLayer();
+    void hideBonusLayer();
+    void showAbilityLayer();
+    void hideTowerAbilityLayer();
+    void gameSuccess();
+    void gameFail();
+    // The coins gained in this run: the balance now less the balance at its start.
+    static Number coinsGained();
+    static void openLayer(platform::Object& layer);
+    static void closeLayer(platform::Object& layer);
+
     // The wave of a level that is not a multiple of ten: five ids by slot, 0 for empty.
     // Empty when no position of the table has candidates.
     std::vector<int> drawWave(int currLevel);
@@ -93,6 +106,8 @@ private:
     platform::Sequence IEStartLevel();
     platform::Sequence IEBattleStart();
     platform::Sequence IEDarken();
+    platform::Sequence IEShowBonusLayer();
+    platform::Sequence IEShowAbilityLayer();
     void placeWave(const std::vector<int>& ids);
     ZNBattleUnit* makeHero(int hashcode, int seat, int slot);
     void pauseWithoutEnemies(int level);

@@ -37,6 +37,12 @@ void KVSaveDataPerMin::OnApplicationPause(bool paused) {
 
 platform::Sequence KVSaveDataPerMin::IESaveToCloudStoreAuto() {
     co_await platform::waitSeconds(3.0f);
-    // TODO: in the TORVEN edition, with a publisher account and the scene's
-    // KVTorVenCloudStore set, call its uploadData; comes with that component.
+    if (auto& upload = cloudUpload(engine())) upload();
+}
+
+std::function<void()>& KVSaveDataPerMin::cloudUpload(platform::Engine& engine) {
+    struct Hook {
+        std::function<void()> fn;
+    };
+    return engine.state<Hook>().fn;
 }

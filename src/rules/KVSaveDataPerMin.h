@@ -5,6 +5,8 @@
 // moves before the data manager holds its player record.
 #include "platform/engine/component.h"
 
+#include <functional>
+
 class KVSaveDataPerMin : public platform::Component {
 public:
     static constexpr float kSaveInterval = 60.0f;
@@ -17,8 +19,10 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
-    // The publisher edition's upload after each periodic save.
+    // The publisher edition's upload after each periodic save, 3 s after it. The shell
+    // registers what it does (the edition and account tests and the upload itself).
     platform::Sequence IESaveToCloudStoreAuto();
+    static std::function<void()>& cloudUpload(platform::Engine& engine);
 
 private:
     static bool dataReady();

@@ -156,3 +156,40 @@ int KVPageController::getMountainDropItemId() {
         for (int n = 0; n < kMountainWeights[k]; ++n) pool.push_back(kFirstMountainPotion + k);
     return pool[size_t(engine().random().Range(0, int(pool.size())))];
 }
+
+bool KVPageController::showDropMaterials() {
+    const std::vector<int>& drops = ZNGameManager::Instance().dropMaterials;
+    bool shown = false;
+    for (int i = 0; i < kMaterialCells; ++i) {
+        KVSingleBagItem* c = cell(i);
+        if (!c) continue;
+        c->gameObject().setActive(true);
+        const int n = size_t(i) < drops.size() ? drops[size_t(i)] : 0;
+        if (n <= 0) {
+            c->gameObject().setActive(false);
+            continue;
+        }
+        c->InitDropMaterial(10001 + i, n);
+        shown = true;
+    }
+    if (!shown)
+        if (platform::Object* parent = gameObject().parent()) parent->setActive(false);
+    return shown;
+}
+
+// Every potion is granted; past 100 of them the first ones go unshown, so no cell index
+// falls below 0.
+void KVPageController::showDropProps() {
+    const int n = mountainPotionCount(ZNGameManager::Instance().currentLevel);
+    ZNDataManager& dm = ZNDataManager::Instance();
+    for (int k = 0; k < n; ++k) {
+        const int id = getMountainDropItemId();
+        dm.addPotion(id, false, 1);
+        const int i = kItemCells - n + k;
+        KVSingleBagItem* c = i >= 0 ? cell(i) : nullptr;
+        if (!c) continue;
+        c->gameObject().setActive(true);
+        c->itemNum = 1;
+        c->InitProps(id);
+    }
+}

@@ -39,6 +39,13 @@ class KVPageController : public platform::Component {
     void showKeys();
     void showUnlockItem(int num, ZNConstants::UnlockItemType unlockType);
     int getMountainDropItemId();
+    // The materials dropped in this run, one cell each; with none the page's parent is
+    // hidden. True when something was listed.
+    bool showDropMaterials();
+    // Grants the mountain run's potions, one for every ten levels passed, and shows
+    // them in the page's last cells (at most its 100 item cells).
+    void showDropProps();
+    static int mountainPotionCount(int currentLevel) { return currentLevel > 1 ? (currentLevel - 1) / 10 : 0; }
 
   private:
     KVSingleBagItem* cell(int i) const;

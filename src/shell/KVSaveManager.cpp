@@ -49,16 +49,13 @@ void KVSaveManager::Start() {
 #endif
     if (auto* invite = inviteBtn.get()) invite->refreshBtnState(false);
     checkUserLogInState();
+    checkInviteOpenState();
     refreshSavePanelState();
     if (auto* title = accountTitle.get()) title->text = ZNGameManager::T("ac_gpAccount");
 }
 
 void KVSaveManager::Update() {
-    if (handleTransferFlag()) return;
-    // The invitation flags (7 to 11) are handled by the invitation work when it comes.
-    if (inviteDataSuccessFlag || inviterCodeExistFlag || inviterCodeSuccessFlag || inviteRewardAddNumSuccessFlag ||
-        inviteOpenDataSuccess)
-        return;
+    if (handleTransferFlag() || handleInviteFlag()) return;
     handlePhoneAnswer();
 }
 

@@ -23,7 +23,11 @@ class Image;
 class Object;
 class Text;
 } // namespace platform
+class KVBasicRedDotController;
 class KVCountDown;
+class KVInvitePanel;
+class KVReddotInvite;
+class KVSettingPanel;
 
 class KVSaveManager : public platform::Component {
   public:
@@ -35,6 +39,10 @@ class KVSaveManager : public platform::Component {
 
     static KVSaveManager& buildAccountPage(platform::Object& settingPanel, Tabs tabs = {});
     static KVSaveManager& openAccountPanel(platform::Engine& engine);
+    // The invitation badge in a button's corner, hidden until checked.
+    static KVReddotInvite& inviteBadge(platform::Object& button);
+    // Binds the settings panel's cool-down hook and the invitation badge's cloud hooks.
+    static void bindHooks(platform::Engine& engine);
 
     // Transfer members.
     std::string UserUniqId;
@@ -47,7 +55,15 @@ class KVSaveManager : public platform::Component {
     std::optional<platform::CloudRecord> gameDataFetched;
     bool uploadDataSuccessFlag = false, downloadDataFailFlag = false, getLastUploadTimeSuccess = false,
          getLastUploadTimeFail = false, savingData = false, gotoDownLoadFlag = false;
-    // Set by the invitation work that comes later; handled in their place of the order.
+    // Invitation members: the cloud's values, copied to the panel by Update only.
+    platform::Ref<KVInvitePanel> invitePanel;
+    platform::Ref<KVBasicRedDotController> redDotController;
+    platform::Ref<KVSettingPanel> settingPanel;
+    int inviteNum = 0, inviteRewardGetNum = 0;
+    std::string myInviteCode, inviterCode;
+    int inviteRewardGemNum = 500;
+    bool inviteOpenState = false;
+    int inviteRewardRow = 0; // the reward row (1 to 6) the store granted last
     bool inviteDataSuccessFlag = false, inviterCodeExistFlag = false, inviterCodeSuccessFlag = false,
          inviteRewardAddNumSuccessFlag = false, inviteOpenDataSuccess = false;
     std::optional<bool> phoneVerifyAnswer; // none: nothing handed over; false also for a failure
@@ -58,7 +74,7 @@ class KVSaveManager : public platform::Component {
     platform::Ref<platform::InputField> phoneText, codeText; // as typed
     bool showSavePanel = true;
     platform::Ref<platform::Image> basicSettingImg, accountSettingImg;
-    std::string btSprites[2] = {"Sprites/UI/tab_on", "Sprites/UI/tab_off"};
+    std::string btSprites[2] = {"Sprites/UI/tab_off", "Sprites/UI/tab_on"}; // the open page's tab is on
     platform::Ref<KVCountDown> getCodeCD, inviteBtn;
 
     void Start() override;
@@ -99,6 +115,16 @@ class KVSaveManager : public platform::Component {
     void HandleAction(bool success);
     void logoutBtnTapped();
 
+    // Invitations.
+    void checkInviteOpenState();
+    void inviteBtnTapped();
+    void inputInviterCode(const std::string& code);
+    void setInviterCode();
+    void addInviteNum();
+    void getGem(int num);
+    static std::string GetRandomInviteCode();
+    static constexpr int kCodeDraws = 5; // a code another record holds is drawn again, so often
+
     // Phone login.
     void showLoginPanel();
     void closeLoginPanel();
@@ -117,6 +143,10 @@ class KVSaveManager : public platform::Component {
     using Knock = std::function<void(std::function<void(KVSaveManager&)>)>;
     Knock knocker();
     bool handleTransferFlag();
+    bool handleInviteFlag();
+    void storeInviteCode(platform::CloudRecord record, int drawsLeft);
+    void callInviteFunction(const std::string& name, nlohmann::json params,
+                            std::function<void(KVSaveManager&, const nlohmann::json&)> answered);
     void handlePhoneAnswer();
     void onUploadStored();
     void onRecordFetched();

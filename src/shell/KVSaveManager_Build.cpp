@@ -1,9 +1,10 @@
 // The account page's layout, built under the settings panel that holds it:
 //   <panel>/Account                      the page's component (stays active)
 //   <panel>/Account/Tabs/BasicSettingBtn, AccountSettingBtn   (only when no tabs are given)
-//   <panel>/Account/SavePanel            the account page: LoginBtn, AccountBtn (AccountTitle,
-//                                        AccountText, LogoutBtn), UploadBtn, DownloadBtn,
-//                                        InviteBtn, PhoneLoginBtn
+//   <panel>/Account/SavePanel            the account page (900 x 260): LoginBtn, AccountBtn
+//                                        (AccountTitle, AccountText, LogoutBtn), UploadBtn,
+//                                        DownloadBtn, InviteBtn, PhoneLoginBtn; the settings
+//                                        panel moves it into its account slot
 //   <panel>/Account/LoginPanel           the phone login: PhoneInput, PhoneHint, CodeInput,
 //                                        CodeHint, GetCodeBtn, LoginBtn, CloseBtn
 //   <panel>/Account/Loading              the request overlay, with LoadingText
@@ -11,6 +12,8 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "shell/KVCountDown.h"
+#include "shell/KVInvitePanel.h"
+#include "shell/KVRedDots.h"
 #include "shell/KVSaveManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
@@ -21,21 +24,28 @@ using platform::Color;
 namespace {
 constexpr int kCanvasOrder = 800;
 
+constexpr platform::Vec2 kCloudButton{270, 80};
+
 void place(platform::Component& c, float x, float y) { c.gameObject().transform.anchoredPosition = {x, y}; }
+
+void smallLabel(platform::Component& button) {
+    if (auto* label = button.gameObject().find("Text")) label->getComponent<platform::Text>()->fontSize = 30;
+}
 
 KVCountDown& coolDownButton(ui::Node parent, const char* name, const std::string& label, std::function<void()> tap,
                             const char* tag, int seconds, float x, float y) {
-    auto& button = ui::button(parent, name, label, std::move(tap), {420, 120});
+    auto& button = ui::button(parent, name, label, std::move(tap), kCloudButton);
     place(button, x, y);
+    smallLabel(button);
     platform::Object& o = button.gameObject();
     auto& cd = o.addComponent<KVCountDown>();
     cd.TAG = tag;
     cd.refreshDuration = seconds;
     cd.cdBtn = button;
     cd.cg = o.addComponent<platform::CanvasGroup>();
-    auto& countdown = ui::text(o, "CDText", "", 30, platform::TextAnchor::MiddleCenter, Color::rgba8(255, 220, 120),
-                               {400, 40});
-    place(countdown, 0, -80);
+    auto& countdown = ui::text(o, "CDText", "", 22, platform::TextAnchor::MiddleCenter, Color::rgba8(255, 220, 120),
+                               {270, 26});
+    place(countdown, 0, -54);
     cd.cdTimeText = countdown;
     return cd;
 }
@@ -48,33 +58,41 @@ ui::Node hint(ui::Node parent, const char* name, const std::string& term, float 
     return ui::Node(t.gameObject());
 }
 
+// The page fits the settings window's account slot (900 x 260): the account block on the
+// left, the four cloud buttons in two rows on the right.
 void buildSavePanel(ui::Node account, KVSaveManager& m) {
-    ui::Node page = ui::panel(account, "SavePanel", {1000, 1300});
+    ui::Node page = ui::panel(account, "SavePanel", {900, 260}, Color::rgba8(20, 30, 50, 160));
     m.savePanel = page.object();
-    auto& login = ui::button(page, "LoginBtn", ZNGameManager::T("ac_login"), [&m] { m.loginBtnTapped(); }, {500, 120});
-    place(login, 0, 470);
+    auto& login = ui::button(page, "LoginBtn", ZNGameManager::T("ac_login"), [&m] { m.loginBtnTapped(); }, {260, 100});
+    place(login, -310, 0);
     m.loginBtn = login.gameObject();
 
-    ui::Node block = page.child("AccountBtn").size(900, 300).at(0, 470);
+    ui::Node block = page.child("AccountBtn").size(280, 240).at(-310, 0);
     m.accountBtn = block.object();
-    auto& title = ui::text(block, "AccountTitle", ZNGameManager::T("ac_gpAccount"), 40);
-    place(title, 0, 100);
+    auto& title = ui::text(block, "AccountTitle", ZNGameManager::T("ac_gpAccount"), 30,
+                           platform::TextAnchor::MiddleCenter, Color::white(), {280, 44});
+    place(title, 0, 90);
     m.accountTitle = title;
-    auto& id = ui::text(block, "AccountText", "", 34, platform::TextAnchor::MiddleCenter, Color::rgba8(200, 220, 255));
-    place(id, 0, 20);
+    auto& id = ui::text(block, "AccountText", "", 24, platform::TextAnchor::MiddleCenter, Color::rgba8(200, 220, 255),
+                        {280, 60});
+    place(id, 0, 30);
     m.accountText = id;
-    auto& logout = ui::button(block, "LogoutBtn", ZNGameManager::T("ac_logout"), [&m] { m.logoutBtnTapped(); });
-    place(logout, 0, -90);
+    auto& logout = ui::button(block, "LogoutBtn", ZNGameManager::T("ac_logout"), [&m] { m.logoutBtnTapped(); },
+                              {220, 76});
+    place(logout, 0, -70);
+    smallLabel(logout);
 
     m.uploadCD = coolDownButton(page, "UploadBtn", ZNGameManager::T("ac_upload"), [&m] { m.uploadBtnTapped(); },
-                                "upoadData", 1200, -230, 150);
+                                "upoadData", 1200, -15, 70);
     m.downloadCD = coolDownButton(page, "DownloadBtn", ZNGameManager::T("ac_download"),
-                                  [&m] { m.downloladBtnTapped(); }, "downloadData", 1200, 230, 150);
-    // The invitation panel comes later; the button keeps its place and cool-down.
-    m.inviteBtn = coolDownButton(page, "InviteBtn", ZNGameManager::T("ac_invite"), {}, "inviteData", 0, -230, -150);
+                                  [&m] { m.downloladBtnTapped(); }, "downloadData", 1200, 300, 70);
+    m.inviteBtn = coolDownButton(page, "InviteBtn", ZNGameManager::T("ac_invite"), [&m] { m.inviteBtnTapped(); },
+                                 "inviteData", 0, -15, -60);
+    m.redDotController = KVSaveManager::inviteBadge(m.inviteBtn->gameObject());
     auto& phone = ui::button(page, "PhoneLoginBtn", ZNGameManager::T("ac_phoneLogin"), [&m] { m.showLoginPanel(); },
-                             {420, 120});
-    place(phone, 230, -150);
+                             kCloudButton);
+    place(phone, 300, -60);
+    smallLabel(phone);
 }
 
 void buildLoginPanel(ui::Node account, KVSaveManager& m) {
@@ -126,6 +144,15 @@ void buildLoading(ui::Node account, KVSaveManager& m) {
 }
 } // namespace
 
+KVReddotInvite& KVSaveManager::inviteBadge(platform::Object& button) {
+    ui::Node dot = ui::Node(button).child("RedDot").size(36, 36).anchor(1, 1).at(-8, -8);
+    dot.image("Sprites/Home/red_dot");
+    dot.active(false);
+    auto& badge = button.addComponent<KVReddotInvite>();
+    badge.redDot = dot.object();
+    return badge;
+}
+
 KVSaveManager& KVSaveManager::buildAccountPage(platform::Object& settingPanel, Tabs tabs) {
     ui::Node account = ui::node(settingPanel, "Account").stretch();
     auto& m = account.add<KVSaveManager>();
@@ -137,6 +164,7 @@ KVSaveManager& KVSaveManager::buildAccountPage(platform::Object& settingPanel, T
     }
     buildSavePanel(account, m);
     buildLoginPanel(account, m);
+    m.invitePanel = KVInvitePanel::build(account.object(), m);
     buildLoading(account, m);
     return m;
 }

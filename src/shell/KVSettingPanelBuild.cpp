@@ -1,6 +1,9 @@
 // The settings panel's layout: "SettingPanel" with its window of switches and buttons,
 // the statistics panel, the help panel and the slot of the cloud account's page.
 #include "platform/ui/builder.h"
+#include "shell/KVCountDown.h"
+#include "shell/KVRedDots.h"
+#include "shell/KVSaveManager.h"
 #include "shell/KVSettingPanel.h"
 #include "shell/ZNGameManager.h"
 
@@ -54,6 +57,32 @@ void buildIntroPanel(KVSettingPanel& s, ui::Node parent) {
     intro.active(false);
     s.introPanel = intro.object();
 }
+// The two page tabs sit on the window's top edge; the account page's own parts (the
+// phone login, the request overlay) stay on the whole panel, its page goes into the slot.
+void buildAccountPage(KVSettingPanel& s, ui::Node root, ui::Node window) {
+    ui::Node tabs = window.child("Tabs").size(900, 90).at(0, 745);
+    auto& basic = ui::button(tabs, "BasicTab", ZNGameManager::T("ac_basicTab"), {}, {420, 90});
+    ui::Node(basic.gameObject()).at(-220, 0);
+    auto& account = ui::button(tabs, "AccountTab", ZNGameManager::T("ac_accountTab"), {}, {420, 90});
+    ui::Node(account.gameObject()).at(220, 0);
+    KVSaveManager& m = KVSaveManager::buildAccountPage(
+        root.object(), {*basic.gameObject().getComponent<platform::Image>(),
+                        *account.gameObject().getComponent<platform::Image>()});
+    m.showSavePanel = false; // the panel opens on its basic page
+    platform::Ref<KVSaveManager> page(m);
+    basic.onClick.addListener([page] {
+        if (auto* p = page.get()) p->basicSettingBtnTapped();
+    });
+    account.onClick.addListener([page] {
+        if (auto* p = page.get()) p->accountSettingBtnTapped();
+    });
+    s.setAccountPage(*m.savePanel);
+    m.savePanel->transform.anchoredPosition = {0, 0};
+    m.settingPanel = s;
+    s.inviteRedDot1 = KVSaveManager::inviteBadge(account.gameObject());
+    s.uploadCD = m.uploadCD->gameObject();
+    s.downloadCD = m.downloadCD->gameObject();
+}
 } // namespace
 
 KVSettingPanel& KVSettingPanel::build(platform::Object& parent) {
@@ -88,6 +117,7 @@ KVSettingPanel& KVSettingPanel::build(platform::Object& parent) {
     s.DebugButton = debug.gameObject();
     ui::Node slot = window.child("AccountSlot").size(900, 260).at(0, -330);
     s.accountSlot = slot.object();
+    buildAccountPage(s, root, window);
     buildInfoPanel(s, root);
     buildIntroPanel(s, ui::Node(parent));
     root.active(false);

@@ -6,6 +6,7 @@
 #include "platform/tween/tweens.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVGooglePlayManager.h"
+#include "shell/KVTorVenCloudStore.h"
 #include "shell/KVLostSaveNotice.h"
 #include "shell/KVSetupLanguage.h"
 #include "shell/UIEffectManager.h"
@@ -201,9 +202,10 @@ void KVStartScene::startBtnTapped() {
         }
         const std::string& account = KVGooglePlayManager::currentWQAccount();
         const std::string& saved = player().WQAccount();
-        if (saved.empty() || saved != account) {
-            // The cloud check of this edition is not built yet; go on as when it passes.
-            platform::logInfo("KVStartScene: cloud save check skipped for account change");
+        auto* check = torVenCloudStore.get();
+        if ((saved.empty() || saved != account) && check && !check->canEnterGameFlag) {
+            check->downloadData(); // it taps start again once it has decided
+            return;
         }
         if (player().sex() == 0) {
             if (kingdomSexPanel) kingdomSexPanel->setActive(true);

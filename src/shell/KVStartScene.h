@@ -14,6 +14,7 @@
 #include <string_view>
 
 class KVGooglePlayManager;
+class KVTorVenCloudStore;
 
 class KVStartScene : public platform::Component {
 public:
@@ -26,6 +27,7 @@ public:
     platform::Ref<platform::Object> permissionPanel, permissionCN, permissionEN;
     platform::Ref<platform::Object> fireEffect;
     platform::Ref<KVGooglePlayManager> googlePlay;
+    platform::Ref<KVTorVenCloudStore> torVenCloudStore; // the publisher edition's cloud check
     bool ifCheckPermission = false;
     bool isDeviceSupportGooglePlay = false;
     bool isAllPermissionOK = false;

@@ -5,6 +5,7 @@
 #include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVGooglePlayManager.h"
+#include "shell/KVTorVenCloudStore.h"
 #include "shell/KVScreenHelpers.h"
 #include "shell/KVSelectSex.h"
 #include "shell/KVStartScene.h"
@@ -96,6 +97,15 @@ void build(platform::Engine& e) {
 
     auto& gp = e.createObject(KVGooglePlayManager::kObjectName).addComponent<KVGooglePlayManager>();
     gp.startScene = s;
+
+    ui::Node cloud = ui::node(root, "TorVenCloudStore");
+    auto& check = cloud.add<KVTorVenCloudStore>();
+    check.startScene = s;
+    ui::Node overlay = ui::panel(root, "CloudLoading", {1242, 2280}, Color::rgba8(0, 0, 0, 170)).stretch();
+    check.loadingText = ui::text(overlay, "LoadingText", "", 44);
+    check.loadingPanel = overlay.object();
+    overlay.active(false);
+    s.torVenCloudStore = check;
 }
 }  // namespace
 

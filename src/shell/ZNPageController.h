@@ -26,6 +26,8 @@ class ZNPageController : public platform::Component {
     int pageIndex = 0;
     bool isSecondStone = false;
     bool isMasterHand = false;
+    // The knight the equipment lists are for; 0: the knight in the seat being filled.
+    int equipHeroHashcode = 0;
     int itemsCount = 0;
     // The equipment choice's empty-list hint, told after each equipment fill.
     std::function<void(bool empty)> refeshEmptyEquipPanel;

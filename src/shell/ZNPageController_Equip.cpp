@@ -11,7 +11,9 @@ template <class Stack>
 void ZNPageController::equipmentList(std::vector<std::shared_ptr<Stack>> list, ZNConstants::ItemsType kind) {
     using I = ZNConstants::ItemsType;
     auto& dm = ZNDataManager::Instance();
-    const int hash = dm.GetHeroHashcodeByTeamIndex(ZNGameManager::Instance().currentHeroTeamIndex);
+    const int hash = equipHeroHashcode != 0
+                         ? equipHeroHashcode
+                         : dm.GetHeroHashcodeByTeamIndex(ZNGameManager::Instance().currentHeroTeamIndex);
     std::shared_ptr<GDEEquipmentData> worn;
     if (kind == I::Armor)
         worn = dm.GetHeroEquipArmor(hash);

@@ -2,6 +2,7 @@
 // progress and counts, the video buttons and the top bar. Objects that tests and later
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
+#include "items/ItemPanelsBuild.h"
 #include "knights/KVHirePanelBuild.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
@@ -47,6 +48,7 @@ void buildHomeScene(platform::Engine& e) {
     buildDispatchPanels(parts);
     buildHirePanel(canvas);
     buildKnightPanels(canvas);
+    buildItemPanels(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
+#include "items/KVBagPanel.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroSelect.h"
@@ -27,6 +28,10 @@ void registerTown(platform::Engine& engine) {
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
         if (platform::Object* list = card.heroList.get())
             if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
+    });
+    // The hub's bag button.
+    hooks.bagPanel.bind([&engine] {
+        if (auto* bag = KVBagPanel::find(engine)) bag->open();
     });
     // The hire panel's level button opens the level select; its close re-checks the hub.
     auto& hire = KVHirePanel::hooks(engine);

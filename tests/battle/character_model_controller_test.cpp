@@ -45,7 +45,8 @@ TEST_F(BattleWorld, TheWornMainHandReplacesTheDefaultWeapon) {
         {2812345, 50011, item, item},                        // a dancer holds it in both hands
         {2812345, 0, numbered(kDancerStaff, ZNDataManager::Rand(1, 6, 2812345, 9)),
          numbered(kDancerStaff, ZNDataManager::Rand(1, 6, 2812345, 9))},
-        {2312345, 0, "", ""},  // the assassin keeps her template's weapon without an item
+        // the assassin keeps her template's blade without an item
+        {2312345, 0, "Sprites/EnemyAnimImage/Boss1AnimImage/EquipImage/knife02", ""},
     };
     for (const Case& c : cases) {
         const int hash = hire(c.id);

@@ -87,13 +87,13 @@ TEST(AccountPage, UploadStoresTheSaveUnderTheAccountAndKeepsOtherFields) {
     EXPECT_EQ(t.world.text(kPage + "UploadBtn/CDText").substr(0, 7), "00:19:5");
 
     // A later upload rewrites the save fields of the same record and nothing else.
-    t.setOnRecord("inviteCode", std::string("ABCDEFGH"));
+    t.setOnRecord("inviteCode", std::string("ABCDEFGHJKLM"));
     ZNDataManager::Instance().ChangeGem(5);
     t.page->checkUserLogInStateToUpload();
     t.settle();
     records = t.records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].getString("inviteCode"), "ABCDEFGH");
+    EXPECT_EQ(records[0].getString("inviteCode"), "ABCDEFGHJKLM");
     EXPECT_EQ(records[0].getInt("gem"), ZNDataManager::Instance().GetGem());
 }
 
@@ -196,7 +196,7 @@ TEST(AccountPage, ARecordWithoutASaveOrNoRecordIsNoCloudSave) {
     // Only invitation fields: the time is shown, the download then fails.
     platform::CloudRecord invite("gameData");
     invite.set("userName", t.account());
-    invite.set("inviteCode", "ABCDEFGH");
+    invite.set("inviteCode", "ABCDEFGHJKLM");
     t.fakes.cloud->save(invite, [](const platform::CloudResult&, platform::CloudRecord) {});
     t.fakes.cloud->waitIdle();
     t.world.tap(kPage + "DownloadBtn");
@@ -208,6 +208,7 @@ TEST(AccountPage, ARecordWithoutASaveOrNoRecordIsNoCloudSave) {
 
 TEST(AccountPage, SignedOutTheTransferButtonsAreOffAndRefuse) {
     Account t(false);
+    const int finds = t.fakes.cloud->requestCount(platform::CloudOp::Find); // the invitation switch
     EXPECT_FALSE(t.usable(kPage + "UploadBtn"));
     EXPECT_FALSE(t.usable(kPage + "DownloadBtn"));
     EXPECT_TRUE(t.world.shows(kPage + "LoginBtn"));
@@ -220,7 +221,7 @@ TEST(AccountPage, SignedOutTheTransferButtonsAreOffAndRefuse) {
     t.world.advance(1);
     EXPECT_EQ(t.message(), ZNGameManager::T("NOT_LOGIN"));
     t.okay();
-    EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Find), 0);
+    EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Find), finds);
 
     auto& settings = *ZNDataManager::Instance().settingData;
     settings.set_GPDontLogin(true);
@@ -241,6 +242,7 @@ TEST(AccountPage, SignedOutTheTransferButtonsAreOffAndRefuse) {
 
 TEST(AccountPage, WhileARequestRunsTheOverlayStaysAndFurtherTapsAreIgnored) {
     Account t;
+    const int finds = t.fakes.cloud->requestCount(platform::CloudOp::Find); // the invitation switch
     t.fakes.cloud->setDelay(std::chrono::milliseconds(300));
     t.world.tap(kPage + "UploadBtn");
     t.world.tap(kConfirm);
@@ -250,7 +252,7 @@ TEST(AccountPage, WhileARequestRunsTheOverlayStaysAndFurtherTapsAreIgnored) {
     t.settle();
     t.okay();
     EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Save), 1);
-    EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Find), 1);
+    EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Find), finds + 1);
 
     // Each overlay lasts its own 30 s: an earlier one's limit does not uncover it.
     auto& overlay = *t.page->loadingPanel.get();

@@ -5,6 +5,7 @@
 #include "battle/ZNGameController.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
@@ -34,8 +35,12 @@ class BattlePlay : public ::testing::Test {
         dm.playerData->Set_heroesTeam();
         dm.settingData->set_isAutoBattle(autoBattle);
         ZNGameManager::Instance().currentLevel = 1;
+        // Which enemy level 1 draws depends on the frames before it (the battle speed
+        // sets how many); the knights stand, so every draw ends in a win.
+        ZNGameManager::Instance().DEBUG_GODLIKE = true;
         coinsBefore = dm.GetCoin();
     }
+    ~BattlePlay() override { ZNGameManager::Instance().DEBUG_GODLIKE = false; }
     static ZNDataManager& dm_() { return ZNDataManager::Instance(); }
     ZNGameManager& gm() { return ZNGameManager::Instance(); }
     ZNBattleManager& bm() { return *ZNGameController::Instance()->battleManager; }
@@ -113,6 +118,63 @@ TEST(BattleSeed, OneSeedPlaysOneTurnLog) {
     const std::vector<std::string> first = turnsOfARun();
     ASSERT_GT(first.size(), 3u);
     EXPECT_EQ(turnsOfARun(), first);
+}
+
+// A full wave of level 9 against the team: on the screen no two units' boxes meet, each
+// unit's bars stand over its own figure and each knight's name under it, no two of these
+// labels cover each other, and the first battle's help covers no unit and goes at a tap.
+TEST_F(BattlePlay, EveryUnitItsBarsAndItsNameStandApart) {
+    gm().currentLevel = 9;
+    w.load("GameScene");
+    ASSERT_TRUE(until([&] { return !bm().allUnits.empty(); }, 8)) << "the wave never started";
+    w.advance(0.5f);
+    platform::Engine& e = w.engine();
+    platform::UiSystem& ui = platform::UiSystem::of(e);
+    ui.layout();
+    auto screenBox = [&](ZNBattleUnit& u) {
+        const auto* box = u.gameObject().getComponent<platform::BoxCollider2D>();
+        const platform::Vec2 c = platform::worldPositionOf(u.gameObject()) + box->offset;
+        const platform::Vec2 a = platform::worldToScreen(e, c - box->size * 0.5f);
+        const platform::Vec2 b = platform::worldToScreen(e, c + box->size * 0.5f);
+        return platform::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    };
+    auto meet = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    std::vector<ZNBattleUnit*> units;
+    for (auto& ref : bm().allUnits)
+        if (ref) units.push_back(ref.get());
+    ASSERT_GE(units.size(), 6u) << "three knights and at least three enemies";
+    std::vector<platform::Rect> boxes, labels;
+    for (ZNBattleUnit* u : units) {
+        const platform::Rect box = screenBox(*u);
+        const platform::Rect bars = ui.screenRectOf(*u->statusPanel);
+        EXPECT_LT(bars.yMax, box.center().y) << u->gameObject().name() << ": its bars stand above it";
+        EXPECT_NEAR(bars.center().x, box.center().x, 2) << u->gameObject().name();
+        labels.push_back(bars);
+        if (u->isHero()) {
+            const platform::Rect name = ui.screenRectOf(u->nameText->gameObject());
+            EXPECT_GT(name.center().y, box.center().y) << u->gameObject().name() << ": its name stands below it";
+            EXPECT_NEAR(name.center().x, box.center().x, 2) << u->gameObject().name();
+            labels.push_back(name);
+        }
+        boxes.push_back(box);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t k = i + 1; k < boxes.size(); ++k)
+            EXPECT_FALSE(meet(boxes[i], boxes[k])) << units[i]->gameObject().name() << " and "
+                                                   << units[k]->gameObject().name();
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t k = i + 1; k < labels.size(); ++k) EXPECT_FALSE(meet(labels[i], labels[k])) << i << " and " << k;
+
+    platform::Object& help = w.object("GameCanvas/IntroPanel");
+    ASSERT_TRUE(help.activeInHierarchy()) << "the first battle shows its help";
+    const platform::Rect helpRect = ui.screenRectOf(help);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_FALSE(meet(helpRect, boxes[i])) << "the help covers " << units[i]->gameObject().name();
+    w.tap("GameCanvas/IntroPanel");
+    w.advance(1);
+    EXPECT_FALSE(help.activeInHierarchy()) << "a tap puts the help away";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/services/fake_services.h"
 #include "platform/services/local_device.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVCountDown.h"
 #include "shell/KVSettingPanel.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
@@ -83,4 +84,45 @@ TEST(SettingsPanel, TheFeedbackRewardIsGivenOnce) {
     EXPECT_FALSE(s.w.shows("PopoutConfirm")) << "no second alert";
     EXPECT_EQ(s.dm().GetGem(), gems + 20);
     EXPECT_EQ(s.w.fakes().device->openedUrls().size(), 2u) << "only the store page again";
+}
+
+TEST(SettingsPanel, TheAccountTabShowsTheCloudPageWhoseUploadStartsItsCoolDown) {
+    SettingsWorld s;
+    auto fakes = s.w.fakes();
+    fakes.games->signIn({});
+    s.openPanel();
+    const std::string page = kWindow + "AccountSlot/SavePanel/";
+    EXPECT_FALSE(s.w.shows(page + "UploadBtn")) << "the panel opens on its basic page";
+    s.w.tap(kWindow + "Tabs/AccountTab");
+    ASSERT_TRUE(s.w.shows(page + "UploadBtn"));
+    EXPECT_EQ(s.w.text(page + "AccountBtn/AccountText"), fakes.games->userId());
+
+    s.w.tap(page + "UploadBtn");
+    s.w.tap("PopoutConfirmCon/AlertWindow/ConfirmButton");
+    for (int i = 0; i < 6; ++i) {
+        fakes.cloud->waitIdle();
+        s.w.advance(0.2f);
+    }
+    EXPECT_EQ(s.w.text("PopoutConfirm/AlertWindow/MessageText"), ZNGameManager::T("UPLOAD_DATA_SUCCESS_HINT"));
+    s.w.tap("PopoutConfirm/AlertWindow/OkayButton");
+    s.w.advance(1);
+    std::vector<platform::CloudRecord> found;
+    fakes.cloud->find("gameData", "userName", platform::CloudValue(fakes.games->userId()),
+                      [&](const platform::CloudResult&, std::vector<platform::CloudRecord> r) { found = r; });
+    fakes.cloud->waitIdle();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found.front().getString("GDEData").empty());
+
+    // Closed and opened again, the panel rebuilds the cool-down from the stored time.
+    auto& upload = *s.w.object(page + "UploadBtn").getComponent<KVCountDown>();
+    s.w.tap(kWindow + "CloseButton");
+    s.w.advance(1);
+    upload.remainT = -1;
+    s.w.tap("HomeCanvas/TopBar/SettingButton");
+    s.w.advance(0.5f);
+    EXPECT_FALSE(upload.usable());
+    EXPECT_FALSE(s.w.text(page + "UploadBtn/CDText").empty());
+
+    s.w.tap(kWindow + "Tabs/BasicTab");
+    EXPECT_FALSE(s.w.shows(page + "UploadBtn"));
 }

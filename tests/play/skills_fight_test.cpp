@@ -62,7 +62,8 @@ FightRecord fightTheBossLevel() {
         ZNGameManager& gm = ZNGameManager::Instance();
         gm.currentLevel = kBossLevel;
         w.load("GameScene");
-        for (float t = 0; t < 600 && gm.currentLevel == kBossLevel && !gm.isGamePaused; t += 0.1f) w.advance(0.1f);
+        // A won tenth level opens the chests, which open by themselves under auto battle.
+        for (float t = 0; t < 600 && gm.currentLevel == kBossLevel && !gm.isGameFinished; t += 0.1f) w.advance(0.1f);
         out.ended = gm.currentLevel == kBossLevel + 1;
         w.advance(3);  // past the last blow, the next level's banner and wave
 

@@ -224,4 +224,60 @@ TEST_F(BagPagesTest, MountainPotionsComeByTheirWeights) {
     }
 }
 
+TEST_F(BagPagesTest, ARunWithoutDropsHidesTheWholeDropList) {
+    platform::Object& holder = engine->createObject("Holder");
+    auto& page = bagPage();
+    page.gameObject().setParent(&holder);
+    ZNGameManager::Instance().dropMaterials.assign(108, 0);
+    EXPECT_FALSE(page.showDropMaterials());
+    EXPECT_FALSE(holder.activeSelf()) << "the page's parent goes";
+    for (int i = 0; i < 108; ++i) EXPECT_FALSE(page.items[size_t(i)]->gameObject().activeSelf()) << i;
+}
+
+TEST_F(BagPagesTest, DroppedMaterialsFillTheirOwnCellsWithTheirCounts) {
+    platform::Object& holder = engine->createObject("Holder");
+    auto& page = bagPage();
+    page.gameObject().setParent(&holder);
+    auto& drops = ZNGameManager::Instance().dropMaterials;
+    drops.assign(108, 0);
+    drops[0] = 3;
+    drops[107] = 1;
+    EXPECT_TRUE(page.showDropMaterials());
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_EQ(page.items[0]->filledAs, KVSingleBagItem::Fill::DropMaterial);
+    EXPECT_EQ(page.items[0]->id, 10001);
+    EXPECT_EQ(page.items[0]->itemNum, 3);
+    EXPECT_EQ(page.items[107]->id, 10108);
+    EXPECT_FALSE(page.items[1]->gameObject().activeSelf());
+}
+
+// Potions granted and where they show, by the level the mountain run ended at.
+TEST_F(BagPagesTest, MountainPotionsFillTheLastCellsAndAreAllGrantedPastAHundred) {
+    struct Case {
+        int level, granted, firstCell;
+    };
+    for (const Case c : {Case{1, 0, 100}, Case{10, 0, 100}, Case{25, 2, 98}, Case{1001, 100, 0}, Case{1500, 149, 0}}) {
+        SCOPED_TRACE(c.level);
+        auto& page = bagPage();
+        ZNGameManager::Instance().currentLevel = c.level;
+        int before = 0;
+        if (dm().getPotions())
+            for (auto& p : *dm().getPotions()) before += p->num();
+        page.showDropProps();
+        int after = 0;
+        if (dm().getPotions())
+            for (auto& p : *dm().getPotions()) after += p->num();
+        EXPECT_EQ(after - before, c.granted);
+        for (int i = 0; i < 100; ++i) {
+            const bool potion = page.items[size_t(i)]->filledAs == KVSingleBagItem::Fill::Props;
+            EXPECT_EQ(potion, i >= c.firstCell) << i;
+            if (potion) {
+                EXPECT_GE(page.items[size_t(i)]->id, 10078);
+                EXPECT_LE(page.items[size_t(i)]->id, 10089);
+            }
+        }
+        groups.clear();
+    }
+}
+
 } // namespace

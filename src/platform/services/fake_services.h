@@ -23,6 +23,7 @@ struct FakeServices {
     std::shared_ptr<FakeHostActivity> host;
     std::shared_ptr<FakeNotices> notices;
     std::shared_ptr<FakeDevice> device;
+    std::shared_ptr<FakeGameCentre> gameCentre;
 };
 
 // The fakes behind these services; std::logic_error when they are not all fakes.

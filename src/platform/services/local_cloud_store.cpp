@@ -131,6 +131,10 @@ void LocalCloudStore::save(const CloudRecord& record, SaveDone done) {
         if (t.unusable) return done(failed("the records of " + cls + " cannot be read"), record);
         std::vector<Record> next = t.records;
         Record* target = nullptr;
+        if (auto why = refusedByRule(record, now)) {
+            logWarning("cloud store: refused a ", cls, " save: ", *why);
+            return done(failed(*why), record);
+        }
         if (record.isNew()) {
             next.push_back({newObjectId(), requester, now, now, record.fields()});
             target = &next.back();
@@ -249,6 +253,85 @@ void LocalCloudStore::logInWith(const std::string& provider, const std::string& 
 
 void LocalCloudStore::defineFunction(const std::string& name, Function fn) { functions_[name] = std::move(fn); }
 
+void LocalCloudStore::defineSaveRule(const std::string& className, SaveRule rule) {
+    saveRules_[className] = std::move(rule);
+}
+
+std::optional<std::string> LocalCloudStore::refusedByRule(const CloudRecord& record, long long now) {
+    auto rule = saveRules_.find(record.className());
+    if (rule == saveRules_.end()) return std::nullopt;
+    std::optional<CloudRecord> stored;
+    if (!record.isNew()) {
+        const Table& t = table(record.className());
+        auto it = std::find_if(t.records.begin(), t.records.end(),
+                               [&](const Record& r) { return r.objectId == record.objectId(); });
+        if (it != t.records.end()) stored = toRecord(record.className(), *it);
+    }
+    Admin admin(*this, now);
+    return rule->second(record, stored, admin);
+}
+
+void LocalCloudStore::runAdmin(std::function<void(Admin&)> fn) {
+    worker_->post([this, now = nowMs(), fn = std::move(fn)] {
+        Admin admin(*this, now);
+        fn(admin);
+    });
+}
+
+std::vector<LocalCloudStore::Admin::Found> LocalCloudStore::Admin::find(const std::string& className,
+                                                                        const std::string& field,
+                                                                        const CloudValue& value) {
+    std::vector<Found> out;
+    for (const auto& r : store_.table(className).records) {
+        auto it = r.fields.find(field);
+        if (it != r.fields.end() && sameValue(it->second, value)) out.push_back({store_.toRecord(className, r), r.owner});
+    }
+    return out;
+}
+
+std::vector<LocalCloudStore::Admin::Found> LocalCloudStore::Admin::owned(const std::string& className,
+                                                                         const std::string& owner) {
+    std::vector<Found> out;
+    if (owner.empty()) return out;
+    for (const auto& r : store_.table(className).records)
+        if (r.owner == owner) out.push_back({store_.toRecord(className, r), r.owner});
+    return out;
+}
+
+bool LocalCloudStore::Admin::update(const std::string& className, const std::string& objectId,
+                                    const std::map<std::string, CloudValue>& set,
+                                    const std::map<std::string, long long>& add) {
+    Table& t = store_.table(className);
+    if (t.unusable) return false;
+    std::vector<Record> next = t.records;
+    auto it = std::find_if(next.begin(), next.end(), [&](const Record& r) { return r.objectId == objectId; });
+    if (it == next.end()) return false;
+    for (const auto& [name, v] : set) it->fields[name] = v;
+    for (const auto& [name, n] : add) {
+        auto f = it->fields.find(name);
+        long long was = 0;
+        if (f != it->fields.end()) {
+            if (auto* i = std::get_if<long long>(&f->second)) was = *i;
+            else if (auto* d = std::get_if<double>(&f->second)) was = static_cast<long long>(*d);
+        }
+        it->fields[name] = was + n;
+    }
+    it->updatedMs = std::max(nowMs_, it->createdMs);
+    if (!store_.writeTable(className, next)) return false;
+    t.records = std::move(next);
+    return true;
+}
+
+bool LocalCloudStore::Admin::insertPublic(const std::string& className, std::map<std::string, CloudValue> fields) {
+    Table& t = store_.table(className);
+    if (t.unusable) return false;
+    std::vector<Record> next = t.records;
+    next.push_back({store_.newObjectId(), "", nowMs_, nowMs_, std::move(fields)});
+    if (!store_.writeTable(className, next)) return false;
+    t.records = std::move(next);
+    return true;
+}
+
 void LocalCloudStore::callFunction(const std::string& name, const nlohmann::json& params, FunctionDone done) {
     CloudOp op = name == "requestSmsCode" ? CloudOp::RequestSms
                  : name == "verifySmsCode" ? CloudOp::VerifySms
@@ -271,7 +354,8 @@ void LocalCloudStore::callFunction(const std::string& name, const nlohmann::json
             return done(r, verified);
         }
         nlohmann::json result;
-        auto r = functions_.at(name)(params, caller, result);
+        Admin admin(*this, now);
+        auto r = functions_.at(name)(params, caller, result, admin);
         done(r, std::move(result));
     });
 }

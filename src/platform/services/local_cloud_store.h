@@ -54,9 +54,42 @@ public:
 
     void waitIdle() { worker_->waitIdle(); }
     int requestCount(CloudOp op) const { return counts_[static_cast<int>(op)].load(); }
+    // What the store's own rules may do, on the worker thread, past every owner check:
+    // the store's side of a game, as cloud code is a server's.
+    class Admin {
+    public:
+        struct Found {
+            CloudRecord record;
+            std::string owner;  // the account it belongs to; empty for no one
+        };
+        // Oldest first. With `owner` set, only that account's records.
+        std::vector<Found> find(const std::string& className, const std::string& field, const CloudValue& value);
+        std::vector<Found> owned(const std::string& className, const std::string& owner);
+        // Sets the fields and adds the increments to integer fields (missing ones count
+        // as 0), in one write; false when the record is gone or cannot be written.
+        bool update(const std::string& className, const std::string& objectId,
+                    const std::map<std::string, CloudValue>& set, const std::map<std::string, long long>& add = {});
+        // A record that belongs to no one, readable by all.
+        bool insertPublic(const std::string& className, std::map<std::string, CloudValue> fields);
+
+    private:
+        friend class LocalCloudStore;
+        Admin(LocalCloudStore& store, long long nowMs) : store_(store), nowMs_(nowMs) {}
+        LocalCloudStore& store_;
+        long long nowMs_;  // the request's time
+    };
     // Functions a store of this kind runs besides the SMS ones; runs on the worker thread.
-    using Function = std::function<CloudResult(const nlohmann::json& params, const std::string& caller, nlohmann::json& result)>;
+    // `caller` is the logged-in user's object id, empty for nobody.
+    using Function = std::function<CloudResult(const nlohmann::json& params, const std::string& caller,
+                                               nlohmann::json& result, Admin& admin)>;
     void defineFunction(const std::string& name, Function fn);
+    // Checks a client's save of a record of the class before it is stored: `stored` is the
+    // record as it is (none for a new one); an answer refuses the save with that reason.
+    using SaveRule = std::function<std::optional<std::string>(const CloudRecord& incoming,
+                                                              const std::optional<CloudRecord>& stored, Admin& admin)>;
+    void defineSaveRule(const std::string& className, SaveRule rule);
+    // Runs fn on the worker thread, after the requests made before it.
+    void runAdmin(std::function<void(Admin&)> fn);
     void setDelay(std::chrono::milliseconds delay) { worker_->setDelay(delay); }
 
     static bool validClassName(std::string_view name);
@@ -89,6 +122,7 @@ private:
     };
 
     std::optional<CloudResult> start(CloudOp op);
+    std::optional<std::string> refusedByRule(const CloudRecord& record, long long now);
     std::string requester() const;
     void setCurrent(const User& u);
     CloudResult sendSms(const std::string& phone, long long now);
@@ -114,6 +148,7 @@ private:
     std::optional<CloudUser> current_;
     std::atomic<int> counts_[8] = {};
     std::map<std::string, Function> functions_;  // defined before any request
+    std::map<std::string, SaveRule> saveRules_;  // likewise
     std::unique_ptr<Worker> worker_;  // last: goes first, finishing queued requests
 };
 

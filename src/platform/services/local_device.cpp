@@ -45,7 +45,7 @@ std::string LocalDevice::languageOfLocale(const std::string& locale) {
 bool LocalDevice::openableUrl(const std::string& url) {
     if (url.size() > 2048 || std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
         return false;
-    for (const char* scheme : {"http://", "https://", "market://"})
+    for (const char* scheme : {"http://", "https://", "market://", "mailto:"})
         if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme)) return true;
     return false;
 }
@@ -82,7 +82,7 @@ bool LocalDevice::keepAwake() const {
 
 bool LocalDevice::openUrl(const std::string& url) {
     if (!openableUrl(url)) {
-        logWarning("device: refused to open an address that is not a web or store page");
+        logWarning("device: refused to open an address that is not a web, store or mail address");
         return false;
     }
     {

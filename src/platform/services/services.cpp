@@ -88,6 +88,7 @@ std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
         },
         engine.settings().getString(kHostAccountSetting, kHostAccountDefault), quit);
     s->notices = std::make_shared<LocalNotices>();
+    s->gameCentre = std::make_shared<LocalGameCentre>(fileIn(engine, "game_centre.json").string());
     s->device = std::make_shared<LocalDevice>(LocalDeviceOptions{engine.options().headless, VANTORELS_VERSION, {}, quit});
     return s;
 }
@@ -103,6 +104,7 @@ std::shared_ptr<Services> makeFakeServices() {
     s->host = std::make_shared<FakeHostActivity>();
     s->notices = std::make_shared<FakeNotices>();
     s->device = std::make_shared<FakeDevice>();
+    s->gameCentre = std::make_shared<FakeGameCentre>();
     return s;
 }
 
@@ -115,8 +117,10 @@ FakeServices fakesOf(const Services& s) {
                    std::dynamic_pointer_cast<FakeGamesService>(s.games),
                    std::dynamic_pointer_cast<FakeHostActivity>(s.host),
                    std::dynamic_pointer_cast<FakeNotices>(s.notices),
-                   std::dynamic_pointer_cast<FakeDevice>(s.device)};
-    if (!f.http || !f.cloud || !f.analytics || !f.store || !f.adverts || !f.games || !f.host || !f.notices || !f.device)
+                   std::dynamic_pointer_cast<FakeDevice>(s.device),
+                   std::dynamic_pointer_cast<FakeGameCentre>(s.gameCentre)};
+    if (!f.http || !f.cloud || !f.analytics || !f.store || !f.adverts || !f.games || !f.host || !f.notices || !f.device ||
+        !f.gameCentre)
         throw std::logic_error("these services are not the test fakes");
     return f;
 }

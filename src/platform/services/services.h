@@ -5,6 +5,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/cloud_store.h"
 #include "platform/services/device.h"
+#include "platform/services/game_centre.h"
 #include "platform/services/games_service.h"
 #include "platform/services/host_activity.h"
 #include "platform/services/http.h"
@@ -27,6 +28,7 @@ struct Services {
     std::shared_ptr<HostActivity> host;
     std::shared_ptr<Notices> notices;
     std::shared_ptr<Device> device;
+    std::shared_ptr<GameCentre> gameCentre;
 };
 
 // Desktop forms that really work here; files go to the engine's data folder.

@@ -147,13 +147,17 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     Rect local;
     auto* canvas = o.getComponent<Canvas>();
     bool nested = canvas && w.canvas >= 0;
-    if (nested && canvas->overrideSorting) {
+    // A canvas inside a world object (a unit's bars, say) lives in the world: it is laid
+    // out as a node of its parent and drawn after the world's sprites, by its own order.
+    const bool inWorld = canvas && !nested && !parentIsRect && o.parent();
+    if (inWorld) t.isRect = true;
+    if ((nested && canvas->overrideSorting) || inWorld) {
         // A canvas inside another keeps its place but sorts by its own order.
         canvases_.push_back({canvas->sortingOrder, {}});
         w.canvas = int(canvases_.size()) - 1;
         canvas->scale_ = w.unitPixels;
     }
-    if (canvas && !nested) {
+    if (canvas && !nested && !inWorld) {
         float s = canvasScale(*canvas, screen_);
         canvas->scale_ = s;
         m = Affine::translate({screen_.x / 2, screen_.y / 2}) * Affine::scale({s, -s});
@@ -177,6 +181,11 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         m = parentM * Affine::ofNode(pos, t);
     } else {
         m = parentM * Affine::ofNode(t.localPosition, t);
+    }
+    if (inWorld) {
+        // Its reference units are the world's units times its own scale.
+        w.unitPixels = std::fabs(m.d);
+        canvas->scale_ = w.unitPixels;
     }
 
     if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace platform;
@@ -128,7 +129,10 @@ TEST_P(Accounts, ASaveKeepsTheFieldsItDoesNotSet) {
     ASSERT_TRUE(made.result.ok()) << made.result.error;
 
     CloudRecord invite = findNow(*store_, "gameData", "userName", a).records.at(0);
-    invite.set("inviteCode", "ABCDEFGH");
+    // A code of the invite alphabet (no 0) that no earlier run holds.
+    std::string code = "ABCDEFGH" + suffix_.substr(0, 4);
+    std::replace(code.begin(), code.end(), '0', 'Z');
+    invite.set("inviteCode", code);
     ASSERT_TRUE(saveNow(*store_, invite).result.ok());
 
     CloudRecord upload("gameData");
@@ -141,7 +145,7 @@ TEST_P(Accounts, ASaveKeepsTheFieldsItDoesNotSet) {
     auto now = findNow(*store_, "gameData", "userName", a).records.at(0);
     EXPECT_EQ(now.getInt("gem"), 40);
     EXPECT_EQ(now.getString("GDEData"), "00ff");
-    EXPECT_EQ(now.getString("inviteCode"), "ABCDEFGH");
+    EXPECT_EQ(now.getString("inviteCode"), code);
 }
 
 TEST_P(Accounts, AnSmsCodeVerifiesOnceForItsNumberOnly) {

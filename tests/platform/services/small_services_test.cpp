@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-TEST(LocalDevice, OpensOnlyWebAndStoreAddresses) {
+TEST(LocalDevice, OpensOnlyWebStoreAndMailAddresses) {
     struct Case {
         const char* url;
         bool openable;
@@ -21,6 +21,8 @@ TEST(LocalDevice, OpensOnlyWebAndStoreAddresses) {
         {"https://example.com/terms", true},
         {"http://example.com", true},
         {"market://details?id=com.example.game", true},
+        {"mailto:feedback@example.com", true},
+        {"mailto:", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"https://example.com/a b", false},

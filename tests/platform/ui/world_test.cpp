@@ -72,3 +72,29 @@ TEST(World, FlipByYRotationMirrorsTheDrawing) {
     list = w.ui.buildDrawList();
     EXPECT_NEAR(list.commands[0].size.x, list.commands[0].size.y / 2, 0.01f);
 }
+
+// A unit's bars: a canvas inside a world object follows that object across the screen,
+// sized in the object's units, and draws over the world's sprites; a canvas at the root
+// still covers the screen.
+TEST(World, CanvasInsideAWorldObjectFollowsIt) {
+    UiWorld w;
+    Object& unit = w.engine.createObject("Unit");
+    unit.transform.localPosition = {-2, 3};
+    unit.addComponent<SpriteRenderer>().size = {1, 1};
+    auto bars = ui::node(unit, "Bars").size(200, 40).scale(0.01f).at(0, 1);  // one unit above
+    bars.add<Canvas>().overrideSorting = true;
+    auto hp = ui::node(bars.object(), "Hp").size(100, 20).at(50, 0);
+    hp.image({}, Color::white());
+    // The default camera: 100 pixels a unit, the origin at the screen's centre.
+    Rect r = w.screenRect(hp.object());
+    EXPECT_NEAR(r.center().x, 621 - 200 + 50, 0.5f);
+    EXPECT_NEAR(r.center().y, 1140 - 300 - 100, 0.5f);
+    EXPECT_NEAR(r.width(), 100, 0.5f);
+    unit.transform.localPosition = {2, 3};
+    EXPECT_NEAR(w.screenRect(hp.object()).center().x, 621 + 200 + 50, 0.5f);
+
+    auto screen = ui::canvas(w.engine, "Screen");
+    EXPECT_NEAR(w.screenRect(screen.object()).width(), 1242, 0.5f);
+    DrawList list = w.ui.buildDrawList();
+    ASSERT_GE(list.commands.size(), 2u);
+}

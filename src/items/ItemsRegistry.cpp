@@ -1,0 +1,122 @@
+#include "items/ItemsRegistry.h"
+
+#include "battle/YWEffectManager.h"
+#include "items/KVBagItemDetail.h"
+#include "items/KVBagPanel.h"
+#include "items/ZNEquipSelect.h"
+#include "knights/KVKnightManagePanel.h"
+#include "knights/ZNHeroDetail.h"
+#include "knights/ZNHeroSelect.h"
+#include "knights/ZNHeroesSelect.h"
+#include "platform/ui/text.h"
+#include "rules/ZNStatComponents.h"
+#include "shell/ZNSingleItem.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "shell/KVSingleBagGroup.h"
+#include "shell/KVSingleBagItem.h"
+#include "shell/UIEffectManager.h"
+#include "shell/ZNGameManager.h"
+
+namespace {
+std::string pictureOf(KVSingleBagItem::Pictures list, int entry) {
+    auto& e = YWEffectManager::Instance();
+    const auto& sprites = list == KVSingleBagItem::Pictures::BagItemBg ? e.bagItemBgSps : e.equipFrameSps;
+    return entry >= 0 && size_t(entry) < sprites.size() ? sprites[size_t(entry)] : std::string();
+}
+
+// A bag card opens its detail, unless quick-sell mode is on.
+void openDetail(platform::Engine& engine, KVSingleBagItem& card) {
+    auto* detail = KVBagItemDetail::find(engine);
+    if (!detail || ZNGameManager::Instance().isQuickSellItems) return;
+    detail->type = card.type;
+    detail->bagItem = card;
+    detail->initBagItemDetail();
+    detail->gameObject().transform.localScale = {1, 1};
+    detail->gameObject().setActive(true);
+    UIEffectManager::Instance().showAnimFadeIn(detail->gameObject());
+}
+
+void quickSell(platform::Engine& engine, KVSingleBagItem& card) {
+    auto* detail = KVBagItemDetail::find(engine);
+    if (!detail) return;
+    detail->type = card.type;
+    detail->bagItem = card;
+    detail->showsWornItem = false;
+    detail->quickSellAllBtnTapped();
+}
+// A slot of the knight sheet opens the equipment choice over it; a change redraws the
+// sheet and the list that opened the sheet.
+void openEquipSelect(platform::Engine& engine, ZNHeroDetail& sheet, ZNHeroDetail::Slot slot) {
+    auto* choice = ZNEquipSelect::find(engine);
+    if (!choice) return;
+    using S = ZNHeroDetail::Slot;
+    platform::Ref<ZNBasicProperty> block;
+    switch (slot) {
+    case S::Armor: block = sheet._armor.get(); break;
+    case S::MasterHand: block = sheet._masterHand.get(); break;
+    case S::SlaveHand: block = sheet._slaveHand.get(); break;
+    case S::Stone1: block = sheet._stone1.get(); break;
+    case S::Stone2: block = sheet._stone2.get(); break;
+    }
+    choice->heroTotals = platform::Ref<ZNBasicProperty>(sheet);
+    choice->slotBlock = block;
+    platform::Ref<ZNHeroDetail> self(sheet);
+    choice->refreshSheet = [self](int hashcode) {
+        if (auto* s = self.get()) s->InitHeroDetailPanel(hashcode);
+    };
+    choice->refreshLists = [self] {
+        auto* s = self.get();
+        if (!s) return;
+        using K = ZNConstants::KnightSelectType;
+        const K purpose = ZNGameManager::Instance().knightSelectType;
+        if (purpose == K::Battle) {
+            if (auto* seats = s->heroSelect.get()) seats->HeroPanelInit();
+        } else if (purpose == K::All) {
+            if (auto* roster = s->knightManagePanel.get()) roster->knightsInit(false);
+        }
+    };
+    choice->openFor(sheet.heroHashcode, ZNEquipSelect::Slot(int(slot)), sheet.careerType);
+}
+
+// The detail of a worn item, from an equipment cell.
+void showWornDetail(platform::Engine& engine, ZNSingleItem& cell) {
+    auto* detail = KVBagItemDetail::find(engine);
+    if (!detail) return;
+    detail->equipType = cell.type;
+    detail->equipItem = {cell.itemId, cell.itemLevel, cell.itemUpLv};
+    detail->initEquipItemDetail();
+    detail->gameObject().transform.localScale = {1, 1};
+    detail->gameObject().setActive(true);
+    UIEffectManager::Instance().showAnimFadeIn(detail->gameObject());
+}
+
+// Using a potion: the shared picker chooses the knight and hands it to the detail.
+void pickKnightForPotion(platform::Engine& engine, KVBagItemDetail& detail) {
+    auto* picker = ZNHeroesSelect::find(engine);
+    if (!picker) return;
+    using K = ZNConstants::KnightSelectType;
+    picker->receivers[size_t(K::UsePotion)] = [d = platform::Ref<KVBagItemDetail>(detail)](int hashcode,
+                                                                                          ZNSingleItem& cell) {
+        if (auto* x = d.get()) x->useOnePotionBtnTapped(hashcode, cell.nameText ? cell.nameText->text : "");
+    };
+    picker->openFor(K::UsePotion);
+    picker->heroesInit();
+    picker->resetScollViewPosition();
+}
+} // namespace
+
+void registerItems(platform::Engine& engine) {
+    auto& cards = KVSingleBagItem::hooks(engine);
+    cards.picture = pictureOf;
+    cards.tapped = [&engine](KVSingleBagItem& c) { openDetail(engine, c); };
+    cards.quickSell = [&engine](KVSingleBagItem& c) { quickSell(engine, c); };
+    KVSingleBagGroup::hooks(engine).unlocked = [](KVSingleBagGroup& row) {
+        if (auto* bag = row.gameObject().getComponentInParent<KVBagPanel>()) bag->initBagPanel();
+    };
+    ZNHeroDetail::hooks(engine).equipSelect.bind(
+        [&engine](ZNHeroDetail& sheet, ZNHeroDetail::Slot slot) { openEquipSelect(engine, sheet, slot); });
+    ZNSingleItem::hooks(engine).equipDetail = [&engine](ZNSingleItem& cell) { showWornDetail(engine, cell); };
+    KVBagItemDetail::hooks(engine).showHeroesSelectPanel.bind(
+        [&engine](KVBagItemDetail& d) { pickKnightForPotion(engine, d); });
+}
