@@ -37,8 +37,9 @@ struct KVTutsHooks {
     HXHook<int> setupStarUpBadge{"tutorial: star-up badges"};
     // The level entries of the level list, in list order.
     std::function<std::vector<platform::Object*>()> levelEntries;
-    // Whether entering the town starts the due first-run stage. Screen tests of other
-    // features turn it off to find the town as a returning player does.
+    // Whether the town's tutorials run: the stage due on entry and the feature tutorials
+    // the town's screens start. Screen tests of other features turn it off to find the
+    // town as a player who has seen them all.
     bool firstRunStages = true;
     static KVTutsHooks& of(platform::Engine& engine);
 };

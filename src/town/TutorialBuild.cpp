@@ -89,7 +89,9 @@ void bindTownTutorials(platform::Engine& engine) {
             if (KVSingleLevelItem* i = item.get()) entries.push_back(&i->gameObject());
         return entries;
     };
-    auto controller = [] { return KVTutsController::Instance(); };
+    auto controller = [&engine]() -> KVTutsController* {
+        return KVTutsHooks::of(engine).firstRunStages ? KVTutsController::Instance() : nullptr;
+    };
     auto& home = ZNHomeHooks::of(engine);
     home.showTutField.bind([controller] {
         if (auto* t = controller()) t->showTutField();

@@ -7,6 +7,8 @@
 #include "shell/YWDialogBuild.h"
 #include "shell/YWPopoutIntro.h"
 #include "shell/YWTutManager.h"
+#include "shell/YWTutsManager.h"
+#include "foundations/ResourceTable.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +134,27 @@ TEST(Highlight, AnEmptySequenceDismissesTheOverlay) {
     EXPECT_FALSE(o.overlay.gameObject().activeSelf());
     o.overlay.MaskedButtonTapped();
     EXPECT_EQ(o.overlay.currentEventIndex, 0);
+}
+
+TEST(Highlight, StepsCallTheirOperationsByName) {
+    PlayWorld w;
+    auto& tuts = w.engine().createObject("Tuts").addComponent<YWTutsManager>();
+    w.engine().createObject("Target");
+    tuts.load(ResourceTable::fromText("sequence,target,hint,continue,wait,canvas,press,otherCanvas,willShow,touched\n"
+                                      "tut_a,Target,h1,0,0,,1,0,,known\n"
+                                      "tut_a,,h2,1,2,,0,0,,unknown\n",
+                                      "Data/tuts.csv"));
+    int known = 0;
+    tuts.registerOperation("known", [&] { ++known; });
+    const YWTutManager& seq = tuts.get("tut_a");
+    ASSERT_EQ(seq.events.size(), 2u);
+    EXPECT_EQ(seq.events[0].positionPath, "Target");
+    EXPECT_TRUE(seq.events[0].invokeMaskedObjectEvent);
+    EXPECT_TRUE(seq.events[1].hasContinueButton);
+    EXPECT_FLOAT_EQ(seq.events[1].waitingTimeAdd, 2);
+    seq.events[0].onTouchedTarget();
+    seq.events[1].onTouchedTarget(); // logged and skipped
+    EXPECT_EQ(known, 1);
+    EXPECT_TRUE(w.logged("unknown operation \"unknown\"; skipped"));
+    EXPECT_TRUE(tuts.get("tut_missing").events.empty());
 }

@@ -47,8 +47,8 @@ class PlayWorld {
         std::filesystem::path dataDir; // empty: a fresh temporary folder
         // Empty: the fakes. Other services leave fakes() unusable.
         std::function<std::shared_ptr<platform::Services>(platform::Engine&)> makeServices;
-        // The town's first-run stages on entry; off, a fresh save finds the town as a
-        // returning player does, with no dialogue over it.
+        // The town's tutorials: the first-run stages on entry and the one-time feature
+        // tutorials; off, a fresh save finds the town with no dialogue over it.
         bool firstRunTutorial = false;
     };
     explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
