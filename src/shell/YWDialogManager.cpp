@@ -147,10 +147,21 @@ bool YWDialogManager::play(platform::Engine& engine, const YWDialogList& ds, con
         platform::logWarning("dialogue \"", dsName, "\": this scene has no dialogue box");
         return false;
     }
+    // The town fades its layer through its interface controller; another scene shows the
+    // box's own layer directly.
     KVHomeUIController* ui = KVHomeUIController::Instance();
-    if (ui) ui->ShowDialogLayer();
-    box->ShowDialogs(ds, dsName, {}, {}, [onEnd = std::move(onEnd)](YWDialogManager&) {
-        if (auto* u = KVHomeUIController::Instance()) u->HideDialogLayer();
+    platform::Object* layer = box->gameObject().parent();
+    if (ui && ui->dialogLayer)
+        ui->ShowDialogLayer();
+    else if (layer)
+        layer->setActive(true);
+    platform::Ref<platform::Object> shown;
+    if (layer) shown = *layer;
+    box->ShowDialogs(ds, dsName, {}, {}, [onEnd = std::move(onEnd), shown](YWDialogManager&) {
+        if (auto* u = KVHomeUIController::Instance(); u && u->dialogLayer)
+            u->HideDialogLayer();
+        else if (auto* l = shown.get())
+            l->setActive(false);
         if (onEnd) onEnd();
     });
     return true;

@@ -220,3 +220,16 @@ TEST(TriggerArea, FiresForItsTagOnceAndBySide) {
     EXPECT_EQ(left, 1);
     EXPECT_EQ(plain, 1);
 }
+
+TEST(DialogueBox, AnotherScenePlaysThroughTheSameBox) {
+    PlayWorld w; // a scene without the town's interface controller
+    YWDialogManager& box = buildDialogBox(w.engine());
+    int ends = 0;
+    ASSERT_TRUE(YWDialogManager::play(w.engine(), YWDialogsManager::createADialog("xx5:\"Halt\"", true), "boss",
+                                      [&] { ++ends; }));
+    EXPECT_TRUE(dialogLayerOf(box).gameObject().activeSelf());
+    w.advance(1);
+    w.tap("DialogCanvas/DialogLayer/TapArea");
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(dialogLayerOf(box).gameObject().activeSelf());
+}
