@@ -31,3 +31,6 @@ void buildLevelSelect(HomeSceneParts& parts);
 void linkHomeBadges(HomeSceneParts& parts);
 void buildDecorationPanel(HomeSceneParts& parts);
 void buildDispatchPanels(HomeSceneParts& parts);
+// Last: the tutorial links to the objects of every other part.
+void buildTutorial(HomeSceneParts& parts);
+void bindTownTutorials(platform::Engine& engine);

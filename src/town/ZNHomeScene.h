@@ -59,8 +59,7 @@ class ZNHomeScene : public platform::Component {
         inPurchaseStorePanelAdsOnly;
     platform::Ref<KVSettingPanel> settingPanelTorven;
     platform::Ref<platform::Object> loadingPanel;
-    // The story dialogue box and the highlight overlay; while the tutorial screens are not
-    // in the town these stay unset and count as inactive.
+    // The story dialogue layer and the highlight overlay; unset ones count as inactive.
     platform::Ref<platform::Object> dialogManager, popoutIntro;
     platform::Ref<KVSharePanel> sharePanel;
     // The tab bar: the highlighted tab shows selectBtn, the others defaultBtn.

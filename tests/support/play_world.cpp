@@ -4,6 +4,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "shell/KVTutsController.h"
 #include "shell/ZNGameManager.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
     audio_ = audio.get();
     platform::Audio::of(*engine_).setBackend(std::move(audio));
     registerGame(*engine_);
+    KVTutsHooks::of(*engine_).firstRunStages = options.firstRunTutorial;
     ZNGameManager::Instance();
     engine_->step(); // the manager is shown: its sound holder exists
 }

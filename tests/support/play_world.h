@@ -47,6 +47,9 @@ class PlayWorld {
         std::filesystem::path dataDir; // empty: a fresh temporary folder
         // Empty: the fakes. Other services leave fakes() unusable.
         std::function<std::shared_ptr<platform::Services>(platform::Engine&)> makeServices;
+        // The town's tutorials: the first-run stages on entry and the one-time feature
+        // tutorials; off, a fresh save finds the town with no dialogue over it.
+        bool firstRunTutorial = false;
     };
     explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
     explicit PlayWorld(Options options);

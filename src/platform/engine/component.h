@@ -15,6 +15,7 @@ namespace platform {
 
 class Engine;
 class Object;
+class Collider2D;
 using SequenceId = uint64_t;
 
 class Component {
@@ -32,6 +33,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // Another collider began to overlap a trigger collider on this object.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
     Object& gameObject() const { return *object_; }
     Engine& engine() const;

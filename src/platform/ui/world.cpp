@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace platform {
 
@@ -139,6 +140,60 @@ bool BoxCollider2D::overlapPoint(Vec2 world) const {
     if (!m.invertible()) return false;
     Vec2 p = m.inverse().apply(world) - offset;
     return std::fabs(p.x) <= std::fabs(size.x) / 2 && std::fabs(p.y) <= std::fabs(size.y) / 2;
+}
+
+Rect BoxCollider2D::worldBounds() const {
+    const Rect local{offset.x - size.x / 2, offset.y - size.y / 2, offset.x + size.x / 2, offset.y + size.y / 2};
+    return transformBounds(worldMatrixOf(gameObject()), local);
+}
+
+namespace {
+// The overlaps of the last check, by trigger and other collider; an entry whose
+// colliders are gone is dropped at the next check.
+struct TriggerState {
+    bool installed = false;
+    std::set<std::pair<const Collider2D*, const Collider2D*>> touching;
+};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
+}
+
+void checkTriggers(Engine& engine) {
+    auto& state = engine.state<TriggerState>();
+    std::vector<Collider2D*> all = engine.findObjectsOfType<Collider2D>();
+    std::set<std::pair<const Collider2D*, const Collider2D*>> now;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered;
+    for (Collider2D* trigger : all) {
+        if (!trigger->isTrigger || !trigger->isActiveAndEnabled()) continue;
+        const Rect area = trigger->worldBounds();
+        for (Collider2D* other : all) {
+            if (other == trigger || &other->gameObject() == &trigger->gameObject() || !other->isActiveAndEnabled())
+                continue;
+            if (!overlaps(area, other->worldBounds())) continue;
+            now.insert({trigger, other});
+            if (!state.touching.count({trigger, other})) entered.emplace_back(*trigger, *other);
+        }
+    }
+    state.touching = std::move(now);
+    for (auto& [trigger, other] : entered) {
+        Collider2D* t = trigger.get();
+        Collider2D* o = other.get();
+        if (!t || !o) continue;
+        std::vector<Ref<Component>> listeners;
+        for (auto& c : t->gameObject().components()) listeners.emplace_back(*c);
+        for (auto& l : listeners)
+            if (Component* c = l.get(); c && c->isActiveAndEnabled()) c->OnTriggerEnter2D(*o);
+    }
+}
+} // namespace
+
+void Collider2D::Awake() {
+    auto& state = engine().state<TriggerState>();
+    if (state.installed) return;
+    state.installed = true;
+    Engine& e = engine();
+    e.addFrameHook(FramePhase::Tweens, [&e] { checkTriggers(e); });
 }
 
 std::vector<RaycastHit2D> raycastAll(Engine& engine, Vec2 point, int layerMask) {

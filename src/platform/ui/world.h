@@ -70,17 +70,22 @@ class SortingGroup : public Component {
     int sortingOrder = 0;
 };
 
+// A collider marked as a trigger tells the components of its object, once per entry,
+// when another active collider begins to overlap it (checked after the frame's updates).
 class Collider2D : public Component {
   public:
     Vec2 offset;
     bool isTrigger = false;
+    void Awake() override;
     virtual bool overlapPoint(Vec2 world) const = 0;
+    virtual Rect worldBounds() const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
   public:
     Vec2 size{1, 1};
     bool overlapPoint(Vec2 world) const override;
+    Rect worldBounds() const override;
 };
 
 struct RaycastHit2D {

@@ -1,0 +1,118 @@
+// The town's first-run guidance: the dialogue box, the highlight overlay, the dialogue
+// and sequence tables, the tutorial controller with what it shows and hides per stage,
+// and the links from the town's screens to the tutorials they start.
+#include "foundations/ResourceTable.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "rules/ZNDataManager.h"
+#include "shell/KVHomeUIController.h"
+#include "shell/KVRedDots.h"
+#include "shell/KVTutsController.h"
+#include "shell/YWDialogBuild.h"
+#include "shell/YWDialogManager.h"
+#include "shell/YWDialogsManager.h"
+#include "shell/YWPopoutIntro.h"
+#include "shell/YWTutsManager.h"
+#include "town/HomeSceneParts.h"
+#include "town/KVDispatchPanel.h"
+#include "town/KVElfStorePanel.h"
+#include "town/KVRebornInfo.h"
+#include "town/KVSingleLevelItem.h"
+#include "town/ZNHomeHooks.h"
+#include "town/ZNHomeScene.h"
+#include "town/ZNLevelSelect.h"
+#include "town/ZNReactiveDoor.h"
+
+namespace {
+void addObject(std::vector<platform::Ref<platform::Object>>& list, platform::Object& canvas, const char* path) {
+    if (platform::Object* o = canvas.find(path)) list.emplace_back(*o);
+}
+
+void linkStageObjects(KVTutsController& tuts, platform::Object& canvas) {
+    // Hidden during the hire and start stages, back with the first training dialogue.
+    for (const char* path : {"TabBar/StoreButton", "TabBar/DispatchButton", "TabBar/ForgeButton", "TabBar/TaskButton"})
+        addObject(tuts.transformsHideAll, canvas, path);
+    addObject(tuts.transformsHideHire, canvas, "TabBar/LeagueButton");
+    addObject(tuts.transformsHideHire, canvas, "StartButton");
+    addObject(tuts.transformsHideDeco, canvas, "TabBar/LeagueButton");
+    addObject(tuts.transformsHideTarget, canvas, "TabBar/TaskButton");
+}
+} // namespace
+
+void buildTutorial(HomeSceneParts& p) {
+    ZNHomeScene& home = p.home;
+    YWDialogManager& box = buildDialogBox(p.engine);
+    YWPopoutIntro& overlay = buildPopoutIntro(p.engine);
+    KVHomeUIController* ui = p.engine.findObjectOfType<KVHomeUIController>(true);
+    if (ui) ui->dialogLayer = dialogLayerOf(box);
+    home.dialogManager = dialogLayerOf(box).gameObject();
+    home.popoutIntro = overlay.gameObject();
+
+    platform::Object& holder = p.engine.createObject("TutsController");
+    auto& dialogs = holder.addComponent<YWDialogsManager>();
+    auto& tutsManager = holder.addComponent<YWTutsManager>();
+    dialogs.load(ZNDataManager::Instance().ReadFromCSV("dialogs"));
+    tutsManager.load(ZNDataManager::Instance().ReadFromCSV("tuts"));
+    auto& tuts = holder.addComponent<KVTutsController>();
+    tutsManager.TutsController = tuts;
+    tuts.registerOperations(tutsManager);
+    if (ui) tuts.uiController = *ui;
+    tuts.popoutIntro = overlay;
+    tuts.tutsManager = tutsManager;
+    tuts.dialogsManager = dialogs;
+    tuts.scrollRectHome = home.scrollRectHome;
+    if (ZNLevelSelect* select = home.levelSelect.get()) tuts.levelContent = select->content;
+    for (auto& dot : home.redDots)
+        if (dynamic_cast<KVRedDotTarget*>(dot.get())) tuts.targetRedDot = dot;
+    linkStageObjects(tuts, p.canvas.object());
+}
+
+// The town's side of the tutorial, bound once per run: what the stages reach in the
+// town, and the town's screens that start a tutorial of their own.
+void bindTownTutorials(platform::Engine& engine) {
+    auto& hooks = KVTutsHooks::of(engine);
+    hooks.checkGuideActiveSignState.bind([&engine] {
+        if (auto* home = engine.findObjectOfType<ZNHomeScene>()) home->checkGuideActiveSignState();
+    });
+    hooks.activateRelicDoor.bind([&engine] {
+        if (auto* door = engine.findObjectOfType<ZNReactiveDoor>(true)) {
+            door->isDoorActive = true;
+            door->refreshDoorState();
+        }
+    });
+    hooks.levelEntries = [&engine] {
+        std::vector<platform::Object*> entries;
+        auto* home = engine.findObjectOfType<ZNHomeScene>();
+        ZNLevelSelect* select = home ? home->levelSelect.get() : nullptr;
+        if (!select) return entries;
+        for (auto& item : select->levelItems)
+            if (KVSingleLevelItem* i = item.get()) entries.push_back(&i->gameObject());
+        return entries;
+    };
+    auto controller = [&engine]() -> KVTutsController* {
+        return KVTutsHooks::of(engine).firstRunStages ? KVTutsController::Instance() : nullptr;
+    };
+    auto& home = ZNHomeHooks::of(engine);
+    home.showTutField.bind([controller] {
+        if (auto* t = controller()) t->showTutField();
+    });
+    home.showTutSkillTemple.bind([controller] {
+        if (auto* t = controller()) t->showTutSkillTemple();
+    });
+    auto& store = KVElfStoreHooks::of(engine);
+    store.showTutSpecialItem.bind([controller] {
+        if (auto* t = controller()) t->showTutSpecialItem();
+    });
+    store.showTutDimensionAltar.bind([controller] {
+        if (auto* t = controller()) t->showTutDimensionAltar();
+    });
+    KVRebornInfoHooks::of(engine).startHighlight.bind([controller](const std::string& name) {
+        if (auto* t = controller()) t->startTut(name);
+    });
+    KVDispatchPanel::hooks(engine).tut_jobs.bind([controller] {
+        if (auto* t = controller()) t->startTut("tut_jobs");
+    });
+    ZNLevelSelectHooks::of(engine).showTutSelectChapter.bind([controller] {
+        if (auto* t = controller()) t->showTutSelectChapter();
+    });
+}

@@ -1,0 +1,109 @@
+// A new player's first visit to the town: the advisor's dialogue typed line by line, the
+// darkened screen with the hole over the button to tap and its hint, through the tavern
+// and back; the stage cut short starts again on the next visit.
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/ui/ui_system.h"
+#include "rules/ZNDataManager.h"
+#include "rules/ZNOwnedLists.h"
+#include "shell/KVTutsController.h"
+#include "shell/YWTutsManager.h"
+#include "shell/ZNGameManager.h"
+#include "support/play_world.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr const char* kTapArea = "DialogCanvas/DialogLayer/TapArea";
+constexpr const char* kHole = "TutOverlay/Hole/MaskButton";
+
+struct FirstVisit {
+    PlayWorld w{PlayWorld::Options{{}, {}, {}, true}};
+
+    bool dialogueShown() {
+        platform::Object* layer = w.engine().find("DialogCanvas/DialogLayer");
+        return layer && layer->activeSelf();
+    }
+    // Reads the dialogue to its end, one tap a line once the line is typed.
+    int readDialogue() {
+        int lines = 0;
+        while (dialogueShown() && lines < 10) {
+            w.advance(1);
+            if (!dialogueShown()) break;
+            w.tap(kTapArea);
+            ++lines;
+            w.frames(1);
+        }
+        w.advance(0.5f);
+        return lines;
+    }
+    // The hole lies over the object at the path; then it is tapped.
+    void tapThroughHole(const std::string& target, const std::string& hintTerm) {
+        w.advance(1.2f);
+        ASSERT_TRUE(w.shows("TutOverlay")) << target;
+        EXPECT_EQ(w.text("TutOverlay/HintLayer/HintText"), ZNGameManager::T(hintTerm));
+        auto& ui = platform::UiSystem::of(w.engine());
+        const platform::Rect hole = ui.screenRectOf(w.object(kHole));
+        const platform::Rect aim = ui.screenRectOf(w.object(target));
+        EXPECT_NEAR((hole.xMin + hole.xMax) / 2, (aim.xMin + aim.xMax) / 2, 2) << target;
+        EXPECT_NEAR((hole.yMin + hole.yMax) / 2, (aim.yMin + aim.yMax) / 2, 2) << target;
+        w.tap(kHole);
+        w.frames(1);
+    }
+};
+} // namespace
+
+TEST(FirstVisit, TheHireStageWalksThroughTheTavernAndBack) {
+    FirstVisit v;
+    auto& dm = ZNDataManager::Instance();
+    v.w.load("HomeScene");
+    v.w.advance(0.5f);
+    ASSERT_TRUE(v.dialogueShown());
+    EXPECT_EQ(v.w.text("DialogCanvas/DialogLayer/DialogBox/Title"), ZNGameManager::T("xx1"));
+    const std::string line1 = ZNGameManager::T("DIA_hire_part1_1");
+    v.w.advance(0.1f); // halfway through the typing
+    const std::string typing = v.w.text("DialogCanvas/DialogLayer/DialogBox/Content");
+    EXPECT_LT(typing.size(), line1.size());
+    EXPECT_EQ(line1.compare(0, typing.size(), typing), 0);
+    v.w.advance(1);
+    EXPECT_EQ(v.w.text("DialogCanvas/DialogLayer/DialogBox/Content"), line1);
+    EXPECT_EQ(v.readDialogue(), 2);
+    EXPECT_FALSE(v.dialogueShown());
+
+    v.tapThroughHole("HomeCanvas/TabBar/LeagueButton", "TUT_hire_part1_1");
+    v.tapThroughHole("HomeCanvas/League/HireButton", "TUT_hire_part1_2");
+    EXPECT_TRUE(v.w.shows("HomeCanvas/HirePanel"));
+    EXPECT_EQ(v.readDialogue(), 2);
+    const size_t before = owned::heroes(*dm.playerData).size();
+    v.tapThroughHole("HomeCanvas/HirePanel/Seats/Seat0", "TUT_hire_part2_1");
+    v.tapThroughHole("HomeCanvas/HirePanel/EmployerDetailPanel/HireButton", "TUT_hire_part2_2");
+    EXPECT_EQ(owned::heroes(*dm.playerData).size(), before + 1);
+    EXPECT_EQ(dm.settingData->tut_hire(), 1);
+    EXPECT_EQ(v.readDialogue(), 2);
+    v.tapThroughHole("HomeCanvas/HirePanel/CloseButton", "TUT_hire_part3_1");
+    v.tapThroughHole("HomeCanvas/League/CloseButton", "TUT_hire_part3_2");
+    v.w.advance(1);
+    EXPECT_FALSE(v.w.shows("HomeCanvas/HirePanel"));
+    EXPECT_FALSE(v.w.shows("HomeCanvas/League"));
+    // The next stage's dialogue follows at once; leaving now cuts it short.
+    ASSERT_TRUE(v.dialogueShown());
+    EXPECT_EQ(dm.settingData->tut_start_game(), 0);
+
+    v.w.load("HomeScene");
+    v.w.advance(0.5f);
+    ASSERT_TRUE(v.dialogueShown());
+    EXPECT_EQ(v.w.text("DialogCanvas/DialogLayer/DialogBox/Title"), ZNGameManager::T("xx1"));
+    v.w.advance(1);
+    EXPECT_EQ(v.w.text("DialogCanvas/DialogLayer/DialogBox/Content"), ZNGameManager::T("DIA_game_start_1"));
+}
+
+TEST(FirstVisit, EveryStepOperationOfTheSequencesIsKnown) {
+    FirstVisit v;
+    v.w.load("HomeScene");
+    v.w.advance(0.2f);
+    EXPECT_FALSE(v.w.logged("unknown operation"));
+    auto* tuts = KVTutsController::Instance()->tutsManager.get();
+    ASSERT_NE(tuts, nullptr);
+    for (const std::string& name : YWTutsManager::sequenceNames()) EXPECT_TRUE(tuts->has(name)) << name;
+}
