@@ -46,12 +46,18 @@ void buildHomeScene(platform::Engine& e) {
     buildElfStore(parts);
     buildDecorationPanel(parts);
     buildDispatchPanels(parts);
+    buildMainTarget(parts);
+    buildJobsPanel(parts);
+    buildAchievementPanel(parts);
+    buildTargetPanel(parts);
+    buildCongressPanel(parts);
     buildHirePanel(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
+    linkTownGoals(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }
