@@ -12,6 +12,7 @@
 #include "town/KVSingleAchieve.h"
 #include "town/KVSingleJob.h"
 #include "town/KVTargetPanel.h"
+#include "shell/YWDialogManager.h"
 
 #include <chrono>
 
@@ -54,6 +55,30 @@ struct GoalsWorld : BuildingsWorld {
     void doubleCoin() {
         settings().set_doubleCoinState(1);
         settings().set_doubleCoinStartTime(now());
+    }
+    // Plays the running dialogue to its end, as a player tapping through it.
+    void endDialogue() {
+        YWDialogManager* box = YWDialogManager::of(engine());
+        for (int i = 0; box && i < 20 && box->currentTextIndex < int(box->_dialogs.size()); ++i) {
+            world.advance(1);
+            box->DialogButtoTapped();
+        }
+        world.advance(1);
+    }
+    // Answers the confirm-or-cancel alert that is up.
+    void answer(bool yes) {
+        world.tap(std::string("PopoutConfirmCon/AlertWindow/") + (yes ? "ConfirmButton" : "CancelButton"));
+        world.advance(1);
+    }
+    // The castle standing at `level` (1 to 30), through its experience.
+    void castleAt(int level) {
+        if (level <= 1) return buildings().set_MainCastleExp(0);
+        const ResourceTable table = dm().ReadFromCSV("decoration");
+        buildings().set_MainCastleExp(table.findRow("castleLv", std::to_string(level - 1))->getInteger("allExp"));
+    }
+    // Puts a table of our own in place of the shipped one, for rows the data lacks.
+    void table(const char* name, int field, std::string text) {
+        dm().dataListResult(field) = ResourceTable::fromText(std::move(text), std::string("Data/") + name + ".csv");
     }
     void clearTargets() {
         owned::make(player().targets).clear();
