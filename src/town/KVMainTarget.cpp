@@ -73,8 +73,9 @@ void KVMainTarget::initTarget(bool addNewTarget) {
     const TableRow* row = table.findRow("id", std::to_string(targetId));
     hasRow = row != nullptr;
     if (!row) {
-        if (warnedId_ != targetId) platform::logWarning("main target: goal ", targetId, " has no row in Data/mainTarget.csv");
-        warnedId_ = targetId;
+        if (warnedMissing_ != targetId)
+            platform::logWarning("main target: goal ", targetId, " has no row in Data/mainTarget.csv");
+        warnedMissing_ = targetId;
         return;
     }
     targetBonusGoldNum = ratio * ZNDataManager::getInteger((*row)["rewardGold"]);
@@ -83,10 +84,10 @@ void KVMainTarget::initTarget(bool addNewTarget) {
     sceneIndex = ZNDataManager::getInteger((*row)["scene"]);
     targetMission = row->getString("mission");
     const TargetMission m = mission();
-    if (!m.numeric && warnedId_ != targetId) {
+    if (!m.numeric && warnedBad_ != targetId) {
         platform::logWarning("main target: Data/mainTarget.csv:", row->line(), ": mission \"", targetMission,
                              "\" does not name a number; goal ", targetId, " can not be done");
-        warnedId_ = targetId;
+        warnedBad_ = targetId;
     }
     targetDes = m.describe((*row)["description"], Scope::Main);
     const std::string dialog = row->getString("dialog_complete");
@@ -168,8 +169,13 @@ void KVMainTarget::mainTargetCloseBtnTapped() {
 
 void KVMainTarget::TargetStateBtnTapped() {
     // Measured again now: the half-second refresh may be older than a sale of the items.
+    const bool shownDone = isMissionDone;
     initMainTarget(false);
     if (isMissionDone) return claim();
+    if (shownDone) {
+        YWPopoutController::CreatePopoutMessage(T("taskNotFinish"), 901);
+        return;
+    }
     const bool opens = hasRow && sceneIndex >= 0 && sceneIndex < int(scenes.size()) && scenes[size_t(sceneIndex)];
     mainTargetCloseBtnTapped();
     if (opens) scenes[size_t(sceneIndex)]();

@@ -74,5 +74,6 @@ class KVMainTarget : public platform::Component {
     TargetMission mission() const { return TargetMission::parse(targetMission); }
     void showTexts();
     void claim();
-    int warnedId_ = 0; // the goal whose bad row was logged, so the log says it once
+    // The goals whose missing or bad row was logged, so the log says each once.
+    int warnedMissing_ = 0, warnedBad_ = 0;
 };
