@@ -16,20 +16,15 @@ void ExternalManagerGP::ReportScore(const std::string& leaderboardId, long long 
     if (auto* g = games(engine())) g->reportScore(leaderboardId, score);
 }
 
-void ExternalManagerGP::ShowLeaderboard() {
+// A screen needs the player signed in; until then the tap starts the sign-in.
+void ExternalManagerGP::showScreen(void (platform::GamesService::*show)()) {
     auto* g = games(engine());
     if (!g) return;
     if (g->signedIn())
-        g->showLeaderboards();
+        (g->*show)();
     else
         g->signIn([](bool ok) { platform::logInfo("games service sign-in ", ok ? "done" : "failed"); });
 }
 
-void ExternalManagerGP::ShowAchievements() {
-    auto* g = games(engine());
-    if (!g) return;
-    if (g->signedIn())
-        g->showAchievements();
-    else
-        g->signIn([](bool ok) { platform::logInfo("games service sign-in ", ok ? "done" : "failed"); });
-}
+void ExternalManagerGP::ShowLeaderboard() { showScreen(&platform::GamesService::showLeaderboards); }
+void ExternalManagerGP::ShowAchievements() { showScreen(&platform::GamesService::showAchievements); }

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace platform {
+class GamesService;
+}
+
 class ExternalManagerGP : public platform::Component {
   public:
     // Progress in percent (100: done). Dropped with a log line while signed out.
@@ -13,4 +17,7 @@ class ExternalManagerGP : public platform::Component {
     void ReportScore(const std::string& leaderboardId, long long score);
     void ShowLeaderboard();
     void ShowAchievements();
+
+  private:
+    void showScreen(void (platform::GamesService::*show)());
 };

@@ -13,6 +13,7 @@
 #include "shell/UIEffectManager.h"
 #include "town/KVCongressNPC.h"
 #include "town/KVTargetPanel.h"
+#include "town/TownPanels.h"
 
 #include <algorithm>
 
@@ -36,13 +37,8 @@ KVCongressPanel* KVCongressPanel::find(platform::Engine& engine) {
 }
 
 void KVCongressPanel::open(platform::Engine& engine) {
-    auto* panel = find(engine);
-    if (!panel) {
-        platform::logWarning("the congress panel is not in this scene");
-        return;
-    }
-    panel->gameObject().transform.localScale = {1, 1};
-    UIEffectManager::Instance().showAnimFadeIn(panel->gameObject());
+    auto* panel = showTownPanel<KVCongressPanel>(engine, "congress panel");
+    if (!panel) return;
     panel->initCongressPanel();
     panel->checkFirstTimeReborn();
 }

@@ -9,17 +9,13 @@
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
 #include "town/KVSingleJob.h"
+#include "town/TownPanels.h"
 
 KVJobsPanel* KVJobsPanel::find(platform::Engine& engine) { return engine.findObjectOfType<KVJobsPanel>(true); }
 
 void KVJobsPanel::open(platform::Engine& engine) {
-    auto* panel = find(engine);
-    if (!panel) {
-        platform::logWarning("the jobs panel is not in this scene");
-        return;
-    }
-    panel->gameObject().transform.localScale = {1, 1};
-    UIEffectManager::Instance().showAnimFadeIn(panel->gameObject());
+    auto* panel = showTownPanel<KVJobsPanel>(engine, "jobs panel");
+    if (!panel) return;
     panel->initJobsPanel();
     panel->resetScollViewPosition();
 }
@@ -42,21 +38,7 @@ bool KVJobsPanel::anyStoreFull() {
 }
 
 void KVJobsPanel::ShowCrossInfoTip() {
-    auto& player = *ZNDataManager::Instance().playerData;
-    auto* tip = CrossInfo.get();
-    auto* btn = CrossInfoButton.get();
-    if (player.dimension() < 1) {
-        if (tip) tip->gameObject().setActive(false);
-        if (btn) btn->setActive(false);
-        return;
-    }
-    const bool keep = player.keepJob();
-    if (tip) {
-        tip->gameObject().setActive(true);
-        tip->text = ZNGameManager::T(keep ? "cross_keep" : "cross_not_keep");
-        tip->color = keep ? platform::Color{0.4f, 0.76f, 0.42f, 1} : platform::Color{0.78f, 0.78f, 0.78f, 1};
-    }
-    if (btn) btn->setActive(!keep);
+    showCrossInfoTip(CrossInfo.get(), CrossInfoButton.get(), ZNDataManager::Instance().playerData->keepJob());
 }
 
 void KVJobsPanel::resetScollViewPosition() {

@@ -11,18 +11,14 @@
 #include "shell/UIEffectManager.h"
 #include "town/KVCongressPanel.h"
 #include "town/KVSingleTarget.h"
+#include "town/TownPanels.h"
 #include "town/ZNHomeScene.h"
 
 KVTargetPanel* KVTargetPanel::find(platform::Engine& engine) { return engine.findObjectOfType<KVTargetPanel>(true); }
 
 void KVTargetPanel::open(platform::Engine& engine) {
-    auto* panel = find(engine);
-    if (!panel) {
-        platform::logWarning("the target list is not in this scene");
-        return;
-    }
-    panel->gameObject().transform.localScale = {1, 1};
-    UIEffectManager::Instance().showAnimFadeIn(panel->gameObject());
+    auto* panel = showTownPanel<KVTargetPanel>(engine, "target list");
+    if (!panel) return;
     panel->initTargetPanel();
     panel->resetScollViewPosition();
 }
