@@ -32,8 +32,9 @@ TEST(Achievements, FinishedCellsComeFirstInReverseAndReceivedOnesLast) {
     W t;
     t.dm().getAchievementData()->set_login(3);
     openAchievements(t);
-    EXPECT_EQ(std::vector<int>(shownOrder(t).begin(), shownOrder(t).begin() + 3),
-              (std::vector<int>{1102, 1101, 1103}));
+    const std::vector<int> both = shownOrder(t);
+    ASSERT_GE(both.size(), 3u);
+    EXPECT_EQ(std::vector<int>(both.begin(), both.begin() + 3), (std::vector<int>{1102, 1101, 1103}));
     t.dm().setAchievementReceived(1101);
     t.achievements().initAchievePanel();
     t.world.frames(1);
