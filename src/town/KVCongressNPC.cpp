@@ -44,10 +44,7 @@ void KVCongressNPC::setState(NPCState s) {
 }
 
 std::string KVCongressNPC::getTagetReqName(int id, const std::string& kind) const {
-    TargetMission m;
-    m.kind = kind;
-    m.id = id;
-    return m.reqName(Scope::Congress);
+    return TargetMission::reqName(id, kind, Scope::Congress);
 }
 
 void KVCongressNPC::initNPCState() {

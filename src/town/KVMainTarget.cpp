@@ -121,10 +121,7 @@ void KVMainTarget::showTexts() {
 }
 
 std::string KVMainTarget::getTagetReqName(int id, const std::string& kind) const {
-    TargetMission m;
-    m.kind = kind;
-    m.id = id;
-    return m.reqName(Scope::Main);
+    return TargetMission::reqName(id, kind, Scope::Main);
 }
 
 namespace {

@@ -33,10 +33,7 @@ void confirm(KVSingleTarget& cell, const std::string& message, void (*then)(KVSi
 } // namespace
 
 std::string KVSingleTarget::getTagetReqName(int reqId, const std::string& kind) const {
-    TargetMission m;
-    m.kind = kind;
-    m.id = reqId;
-    return m.reqName(Scope::List);
+    return TargetMission::reqName(reqId, kind, Scope::List);
 }
 
 void KVSingleTarget::initTarget() {

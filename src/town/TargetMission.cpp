@@ -51,6 +51,13 @@ std::string TargetMission::reqName(Scope scope) const {
     return {};
 }
 
+std::string TargetMission::reqName(int id, const std::string& kind, Scope scope) {
+    TargetMission m;
+    m.kind = kind;
+    m.id = id;
+    return m.reqName(scope);
+}
+
 std::string TargetMission::describe(std::string_view term, Scope scope) const {
     std::string text = Utility::ReplaceAll(ZNGameManager::T(term), "{0}", reqName(scope));
     return Utility::ReplaceAll(text, "{1}", std::to_string(required));

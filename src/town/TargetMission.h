@@ -21,6 +21,7 @@ struct TargetMission {
 
     // The text for "{0}".
     std::string reqName(Scope scope) const;
+    static std::string reqName(int id, const std::string& kind, Scope scope);
     // The description term translated, "{0}" the requirement's name, "{1}" the count.
     std::string describe(std::string_view term, Scope scope) const;
     // Progress of an "items" quest read from the live state; nothing for a kind the
