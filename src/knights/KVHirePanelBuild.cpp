@@ -6,6 +6,7 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVSingleHireItem.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
@@ -96,6 +97,8 @@ void buildRareBox(Node root, KVHirePanel& panel) {
     button(box, "GemHireButton", "HireBtnGems", -260, -60, call(&KVHirePanel::getRare345StarKnightBtnTapped));
     button(box, "Star5Button", "HireBtnStar5", 260, -60, call(&KVHirePanel::getRare5StarKnightBtnTapped));
     button(box, "StoreButton", "HireBtnStore", 0, -260, call(&KVHirePanel::goToStoreBuyStar5Knight));
+    button(box, "TenHireButton", "HireBtnTen", -260, -420, call(&KVHirePanel::getTenRare5StarKnightBtnTapped));
+    button(box, "TenAllHireButton", "HireBtnTenAll", 260, -420, call(&KVHirePanel::getTenAllRare5StarKnightBtnTapped));
     button(box, "CloseButton", "X", 470, 680, call(&KVHirePanel::closeRareKnightHirePanel), {120, 100});
     Node anim = box.child("GetKnightAnim").size(600, 600);
     anim.image("Sprites/Knight/hire_anim");
@@ -202,6 +205,10 @@ KVHirePanel& buildHirePanel(platform::Object& canvas) {
         if (auto* c = card.get()) c->hireBtnTapped();
     });
     buildRareBox(root, panel);
+    auto& dia = button(root, "DiaHireButton", "HireBtnMedal", 0, -1060, [] {});
+    buildHireTenPanels(root, panel);
+    if (auto* medal = root.object().getComponentInChildren<KVHireTenDiaKnights>(true))
+        dia.onClick.addListener(knightui::call(*medal, [](KVHireTenDiaKnights& m) { m.DiaHireBtnTapped(); }));
     root.active(false);
     return panel;
 }

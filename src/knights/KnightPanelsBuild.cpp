@@ -322,3 +322,5 @@ void buildKnightPanels(platform::Object& canvas) {
     }
     bindGrowthPicker(picker, growth);
 }
+
+ZNSingleItem& knightui::knightCell(Node row, int i) { return ::knightCell(row, i, false); }

@@ -5,6 +5,7 @@
 #include "battle/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
+#include "knights/KVHireTenPanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
 #include "knights/KVStarUpPanel.h"
@@ -78,6 +79,17 @@ void registerKnights(platform::Engine& engine) {
         if (!KVKnightsUpPanel::open(engine, 2)) return;
         sheet.closeBtnTapped();
         if (auto* tab = KVKnightsUpPanel::find(engine)->starUpPanel.get()) tab->chooseKnightToTrain(hash);
+    });
+    // The sheet closed over the ten-knight panel re-shows its cells.
+    auto& sheet = ZNHeroDetail::hooks(engine);
+    sheet.hireTenOpen = [&engine] {
+        for (auto* ten : engine.findObjectsOfType<KVHireTenPanel>(true))
+            if (ten->isOpen()) return true;
+        return false;
+    };
+    sheet.initHireTenKnights.bind([&engine] {
+        for (auto* ten : engine.findObjectsOfType<KVHireTenPanel>(true))
+            if (ten->isOpen()) ten->initKnights();
     });
     auto& growthPanel = KVKnightsUpPanel::hooks(engine);
     growthPanel.hirePanel.bind([&engine] { KVHirePanel::open(engine); });
