@@ -35,7 +35,7 @@ KVHireTenPanel& buildTenPanel(Node root) {
         light.active(false);
         ten.lightsAnim.emplace_back(light.object());
     }
-    button(panel, "CloseButton", "X", 520, 1000, call(ten, [](KVHireTenPanel& p) { p.closeBtnTapped(); }),
+    button(panel, "CloseButton", "X", 520, 880, call(ten, [](KVHireTenPanel& p) { p.closeBtnTapped(); }),
            {140, 110});
     panel.active(false);
     return ten;
@@ -71,8 +71,8 @@ void buildMedalHire(Node root, KVHirePanel& hire) {
     dia.progressText = label(bar, "ProgressText", 0, 0, 30);
     dia.getRewardBtn = button(panel, "GetRewardButton", "Claim", 0, -460,
                               tap(&KVHireTenDiaKnights::getFreeKnightBtnTapped)).gameObject();
-    button(panel, "InfoButton", "i", -520, 1000, tap(&KVHireTenDiaKnights::infoBtnTapped), {110, 110});
-    button(panel, "CloseButton", "X", 520, 1000, tap(&KVHireTenDiaKnights::closeBtnTapped), {140, 110});
+    button(panel, "InfoButton", "i", -520, 880, tap(&KVHireTenDiaKnights::infoBtnTapped), {110, 110});
+    button(panel, "CloseButton", "X", 520, 880, tap(&KVHireTenDiaKnights::closeBtnTapped), {140, 110});
     Node anim = panel.child("GetKnightAnim").size(600, 600);
     anim.image("Sprites/Knight/hire_anim");
     anim.add<platform::CanvasGroup>();

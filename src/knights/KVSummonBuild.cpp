@@ -53,8 +53,8 @@ void buildSummonPanel(platform::Object& canvas) {
         return call(summon, [fn](KVSummonPanel& s) { (s.*fn)(); });
     };
     button(root, "SummonButton", "SummonBtn", 0, -500, tap(&KVSummonPanel::summonBtnTapped), {420, 140});
-    button(root, "InfoButton", "i", -520, 1000, tap(&KVSummonPanel::summonInfoBtnTapped), {110, 110});
-    button(root, "CloseButton", "X", 520, 1000, call(root.object(), [](platform::Object& o) { o.setActive(false); }),
+    button(root, "InfoButton", "i", -520, 880, tap(&KVSummonPanel::summonInfoBtnTapped), {110, 110});
+    button(root, "CloseButton", "X", 520, 880, call(root.object(), [](platform::Object& o) { o.setActive(false); }),
            {140, 110});
     Node anim = root.child("SummonAnim").size(700, 700);
     anim.image("Sprites/Summon/summon_anim");
