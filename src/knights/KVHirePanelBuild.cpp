@@ -7,6 +7,7 @@
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"
 #include "knights/KVHireTenDiaKnights.h"
+#include "knights/KVKnightHireInfo.h"
 #include "knights/KVSingleHireItem.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
@@ -108,6 +109,21 @@ void buildRareBox(Node root, KVHirePanel& panel) {
     panel.rareHeroInfo = buildCard(box, "RareHeroInfoPanel", panel.rareHeroInfoPanel);
 }
 
+void buildInfoPanel(Node root) {
+    Node info = ui::panel(root, "KnightHireInfoPanel", {1100, 1800}, Color::rgba8(30, 34, 52, 250));
+    auto& panel = info.add<KVKnightHireInfo>();
+    panel.guildLevelText = label(info, "GuildLevelText", 0, 820, 36);
+    auto& body = ui::text(info, "UnlockedKnightText", "", 28, platform::TextAnchor::UpperLeft, Color::white(),
+                          {1000, 1500});
+    body.gameObject().transform.anchoredPosition = {0, -40};
+    panel.unlockedKnightText = body;
+    platform::Ref<KVKnightHireInfo> self(panel);
+    button(info, "CloseButton", "X", 470, 820, [self] {
+        if (auto* p = self.get()) p->closeBtnTapped();
+    }, {120, 100});
+    info.active(false);
+}
+
 void buildButtons(Node root, KVHirePanel& panel) {
     platform::Ref<KVHirePanel> self(panel);
     auto call = [self](void (KVHirePanel::*fn)()) {
@@ -205,6 +221,7 @@ KVHirePanel& buildHirePanel(platform::Object& canvas) {
         if (auto* c = card.get()) c->hireBtnTapped();
     });
     buildRareBox(root, panel);
+    buildInfoPanel(root);
     auto& dia = button(root, "DiaHireButton", "HireBtnMedal", 0, -1060, [] {});
     buildHireTenPanels(root, panel);
     if (auto* medal = root.object().getComponentInChildren<KVHireTenDiaKnights>(true))

@@ -6,6 +6,7 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHireTenPanel.h"
+#include "knights/KVKnightHireInfo.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
 #include "knights/KVStarUpPanel.h"
@@ -71,6 +72,7 @@ void registerKnights(platform::Engine& engine) {
         if (auto* roster = engine.findObjectOfType<KVKnightManagePanel>(true); roster && roster->gameObject().activeSelf())
             roster->knightsInit(false);
     });
+    hire.knightInfoPanel.bind([&engine] { KVKnightHireInfo::open(engine); });
     hire.heroesSelectPanel.bind([&engine](int) { KVKnightManagePanel::open(engine); });
     hire.knightTrainPanel.bind([&engine] { KVKnightsUpPanel::open(engine, 1); });
     // The sheet's altar button opens star-up with the sheet's knight chosen.
