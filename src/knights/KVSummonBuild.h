@@ -10,5 +10,6 @@ class Object;
 class KnightRewardItem;
 
 void buildSummonPanel(platform::Object& canvas);
+void buildNewClassPanels(platform::Object& canvas);
 // One row per pass-level knight reward, named "KnightReward<i>", initialised.
 void buildKnightRewardRows(platform::ui::Node list, platform::Object* passLvPanel);

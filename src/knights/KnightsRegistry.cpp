@@ -5,6 +5,7 @@
 #include "battle/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
+#include "knights/KVFinishTask.h"
 #include "knights/KVHireTenPanel.h"
 #include "knights/KVKnightHireInfo.h"
 #include "knights/KVKnightManagePanel.h"
@@ -93,6 +94,7 @@ void registerKnights(platform::Engine& engine) {
         for (auto* ten : engine.findObjectsOfType<KVHireTenPanel>(true))
             if (ten->isOpen()) ten->initKnights();
     });
+    KVFinishTask::registerTemplate(engine);
     auto& growthPanel = KVKnightsUpPanel::hooks(engine);
     growthPanel.hirePanel.bind([&engine] { KVHirePanel::open(engine); });
 }

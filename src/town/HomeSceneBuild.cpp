@@ -49,6 +49,7 @@ void buildHomeScene(platform::Engine& e) {
     buildDispatchPanels(parts);
     buildHirePanel(canvas);
     buildSummonPanel(canvas);
+    buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
     buildHomeTopBar(parts);
