@@ -64,7 +64,7 @@ template <class P> void tabsOf(Node root, P& panel) {
         page.active(i == 0);
         panel.tabs.emplace_back(page.object());
     }
-    platform::Button& enter = button(root, "EnterButton", "", 0, -860, call(panel, [](P& p) { p.EnterBtnTapped(); }), {400, 120});
+    platform::Button& enter = button(root, "EnterButton", "Summon", 0, -860, call(panel, [](P& p) { p.EnterBtnTapped(); }), {400, 120});
     panel.enterBtn = enter.gameObject();
     platform::Object& enterObject = enter.gameObject();
     panel.enterBtnText = *enterObject.getComponentInChildren<platform::Text>();
