@@ -40,6 +40,8 @@ platform::Button& button(Node parent, const std::string& name, const std::string
     return b;
 }
 
+} // namespace
+
 ZNSingleItem& equipCell(Node row, int i) {
     auto& btn = ui::button(row, "Cell" + std::to_string(i), "", {}, {300, 300}, Color::rgba8(46, 54, 80));
     Node cell(btn.gameObject());
@@ -54,6 +56,7 @@ ZNSingleItem& equipCell(Node row, int i) {
     return item;
 }
 
+namespace {
 void buildStrip(Node panel, ZNEquipSelect& s) {
     auto& worn = button(panel, "WornItem", "", -330, 650, call(s, [](ZNEquipSelect& x) { x.equipedItemBtnTapped(); }),
                         {420, 200});
