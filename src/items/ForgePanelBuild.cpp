@@ -191,7 +191,7 @@ void buildForgePanel(Node canvas) {
     auto& f = panel.add<KVForgePanel>();
     label(panel, "Title", 0, 930, 48).text = T("Forge");
     button(panel, "CloseButton", "X", 520, 930, call(f, [](KVForgePanel& p) { p.closeBtnTapped(); }), {100, 100});
-    f.sps = {"Sprites/Button/tabSelected", "Sprites/Button/tab"};
+    f.sps = {"Sprites/Button/typeBtnBgSelected", "Sprites/Button/typeBtnBg"};
     Node tabs = ui::node(panel, "Tabs").size(1100, 110).at(0, 820);
     auto& t0 = button(tabs, "ForgeTab", T("Forge"), -280, 0, call(f, [](KVForgePanel& p) { p.tap1BtnTapped(); }),
                       {500, 100});
