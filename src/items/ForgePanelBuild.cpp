@@ -1,6 +1,6 @@
 // The forge's layout: the two tabs, the forge level with its bar and purchase, the kind
 // buttons, the material layer, the forge animation and the two result panels. Names are
-// fixed: tests reach them under the canvas ("ForgePanel/Materials/ForgeTen",
+// fixed: tests reach them under the canvas ("ForgePanel/ForgeTabPanel/Materials/ForgeTen",
 // "ForgePanel/TenResults/Cards/Card3").
 #include "battle/YWEffectManager.h"
 #include "items/ItemPanelsBuild.h"
@@ -104,7 +104,7 @@ void buildSlot(Node layer, KVForgeMaterial& m, int s) {
 
 KVForgeMaterial& buildMaterials(Node panel, KVForgePanel& f) {
     Node layer = ui::panel(panel, "Materials", {1100, 1300}, Color::rgba8(34, 38, 58, 250));
-    layer.at(0, -300);
+    layer.at(0, -200);
     auto& m = layer.add<KVForgeMaterial>();
     f.forgeMaterialLayer = layer.object();
     f.forgeMaterial = m;
@@ -207,7 +207,8 @@ void buildForgePanel(Node canvas) {
     f.tabPanels = {platform::Ref<platform::Object>(forgeTab.object()),
                    platform::Ref<platform::Object>(upgradeTab.object())};
     f.equipUpPanel = buildEquipUpTab(upgradeTab);
-    auto& material = buildMaterials(panel, f);
+    // The material layer belongs to the forge tab and hides with it.
+    auto& material = buildMaterials(forgeTab, f);
     Node anim = ui::panel(panel, "ForgeAnim", {1242, 2280}, Color::rgba8(0, 0, 0, 170));
     Node hammer = anim.child("Hammer").size(600, 600);
     hammer.image("Sprites/Forge/forgeAnim");

@@ -131,11 +131,15 @@ void KVForgePanel::refreshBtns(int index) {
 }
 
 void KVForgePanel::tap1BtnTapped() {
+    // Hiding the upgrade tab would stop an upgrade under way.
+    if (auto* up = equipUpPanel.get(); up && up->isUpgrading) return;
     ZNGameManager::Instance().isStrengthenEquip = false;
     refreshBtns(0);
 }
 
 void KVForgePanel::tap2BtnTapped() {
+    // Hiding the forge tab would stop a forge under way.
+    if (auto* m = forgeMaterial.get(); m && m->isProcessForge) return;
     if (!HXKingdomGate::check(HXKingdomGate::Feature::EquipUpgrade)) return;
     // Marks the town's lock icon once and has the town redraw its locks.
     HXKingdomGate::markSeen(kUpgradeLockFlag);

@@ -91,7 +91,7 @@ TEST_F(Forge, ForgingOneChangesNothingUntilItsLastStep) {
     const auto need = m.requirement();
     const int exp = forgeExp();
     const Number essence = dm().getEssenceNum();
-    world.tap(std::string(kForge) + "Materials/ForgeOne");
+    world.tap(std::string(kForge) + "ForgeTabPanel/Materials/ForgeOne");
     world.advance(1.5f);
     EXPECT_EQ(spareOfKind(Kind::Armor), 0);
     EXPECT_EQ(dm().getMaterialNum(need.ids[0]), need.counts[0]);
@@ -113,7 +113,7 @@ TEST_F(Forge, TenAtLevelSixPaysSixtyExperienceAndTwentyEssence) {
     layerOn(Kind::Handheld, 6, 10);
     const int exp = forgeExp();
     const Number essence = dm().getEssenceNum();
-    world.tap(std::string(kForge) + "Materials/ForgeTen");
+    world.tap(std::string(kForge) + "ForgeTabPanel/Materials/ForgeTen");
     world.advance(2.1f);
     EXPECT_EQ(spareOfKind(Kind::Handheld), 10);
     EXPECT_EQ(forgeExp(), exp + 60);

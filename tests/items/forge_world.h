@@ -2,6 +2,7 @@
 // The castle town with the forge built and its tutorials seen: the forge opened by its
 // opener at a chosen forge level, the material layer stocked for a kind and level.
 #include "item_world.h"
+#include "foundations/Utility.h"
 #include "items/KVEquipUpPanel.h"
 #include "items/KVForgeMaterial.h"
 #include "items/KVForgePanel.h"
