@@ -89,7 +89,7 @@ void buildKinds(Node tab, KVForgePanel& f) {
 }
 
 void buildSlot(Node layer, KVForgeMaterial& m, int s) {
-    Node slot = ui::node(layer, "Slot" + std::to_string(s + 1)).size(1000, 170).at(0, 380 - float(s) * 190);
+    Node slot = ui::node(layer, "Slot" + std::to_string(s + 1)).size(1000, 150).at(0, 250 - float(s) * 160);
     m.materialImg[size_t(s)] = slot.child("Picture").size(140, 140).at(-400, 0).image("Sprites/empty");
     m.materialNameText[size_t(s)] = label(slot, "Name", -130, 35, 30, 360);
     m.materialReqNumText[size_t(s)] = label(slot, "Required", -130, -35, 28, 360);
@@ -103,25 +103,26 @@ void buildSlot(Node layer, KVForgeMaterial& m, int s) {
 }
 
 KVForgeMaterial& buildMaterials(Node panel, KVForgePanel& f) {
-    Node layer = ui::panel(panel, "Materials", {1100, 1300}, Color::rgba8(34, 38, 58, 250));
-    layer.at(0, -200);
+    // Below the kind buttons, which stay in reach while it is open.
+    Node layer = ui::panel(panel, "Materials", {1100, 1060}, Color::rgba8(34, 38, 58, 250));
+    layer.at(0, -380);
     auto& m = layer.add<KVForgeMaterial>();
     f.forgeMaterialLayer = layer.object();
     f.forgeMaterial = m;
     m.forgePanel = f;
-    f.forgeTitleText = label(layer, "Title", 0, 590, 40, 600);
-    m.forgeMaxLevelText = label(layer, "MaxLevel", -300, 500, 30, 400);
-    button(layer, "LevelDown", "-", 60, 500,
+    f.forgeTitleText = label(layer, "Title", 0, 470, 40, 600);
+    m.forgeMaxLevelText = label(layer, "MaxLevel", -300, 380, 30, 400);
+    button(layer, "LevelDown", "-", 60, 380,
            call(m, [](KVForgeMaterial& x) { x.forgeLevelReduceBtnTapped(); }), {90, 90});
-    m.forgeLevelText = label(layer, "Level", 190, 500, 40, 120);
-    button(layer, "LevelUp", "+", 320, 500, call(m, [](KVForgeMaterial& x) { x.forgeLevelAddBtnTapped(); }),
+    m.forgeLevelText = label(layer, "Level", 190, 380, 40, 120);
+    button(layer, "LevelUp", "+", 320, 380, call(m, [](KVForgeMaterial& x) { x.forgeLevelAddBtnTapped(); }),
            {90, 90});
     for (int s = 0; s < KVForgeMaterial::kSlots; ++s) buildSlot(layer, m, s);
-    button(layer, "ForgeOne", T("ForgeOne"), -250, -520, call(m, [](KVForgeMaterial& x) { x.produceBtnTapped(); }),
+    button(layer, "ForgeOne", T("ForgeOne"), -250, -430, call(m, [](KVForgeMaterial& x) { x.produceBtnTapped(); }),
            {340, 120});
-    button(layer, "ForgeTen", T("ForgeTen"), 250, -520, call(m, [](KVForgeMaterial& x) { x.produceTenBtnTapped(); }),
+    button(layer, "ForgeTen", T("ForgeTen"), 250, -430, call(m, [](KVForgeMaterial& x) { x.produceTenBtnTapped(); }),
            {340, 120});
-    button(layer, "CloseButton", "X", 500, 600, call(m, [](KVForgeMaterial& x) { x.closeBtnTapped(); }), {90, 90});
+    button(layer, "CloseButton", "X", 500, 470, call(m, [](KVForgeMaterial& x) { x.closeBtnTapped(); }), {90, 90});
     layer.active(false);
     return m;
 }
