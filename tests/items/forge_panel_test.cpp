@@ -120,6 +120,7 @@ TEST_F(Forge, TenAtLevelSixPaysSixtyExperienceAndTwentyEssence) {
     EXPECT_EQ(dm().getEssenceNum(), essence + Number(20));
     EXPECT_NE(messages().find(ZNGameManager::T("C7ForgeText") + " +20|"), std::string::npos);
     EXPECT_EQ(player().Pugilist2_1(), 30);
+    EXPECT_EQ(world.fakes().analytics->labels("forgeTenLevel6"), std::vector<std::string>{"Handheld"});
     EXPECT_TRUE(ten().gameObject().activeInHierarchy());
     EXPECT_FALSE(material().isProcessForge);
 }
