@@ -4,6 +4,7 @@
 #include "rules/ZNPlayScenes.h"
 #include "items/ItemPanelsBuild.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KVSummonBuild.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
@@ -52,6 +53,8 @@ void buildHomeScene(platform::Engine& e) {
     buildTargetPanel(parts);
     buildCongressPanel(parts);
     buildHirePanel(canvas);
+    buildSummonPanel(canvas);
+    buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
     buildHomeTopBar(parts);
