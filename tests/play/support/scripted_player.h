@@ -25,9 +25,13 @@ class ScriptedPlayer {
     // From an empty data folder to the town, through the logo, the openings, the name
     // and the story pages.
     void firstRun(const std::string& kingdom = "Evergard");
-    // Hires from the tavern until six knights are owned or nothing more can be hired,
-    // then fills the battle seats with the automatic team.
-    void buildTeam();
+    // From the logo of a saved game through the title's start button into the town;
+    // fails if the game starts over.
+    void enterTown();
+    // One visit to the town between runs: hire while the guild has room and coins allow,
+    // open the seats that can be paid and seat the strongest team, let every knight
+    // take the strongest items of the bag, and spend what is left on the buildings.
+    void townTurn();
     // One run: the furthest open block of the level select, auto battle at the fastest
     // unlocked speed, chests taken, until the result panel sends the player home.
     void playRun();
@@ -47,6 +51,16 @@ class ScriptedPlayer {
     [[noreturn]] void stalled(const std::string& why);
     void record(int level, bool won);
     void openLevelSelect();
+    void hire();
+    void seatTeam();
+    void equipTeam();
+    void train();
+    bool pickKnight(int hash);
+    void confirmAlerts();
+    void upgradeTown();
+    void openLeague();
+    void closeLeague();
+    void closeWithBack(const std::string& panel);
     void startFurthestLevel();
     void autoAtFastestSpeed();
     void tapEnemyIfAsked();
