@@ -170,7 +170,10 @@ void ScriptedPlayer::hire() {
             tap("HomeCanvas/HirePanel/EmployerDetailPanel/CloseButton"); // too dear for now
             w_.advance(0.5f);
         }
-        if (owned() > before) note("hired; knights " + std::to_string(owned()));
+        if (owned() > before) {
+            hires_ += int(owned() - before);
+            note("hired; knights " + std::to_string(owned()));
+        }
     }
     if (w_.shows("HomeCanvas/HirePanel")) {
         tap("HomeCanvas/HirePanel/CloseButton");
@@ -409,8 +412,8 @@ void ScriptedPlayer::playRun() {
     }
 }
 
-void ScriptedPlayer::playUntil(int level, int maxRuns) {
-    for (int run = 0; run < maxRuns && dm().GetMaxPassLevel() <= level; ++run) {
+void ScriptedPlayer::playUntil(int level, int maxRuns, size_t maxLevels) {
+    for (int run = 0; run < maxRuns && dm().GetMaxPassLevel() <= level && levels_.size() < maxLevels; ++run) {
         townTurn();
         playRun();
     }

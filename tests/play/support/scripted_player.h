@@ -35,10 +35,12 @@ class ScriptedPlayer {
     // One run: the furthest open block of the level select, auto battle at the fastest
     // unlocked speed, chests taken, until the result panel sends the player home.
     void playRun();
-    // Runs until `level` has been passed or `maxRuns` runs are over.
-    void playUntil(int level, int maxRuns);
+    // Runs until `level` has been passed, `maxRuns` runs are over or `maxLevels` levels
+    // have been played (won or lost).
+    void playUntil(int level, int maxRuns, size_t maxLevels = size_t(-1));
 
     const std::vector<Level>& levels() const { return levels_; }
+    int hires() const { return hires_; } // knights hired at the tavern
     // The level log, one "level,won|lost,seconds,coins,gems,force" line per level.
     std::string logCsv() const;
 
@@ -67,5 +69,6 @@ class ScriptedPlayer {
 
     PlayWorld& w_;
     std::vector<Level> levels_;
+    int hires_ = 0;
     std::deque<std::string> recent_; // the last twenty log lines, for a stall report
 };
