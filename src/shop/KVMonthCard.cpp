@@ -62,6 +62,9 @@ void refreshUserSubscribeState(ZNHomeScene*) {
 void KVPurchasePanel::purchaseVipSuccess() {
     auto& dm = ZNDataManager::Instance();
     hideLoading();
+    // A check day never written reads as "checked just now", which would keep the card
+    // from ever expiring; before the first check it is the earliest day.
+    if (dm.settingData->lastSubscribedWeeklyCheckTime().empty()) dm.settingData->set_lastSubscribedWeeklyCheckTime("19700101");
     dm.SetSubscibeState(true);
     dm.saveSubscribeBuyTime();
     YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("PurchaseSuccess", "20"), kPopoutOrder);

@@ -23,8 +23,9 @@ void message(const std::string& term) { YWPopoutController::CreatePopoutMessage(
 
 bool bagsHaveRoom() {
     auto& dm = ZNDataManager::Instance();
-    return dm.checkHandheldUnequipedUpToMaxNum(1) && dm.checkArmorUnequipedUpToMaxNum(1) &&
-           dm.checkStoneUnequipedUpToMaxNum(1) && dm.checkPotionUpToMaxNum(2);
+    // The checks answer true when the bag is full.
+    return !dm.checkHandheldUnequipedUpToMaxNum(1) && !dm.checkArmorUnequipedUpToMaxNum(1) &&
+           !dm.checkStoneUnequipedUpToMaxNum(1) && !dm.checkPotionUpToMaxNum(2);
 }
 
 void click(const std::string& label, const std::string& attributionName = {}) {
@@ -134,7 +135,7 @@ void KVPurchasePanel::buyNoviceGift() {
 }
 
 void KVPurchasePanel::buyDailyNoviceGift() {
-    if (!ZNDataManager::Instance().checkPotionUpToMaxNum(1)) return message("Inventory_Full_Buy");
+    if (ZNDataManager::Instance().checkPotionUpToMaxNum(1)) return message("Inventory_Full_Buy");
     KVShopEvents::event("BuyClick", "NewbiePackage");
     KVShopEvents::attribution("buy_DailyPack_click");
     currNoviceGoldNum = 10000;

@@ -95,9 +95,9 @@ void KVPurchasePanel::purchaseNoviceGiftSuccess() {
     hideLoading();
     auto& dm = ZNDataManager::Instance();
     // The item goes to the first kind with room, handheld before armour before stone.
-    const char* table = dm.checkHandheldUnequipedUpToMaxNum(1) ? "handheld"
-                        : dm.checkArmorUnequipedUpToMaxNum(1) ? "armor"
-                                                              : "stone";
+    const char* table = !dm.checkHandheldUnequipedUpToMaxNum(1) ? "handheld"
+                        : !dm.checkArmorUnequipedUpToMaxNum(1) ? "armor"
+                                                               : "stone";
     auto rows = dm.ReadFromCSV(table);
     const int rarity = ZNDataManager::getRandomRarityByProb(0, 0, 0, 0, 1);
     std::vector<const TableRow*> pick;

@@ -66,7 +66,10 @@ std::string Purchaser::suffixOf(const std::string& id) {
     return id.rfind(prefix, 0) == 0 ? id.substr(prefix.size()) : id;
 }
 
-void Purchaser::Start() { initPurchaser(); }
+void Purchaser::Start() {
+    panel();  // registers the panel beside it when none is
+    initPurchaser();
+}
 
 void Purchaser::initPurchaser() {
     state().instance = this;

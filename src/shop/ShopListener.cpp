@@ -135,7 +135,7 @@ void ShopListener::PayFail(const std::string& id) {
 }
 
 platform::Sequence ShopListener::IEUploadData() {
-    co_await waitSeconds(2.0f);
+    co_await platform::waitSeconds(2.0f);
     if (auto* s = saveManager.get()) s->uploadData();
     else platform::logInfo("ShopListener: no cloud save to upload to");
 }

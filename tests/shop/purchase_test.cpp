@@ -3,6 +3,7 @@
 #include "shop/KVPurchaseLedger.h"
 #include "shop/Purchaser.h"
 #include "shop_world.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ TEST(Purchase, Gem50DoublesTheFirstTimeOnlyAndIsFinishedAfterItsSave) {
     EXPECT_EQ(w.dm().GetGem(), gems + 360);
     EXPECT_EQ(w.dm().getAdsTicketsNum(), tickets + 36);
     EXPECT_EQ(w.dm().playerData->playerChargeNum(), charge + 6);
-    w.world->advance(0.6f);  // past the tap lock of the reward alert
+    w.world->tap("PopoutGemRewardConfirmCon/AlertWindow/OkayButton");
+    w.world->advance(1.0f);
     w.tapBuy("Gem50Button");
     w.settle();
     EXPECT_EQ(w.dm().GetGem(), gems + 360 + 196);
@@ -116,7 +118,8 @@ TEST(Purchase, TheSummonLimitAndFullBagsRefuseBeforeTheStoreIsAsked) {
 }
 
 TEST(Purchase, ANewClassPackKeepsItsCareerOverARestart) {
-    ShopWorld w;
+    TempDir dir;
+    ShopWorld w(dir.path() / "device");
     w.enter();
     w.store().holdBack(true);
     w.panel().buyNewClass(ZNConstants::CareerType::Dancer);
