@@ -37,6 +37,7 @@ TEST(PurchaseCrash, AKillAtAnyMomentNeitherLosesNorDoublesAPaidPack) {
         startGems = first.dm().GetGem();
     }
     std::minstd_rand moments(20261228);
+    int paid = 0;
     for (int kill = 0; kill < 100; ++kill) {
         int report[2];
         ASSERT_EQ(::pipe(report), 0);
@@ -59,8 +60,9 @@ TEST(PurchaseCrash, AKillAtAnyMomentNeitherLosesNorDoublesAPaidPack) {
 
         ShopWorld next(folder);
         next.enter();
-        const int paid = next.store().completedCount();
+        paid = next.store().completedCount();
         ASSERT_EQ(next.dm().GetGem() - startGems, 800 * paid) << "kill " << kill << ", " << paid << " paid";
         ASSERT_TRUE(next.store().unfinished().empty()) << "kill " << kill;
     }
+    EXPECT_GT(paid, 50);  // the kills fell among purchases, not only before them
 }

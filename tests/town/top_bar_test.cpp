@@ -20,12 +20,11 @@ TEST(TownTopBar, CoinsAndGemsFollowEveryChange) {
 TEST(TownTopBar, AButtonWithoutItsPanelLogsAndTheStoreGetsItsTabs) {
     TownWorld t;
     t.enter();
-    for (const char* button : {"StoreButton", "TargetButton", "AchieveButton"})
+    for (const char* button : {"TargetButton", "AchieveButton"})
         t.world.tap(std::string("HomeCanvas/TopBar/") + button);
-    for (const char* what : {"store panel", "target panel", "achievement panel"})
+    for (const char* what : {"target panel", "achievement panel"})
         EXPECT_TRUE(t.world.logged(std::string(what) + ": not built yet")) << what;
-    EXPECT_EQ(t.world.fakes().analytics->labels("ClickEvent"),
-              (std::vector<std::string>{"InPurchaseStore", "Target", "Achieve"}));
+    EXPECT_EQ(t.world.fakes().analytics->labels("ClickEvent"), (std::vector<std::string>{"Target", "Achieve"}));
     EXPECT_FALSE(ZNGameManager::Instance().isGamePaused);
 
     std::vector<std::pair<bool, bool>> filled;
