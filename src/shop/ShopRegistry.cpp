@@ -4,10 +4,19 @@
 #include "platform/engine/object.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
+#include "shop/KVChargeGift.h"
 #include "shop/KVMonthCard.h"
 #include "shop/KVPurchasePanel.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
+
+namespace {
+// The shop's panels of the current town, for the hooks that reach them.
+struct ShopPanels {
+    platform::Ref<KVChargeGift> chargeGift;
+};
+ShopPanels& panels() { return platform::Engine::current().state<ShopPanels>(); }
+}  // namespace
 
 void registerShop(platform::Engine& engine) {
     auto& home = ZNHomeHooks::of(engine);
@@ -15,6 +24,15 @@ void registerShop(platform::Engine& engine) {
         auto& panel = KVPurchasePanel::build(canvas);
         panel.homeScene = scene;
         bar.inPurchaseStorePanelGP = &panel.gameObject();
+        auto& gift = KVChargeGift::build(canvas);
+        gift.playerInfoController = bar;
+        panels().chargeGift = gift;
+    });
+    home.initChargeGiftState.bind([](ZNHomeScene&) {
+        if (auto* g = panels().chargeGift.get()) g->initChargeGiftState();
+    });
+    home.chargeGiftBtnTapped.bind([](ZNHomeScene&) {
+        if (auto* g = panels().chargeGift.get()) g->chargeGiftBtnTapped();
     });
     home.checkUserSubscribeState.bind([](ZNHomeScene& scene) { KVMonthCard::checkUserSubscribeState(&scene); });
     YWPlayerInfoController::hooks(engine).initInPurchaseStore.bind([](bool, bool) {

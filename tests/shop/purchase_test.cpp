@@ -1,5 +1,6 @@
 // Buying from the top bar's store: each purchase charged and delivered once, whatever
 // the store tells twice, forges or holds back.
+#include "shop/KVChargeGift.h"
 #include "shop/KVPurchaseLedger.h"
 #include "shop/Purchaser.h"
 #include "shop_world.h"
@@ -162,4 +163,27 @@ TEST(Purchase, ADoubleCoinBoughtDuringABuffAddsAWholePeriod) {
     w.clockAt(2026, 5, 3, 10, 0, 1);
     EXPECT_EQ(w.dm().getDoubleCoinRatio(), 1);
     EXPECT_EQ(w.dm().playerData->playerChargeNum(), 2);
+}
+
+TEST(ChargeGift, TheGiftIsGrantedAndSavedAtTheTapOnce) {
+    TempDir dir;
+    ShopWorld w(dir.path() / "device");
+    w.enter();
+    auto& gift = *w.world->engine().findObjectOfType<KVChargeGift>(true);
+    const size_t knights = w.dm().playerData->heroesOwned ? w.dm().playerData->heroesOwned->size() : 0;
+    const Number coins = w.dm().GetCoin();
+    gift.chargeGotBtnTapped();  // nothing bought yet: only the way to the store
+    EXPECT_FALSE(w.dm().settingData->ChargeGiftGotState());
+    w.panel().buyGem800();
+    w.panel().buyGem50();
+    w.settle();
+    gift.chargeGotBtnTapped();
+    gift.chargeGotBtnTapped();  // a double tap
+    EXPECT_TRUE(w.dm().settingData->ChargeGiftGotState());
+    EXPECT_EQ(w.dm().playerData->heroesOwned->size(), knights + 1);
+    EXPECT_EQ(w.dm().GetCoin(), coins + Number(KVChargeGift::kCoins));
+
+    w.restart();  // at once, in the middle of the reveal
+    EXPECT_TRUE(w.dm().settingData->ChargeGiftGotState());
+    EXPECT_EQ(w.dm().playerData->heroesOwned->size(), knights + 1);
 }
