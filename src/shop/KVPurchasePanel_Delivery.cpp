@@ -11,6 +11,7 @@
 #include "shop/KVShopEvents.h"
 
 #include <array>
+#include <set>
 
 namespace {
 
@@ -37,6 +38,38 @@ void success(const std::string& label, const std::string& attribution, double re
     KVShopEvents::event("BuySuccess", label);
     KVShopEvents::attribution(attribution + "_success");
     KVShopEvents::revenue(attribution, revenue);
+}
+
+// Stack indexes run from 1 to 199; a new stack needs one that is free.
+template <class R> bool freeIndex(const GDERecordList<R>& list) {
+    constexpr size_t kMaxStackIndex = 199;
+    std::set<int> used;
+    if (list)
+        for (const auto& s : *list)
+            if (s && s->index() >= 1 && s->index() <= int(kMaxStackIndex)) used.insert(s->index());
+    return used.size() < kMaxStackIndex;
+}
+
+// The novice gift's item goes to the first kind with room, handheld before armour before
+// stone; a kind whose stack indexes are all taken would drop it, so the next one takes it.
+const char* noviceGiftKind() {
+    auto& dm = ZNDataManager::Instance();
+    struct Kind {
+        const char* table;
+        bool room, index;
+    };
+    const auto& p = *dm.playerData;
+    const Kind kinds[] = {{"handheld", !dm.checkHandheldUnequipedUpToMaxNum(1), freeIndex(p.handhelds)},
+                          {"armor", !dm.checkArmorUnequipedUpToMaxNum(1), freeIndex(p.armors)},
+                          {"stone", true, freeIndex(p.stones)}};
+    for (const Kind& k : kinds) {
+        if (!k.room) continue;
+        if (k.index) return k.table;
+        platform::logWarning("store panel: every ", k.table, " index is taken; the novice gift looks further");
+    }
+    for (const Kind& k : kinds)
+        if (k.index) return k.table;
+    return "stone";
 }
 
 }  // namespace
@@ -94,10 +127,7 @@ void KVPurchasePanel::purchaseNoviceGiftSuccess() {
     KVShopEvents::revenue("buy_NewbiePack" + std::to_string(n), 0.99);
     hideLoading();
     auto& dm = ZNDataManager::Instance();
-    // The item goes to the first kind with room, handheld before armour before stone.
-    const char* table = !dm.checkHandheldUnequipedUpToMaxNum(1) ? "handheld"
-                        : !dm.checkArmorUnequipedUpToMaxNum(1) ? "armor"
-                                                               : "stone";
+    const char* table = noviceGiftKind();
     auto rows = dm.ReadFromCSV(table);
     const int rarity = ZNDataManager::getRandomRarityByProb(0, 0, 0, 0, 1);
     std::vector<const TableRow*> pick;
