@@ -1,5 +1,6 @@
 // The host activity's store path: payments matched once to the purchase the game started,
 // and the host's product list read safely.
+#include "battle/ExternalManagerGP.h"
 #include "shop/KVIPAManager.h"
 #include "shop/Purchaser.h"
 #include "shop/ShopListener.h"
@@ -73,4 +74,25 @@ TEST(HostStore, TheProductListIsReadInPairs) {
              Case{",", {}},
          })
         EXPECT_EQ(ShopListener::parseProducts(c.text), c.want) << c.text;
+}
+
+TEST(HostStore, TheGamesServiceScreensAskForASignInFirst) {
+    ShopWorld w;
+    w.enter();
+    auto& bridge = w.world->engine().createObject("ExternalManagerGP").addComponent<ExternalManagerGP>();
+    auto games = w.world->fakes().games;
+    games->signOut();
+    bridge.ShowLeaderboard();  // signs in instead
+    w.world->frames(2);
+    EXPECT_TRUE(games->signedIn());
+    EXPECT_EQ(games->screensShown(), 0);
+    bridge.ShowLeaderboard();
+    EXPECT_EQ(games->screensShown(), 1);
+    bridge.SubmitAchievement("level10");
+    bridge.ReportScore(120, "levels");
+    w.world->frames(2);
+    EXPECT_EQ(games->achievements().at("level10"), 100.0);
+    EXPECT_EQ(games->scores().at("levels"), 120);
+    EXPECT_EQ(ExternalManagerGP::permissionText("Chinese (Traditional)").rfind("需要讀寫", 0), 0u);
+    EXPECT_EQ(ExternalManagerGP::permissionText("English").rfind("Please enable", 0), 0u);
 }
