@@ -100,7 +100,7 @@ KVChargeGift& KVChargeGift::build(platform::Object& canvas) {
     });
     get.gameObject().transform.anchoredPosition = {0, -500};
     gift.GetBtn = &get.gameObject();
-    gift.GetText = *get.gameObject().getComponentInChildren<platform::Text>();
+    gift.GetText = ui::text(get.gameObject(), "GetText", "", 36);
     auto& close = ui::button(root, "CloseButton", "X", [self] {
         if (auto* g = self.get()) g->closeBtnTapped();
     }, {110, 110});

@@ -1,6 +1,8 @@
 #include "shop/ShopRegistry.h"
 
+#include "knights/KVSummonPanel.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
@@ -35,6 +37,14 @@ void registerShop(platform::Engine& engine) {
         if (auto* g = panels().chargeGift.get()) g->chargeGiftBtnTapped();
     });
     home.checkUserSubscribeState.bind([](ZNHomeScene& scene) { KVMonthCard::checkUserSubscribeState(&scene); });
+    auto& goods = KVPurchasePanel::hooks(engine);
+    goods.summonSuccess.bind([&engine] {
+        if (!KVSummonPanel::grantPurchasedSummon(engine)) platform::logError("store panel: the summon pack found no summon panel");
+    });
+    goods.initNewClassSummonPackage.bind([&engine](ZNConstants::CareerType career) {
+        if (!KVSummonPanel::grantNewClassPackage(engine, static_cast<int>(career)))
+            platform::logError("store panel: the new-class pack found no result panel");
+    });
     YWPlayerInfoController::hooks(engine).initInPurchaseStore.bind([](bool, bool) {
         if (auto* panel = ZNGameManager::Instance().inPurchaseStorePanelGP.get()) panel->initInPurchaseStore();
     });

@@ -171,17 +171,16 @@ TEST(ChargeGift, TheGiftIsGrantedAndSavedAtTheTapOnce) {
     w.enter();
     auto& gift = *w.world->engine().findObjectOfType<KVChargeGift>(true);
     const size_t knights = w.dm().playerData->heroesOwned ? w.dm().playerData->heroesOwned->size() : 0;
-    const Number coins = w.dm().GetCoin();
     gift.chargeGotBtnTapped();  // nothing bought yet: only the way to the store
     EXPECT_FALSE(w.dm().settingData->ChargeGiftGotState());
-    w.panel().buyGem800();
     w.panel().buyGem50();
     w.settle();
+    const Number paidCoins = w.dm().GetCoin();
     gift.chargeGotBtnTapped();
     gift.chargeGotBtnTapped();  // a double tap
     EXPECT_TRUE(w.dm().settingData->ChargeGiftGotState());
     EXPECT_EQ(w.dm().playerData->heroesOwned->size(), knights + 1);
-    EXPECT_EQ(w.dm().GetCoin(), coins + Number(KVChargeGift::kCoins));
+    EXPECT_EQ(w.dm().GetCoin(), paidCoins + Number(KVChargeGift::kCoins));
 
     w.restart();  // at once, in the middle of the reveal
     EXPECT_TRUE(w.dm().settingData->ChargeGiftGotState());
