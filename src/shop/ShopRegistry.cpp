@@ -33,9 +33,6 @@ void registerShop(platform::Engine& engine) {
     home.initChargeGiftState.bind([](ZNHomeScene&) {
         if (auto* g = panels().chargeGift.get()) g->initChargeGiftState();
     });
-    home.chargeGiftBtnTapped.bind([](ZNHomeScene&) {
-        if (auto* g = panels().chargeGift.get()) g->chargeGiftBtnTapped();
-    });
     home.checkUserSubscribeState.bind([](ZNHomeScene& scene) { KVMonthCard::checkUserSubscribeState(&scene); });
     auto& goods = KVPurchasePanel::hooks(engine);
     goods.summonSuccess.bind([&engine] {
