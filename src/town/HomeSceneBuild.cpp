@@ -200,4 +200,5 @@ void buildHomeTopBar(HomeSceneParts& p) {
     KVSettingPanel& settings = KVSettingPanel::build(p.canvas);
     bar.settingPanelGP = settings;
     p.home.settingPanelTorven = settings;
+    ZNHomeHooks::of(p.engine).buildPurchasePanel(p.home, bar, p.canvas);
 }

@@ -6,9 +6,11 @@
 
 namespace platform {
 class Engine;
+class Object;
 }
 class ZNHomeScene;
 class KVSharePanel;
+class YWPlayerInfoController;
 
 struct ZNHomeHooks {
     // The two home video buttons: each check sets the scene's cool-down (remainT,
@@ -45,6 +47,8 @@ struct ZNHomeHooks {
     HXHook<> replacePanel{"knight replacement"};
     HXHook<> showTutField{"field tutorial"};
     HXHook<> showTutSkillTemple{"temple tutorial"};
+    // The purchase panel the top bar's store button opens, built under the home canvas.
+    HXHook<ZNHomeScene&, YWPlayerInfoController&, platform::Object&> buildPurchasePanel{"purchase panel"};
     // The edition's double-coin entries and their panel.
     HXHook<ZNHomeScene&> refreshDoubleCoin{"refreshDoubleCoin"};
 
