@@ -228,4 +228,5 @@ void buildItemPanels(platform::ui::Node canvas) {
     buildEquipSelect(canvas);
     auto& bag = buildBag(canvas);
     buildDetail(canvas, bag);
+    buildStorePanel(canvas);
 }

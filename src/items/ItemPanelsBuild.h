@@ -7,5 +7,7 @@ class KVEquipUpTimes;
 
 void buildItemPanels(platform::ui::Node canvas);
 void buildEquipSelect(platform::ui::Node canvas);
+// The daily store and its good detail.
+void buildStorePanel(platform::ui::Node canvas);
 // The up-level badge of an item view, hidden at 0.
 KVEquipUpTimes& upTimesBadge(platform::ui::Node parent, float x, float y);

@@ -3,6 +3,10 @@
 #include "battle/YWEffectManager.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
+#include "items/KVStoreItemDetail.h"
+#include "items/KVStorePanel.h"
+#include "items/ZNSingleEquipItem.h"
+#include "shell/KVTutsController.h"
 #include "items/ZNEquipSelect.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroDetail.h"
@@ -119,4 +123,17 @@ void registerItems(platform::Engine& engine) {
     ZNSingleItem::hooks(engine).equipDetail = [&engine](ZNSingleItem& cell) { showWornDetail(engine, cell); };
     KVBagItemDetail::hooks(engine).showHeroesSelectPanel.bind(
         [&engine](KVBagItemDetail& d) { pickKnightForPotion(engine, d); });
+    // The daily store's cards redraw the store after a purchase and open its detail.
+    auto& goods = ZNSingleEquipItem::hooks(engine);
+    goods.goodsChanged.bind([&engine](ZNSingleEquipItem&) {
+        if (auto* store = KVStorePanel::find(engine)) store->updateGoods();
+    });
+    goods.storeDetail.bind([&engine](ZNSingleEquipItem& card) {
+        if (auto* store = KVStorePanel::find(engine))
+            if (auto* detail = store->storeItemDetail.get()) detail->open(card);
+    });
+    // The hire tutorial's first dialogue fills the store once, without taking the day's roll.
+    KVTutsHooks::of(engine).refreshStoreGoods.bind([&engine] {
+        if (auto* store = KVStorePanel::find(engine)) store->refreshGoods();
+    });
 }

@@ -1,3 +1,4 @@
+#include "items/KVStorePanel.h"
 #include "town/TownRegistry.h"
 
 #include "platform/engine/engine.h"
@@ -32,6 +33,9 @@ void registerTown(platform::Engine& engine) {
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
         if (platform::Object* list = card.heroList.get())
             if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
+    });
+    hooks.storePanel.bind([&engine] {
+        if (auto* store = KVStorePanel::find(engine)) store->open();
     });
     // The hub's bag button.
     hooks.bagPanel.bind([&engine] {
