@@ -49,6 +49,7 @@ void buildHomeScene(platform::Engine& e) {
     buildHirePanel(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
+    ZNHomeHooks::of(e).buildShopPanels(home, canvas.object());
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
