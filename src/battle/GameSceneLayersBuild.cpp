@@ -1,6 +1,6 @@
-#include "battle/KVAdsController.h"
 #include "battle/GameSceneLayersBuild.h"
 
+#include "battle/KVAdsController.h"
 #include "battle/KVBossGameSuccess.h"
 #include "battle/KVGameRevive.h"
 #include "battle/ZNBattleManager.h"

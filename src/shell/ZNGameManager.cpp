@@ -1,5 +1,6 @@
 #include "shell/ZNGameManager.h"
 
+#include "shell/KVPushManager.h"
 #include "foundations/GameClock.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
@@ -15,6 +16,7 @@ void ZNGameManager::SingletonAwake() { ZNGameState::installTerms(engine()); }
 void ZNGameManager::Start() {
     SetupMusicSource();
     SetupAdsSource();
+    KVPushManager::Instance();  // chooses the local notice whenever the game is paused
     UpdateMusicAndSoundState();
     engine().services().device->setKeepAwake(true);
     deviceStartTime = GameClock::now();

@@ -1,6 +1,6 @@
-#include "items/KVStorePanel.h"
 #include "town/TownRegistry.h"
 
+#include "items/KVStorePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
