@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/placed.h"
 #include "shell/ZNGameManager.h"
 
 #include <string>
@@ -17,62 +18,42 @@ using platform::Color;
 using ui::Node;
 
 namespace {
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
-
-platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
-    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
-}
-
-platform::Button& button(Node parent, const std::string& name, const std::string& text, float x, float y,
-                         std::function<void()> onTap, platform::Vec2 size = {260, 100}) {
-    auto& b = ui::button(parent, name, text, std::move(onTap), size);
-    Node(b.gameObject()).at(x, y);
-    return b;
-}
-
 constexpr float kCardW = 250, kCardH = 340;
 
 ZNSingleEquipItem& buildGood(Node goods, int slot) {
     const float x = -405 + float(slot % 4) * 270, y = 560 - float(slot / 4) * 370;
     Node holder = ui::node(goods, "Good" + std::to_string(slot)).size(kCardW, kCardH).at(x, y);
     auto& card = holder.add<ZNSingleEquipItem>();
-    auto& detail = button(holder, "Detail", "", 0, 40, call(card, [](ZNSingleEquipItem& c) {
+    auto& detail = ui::buttonAt(holder, "Detail", "", 0, 40, ui::call(card, [](ZNSingleEquipItem& c) {
                               c.StoreItemDetailBtnTapped();
                           }), {kCardW, 250});
     Node d(detail.gameObject());
     card.frameImg = *d.object().getComponent<platform::Image>();
     card.itemImg = d.child("Picture").size(160, 160).at(0, 10).image("Sprites/empty");
-    card.levelText = label(d, "Level", -60, 100, 24, 120);
-    card.itemName = label(d, "Name", 0, -100, 24, kCardW);
-    auto& buy = button(holder, "Buy", "", 0, -130, call(card, [](ZNSingleEquipItem& c) { c.buyBtnTapped(); }),
+    card.levelText = ui::labelAt(d, "Level", -60, 100, 24, 120);
+    card.itemName = ui::labelAt(d, "Name", 0, -100, 24, kCardW);
+    auto& buy = ui::buttonAt(holder, "Buy", "", 0, -130, ui::call(card, [](ZNSingleEquipItem& c) { c.buyBtnTapped(); }),
                        {kCardW, 70});
     card.buyButton = buy;
-    card.buyPriceText = label(Node(buy.gameObject()), "Price", 0, 0, 26, kCardW);
+    card.buyPriceText = ui::labelAt(Node(buy.gameObject()), "Price", 0, 0, 26, kCardW);
     return card;
 }
 
 KVStorePanel& buildStore(Node canvas) {
     Node panel = ui::panel(canvas, "StorePanel", {1160, 2000});
     auto& store = panel.add<KVStorePanel>();
-    label(panel, "Title", 0, 930, 48).text = ZNGameManager::T("Store");
-    button(panel, "CloseButton", "X", 520, 930, call(store, [](KVStorePanel& s) { s.closeBtnTapped(); }), {110, 110});
-    label(panel, "NextRefresh", -250, 820, 30, 500).text = ZNGameManager::T("StoreNextRefresh");
-    store.cdTimeText = label(panel, "CdTime", 250, 820, 30, 500);
+    ui::labelAt(panel, "Title", 0, 930, 48).text = ZNGameManager::T("Store");
+    ui::buttonAt(panel, "CloseButton", "X", 520, 930, ui::call(store, [](KVStorePanel& s) { s.closeBtnTapped(); }), {110, 110});
+    ui::labelAt(panel, "NextRefresh", -250, 820, 30, 500).text = ZNGameManager::T("StoreNextRefresh");
+    store.cdTimeText = ui::labelAt(panel, "CdTime", 250, 820, 30, 500);
     Node goods = ui::node(panel, "Goods").size(1100, 1500).at(0, 60);
     for (int slot = 0; slot < ZNConstants::storeItemsNum; ++slot) store.storeItems.emplace_back(buildGood(goods, slot));
-    button(panel, "RefreshByGem", ZNGameManager::T("StoreRefreshByGem"), -380, -860,
-           call(store, [](KVStorePanel& s) { s.refreshByGemBtnTapped(); }), {320, 110});
-    button(panel, "RefreshByAds", ZNGameManager::T("StoreRefreshByAds"), 0, -860,
+    ui::buttonAt(panel, "RefreshByGem", ZNGameManager::T("StoreRefreshByGem"), -380, -860,
+           ui::call(store, [](KVStorePanel& s) { s.refreshByGemBtnTapped(); }), {320, 110});
+    ui::buttonAt(panel, "RefreshByAds", ZNGameManager::T("StoreRefreshByAds"), 0, -860,
            [] { KVAdsController::Instance().watchAdsForGoodsRefresh(); }, {320, 110});
-    auto& free = button(panel, "RandomEquip", ZNGameManager::T("StoreFreeEquip"), 380, -860,
-                        call(store, [](KVStorePanel& s) { s.randomEquipBtnTapped(); }), {320, 110});
+    auto& free = ui::buttonAt(panel, "RandomEquip", ZNGameManager::T("StoreFreeEquip"), 380, -860,
+                        ui::call(store, [](KVStorePanel& s) { s.randomEquipBtnTapped(); }), {320, 110});
     store.getRandomEquipBtn = free.gameObject();
     panel.active(false);
     return store;
@@ -85,26 +66,26 @@ void buildStoreDetail(Node canvas, KVStorePanel& store) {
     store.storeItemDetail = d;
     d.frameImg = panel.child("Frame").size(240, 240).at(-300, 420).image("Sprites/Frame/equipFrame1");
     d.itemImg = panel.child("Picture").size(200, 200).at(-300, 420).image("Sprites/empty");
-    d.itemName = label(panel, "Name", 150, 500, 40, 560);
-    d.itemType = label(panel, "Kind", 150, 430, 32, 560);
-    d.levelText = label(panel, "Level", 150, 360, 32, 560);
+    d.itemName = ui::labelAt(panel, "Name", 150, 500, 40, 560);
+    d.itemType = ui::labelAt(panel, "Kind", 150, 430, 32, 560);
+    d.levelText = ui::labelAt(panel, "Level", 150, 360, 32, 560);
     Node stats = panel.child("Stats").size(900, 220).at(0, 170);
     d.statusPanel = stats.object();
-    d.itemHp = label(stats, "Hp", -220, 60);
-    d.itemAtk = label(stats, "Atk", 220, 60);
-    d.itemMp = label(stats, "Mp", -220, -40);
-    d.itemMgDamage = label(stats, "MgDamage", 220, -40);
-    d.itemDes = label(panel, "Description", 0, 0, 32, 860);
-    d.suitCareerText = label(panel, "SuitCareer", 0, -80, 28, 860);
-    auto& buy = button(panel, "BuyButton", "", -200, -450, call(d, [](KVStoreItemDetail& x) { x.buyBtnTapped(); }),
+    d.itemHp = ui::labelAt(stats, "Hp", -220, 60);
+    d.itemAtk = ui::labelAt(stats, "Atk", 220, 60);
+    d.itemMp = ui::labelAt(stats, "Mp", -220, -40);
+    d.itemMgDamage = ui::labelAt(stats, "MgDamage", 220, -40);
+    d.itemDes = ui::labelAt(panel, "Description", 0, 0, 32, 860);
+    d.suitCareerText = ui::labelAt(panel, "SuitCareer", 0, -80, 28, 860);
+    auto& buy = ui::buttonAt(panel, "BuyButton", "", -200, -450, ui::call(d, [](KVStoreItemDetail& x) { x.buyBtnTapped(); }),
                        {340, 120});
     d.buyBtn = buy.gameObject();
-    d.buyPriceText = label(Node(buy.gameObject()), "Price", 0, 0, 36, 320);
-    auto& gem = button(panel, "BuyGemButton", "", 200, -450, call(d, [](KVStoreItemDetail& x) { x.buyBtnTapped(); }),
+    d.buyPriceText = ui::labelAt(Node(buy.gameObject()), "Price", 0, 0, 36, 320);
+    auto& gem = ui::buttonAt(panel, "BuyGemButton", "", 200, -450, ui::call(d, [](KVStoreItemDetail& x) { x.buyBtnTapped(); }),
                        {340, 120});
     d.buyGemBtn = gem.gameObject();
-    d.buyGemPriceText = label(Node(gem.gameObject()), "Price", 0, 0, 36, 320);
-    button(panel, "CloseButton", "X", 440, 590, call(d, [](KVStoreItemDetail& x) { x.closeBtnTapped(); }), {100, 100});
+    d.buyGemPriceText = ui::labelAt(Node(gem.gameObject()), "Price", 0, 0, 36, 320);
+    ui::buttonAt(panel, "CloseButton", "X", 440, 590, ui::call(d, [](KVStoreItemDetail& x) { x.closeBtnTapped(); }), {100, 100});
     Node bonus = ui::node(panel, "Bonus").size(10, 10);
     d.bonusItem = bonus.add<ZNSingleEquipItem>();
     bonus.active(false);
