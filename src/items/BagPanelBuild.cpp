@@ -211,5 +211,6 @@ void buildItemPanels(platform::ui::Node canvas) {
     buildEquipSelect(canvas);
     auto& bag = buildBag(canvas);
     buildDetail(canvas, bag);
+    buildForgePanel(canvas);
     buildStorePanel(canvas);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
 #include "items/KVBagPanel.h"
+#include "items/KVForgePanel.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
@@ -34,6 +35,8 @@ void registerTown(platform::Engine& engine) {
         if (platform::Object* list = card.heroList.get())
             if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
     });
+    // The forge building opens on the kind the stock can pay for.
+    hooks.forgePanel.bind([&engine] { KVForgePanel::open(engine, true); });
     hooks.storePanel.bind([&engine] {
         if (auto* store = KVStorePanel::find(engine)) store->open();
     });
