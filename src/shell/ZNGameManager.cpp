@@ -1,6 +1,5 @@
 #include "shell/ZNGameManager.h"
 
-#include "shell/KVPushManager.h"
 #include "foundations/GameClock.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
@@ -16,7 +15,6 @@ void ZNGameManager::SingletonAwake() { ZNGameState::installTerms(engine()); }
 void ZNGameManager::Start() {
     SetupMusicSource();
     SetupAdsSource();
-    KVPushManager::Instance();  // chooses the local notice whenever the game is paused
     UpdateMusicAndSoundState();
     engine().services().device->setKeepAwake(true);
     deviceStartTime = GameClock::now();

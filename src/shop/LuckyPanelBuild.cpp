@@ -54,4 +54,6 @@ void buildLuckyPanel(platform::Object& canvasObject) {
     Node o(open.gameObject());
     o.anchor(0, 0).at(120, 640);
     o.object().getComponent<platform::Image>()->sprite = "Sprites/Lucky/wheel_button";
+    // With the town's own buttons, under every panel that opens over them.
+    if (platform::Object* video = canvasObject.find("VideoCoinButton")) o.object().setSiblingIndex(video->siblingIndex() + 1);
 }
