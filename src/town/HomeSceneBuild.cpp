@@ -57,6 +57,7 @@ void buildHomeScene(platform::Engine& e) {
     buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
+    ZNHomeHooks::of(e).buildShopPanels(home, canvas.object());
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);

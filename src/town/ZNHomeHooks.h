@@ -19,6 +19,10 @@ struct ZNHomeHooks {
     HXHook<ZNHomeScene&> checkWatchVideoCoinBtn{"checkWatchVideoCoinBtn"};
     HXHook<ZNHomeScene&> watchVideoBtnTapped{"watchVideoBtnTapped"};
     HXHook<ZNHomeScene&> watchVideoCoinBtnTapped{"watchVideoCoinBtnTapped"};
+    // The shop's panels of the town, built into the home canvas with the scene.
+    HXHook<ZNHomeScene&, platform::Object&> buildShopPanels{"shop panels"};
+    // The interstitial check once the scene has opened.
+    HXHook<ZNHomeScene&> checkInteAds{"checkInteAds"};
     // The novice pack's button, shown while its badge is.
     HXHook<ZNHomeScene&> noviceBtnTapped{"noviceBtnTapped"};
     HXHook<ZNHomeScene&> initRebornInfoPanel{"initRebornInfoPanel"};
