@@ -52,6 +52,7 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
+    buildSignUpPanel(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }

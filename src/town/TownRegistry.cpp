@@ -15,6 +15,7 @@
 #include "town/KVDecorationPanel.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
+#include "town/KVSignUpPanel.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 #include "town/ZNLevelSelect.h"
@@ -26,6 +27,8 @@ void registerTown(platform::Engine& engine) {
     hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
     });
+    // The sign-in button and the first start of a day both open the sign-in panel.
+    hooks.signUpBtnTappped.bind([&engine](ZNHomeScene&) { KVSignUpPanel::open(engine); });
     hooks.decorationPanel.bind([&engine] { KVDecorationPanel::open(engine); });
     hooks.skillTemple.bind([&engine] { KVSkillTemple::open(engine); });
     // The kingdom card's line-up: the battle team by seat.
