@@ -53,6 +53,7 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeBadges(parts);
     linkHomeBadges(parts);
     buildSignUpPanel(parts);
+    buildFieldPanel(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }

@@ -16,6 +16,9 @@
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/KVSignUpPanel.h"
+#include "town/KVFieldPanel.h"
+#include "town/KVHousePanel.h"
+#include "battle/BattleHooks.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 #include "town/ZNLevelSelect.h"
@@ -29,6 +32,9 @@ void registerTown(platform::Engine& engine) {
     });
     // The sign-in button and the first start of a day both open the sign-in panel.
     hooks.signUpBtnTappped.bind([&engine](ZNHomeScene&) { KVSignUpPanel::open(engine); });
+    hooks.fieldPanel.bind([&engine] { KVFieldPanel::open(engine); });
+    // The battle's result panel replays a hut or mountain run through its entry panel.
+    BattleHooks::of(engine).enterHouseGame.bind([](const std::string& tag) { KVHousePanel::startRun(tag); });
     hooks.decorationPanel.bind([&engine] { KVDecorationPanel::open(engine); });
     hooks.skillTemple.bind([&engine] { KVSkillTemple::open(engine); });
     // The kingdom card's line-up: the battle team by seat.
