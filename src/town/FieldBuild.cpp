@@ -72,20 +72,22 @@ void buildFieldPanel(HomeSceneParts& p) {
     field.homeScene = p.home;
     auto& scroll = ui::scrollList(root, "Map", {1242, 1800}, false, 0);
     field.scrollRect = scroll;
-    ui::Node map = ui::node(*scroll.content, "Ground").size(2200, 1800);
+    // The map is larger than the screen; the field opens on its lower left part, where
+    // every place sits (the content at (500, 500)).
+    ui::Node map = ui::node(*scroll.content, "Ground").size(2400, 2800);
     map.image("Sprites/Field/ground");
-    place(map, field, "AltarButton", "FieldAltar", "Sprites/Field/altar", &KVFieldPanel::altarBtnTapped, -800, 400);
-    place(map, field, "HutButton", "SMALL_HOUSE", "Sprites/Field/hut", &KVFieldPanel::smallHouseBtnTapped, -400, 0);
+    place(map, field, "AltarButton", "FieldAltar", "Sprites/Field/altar", &KVFieldPanel::altarBtnTapped, -850, 150);
+    place(map, field, "HutButton", "SMALL_HOUSE", "Sprites/Field/hut", &KVFieldPanel::smallHouseBtnTapped, -100, -650);
     place(map, field, "MountainButton", "MOUNTAIN_BACK", "Sprites/Field/mountain", &KVFieldPanel::MountainBtnTapped,
-          0, 400);
-    place(map, field, "CircusButton", "FieldCircus", "Sprites/Field/circus", &KVFieldPanel::CircusBtnTapped, 400, 0);
-    place(map, field, "GoldMineButton", "FieldGoldMine", "Sprites/Field/closed", &KVFieldPanel::GoldMineBtnTapped, 800,
-          400);
+          -850, -650);
+    place(map, field, "CircusButton", "FieldCircus", "Sprites/Field/circus", &KVFieldPanel::CircusBtnTapped, -100, -250);
+    place(map, field, "GoldMineButton", "FieldGoldMine", "Sprites/Field/closed", &KVFieldPanel::GoldMineBtnTapped, -450,
+          150);
     place(map, field, "TreasureHouseButton", "FieldTreasureHouse", "Sprites/Field/closed",
-          &KVFieldPanel::TreasureHouseBtnTapped, -800, -400);
-    place(map, field, "PortButton", "FieldPort", "Sprites/Field/closed", &KVFieldPanel::PortBtnTapped, 0, -400);
-    place(map, field, "FutureButton", "FieldFuture", "Sprites/Field/closed", &KVFieldPanel::FutureBtn1Tapped, 800,
-          -400);
+          &KVFieldPanel::TreasureHouseBtnTapped, -850, -250);
+    place(map, field, "PortButton", "FieldPort", "Sprites/Field/closed", &KVFieldPanel::PortBtnTapped, -450, -650);
+    place(map, field, "FutureButton", "FieldFuture", "Sprites/Field/closed", &KVFieldPanel::FutureBtn1Tapped, -100,
+          150);
     ui::Node(ui::button(root, "CloseButton", "X", tapOn(field, &KVFieldPanel::closeBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -200);
     field.redDotController = p.engine.findObjectOfType<KVRedDotAltar>(true);
