@@ -54,6 +54,7 @@ void buildHomeScene(platform::Engine& e) {
     linkHomeBadges(parts);
     buildSignUpPanel(parts);
     buildFieldPanel(parts);
+    buildActivityPanel(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }

@@ -34,6 +34,7 @@ void buildDispatchPanels(HomeSceneParts& parts);
 // After the badges: the panels that renew them.
 void buildSignUpPanel(HomeSceneParts& parts);
 void buildFieldPanel(HomeSceneParts& parts);
+void buildActivityPanel(HomeSceneParts& parts);
 // Last: the tutorial links to the objects of every other part.
 void buildTutorial(HomeSceneParts& parts);
 void bindTownTutorials(platform::Engine& engine);
