@@ -55,6 +55,7 @@ void buildHomeScene(platform::Engine& e) {
     buildSignUpPanel(parts);
     buildFieldPanel(parts);
     buildActivityPanel(parts);
+    buildOldGodPanel(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }
