@@ -56,6 +56,7 @@ void buildHomeScene(platform::Engine& e) {
     buildFieldPanel(parts);
     buildActivityPanel(parts);
     buildOldGodPanel(parts);
+    buildShadowHall(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }

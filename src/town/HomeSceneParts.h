@@ -36,6 +36,7 @@ void buildSignUpPanel(HomeSceneParts& parts);
 void buildFieldPanel(HomeSceneParts& parts);
 void buildActivityPanel(HomeSceneParts& parts);
 void buildOldGodPanel(HomeSceneParts& parts);
+void buildShadowHall(HomeSceneParts& parts);
 // Last: the tutorial links to the objects of every other part.
 void buildTutorial(HomeSceneParts& parts);
 void bindTownTutorials(platform::Engine& engine);
