@@ -13,6 +13,7 @@
 #include "town/KVPassLvItem.h"
 #include "town/KVPassLvPanel.h"
 #include "town/KVRewardReveal.h"
+#include "town/RewardWeeklyBuild.h"
 #include "town/ZNHomeScene.h"
 
 namespace ui = platform::ui;
@@ -93,12 +94,7 @@ void buildRewardPage(HomeSceneParts& p, KVActivityPanel& hub) {
     tab2.active(false);
     ui::Node(ui::button(page, "CloseButton", "X", tapOn(hub, &KVActivityPanel::closePassLvRewardBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -70);
-    auto& reveal = page.add<KVKnightReveal>();
-    ui::Node anim = ui::panel(page, "GetKnightAnim", {700, 700});
-    anim.image("Sprites/SignUp/knight_reveal");
-    anim.active(false);
-    reveal.getKnightAnim = anim.object();
-    reveal.rareHeroInfo = buildCard(page, "RareHeroInfoPanel", reveal.rareHeroInfoPanel);
+    KVKnightReveal& reveal = buildKnightReveal(page);
     hub.reveal = reveal;
     page.active(false);
 }

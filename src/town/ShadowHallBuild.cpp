@@ -89,7 +89,7 @@ void buildShadowHall(HomeSceneParts& p) {
     auto& enter = ui::button(panel, "EnterButton", "", tapOn(hall, &ShadowHallPanel::EnterBtnTapped), {360, 120});
     ui::Node(enter.gameObject()).at(0, -700);
     hall.enterBtn = enter.gameObject();
-    hall.enterBtnLabel = *enter.gameObject().getComponentInChildren<platform::Text>(true);
+    hall.enterBtnLabel = label(ui::Node(enter.gameObject()), "Label", "", 0, 0, 36, TextAnchor::MiddleCenter, {340, 100});
     ui::Node info = ui::panel(panel, "InfoPanel", {900, 800});
     label(info, "Text", ZNGameManager::T("ShadowHallInfo"), 0, 0, 32, TextAnchor::MiddleCenter, {800, 700});
     ui::Node(ui::button(info, "CloseButton", "X", tapOn(hall, &ShadowHallPanel::CloseInfoPanelBtnTapped), {100, 100})

@@ -105,7 +105,9 @@ void buildPages(ui::Node root, KVSignUpPanel& panel) {
     panel.grayScale = *claim.gameObject().getComponent<platform::Image>();
 }
 
-KVKnightReveal& buildReveal(ui::Node root) {
+} // namespace
+
+KVKnightReveal& buildKnightReveal(ui::Node root) {
     auto& reveal = root.add<KVKnightReveal>();
     ui::Node anim = ui::panel(root, "GetKnightAnim", {700, 700});
     anim.image("Sprites/SignUp/knight_reveal");
@@ -114,8 +116,6 @@ KVKnightReveal& buildReveal(ui::Node root) {
     reveal.rareHeroInfo = buildCard(root, "RareHeroInfoPanel", reveal.rareHeroInfoPanel);
     return reveal;
 }
-} // namespace
-
 KVRewardWeekly& buildWeeklyRewardRow(ui::Node parent) {
     ui::Node row = ui::node(parent, "RewardWeekly").size(513, 190);
     auto& weekly = row.add<KVRewardWeekly>();
@@ -130,7 +130,7 @@ KVRewardWeekly& buildWeeklyRewardRow(ui::Node parent) {
     weekly.nextRewardTime = label(row, "NextRewardTime", "", -60, -30, 24, TextAnchor::MiddleLeft, {380, 50});
     // The reveal plays over the whole screen, above the row's panel.
     ui::Node over = ui::node(parent, "WeeklyReveal").size(1242, 2280);
-    weekly.reveal = buildReveal(over);
+    weekly.reveal = buildKnightReveal(over);
     return weekly;
 }
 
@@ -142,7 +142,7 @@ void buildSignUpPanel(HomeSceneParts& p) {
     buildPages(root, panel);
     ui::Node(ui::button(root, "CloseButton", "X", tapOn(panel, &KVSignUpPanel::closeBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -70);
-    panel.reveal = buildReveal(root);
+    panel.reveal = buildKnightReveal(root);
     panel.redDotSignUp = p.engine.findObjectOfType<KVRedDotSignUp>(true);
     panel.redDotOnline = p.engine.findObjectOfType<KVRedodotOnline>(true);
     root.active(false);
