@@ -4,6 +4,7 @@
 #include "rules/ZNPlayScenes.h"
 #include "items/ItemPanelsBuild.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KVSummonBuild.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
@@ -47,6 +48,8 @@ void buildHomeScene(platform::Engine& e) {
     buildDecorationPanel(parts);
     buildDispatchPanels(parts);
     buildHirePanel(canvas);
+    buildSummonPanel(canvas);
+    buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
     buildHomeTopBar(parts);
