@@ -1,6 +1,7 @@
 #include "battle/BattleRegistry.h"
 
 #include "battle/BattleHooks.h"
+#include "battle/KVAchieveLead.h"
 #include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
@@ -21,6 +22,7 @@ void registerBattle(platform::Engine& engine) {
     registerBasicAttacks(engine);
     registerActionUnitTemplate(engine);
     registerGameScene(engine);
+    KVAchieveLead::bindBattleHooks(engine);
     // The result panels ask for a rating through the rate prompt of the scene.
     auto& hooks = BattleHooks::of(engine);
     hooks.checkIfShowRate.bind([&engine] {

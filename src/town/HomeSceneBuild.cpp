@@ -47,6 +47,11 @@ void buildHomeScene(platform::Engine& e) {
     buildElfStore(parts);
     buildDecorationPanel(parts);
     buildDispatchPanels(parts);
+    buildMainTarget(parts);
+    buildJobsPanel(parts);
+    buildAchievementPanel(parts);
+    buildTargetPanel(parts);
+    buildCongressPanel(parts);
     buildHirePanel(canvas);
     buildSummonPanel(canvas);
     buildNewClassPanels(canvas);
@@ -60,6 +65,7 @@ void buildHomeScene(platform::Engine& e) {
     buildActivityPanel(parts);
     buildOldGodPanel(parts);
     buildShadowHall(parts);
+    linkTownGoals(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }

@@ -29,6 +29,7 @@
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
     bindTownTutorials(engine);
+    bindTownGoals(engine);
     auto& hooks = ZNHomeHooks::of(engine);
     hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
