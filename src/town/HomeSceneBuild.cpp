@@ -61,6 +61,11 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
+    buildSignUpPanel(parts);
+    buildFieldPanel(parts);
+    buildActivityPanel(parts);
+    buildOldGodPanel(parts);
+    buildShadowHall(parts);
     linkTownGoals(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
