@@ -8,6 +8,10 @@
 #include <new>
 #include <string>
 
+// The replacements below are a matching set over malloc and free; GCC's check of
+// new against free cannot see that through them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 int allocations = 0;
 }  // namespace
