@@ -121,6 +121,9 @@ class KVRedDotSignUp : public KVBasicRedDotController {
     static bool signUpOpenToday();
     static bool freeGemsOpenToday();
     static bool fundRewardWaiting();
+    // Whether the daily window's claims lie ahead of the clock (it was set back): then
+    // nothing of the window renews until the clock catches up.
+    static bool dailyWindowBehindClock(int claims, int days);
 };
 class KVRedodotOnline : public KVBasicRedDotController {
   public:

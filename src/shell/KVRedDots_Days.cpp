@@ -99,28 +99,43 @@ bool KVRedDotSignUp::fundRewardWaiting() {
     return false;
 }
 
+bool KVRedDotSignUp::dailyWindowBehindClock(int claims, int days) {
+    if (days < 0) return claims > 0;
+    // More claims than days happen on their own only on the day of a seven-day knight,
+    // which completes the daily track; any other excess means the clock went back.
+    if (days + 1 >= claims) return false;
+    return !(settings().SignUpDone() == 1 && settings().lastSignUpTime() == today());
+}
+
 void KVRedDotSignUp::CheckRedDot() {
     hideRedDot();
     GDESettingData& s = settings();
     const std::string now = today();
     const int a = s.signUpTimes();
-    const int d = wholeDaysSince(DateTime::parseDay(s.firstDaySignUpTime()));
+    // Counted down to whole days, so a first day ahead of the clock gives a negative day.
+    const auto first = DateTime::parseDay(s.firstDaySignUpTime());
+    const int d = first ? int(std::floor((ZNDataManager::getMyCurrTime() - *first).totalDays())) : 1 << 20;
     auto restart = [&] {
         s.set_firstDaySignUpTime(now);
         s.set_signUpTimes(0);
     };
-    if (d + 1 < a) {
-        restart();
-        s.set_SignUpDone(0);
-    }
     if (s.allSignUpTimes() > 6 && renewDue(s.lastSignUpTime(), "sign-in")) s.set_allSignUpTimes(0);
-    if (a == d || a == 0) {
-        showRedDot();
-        if (a == 0) s.set_firstDaySignUpTime(now);
-        if (d > 6 || d < 0) restart();
-    } else if (a < d) {
-        showRedDot();
-        restart();
+    if (dailyWindowBehindClock(a, d)) {
+        platform::logWarning("badges: the daily sign-in window (", s.firstDaySignUpTime(), ", ", a,
+                             " claims) is ahead of the clock (", now, "); nothing renewed");
+    } else {
+        if (d + 1 < a) {
+            restart();
+            s.set_SignUpDone(0);
+        }
+        if (a == d || a == 0) {
+            showRedDot();
+            if (a == 0) s.set_firstDaySignUpTime(now);
+            if (d > 6) restart();
+        } else if (a < d) {
+            showRedDot();
+            restart();
+        }
     }
     const bool open = signUpOpenToday(), gems = freeGemsOpenToday(), fund = fundRewardWaiting();
     setChild(childReddot1, open);

@@ -57,9 +57,15 @@ void buildHomeScene(platform::Engine& e) {
     buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
+    ZNHomeHooks::of(e).buildShopPanels(home, canvas.object());
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
+    buildSignUpPanel(parts);
+    buildFieldPanel(parts);
+    buildActivityPanel(parts);
+    buildOldGodPanel(parts);
+    buildShadowHall(parts);
     linkTownGoals(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
@@ -200,4 +206,5 @@ void buildHomeTopBar(HomeSceneParts& p) {
     KVSettingPanel& settings = KVSettingPanel::build(p.canvas);
     bar.settingPanelGP = settings;
     p.home.settingPanelTorven = settings;
+    ZNHomeHooks::of(p.engine).buildPurchasePanel(p.home, bar, p.canvas);
 }

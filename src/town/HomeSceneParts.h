@@ -31,6 +31,12 @@ void buildLevelSelect(HomeSceneParts& parts);
 void linkHomeBadges(HomeSceneParts& parts);
 void buildDecorationPanel(HomeSceneParts& parts);
 void buildDispatchPanels(HomeSceneParts& parts);
+// After the badges: the panels that renew them.
+void buildSignUpPanel(HomeSceneParts& parts);
+void buildFieldPanel(HomeSceneParts& parts);
+void buildActivityPanel(HomeSceneParts& parts);
+void buildOldGodPanel(HomeSceneParts& parts);
+void buildShadowHall(HomeSceneParts& parts);
 void buildJobsPanel(HomeSceneParts& parts);
 void buildAchievementPanel(HomeSceneParts& parts);
 void buildTargetPanel(HomeSceneParts& parts);

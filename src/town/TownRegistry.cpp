@@ -1,5 +1,6 @@
 #include "town/TownRegistry.h"
 
+#include "items/KVStorePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
@@ -16,6 +17,12 @@
 #include "town/KVDecorationPanel.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
+#include "town/KVSignUpPanel.h"
+#include "knights/NewClassUnlockPanel.h"
+#include "town/ShadowHallPanel.h"
+#include "town/KVFieldPanel.h"
+#include "town/KVHousePanel.h"
+#include "battle/BattleHooks.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 #include "town/ZNLevelSelect.h"
@@ -28,6 +35,17 @@ void registerTown(platform::Engine& engine) {
     hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
     });
+    // The sign-in button and the first start of a day both open the sign-in panel.
+    hooks.signUpBtnTappped.bind([&engine](ZNHomeScene&) { KVSignUpPanel::open(engine); });
+    // The later careers' panel leads to the assassin's quest and back.
+    NewClassUnlockPanel::hooks(engine).shadowHall.bind([&engine] {
+        if (auto* hall = engine.findObjectOfType<ShadowHallPanel>(true))
+            if (auto* careers = NewClassUnlockPanel::find(engine)) hall->hereSelectPanel = careers->gameObject();
+        ShadowHallPanel::open(engine);
+    });
+    hooks.fieldPanel.bind([&engine] { KVFieldPanel::open(engine); });
+    // The battle's result panel replays a hut or mountain run through its entry panel.
+    BattleHooks::of(engine).enterHouseGame.bind([](const std::string& tag) { KVHousePanel::startRun(tag); });
     hooks.decorationPanel.bind([&engine] { KVDecorationPanel::open(engine); });
     hooks.skillTemple.bind([&engine] { KVSkillTemple::open(engine); });
     // The kingdom card's line-up: the battle team by seat.
@@ -37,6 +55,9 @@ void registerTown(platform::Engine& engine) {
     });
     // The forge building opens on the kind the stock can pay for.
     hooks.forgePanel.bind([&engine] { KVForgePanel::open(engine, true); });
+    hooks.storePanel.bind([&engine] {
+        if (auto* store = KVStorePanel::find(engine)) store->open();
+    });
     // The hub's bag button.
     hooks.bagPanel.bind([&engine] {
         if (auto* bag = KVBagPanel::find(engine)) bag->open();

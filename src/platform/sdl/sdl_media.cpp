@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_media.h"
 
 #include "platform/engine/engine.h"
+#include "platform/ui/picture_pixel.h"
 
 #include <SDL_image.h>
 #include <fontconfig/fontconfig.h>
@@ -70,18 +71,11 @@ bool opens(const std::filesystem::path& p) {
     return true;
 }
 
-uint32_t fnv(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s)
-        h = (h ^ c) * 16777619u;
-    return h;
-}
 } // namespace
 
 SDL_Color placeholderColor(std::string_view path) {
-    uint32_t h = fnv(path);
-    // Mid-tone colours, so white labels read on every one of them.
-    return {Uint8(60 + (h & 0x7F)), Uint8(60 + ((h >> 8) & 0x7F)), Uint8(60 + ((h >> 16) & 0x7F)), 255};
+    const Color c = placeholderColour(path);
+    return {Uint8(c.r * 255 + 0.5f), Uint8(c.g * 255 + 0.5f), Uint8(c.b * 255 + 0.5f), 255};
 }
 
 std::string placeholderLabel(std::string_view path) {
@@ -111,9 +105,21 @@ Media::Media(Engine& engine) : engine_(engine) {
     if (fontPath_.empty()) logError("no font could be opened: texts are drawn as boxes");
     for (const char* p : kFallbackFonts)
         if (fontPath_ != p && opens(p)) fallbacks_.emplace_back(p);
+    self_ = std::make_shared<Media*>(this);
+    setPixelReader(engine, [weak = std::weak_ptr<Media*>(self_)](std::string_view path, int x,
+                                                                  int y) -> std::optional<Color> {
+        auto media = weak.lock();
+        if (!media) return std::nullopt;
+        SDL_Surface* s = (*media)->picture(path);
+        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return std::nullopt;
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+        return Color::rgba8(int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF), int(argb >> 24));
+    });
 }
 
 Media::~Media() {
+    self_.reset();
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     for (auto& [k, s] : pictures_)

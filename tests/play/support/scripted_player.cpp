@@ -146,6 +146,12 @@ void ScriptedPlayer::enterTown() {
 }
 
 void ScriptedPlayer::openLevelSelect() {
+    // A town message may come up a moment after arriving (the first advert's explanation).
+    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
+        if (p->gameObject().activeInHierarchy()) {
+            confirmAlerts();
+            break;
+        }
     tap("HomeCanvas/StartButton");
     w_.advance(0.5f);
 }
