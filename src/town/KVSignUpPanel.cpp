@@ -1,5 +1,6 @@
 #include "town/KVSignUpPanel.h"
 
+#include "battle/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -31,6 +32,17 @@ void KVSignUpPanel::open(platform::Engine& engine) {
     panel->gameObject().transform.localScale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(panel->gameObject());
     panel->initSignUpPanel();
+}
+
+// The daily advert's gems reach the panel while it lives, once a day.
+void KVSignUpPanel::Awake() {
+    platform::Ref<KVSignUpPanel> self(this);
+    KVAdsController::Instance().setRewardOwner(
+        ZNConstants::AdsRewardType::Gem20, *this,
+        [self] {
+            if (auto* p = self.get()) p->watchDailyGemAdsSuccess();
+        },
+        [] { return !advertGemsTakenToday(); });
 }
 
 void KVSignUpPanel::Start() { time = 1; }
@@ -136,7 +148,7 @@ void KVSignUpPanel::getSignUpReward() {
             rewardgrants::message("DAILY_SIGNUP_DONE");
             return;
         }
-        KVSignUpHooks::of(engine()).watchAdsFor20Gem();
+        KVAdsController::Instance().watchAdsFor20Gem();
         break;
     default: break;
     }

@@ -26,7 +26,6 @@ class KVSignUpPanel;
 struct KVSignUpHooks {
     HXHook<KVSignUpPanel&> initFondItems{"fund cells"};
     HXHook<KVSignUpPanel&> refreshFondPrice{"fund price"};
-    HXHook<> watchAdsFor20Gem{"watchAdsFor20Gem"};
     static KVSignUpHooks& of(platform::Engine& engine);
 };
 
@@ -52,6 +51,7 @@ class KVSignUpPanel : public platform::Component {
     // Opens the panel on the seven-day tab.
     static void open(platform::Engine& engine);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

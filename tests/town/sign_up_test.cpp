@@ -211,6 +211,24 @@ TEST(SignUp, AdvertGemsOnceADay) {
     EXPECT_TRUE(t.said("DAILY_SIGNUP_DONE"));
 }
 
+TEST(SignUp, TheAdvertGemsClaimPlaysTheAdvertAndPaysOnce) {
+    W t;
+    t.open();
+    t.tab(kGems);
+    t.dm().changeAdsTicketsNum(1 - t.dm().getAdsTicketsNum());
+    const int gems = t.dm().GetGem();
+    t.claim();
+    t.world.advance(0.6f);
+    t.world.tap("PopoutAds1/AlertWindow/ConfirmButton"); // the ticket stands for the advert
+    t.world.advance(0.6f);
+    EXPECT_EQ(t.dm().GetGem(), gems + KVSignUpPanel::kAdvertGems);
+    EXPECT_EQ(t.dm().getAdsTicketsNum(), 0);
+    t.claim();
+    t.world.advance(0.6f);
+    EXPECT_TRUE(t.said("DAILY_SIGNUP_DONE"));
+    EXPECT_EQ(t.dm().GetGem(), gems + KVSignUpPanel::kAdvertGems);
+}
+
 TEST(SignUp, TheOpenTabIsNotDrawnAgain) {
     W t;
     t.open();
