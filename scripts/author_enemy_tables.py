@@ -53,12 +53,25 @@ BOSSES = [
     (("Sand Colossus", "沙之巨像", "沙之巨像"), 12, 70, 70, 10, 6),
     (("Storm Roc", "风暴巨鹏", "風暴巨鵬"), 13, 80, 80, 10, 7),
     (("Shadow Lich", "暗影巫妖", "暗影巫妖"), 12, 90, 90, 10, 8),
-    (("Wandering Minotaur", "流浪牛头人", "流浪牛頭人"), 13, 30, 90, 3, 5),
-    (("Bone Dragon", "骸骨龙", "骸骨龍"), 12, 50, 90, 3, 7),
+    (("Wandering Minotaur", "流浪牛头人", "流浪牛頭人"), 13, 60, 90, 3, 5),
+    (("Bone Dragon", "骸骨龙", "骸骨龍"), 12, 80, 90, 3, 7),
     (("The Hollow King", "空洞之王", "空洞之王"), 14, 100, 100, 5, 9),
     (("Queen of Thorns", "荆棘女王", "荊棘女王"), 15, 100, 100, 5, 9),
     (("Abyssal Tyrant", "深渊暴君", "深淵暴君"), 16, 100, 100, 5, 9),
 ]
+
+# The first regions eased for a new kingdom: factors on HP, strength and gold of the
+# ordinary enemies by region, and on HP and strength of the bosses by the region they
+# guard. A starting team is one or two level 1 knights of about 20 HP and 4 strength whose
+# HP carries through a run, so the meadow must be beaten in a few blows; the factors
+# rise to 1 by region 6, where the curve joins the formulas above.
+EASE_ORDINARY = [(0.15, 0.25, 6), (0.18, 0.22, 5), (0.2, 0.25, 4), (0.35, 0.4, 3), (0.55, 0.6, 2), (0.8, 0.85, 1.5)]
+EASE_BOSS = [(0.12, 0.2, 2), (0.1, 0.18, 2), (0.1, 0.16, 2), (0.25, 0.3, 1.5), (0.45, 0.5, 1.25), (0.7, 0.75, 1.1)]
+
+
+def ease(table, r):
+    return table[r] if r < len(table) else (1, 1, 1)
+
 
 COLUMNS = ["id", "name", "class", "minAppearLevel", "maxAppearLevel", "appearWeight", "hp", "str", "def",
            "speed", "cri", "criDamage", "dodge", "dmgReduction", "dmgReflection", "goldRate", "mgDamage",
@@ -99,20 +112,23 @@ def rows():
         last = min(10 * r + 19, 99)  # each region also meets the next one's
         for c, eid in enumerate(region_ids):
             (name, kind, weight, fhp, fstr, df, speed, cri, dodge, caster) = CREATURES[c]
-            hp, st = round(region_hp(r) * fhp), round(region_str(r) * fstr)
+            ehp, est, egold = ease(EASE_ORDINARY, r)
+            hp = max(1, round(round(region_hp(r) * fhp) * ehp))
+            st = max(1, round(round(region_str(r) * fstr) * est))
             phys, magic, shield = resistances(r, c)
             mg = (round(st * 1.5), 40, 30 + 5 * r) if caster else (0, 0, 0)
             regen = round(hp * 0.05) if name[0] == "Troll" else 0
             out.append([eid, f"ENEMY_NAME_{eid}", "NORMAL", first, last, weight, hp, st, df + r, speed + r // 3,
-                        cri, 50, dodge, r // 2, 0, 6 + 2 * r, mg[0], mg[1], mg[2], regen, phys, magic, shield, ""])
+                        cri, 50, dodge, r // 2, 0, round((6 + 2 * r) * egold), mg[0], mg[1], mg[2], regen, phys, magic, shield, ""])
             region = REGIONS[r]
             names[eid] = tuple(f"{region[0]} {name[0]}" if i == 0 else region[i] + name[i] for i in range(3))
             figures[eid] = kind
     for k, (name, kind, first, last, weight, r) in enumerate(BOSSES):
         eid = 10101 + k
         final = kind >= 14
-        hp = region_hp(r) * (14 if final else 10)
-        st = round(region_str(r) * (3 if final else 2.5))
+        ehp, est, egold = (1, 1, 1) if final or k >= 9 else ease(EASE_BOSS, r)
+        hp = max(1, round(region_hp(r) * (14 if final else 10) * ehp))
+        st = max(1, round(round(region_str(r) * (3 if final else 2.5)) * est))
         if final:
             phys, magic, shield = 30, 30, 1
         elif r >= 5:  # the later bosses resist one kind, by turns
@@ -120,7 +136,7 @@ def rows():
         else:
             phys, magic, shield = 0, 0, 0
         out.append([eid, f"ENEMY_NAME_{eid}", "BOSS", first, last, weight, hp, st, 8 + 2 * r, 10 + r // 2,
-                    10, 80, 5, 5 + r, 5 if final else 0, 8 * (6 + 2 * r), round(st * 1.2), 50, 60 + 10 * r,
+                    10, 80, 5, 5 + r, 5 if final else 0, round(8 * (6 + 2 * r) * egold), round(st * 1.2), 50, 60 + 10 * r,
                     round(hp * 0.02), phys, magic, shield, ""])
         names[eid] = name
         figures[eid] = kind

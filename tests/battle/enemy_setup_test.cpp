@@ -18,12 +18,12 @@ protected:
 };
 
 TEST_F(EnemySetup, AnEnemyFightsWithItsRowScaledAndFacesLeft) {
-    // 10001: hp 60, str 6, goldRate 6, def 2, speed 8 in the roster.
+    // 10001: hp 9, str 2, goldRate 36, def 2, speed 8 in the roster.
     ZNBattleUnit& u = placed(10001, 15);
     const ZNEnemyController& s = *u._enemyController;
-    EXPECT_EQ(s.HP, 60);
-    EXPECT_EQ(s.STR, 6);
-    EXPECT_EQ(s.GoldRate, 3);
+    EXPECT_EQ(s.HP, 9);
+    EXPECT_EQ(s.STR, 2);
+    EXPECT_EQ(s.GoldRate, 18);
     EXPECT_EQ(s.DEF, 2);
     EXPECT_EQ(s.SPEED, 8);
     EXPECT_EQ(s.ID, 10001);
@@ -32,7 +32,7 @@ TEST_F(EnemySetup, AnEnemyFightsWithItsRowScaledAndFacesLeft) {
     EXPECT_EQ(u.unitId, 10001);
     EXPECT_FALSE(u.isFacingRight);
     EXPECT_FALSE(u.isBoss);
-    EXPECT_EQ(u._hpController->MaxHp, 60) << "the HP controller reads the scaled block";
+    EXPECT_EQ(u._hpController->MaxHp, 9) << "the HP controller reads the scaled block";
     ASSERT_TRUE(u.unit_character_model->currentCharacterModel());
     EXPECT_EQ(int(u.unit_character_model->currentCharacterModel()->modelType), 9);
 }

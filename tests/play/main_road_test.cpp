@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kTarget = 30;
-constexpr int kRuns = 6;
+constexpr int kRuns = 10;
 
 std::string bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -53,7 +53,7 @@ TEST(MainRoad, AFreshSavePlaysRunsAndComesHomeWithSoundRecords) {
     auto& p = *dm.playerData;
     int won = 0;
     for (const auto& l : player.levels()) won += l.won;
-    EXPECT_GT(won, 0) << player.logCsv();
+    EXPECT_GT(dm.GetMaxPassLevel(), kTarget) << "level " << kTarget << " was not won:\n" << player.logCsv();
     EXPECT_EQ(w.activeScene(), "HomeScene");
     EXPECT_GE(dm.GetCoin(), Number(0));
     EXPECT_GE(dm.GetGem(), 0) << "no purchase was made, nothing may owe gems";

@@ -331,6 +331,15 @@ void ScriptedPlayer::closeWithBack(const std::string& panel) {
 }
 
 void ScriptedPlayer::townTurn() {
+    // The castle's new level is announced with the share card on arrival.
+    if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
+        tap("HomeCanvas/SharePanel/UpgradePanel/CloseButton");
+        w_.advance(0.5f);
+    }
+    if (w_.shows("HomeCanvas/SharePanel/CloseButton")) {
+        tap("HomeCanvas/SharePanel/CloseButton");
+        w_.advance(1);
+    }
     hire();
     seatTeam();
     train();
@@ -400,6 +409,13 @@ void ScriptedPlayer::playRun() {
             record(level, true);
             level = gm().currentLevel;
             lastProgress = w_.engine().time().timeExact();
+        }
+        // Every tenth level offers three chests; without auto battle nobody opens one for
+        // the player.
+        if (layerOpen(&ZNGameController::gameBonusLayer) && !dm().settingData->isAutoBattle() &&
+            w_.shows("GameCanvas/GameBonusLayer/BonusPanel/Bonus1")) {
+            w_.advance(0.5f);
+            if (layerOpen(&ZNGameController::gameBonusLayer)) tap("GameCanvas/GameBonusLayer/BonusPanel/Bonus1");
         }
         if (layerOpen(&ZNGameController::gameReviveLayer)) {
             w_.advance(0.5f);
