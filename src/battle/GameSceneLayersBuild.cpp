@@ -1,5 +1,6 @@
 #include "battle/GameSceneLayersBuild.h"
 
+#include "battle/AbilityLayerBuild.h"
 #include "battle/KVBossGameSuccess.h"
 #include "battle/KVGameRevive.h"
 #include "battle/ZNBattleManager.h"
@@ -222,4 +223,5 @@ void buildLevelEndLayers(ZNGameController& gc) {
     bossLayer(gc.gameFailDimensopmBossLayer);
     reviveLayer(gc);
     bonusLayer(gc);
+    buildAbilityLayer(gc);
 }

@@ -2,7 +2,7 @@
 // The turn engine of the battle scene: the unit lists, the acting unit, the rates of the
 // abilities taken in this run, the tamer dungeon's core flag, the turns, the end of a
 // level and of a run, and the free coin.
-#include "battle/AbilityItemData.h"
+#include "data/AbilityItemData.h"
 #include "foundations/Number.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
