@@ -13,6 +13,8 @@
 #include "shell/YWDialogsManager.h"
 #include "shell/YWPopoutIntro.h"
 #include "shell/YWTutsManager.h"
+#include "knights/KVKnightsUpPanel.h"
+#include "knights/KVStarUpPanel.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVDispatchPanel.h"
 #include "town/KVElfStorePanel.h"
@@ -67,6 +69,31 @@ void buildTutorial(HomeSceneParts& p) {
     linkStageObjects(tuts, p.canvas.object());
 }
 
+namespace {
+
+// The growth panel's first visits and the altar's badge grant reach the open star-up tab.
+template <class Controller>
+void bindGrowthTutorials(platform::Engine& engine, Controller controller) {
+    auto& growth = KVKnightsUpPanel::hooks(engine);
+    growth.showDiaAltar.bind([controller] {
+        if (auto* t = controller()) t->showDiaAltar();
+    });
+    growth.showTutWake.bind([controller] {
+        if (auto* t = controller()) t->showTutWake();
+    });
+    growth.showTutPromote.bind([controller] {
+        if (auto* t = controller()) t->showTutPromote();
+    });
+    growth.showDiaTrain3.bind([controller] {
+        if (auto* t = controller()) t->showDiaTrain3();
+    });
+    KVTutsHooks::of(engine).setupStarUpBadge.bind([&engine](int starNum) {
+        if (auto* panel = engine.findObjectOfType<KVStarUpPanel>()) panel->setupBadgeByCurrStarNum(starNum);
+    });
+}
+
+}  // namespace
+
 // The town's side of the tutorial, bound once per run: what the stages reach in the
 // town, and the town's screens that start a tutorial of their own.
 void bindTownTutorials(platform::Engine& engine) {
@@ -115,4 +142,5 @@ void bindTownTutorials(platform::Engine& engine) {
     ZNLevelSelectHooks::of(engine).showTutSelectChapter.bind([controller] {
         if (auto* t = controller()) t->showTutSelectChapter();
     });
+    bindGrowthTutorials(engine, controller);
 }

@@ -3,6 +3,8 @@
 #include "data/GDEHeroData.h"
 #include "foundations/ResourceTable.h"
 #include "foundations/ZNConstants.h"
+#include "knights/KVKnightsUpPanel.h"
+#include "knights/KVStarUpPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
@@ -16,6 +18,7 @@
 #include "shell/YWTutsManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
+#include "town/ZNHomeHooks.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -227,4 +230,35 @@ TEST(TutorialStages, ATargetRowNeedsItsObjectAfterTheComma) {
     EXPECT_EQ(object, 0);
     EXPECT_FALSE(KVTutsController::missionOf(table[1], type, object));
     EXPECT_TRUE(w.logged("Data/target.csv:3: mission \"hire\" has no object"));
+}
+
+TEST(TutorialStages, TheGrowthTabsOpenTheirDialoguesOnTheFirstVisitOnly) {
+    Flags f;
+    f.kingdomLv = 40;
+    Town t(f);
+    auto hero = std::make_shared<GDEHeroData>("heroGrowth");
+    hero->set_lv(1);
+    t.dm.playerData->heroesOwned->insert(t.dm.playerData->heroesOwned->begin(), hero);
+    ZNHomeHooks::of(t.w.engine()).knightImprovePanel(ZNHomeHooks::kTrainingTab);
+    t.w.advance(1);
+    auto* panel = KVKnightsUpPanel::find(t.w.engine());
+    ASSERT_NE(panel, nullptr);
+    const std::pair<std::function<void()>, const char*> tabs[] = {
+        {[panel] { panel->tap2BtnTapped(); }, "dialogs_altar"},
+        {[panel] { panel->tap3BtnTapped(); }, "dialogs_wake"},
+        {[panel] { panel->tap4BtnTapped(); }, "dialogs_promote"}};
+    for (const auto& [open, dialogue] : tabs) {
+        SCOPED_TRACE(dialogue);
+        open();
+        EXPECT_EQ(t.dialogue(), dialogue);
+        t.endDialogue();
+        t.w.advance(1);
+        t.box()._dialogName.clear();
+        open();
+        EXPECT_EQ(t.box()._dialogName, "");
+    }
+    // The altar's grant shows its badge on the open star-up tab.
+    panel->tap2BtnTapped();
+    KVTutsHooks::of(t.w.engine()).setupStarUpBadge(2);
+    EXPECT_EQ(panel->starUpPanel->badgeId, 10022);
 }
