@@ -46,6 +46,7 @@ void buildHomeScene(platform::Engine& e) {
     buildElfStore(parts);
     buildDecorationPanel(parts);
     buildDispatchPanels(parts);
+    buildDimensionBoss(parts);
     buildHirePanel(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);

@@ -31,6 +31,7 @@ void buildLevelSelect(HomeSceneParts& parts);
 void linkHomeBadges(HomeSceneParts& parts);
 void buildDecorationPanel(HomeSceneParts& parts);
 void buildDispatchPanels(HomeSceneParts& parts);
+void buildDimensionBoss(HomeSceneParts& parts);
 // Last: the tutorial links to the objects of every other part.
 void buildTutorial(HomeSceneParts& parts);
 void bindTownTutorials(platform::Engine& engine);

@@ -27,6 +27,7 @@ TEST_F(RandomEvents, AlwaysGoodDoorsNeverHurtAndEachEventEndsTheLayerOnce) {
         const int level = gm().currentLevel;
         const Number coins = dm().GetCoin();
         gc().showEventLayer();
+        gm().isGamePaused = true;  // no enemy turn while the doors are open
         w.advance(0.5f);
         ASSERT_TRUE(open("GameEventLayer"));
         w.tap("GameCanvas/GameEventLayer/EventPanel/EventSelectPanel/LeftDoor");
@@ -59,6 +60,7 @@ TEST_F(RandomEvents, BadEventsPassTheImmuneAndTheSleepingBy) {
         hero(1).sleepStateLastTimes = 3;
         const Number hp = hero(0)._hpController->CurrentHp;
         gc().showEventLayer();
+        gm().isGamePaused = true;
         if (sleep) event().allHeroSleep();
         else event().allHeroPoison();
         w.advance(3);
