@@ -19,7 +19,7 @@
 #include "shell/ZNGameManager.h"
 
 #include <chrono>
-#include <regex>
+#include <cctype>
 
 namespace {
 using Ads = ZNConstants::AdsRewardType;
@@ -153,8 +153,17 @@ void KvTowerAbilityLayer::UpdateTime() {
     if (!GiveUpButtonTextWait) return;
     // Whole seconds: a wait of a minute or more counts down past 60 too.
     const int left = std::max(0, waitTime_ - elapsedSeconds());
-    static const std::regex digits("[0-9]+");
-    GiveUpButtonTextWait->text = std::regex_replace(GiveUpButtonTextWait->text, digits, std::to_string(left));
+    const std::string& shown = GiveUpButtonTextWait->text;
+    std::string text;
+    for (size_t i = 0; i < shown.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(shown[i]))) {
+            text += shown[i++];
+            continue;
+        }
+        text += std::to_string(left);
+        while (i < shown.size() && std::isdigit(static_cast<unsigned char>(shown[i]))) ++i;
+    }
+    GiveUpButtonTextWait->text = text;
 }
 
 void KvTowerAbilityLayer::ClearTimeText() {
