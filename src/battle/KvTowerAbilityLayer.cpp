@@ -283,8 +283,7 @@ platform::Sequence KvTowerAbilityLayer::ShowMsg(std::string name) {
 
 void KvTowerAbilityLayer::ClosePanel() {
     if (closed_) return;
-    closed_ = true;
-    gameObject().setActive(false);  // ends a ShowMsg still waiting
+    closed_ = true;  // a ShowMsg still waiting finds the offer closed; the fade-out ends it
     if (Timer) Timer->Dispose();
     if (ZNGameController* gc = ZNGameController::Instance()) gc->hideTowerAbilityLayer();
 }

@@ -61,7 +61,8 @@ public:
     std::vector<std::vector<int>> specialEnemyLevelList{{}, {}};
     static const std::vector<int>& coreEnemyIdList();
     static constexpr int kSpecialLevels = 17, kFirstSpecialLevel = 21, kLastSpecialLevel = 99;
-    std::vector<std::vector<int>> CreateTamerSpecialLevelList();
+    // `count` levels a list; fewer, with a log line, once no level is left with room.
+    std::vector<std::vector<int>> CreateTamerSpecialLevelList(int count = kSpecialLevels);
     // True when the list holds a level less than 3 away from lv.
     static bool CompareLevel(int lv, const std::vector<int>& list);
     // Whether the current level is in list `type` (0 HP, 1 MP).

@@ -29,11 +29,11 @@ bool ZNBattleManager::CheckEnemyCanBeCore(int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-std::vector<std::vector<int>> ZNBattleManager::CreateTamerSpecialLevelList() {
+std::vector<std::vector<int>> ZNBattleManager::CreateTamerSpecialLevelList(int count) {
     platform::Random& random = engine().random();
     std::vector<int> hp, mp;
     for (std::vector<int>* list : {&hp, &mp}) {
-        for (int n = 0; n < kSpecialLevels; ++n) {
+        for (int n = 0; n < count; ++n) {
             // Only levels 3 or more away from those drawn can be taken; a crowded list
             // stops short instead of drawing for ever.
             std::vector<int> admissible;

@@ -73,7 +73,7 @@ TEST_F(AbilityEffects, HealsLeaveTheFallenWhereTheyAre) {
     a.setHp(Number(1));
     take("AddHPEffect", {30}, true);
     EXPECT_EQ(a.CurrentHp, Number(1) + a.MaxHp * 0.6f);
-    take("AddHPEffect", {30});
+    take("AddHPEffect", {30}, true);
     EXPECT_EQ(a.CurrentHp, a.MaxHp) << "capped at the maximum";
 
     bm().allHeroUnits[1]->isDead = true;
@@ -146,7 +146,9 @@ TEST_F(AbilityEffects, TheShippedAssetCoversEveryTierAndKind) {
             EXPECT_FALSE(e->IconChar.empty());
             for (Lang l : {Lang::English, Lang::Chinese_Simplified, Lang::Chinese_Traditional}) {
                 EXPECT_FALSE(e->Name[l].empty());
-                if (e->Effect->needsValue()) EXPECT_NE(e->ShortDescription[l].find("{0}"), std::string::npos);
+                if (e->Effect->needsValue()) {
+                    EXPECT_NE(e->ShortDescription[l].find("{0}"), std::string::npos);
+                }
             }
         }
     EXPECT_EQ(kinds.size(), 14u);

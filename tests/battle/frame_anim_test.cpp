@@ -4,6 +4,8 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 
+#include <type_traits>
+
 namespace ui = platform::ui;
 
 class FrameAnims : public BattleWorld {
@@ -12,8 +14,14 @@ protected:
         ui::Node c = ui::canvas(*engine, "C");
         ui::Node n = ui::node(c, "Anim").size(100, 100);
         platform::Image& img = n.image("still");
+        n.object().setActive(false);  // its fields are set before it wakes, as in a scene
         auto& anim = n.add<Anim>();
         anim.image = img;
+        if constexpr (std::is_same_v<Anim, KVFrameImageAnim>) {
+            anim.spritesEn = "still_en";
+            anim.spritesCNT = "still_tcn";
+        }
+        n.object().setActive(true);
         engine->runFrames(1);  // woken: a folder animation has read its pictures
         anim.sprites = std::move(frames);
         return anim;
@@ -61,7 +69,7 @@ TEST_F(FrameAnims, ThePromotionPictureAnimatesOnlyInSimplifiedChinese) {
     engine->localization().setCurrentLanguage("English");
     auto& english = make<KVFrameImageAnim>();
     engine->runFrames(30);
-    EXPECT_EQ(shown(english), "") << "its English still, empty here";
+    EXPECT_EQ(shown(english), "still_en");
     EXPECT_EQ(english.currIndex, 0);
     engine->localization().setCurrentLanguage("Chinese (Simplified)");
     engine->runFrames(30);

@@ -19,7 +19,6 @@ struct RandomEvents : RunEndWorld {
 };
 
 TEST_F(RandomEvents, AlwaysGoodDoorsNeverHurtAndEachEventEndsTheLayerOnce) {
-    gm().alwaysGoodEvent = true;
     int recovered = 0, gold = 0, ahead = 0;
     for (int n = 0; n < 12; ++n) {
         SCOPED_TRACE(n);
@@ -29,6 +28,7 @@ TEST_F(RandomEvents, AlwaysGoodDoorsNeverHurtAndEachEventEndsTheLayerOnce) {
         gc().showEventLayer();
         gm().isGamePaused = true;  // no enemy turn while the doors are open
         w.advance(0.5f);
+        gm().alwaysGoodEvent = true;  // as a knight's perk would set it for this level
         ASSERT_TRUE(open("GameEventLayer"));
         w.tap("GameCanvas/GameEventLayer/EventPanel/EventSelectPanel/LeftDoor");
         event().rightDoorBtnTapped();  // a second door while the first event runs
@@ -42,7 +42,9 @@ TEST_F(RandomEvents, AlwaysGoodDoorsNeverHurtAndEachEventEndsTheLayerOnce) {
         const bool paid = dm().GetCoin() == coins + Number(100);
         const bool skipped = gm().currentLevel == level + 6;
         EXPECT_EQ(int(full) + int(paid) + int(skipped), 1) << "exactly one good event";
-        if (!skipped) EXPECT_EQ(gm().currentLevel, level + 1) << "the next level, once";
+        if (!skipped) {
+            EXPECT_EQ(gm().currentLevel, level + 1) << "the next level, once";
+        }
         recovered += full, gold += paid, ahead += skipped;
     }
     EXPECT_GT(recovered, 0);

@@ -22,16 +22,13 @@ bool spaced(const std::vector<int>& list) {
 TEST_F(TamerLevels, SpecialLevelsAreSpacedInRangeAndNeverShared) {
     ASSERT_EQ(bm().specialEnemyLevelList.size(), 2u);
     EXPECT_FALSE(bm().specialEnemyLevelList[0].empty()) << "drawn when the scene starts";
-    bool shortRun = false;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         w.engine().random().InitState(seed);
         const auto lists = bm().CreateTamerSpecialLevelList();
         const auto& hp = lists[0];
         const auto& mp = lists[1];
-        EXPECT_LE(hp.size(), 17u);
-        EXPECT_GE(hp.size(), 14u);
-        shortRun |= hp.size() < 17 || mp.size() < 17;
+        EXPECT_EQ(hp.size(), 17u);
         EXPECT_TRUE(spaced(hp));
         for (int lv : hp) EXPECT_TRUE(lv >= 21 && lv <= 99) << lv;
         for (int lv : mp) {
@@ -39,7 +36,14 @@ TEST_F(TamerLevels, SpecialLevelsAreSpacedInRangeAndNeverShared) {
             EXPECT_EQ(std::count(hp.begin(), hp.end(), lv), 0) << "a shared level moved up in the MP list";
         }
     }
-    EXPECT_TRUE(shortRun) << "some draws run out of room";
+    // More levels than fit 3 apart in 21..99: the list stops where no room is left.
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        w.engine().random().InitState(seed);
+        const auto hp = bm().CreateTamerSpecialLevelList(40)[0];
+        EXPECT_TRUE(spaced(hp));
+        EXPECT_GE(hp.size(), 16u) << "each level bars at most five";
+        EXPECT_LE(hp.size(), 27u);
+    }
     EXPECT_TRUE(w.logged("no level left"));
 }
 
@@ -69,7 +73,9 @@ TEST_F(TamerLevels, CoresNeedLevel21AndThreeEnemiesAndNeverTakeTheSpecialOne) {
             EXPECT_EQ(marks.type, c.type);
             if (c.type == Special::None) continue;
             EXPECT_NE(std::find(c.ids.begin(), c.ids.end(), marks.special), c.ids.end());
-            if (c.core != 0) EXPECT_NE(marks.special, marks.core);
+            if (c.core != 0) {
+                EXPECT_NE(marks.special, marks.core);
+            }
         }
     }
     EXPECT_TRUE(ZNBattleManager::CheckEnemyCanBeCore(10089));
