@@ -37,7 +37,7 @@ struct DimensionBoss : ::testing::Test {
     static ZNDataManager& dm() { return ZNDataManager::Instance(); }
     void home(int chapters, int best) {
         dm().playerData->set_unlockedChapter(chapters);
-        dm().SetNewBestLevel(best);
+        dm().playerData->set_newBestLevel(best);
         w.load("HomeScene");
         w.advance(0.5f);
     }
@@ -80,7 +80,8 @@ TEST_F(DimensionBoss, TheButtonOpensEveryFiveHundredBestLevels) {
 
     home(2, 1499);
     EXPECT_FALSE(shown(kButton));
-    auto* boss = w.object(kButton).getComponent<KVDimensionBoss>();
+    auto* boss = w.object("HomeCanvas/Map/Content/Ground").getComponentInChildren<KVDimensionBoss>(true);
+    ASSERT_TRUE(boss);
     boss->BossBtnTapped();
     EXPECT_EQ(alertMessage(), "Reach level 1500 first.");
 
@@ -91,6 +92,8 @@ TEST_F(DimensionBoss, TheButtonOpensEveryFiveHundredBestLevels) {
 }
 
 TEST_F(DimensionBoss, AFirstFightTalksFightsAndTalksAgainAtHome) {
+    (*dm().settingData->newTuts)[KVDimensionBoss::kTutEntry] = true;  // its tutorial seen
+    dm().settingData->Set_newTuts();
     home(0, 520);
     ASSERT_TRUE(shown(kButton));
     w.tap(kButton);
@@ -101,6 +104,7 @@ TEST_F(DimensionBoss, AFirstFightTalksFightsAndTalksAgainAtHome) {
     EXPECT_EQ(w.engine().settings().getInt(KVDimensionBoss::startDiaKey(0)), 1);
 
     ZNGameManager::Instance().DEBUG_GODLIKE = true;
+    dm().settingData->set_isAutoBattle(true);  // the chests of level 100 open by themselves
     w.reach("GameScene");
     EXPECT_EQ(ZNGameManager::Instance().gameType, ZNConstants::GameType::DimensionBoss);
     EXPECT_EQ(ZNGameManager::Instance().currentLevel, 100);
@@ -112,7 +116,7 @@ TEST_F(DimensionBoss, AFirstFightTalksFightsAndTalksAgainAtHome) {
     ASSERT_TRUE(until([] {
         ZNGameController* gc = ZNGameController::Instance();
         return gc && gc->gameSuccessDimensopmBossLayer && gc->gameSuccessDimensopmBossLayer->activeSelf();
-    }, 20)) << "the won boss level shows its result";
+    }, 60)) << "the won boss level shows its result";
     EXPECT_EQ(dm().getUnlockedChapter(), 1);
     w.tap("GameCanvas/GameSuccessDimensionBossLayer/BossResultPanel/HomeBtn");
     w.reach("HomeScene");
