@@ -7,6 +7,7 @@
 #include "knights/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNStatComponents.h"
 #include "shell/KVEquipUpTimes.h"
@@ -22,25 +23,7 @@ using platform::Color;
 using ui::Node;
 
 namespace {
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
-
-platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
-    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
-}
-
-platform::Button& button(Node parent, const std::string& name, const std::string& text, float x, float y,
-                         std::function<void()> onTap, platform::Vec2 size = {260, 100}) {
-    auto& b = ui::button(parent, name, text, std::move(onTap), size);
-    Node(b.gameObject()).at(x, y);
-    return b;
-}
+using ui::call;
 
 constexpr float kCard = 230;
 } // namespace
@@ -51,7 +34,7 @@ KVEquipUpTimes& upTimesBadge(Node parent, float x, float y) {
     Node img = badge.child("Mark").size(80, 40);
     img.image("Sprites/Frame/equipFrame5");
     u.equipUpImg = img.object();
-    u.equipUpNumText = label(img, "Text", 0, 0, 24, 80);
+    u.equipUpNumText = ui::labelAt(img, "Text", 0, 0, 24, 80);
     u.initequipUpNum(0);
     return u;
 }
@@ -62,19 +45,19 @@ KVSingleBagItem& buildCard(Node row, int i) {
     Node holder = ui::node(row, "Card" + std::to_string(i)).size(kCard, kCard).at(-375 + float(i % 4) * 250, 0);
     auto& card = holder.add<KVSingleBagItem>();
     card.bgImg = holder.image("Sprites/Frame/bagItemBgEmpty");
-    auto& tap = button(holder, "Button", "", 0, 0, call(card, [](KVSingleBagItem& c) { c.BtnTapped(); }),
+    auto& tap = ui::buttonAt(holder, "Button", "", 0, 0, call(card, [](KVSingleBagItem& c) { c.BtnTapped(); }),
                        {kCard, kCard});
     Node b(tap.gameObject());
     card.button = tap.gameObject();
     card.itemImg = b.child("Picture").size(160, 160).at(0, 10).image("Sprites/empty");
-    card.levelText = label(b, "Level", -50, 90, 24, 120);
+    card.levelText = ui::labelAt(b, "Level", -50, 90, 24, 120);
     card.itemUpTimes = upTimesBadge(b, 70, 90);
     Node count = b.child("Count").size(120, 40).at(60, -90);
-    card.numText = label(count, "Text", 0, 0, 26, 120);
-    auto& badge = button(holder, "QuickSell", "", 0, -60,
+    card.numText = ui::labelAt(count, "Text", 0, 0, 26, 120);
+    auto& badge = ui::buttonAt(holder, "QuickSell", "", 0, -60,
                          call(card, [](KVSingleBagItem& c) { c.quickSellBtnTapped(); }), {200, 60});
     card.quickSellPanel = badge.gameObject();
-    card.quickSellPriceText = label(Node(badge.gameObject()), "Price", 0, 0, 26, 190);
+    card.quickSellPriceText = ui::labelAt(Node(badge.gameObject()), "Price", 0, 0, 26, 190);
     badge.gameObject().setActive(false);
     return card;
 }
@@ -88,12 +71,12 @@ KVSingleBagGroup& buildRow(Node content, int r, KVPageController& page) {
         page.items.emplace_back(card);
         if (auto* bg = card.bgImg.get()) group.bgImages.emplace_back(*bg);
     }
-    auto& unlock = button(row, "Unlock", "", 0, 0, call(group, [](KVSingleBagGroup& g) { g.unlockBtnTapped(); }),
+    auto& unlock = ui::buttonAt(row, "Unlock", "", 0, 0, call(group, [](KVSingleBagGroup& g) { g.unlockBtnTapped(); }),
                           {1000, 240});
     Node u(unlock.gameObject());
     group.unlockOffer = unlock.gameObject();
     group.priceImage = u.child("Currency").size(70, 70).at(-90, 0).image("Sprites/Currency/gold");
-    group.priceText = label(u, "Price", 40, 0, 40, 260);
+    group.priceText = ui::labelAt(u, "Price", 40, 0, 40, 260);
     group.priceImages = {"Sprites/Currency/gem", "Sprites/Currency/gold"};
     unlock.gameObject().setActive(false);
     return group;
@@ -117,25 +100,25 @@ KVBagPanel& buildBag(Node canvas) {
     Node panel = ui::panel(canvas, "BagPanel", {1160, 2000});
     auto& bag = panel.add<KVBagPanel>();
     bag.typeBtnBgSps = YWEffectManager::Instance().typeBtnBgSps;
-    label(panel, "Title", 0, 930, 48).text = ZNGameManager::T("Bag");
+    ui::labelAt(panel, "Title", 0, 930, 48).text = ZNGameManager::T("Bag");
     Node tabs = ui::node(panel, "Tabs").size(1140, 110).at(0, 810);
     for (size_t i = 0; i < std::size(kTabs); ++i) {
         const Tab& t = kTabs[i];
-        auto& b = button(tabs, t.name, ZNGameManager::T(t.term), -475 + float(i) * 190, 0,
+        auto& b = ui::buttonAt(tabs, t.name, ZNGameManager::T(t.term), -475 + float(i) * 190, 0,
                          call(bag, [op = t.tap](KVBagPanel& p) { (p.*op)(); }), {180, 100});
         bag.typeBtns.emplace_back(b);
         if (auto* img = b.gameObject().getComponent<platform::Image>()) bag.typeBtnImages.emplace_back(*img);
     }
-    bag.numText = label(panel, "Capacity", -380, 700, 34, 380);
-    auto& sell = button(panel, "QuickSellButton", ZNGameManager::T("QuickSell"), 150, 700,
+    bag.numText = ui::labelAt(panel, "Capacity", -380, 700, 34, 380);
+    auto& sell = ui::buttonAt(panel, "QuickSellButton", ZNGameManager::T("QuickSell"), 150, 700,
                         call(bag, [](KVBagPanel& p) { p.quickSellBtnTapped(); }), {240, 90});
     Node sign = Node(sell.gameObject()).child("On").size(40, 40).at(100, 30);
     sign.image("Sprites/Currency/gold");
     bag.quickSellSign = sign.object();
     sign.active(false);
-    button(panel, "ForgeButton", ZNGameManager::T("Forge"), 420, 700,
+    ui::buttonAt(panel, "ForgeButton", ZNGameManager::T("Forge"), 420, 700,
            call(bag, [](KVBagPanel& p) { p.gotoForgeBtnTapped(); }), {240, 90});
-    button(panel, "CloseButton", "X", 520, 930, call(bag, [](KVBagPanel& p) { p.closeBtnTapped(); }), {100, 100});
+    ui::buttonAt(panel, "CloseButton", "X", 520, 930, call(bag, [](KVBagPanel& p) { p.closeBtnTapped(); }), {100, 100});
 
     auto& cards = ui::scrollList(panel, "Cards", {1040, 1560}, true, 10);
     Node(cards.gameObject()).at(0, -120);
@@ -147,7 +130,7 @@ KVBagPanel& buildBag(Node canvas) {
     for (int r = 0; r < ZNConstants::materialTypeNum / 4; ++r) buildRow(content, r, page);
 
     Node empty = panel.child("EmptyHint").size(900, 100).at(0, 300);
-    label(empty, "Text", 0, 0, 36, 880).text = ZNGameManager::T("BagEmptyHint");
+    ui::labelAt(empty, "Text", 0, 0, 36, 880).text = ZNGameManager::T("BagEmptyHint");
     bag.emptyEquipPanel = empty.object();
     empty.active(false);
     panel.active(false);
@@ -155,20 +138,20 @@ KVBagPanel& buildBag(Node canvas) {
 }
 
 platform::Text& detailLabel(Node parent, const std::string& name, float x, float y, float size = 32) {
-    return label(parent, name, x, y, size, 860);
+    return ui::labelAt(parent, name, x, y, size, 860);
 }
 
 void buildRareHeroCard(Node panel, KVBagItemDetail& d) {
     Node card = ui::panel(panel, "RareHeroInfo", {1000, 900}, Color::rgba8(30, 34, 52, 250));
     card.child("Stats").add<ZNHero>();
     auto& info = card.add<KVHeroInfo>();
-    info.heroName = label(card, "Name", 0, 350, 44);
-    info.heroHp = label(card, "Hp", -200, 100);
-    info.heroAtk = label(card, "Atk", 200, 100);
-    info.heroMp = label(card, "Mp", -200, 0);
-    info.heroMgDamage = label(card, "MgDamage", 200, 0);
-    info.fightForce = label(card, "FightForce", 0, -100);
-    button(card, "CloseButton", "X", 440, 390, [obj = platform::Ref<platform::Object>(card.object())] {
+    info.heroName = ui::labelAt(card, "Name", 0, 350, 44);
+    info.heroHp = ui::labelAt(card, "Hp", -200, 100);
+    info.heroAtk = ui::labelAt(card, "Atk", 200, 100);
+    info.heroMp = ui::labelAt(card, "Mp", -200, 0);
+    info.heroMgDamage = ui::labelAt(card, "MgDamage", 200, 0);
+    info.fightForce = ui::labelAt(card, "FightForce", 0, -100);
+    ui::buttonAt(card, "CloseButton", "X", 440, 390, [obj = platform::Ref<platform::Object>(card.object())] {
         if (auto* o = obj.get()) o->setActive(false);
     }, {100, 100});
     d.rareHeroInfoPanel = card.object();
@@ -185,39 +168,39 @@ KVBagItemDetail& buildDetail(Node canvas, KVBagPanel& bag) {
     d.equipFrameSps = YWEffectManager::Instance().equipFrameSps;
     d.frameImg = panel.child("Frame").size(240, 240).at(-300, 520).image("Sprites/Frame/equipFrame1");
     d.itemImg = panel.child("Picture").size(200, 200).at(-300, 520).image("Sprites/empty");
-    d.itemName = label(panel, "Name", 150, 600, 40, 560);
-    d.itemType = label(panel, "Kind", 150, 530, 32, 560);
-    d.levelText = label(panel, "Level", 150, 460, 32, 560);
+    d.itemName = ui::labelAt(panel, "Name", 150, 600, 40, 560);
+    d.itemType = ui::labelAt(panel, "Kind", 150, 530, 32, 560);
+    d.levelText = ui::labelAt(panel, "Level", 150, 460, 32, 560);
     d.itemUpTimes = upTimesBadge(panel, -200, 420);
     Node stats = panel.child("Stats").size(900, 220).at(0, 270);
     d.statusPanel = stats.object();
-    d.itemHp = label(stats, "Hp", -220, 60);
-    d.itemAtk = label(stats, "Atk", 220, 60);
-    d.itemMp = label(stats, "Mp", -220, -40);
-    d.itemMgDamage = label(stats, "MgDamage", 220, -40);
+    d.itemHp = ui::labelAt(stats, "Hp", -220, 60);
+    d.itemAtk = ui::labelAt(stats, "Atk", 220, 60);
+    d.itemMp = ui::labelAt(stats, "Mp", -220, -40);
+    d.itemMgDamage = ui::labelAt(stats, "MgDamage", 220, -40);
     d.itemDes = detailLabel(panel, "Description", 0, 100);
     d.suitCareerText = detailLabel(panel, "SuitCareer", 0, 20, 28);
     Node sub = panel.child("BuffNote").size(860, 50).at(0, -50);
-    label(sub, "Text", 0, 0, 26, 860).text = ZNGameManager::T("BuffIncludedHint");
+    ui::labelAt(sub, "Text", 0, 0, 26, 860).text = ZNGameManager::T("BuffIncludedHint");
     d.subText = sub.object();
-    d.sellOneTitleText = label(panel, "SellOneTitle", -250, -200, 32, 400);
-    auto& one = button(panel, "SellOne", "", -250, -300, call(d, [](KVBagItemDetail& x) { x.sellOneBtnTapped(); }));
+    d.sellOneTitleText = ui::labelAt(panel, "SellOneTitle", -250, -200, 32, 400);
+    auto& one = ui::buttonAt(panel, "SellOne", "", -250, -300, call(d, [](KVBagItemDetail& x) { x.sellOneBtnTapped(); }));
     d.sellOnePrice = one.gameObject();
-    d.sellOneText = label(Node(one.gameObject()), "Price", 0, 0, 34, 240);
-    auto& all = button(panel, "SellAll", "", 250, -300, call(d, [](KVBagItemDetail& x) { x.sellAllBtnTapped(); }));
+    d.sellOneText = ui::labelAt(Node(one.gameObject()), "Price", 0, 0, 34, 240);
+    auto& all = ui::buttonAt(panel, "SellAll", "", 250, -300, call(d, [](KVBagItemDetail& x) { x.sellAllBtnTapped(); }));
     d.sellAllBtn = all.gameObject();
-    d.sellAllText = label(Node(all.gameObject()), "Price", 0, 0, 34, 240);
-    label(panel, "SellAllTitle", 250, -200, 32, 400).text = ZNGameManager::T("SellAll");
-    d.useBtn = button(panel, "UseButton", ZNGameManager::T("Use"), 0, -460,
+    d.sellAllText = ui::labelAt(Node(all.gameObject()), "Price", 0, 0, 34, 240);
+    ui::labelAt(panel, "SellAllTitle", 250, -200, 32, 400).text = ZNGameManager::T("SellAll");
+    d.useBtn = ui::buttonAt(panel, "UseButton", ZNGameManager::T("Use"), 0, -460,
                       call(d, [](KVBagItemDetail& x) { x.useBtnTapped(); }))
                    .gameObject();
-    d.summonBtn = button(panel, "SummonButton", ZNGameManager::T("Summon"), -250, -600,
+    d.summonBtn = ui::buttonAt(panel, "SummonButton", ZNGameManager::T("Summon"), -250, -600,
                          call(d, [](KVBagItemDetail& x) { x.summonBtnTapped(); }))
                       .gameObject();
-    d.resolveBtn = button(panel, "ResolveButton", ZNGameManager::T("Resolve"), 250, -600,
+    d.resolveBtn = ui::buttonAt(panel, "ResolveButton", ZNGameManager::T("Resolve"), 250, -600,
                           call(d, [](KVBagItemDetail& x) { x.resolveBtnTapped(); }))
                        .gameObject();
-    button(panel, "CloseButton", "X", 440, 690, call(d, [](KVBagItemDetail& x) { x.closeBtnTapped(); }), {100, 100});
+    ui::buttonAt(panel, "CloseButton", "X", 440, 690, call(d, [](KVBagItemDetail& x) { x.closeBtnTapped(); }), {100, 100});
     buildRareHeroCard(panel, d);
     panel.active(false);
     return d;

@@ -7,6 +7,7 @@
 #include "items/ZNEquipSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
 #include "shell/KVEquipUpTimes.h"
 #include "shell/ZNGameManager.h"
@@ -20,25 +21,7 @@ using platform::Color;
 using ui::Node;
 
 namespace {
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
-
-platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
-    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
-}
-
-platform::Button& button(Node parent, const std::string& name, const std::string& text, float x, float y,
-                         std::function<void()> onTap, platform::Vec2 size = {260, 100}) {
-    auto& b = ui::button(parent, name, text, std::move(onTap), size);
-    Node(b.gameObject()).at(x, y);
-    return b;
-}
+using ui::call;
 
 ZNSingleItem& equipCell(Node row, int i) {
     auto& btn = ui::button(row, "Cell" + std::to_string(i), "", {}, {300, 300}, Color::rgba8(46, 54, 80));
@@ -46,23 +29,23 @@ ZNSingleItem& equipCell(Node row, int i) {
     auto& item = cell.add<ZNSingleItem>();
     item.frameImg = cell.child("Frame").size(240, 240).at(0, 20).image("Sprites/Frame/equipFrame1");
     item.itemImg = cell.child("Picture").size(200, 200).at(0, 20).image("Sprites/empty");
-    item.levelText = label(cell, "Level", -70, 125, 26, 140);
-    item.numText = label(cell, "Count", 80, -120, 26, 140);
-    item.nameText = label(cell, "Name", 0, -120, 24, 280);
+    item.levelText = ui::labelAt(cell, "Level", -70, 125, 26, 140);
+    item.numText = ui::labelAt(cell, "Count", 80, -120, 26, 140);
+    item.nameText = ui::labelAt(cell, "Name", 0, -120, 24, 280);
     item.equipUpTimes = upTimesBadge(cell, 100, 125);
     btn.onClick.addListener(call(item, [](ZNSingleItem& c) { c.BtnTapped(); }));
     return item;
 }
 
 void buildStrip(Node panel, ZNEquipSelect& s) {
-    auto& worn = button(panel, "WornItem", "", -330, 650, call(s, [](ZNEquipSelect& x) { x.equipedItemBtnTapped(); }),
+    auto& worn = ui::buttonAt(panel, "WornItem", "", -330, 650, call(s, [](ZNEquipSelect& x) { x.equipedItemBtnTapped(); }),
                         {420, 200});
     Node w(worn.gameObject());
     s.equipedItemBtn = worn.gameObject();
     s.equipedItemImg = w.child("Picture").size(160, 160).at(-110, 0).image("Sprites/empty");
     s.equipedUpTimes = upTimesBadge(w, -40, 70);
-    s.equipedItemName = label(w, "Name", 90, 30, 28, 220);
-    s.equipedItemLevel = label(w, "Level", 90, -30, 28, 220);
+    s.equipedItemName = ui::labelAt(w, "Name", 90, 30, 28, 220);
+    s.equipedItemLevel = ui::labelAt(w, "Level", 90, -30, 28, 220);
 }
 
 void buildDetail(Node panel, ZNEquipSelect& s) {
@@ -71,16 +54,16 @@ void buildDetail(Node panel, ZNEquipSelect& s) {
     s.frameImg = d.child("Frame").size(200, 200).at(-420, 200).image("Sprites/Frame/equipFrame1");
     s.equipImg = d.child("Picture").size(170, 170).at(-420, 200).image("Sprites/empty");
     s.equipUpTimes = upTimesBadge(d, -340, 280);
-    s.equipName = label(d, "Name", -100, 260, 34, 420);
-    s.levelText = label(d, "Level", -100, 200, 30, 420);
-    s.suitCareerText = label(d, "SuitCareer", -100, 140, 26, 420);
+    s.equipName = ui::labelAt(d, "Name", -100, 260, 34, 420);
+    s.levelText = ui::labelAt(d, "Level", -100, 200, 30, 420);
+    s.suitCareerText = ui::labelAt(d, "SuitCareer", -100, 140, 26, 420);
     const char* rows[] = {"Hp", "Atk", "Mp", "MgDamage"};
     for (int k = 0; k < 4; ++k) {
         const float y = 60 - float(k) * 60;
-        label(d, std::string(rows[k]) + "Title", -440, y, 28, 160).text = ZNGameManager::T(rows[k]);
-        auto& item = label(d, std::string("Equip") + rows[k], -250, y, 28, 220);
-        auto& hero = label(d, std::string("Hero") + rows[k], 0, y, 28, 220);
-        auto& change = label(d, std::string("Hero") + rows[k] + "Changed", 250, y, 28, 260);
+        ui::labelAt(d, std::string(rows[k]) + "Title", -440, y, 28, 160).text = ZNGameManager::T(rows[k]);
+        auto& item = ui::labelAt(d, std::string("Equip") + rows[k], -250, y, 28, 220);
+        auto& hero = ui::labelAt(d, std::string("Hero") + rows[k], 0, y, 28, 220);
+        auto& change = ui::labelAt(d, std::string("Hero") + rows[k] + "Changed", 250, y, 28, 260);
         platform::Ref<platform::Text>* slots[4][3] = {{&s.equipHp, &s.heroHp, &s.heroHpChanged},
                                                       {&s.equipAtk, &s.heroAtk, &s.heroAtkChanged},
                                                       {&s.equipMp, &s.heroMp, &s.heroMpChanged},
@@ -89,12 +72,12 @@ void buildDetail(Node panel, ZNEquipSelect& s) {
         *slots[k][1] = hero;
         *slots[k][2] = change;
     }
-    s.heroStatus = label(d, "Effect", 0, -200, 26, 1050);
-    s.heroStatusChanged = label(d, "EffectChanged", 0, -250, 26, 1050);
-    auto& action = button(d, "ActionButton", "", 300, 230,
+    s.heroStatus = ui::labelAt(d, "Effect", 0, -200, 26, 1050);
+    s.heroStatusChanged = ui::labelAt(d, "EffectChanged", 0, -250, 26, 1050);
+    auto& action = ui::buttonAt(d, "ActionButton", "", 300, 230,
                           call(s, [](ZNEquipSelect& x) { x.equipOrRemoveBtnTapped(); }), {300, 100});
     s.equipedOrRemoveBtn = action.gameObject();
-    s.equipedItemBtnText = label(Node(action.gameObject()), "Text", 0, 0, 32, 280);
+    s.equipedItemBtnText = ui::labelAt(Node(action.gameObject()), "Text", 0, 0, 32, 280);
     d.active(false);
 }
 } // namespace
@@ -103,9 +86,9 @@ void buildEquipSelect(Node canvas) {
     Node panel = ui::panel(canvas, "EquipSelect", {1160, 2000});
     auto& s = panel.add<ZNEquipSelect>();
     s.equipFrameSps = YWEffectManager::Instance().equipFrameSps;
-    s.titleText = label(panel, "Title", 0, 930, 48);
-    button(panel, "CloseButton", "X", 520, 930, call(s, [](ZNEquipSelect& x) { x.closeBtnTapped(); }), {100, 100});
-    button(panel, "ForgeButton", ZNGameManager::T("Forge"), 380, 650,
+    s.titleText = ui::labelAt(panel, "Title", 0, 930, 48);
+    ui::buttonAt(panel, "CloseButton", "X", 520, 930, call(s, [](ZNEquipSelect& x) { x.closeBtnTapped(); }), {100, 100});
+    ui::buttonAt(panel, "ForgeButton", ZNGameManager::T("Forge"), 380, 650,
            call(s, [](ZNEquipSelect& x) { x.gotoForgeBtnTapped(); }), {240, 90});
     buildStrip(panel, s);
     buildDetail(panel, s);
@@ -122,7 +105,7 @@ void buildEquipSelect(Node canvas) {
             page.items.emplace_back(equipCell(Node(row.gameObject()), r * 3 + i));
     }
     Node empty = panel.child("EmptyHint").size(900, 100).at(0, -300);
-    label(empty, "Text", 0, 0, 36, 880).text = ZNGameManager::T("NoEquipToChoose");
+    ui::labelAt(empty, "Text", 0, 0, 36, 880).text = ZNGameManager::T("NoEquipToChoose");
     s.emptyEquipPanel = empty.object();
     empty.active(false);
     panel.active(false);

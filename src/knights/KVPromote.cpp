@@ -4,7 +4,6 @@
 #include "knights/KVGrowthKnight.h"
 #include "knights/KVPromoteResult.h"
 #include "knights/KVTrainPageController.h"
-#include "knights/KnightPanelShow.h"
 #include "knights/ZNHeroesSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -36,11 +35,6 @@ int64_t KVPromote::priceOf(int starNum) {
     return price < 1 ? 0 : price;
 }
 
-void KVPromote::setBlocked(bool on) {
-    busy_ = on;
-    setActive(blockImg, on);
-}
-
 void KVPromote::greyStart(bool grey) {
     if (auto* g = grayScaleBtn1.get()) g->greyscale = grey;
     if (auto* g = grayScaleBtn2.get()) g->greyscale = grey;
@@ -52,22 +46,16 @@ void KVPromote::showPositions(int starNum) {
 }
 
 void KVPromote::initPromote() {
-    setBlocked(false);
-    traiKnightHashcode = 0;
+    clearChoice();
     initTrainPriceAndExp();
     if (auto* page = pageController.get()) page->PromoteItemsInit(5);
-    if (auto* v = view.get()) v->showEmpty();
-    setActive(knightStarUpPanel, false);
     for (auto* o : {&hintText, &fire1, &fire2}) setActive(*o, true);
     showPositions(trainKnightStarNum);
 }
 
 void KVPromote::chooseKnightToTrainBtnTapped() {
     initPromote();
-    auto* picker = ZNHeroesSelect::find(engine());
-    if (!picker) return;
-    picker->openFor(ZNHeroesSelect::Purpose::Promote);
-    picker->heroesInit();
+    if (!pickKnight(ZNHeroesSelect::Purpose::Promote)) return;
     if (auto* page = pageController.get()) page->PromoteItemsInit(trainKnightStarNum);
     initTrainPriceAndExp();
 }
@@ -150,7 +138,7 @@ bool KVPromote::checkConsumedKnightsInBattle() const {
 }
 
 void KVPromote::startTrainBtnTapped() {
-    if (busy_) return;
+    if (busy()) return;
     auto* page = pageController.get();
     if (!page || page->getAllTraiNum() < reqPromoteKnightsNum()) return growth::message("C7Knight16");
     if (ZNDataManager::Instance().GetCoin() < coins(trainPrice)) return growth::message("CoinsNotEnough");
@@ -173,7 +161,7 @@ void KVPromote::promote() {
     auto& dm = ZNDataManager::Instance();
     auto hero = dm.GetHeroOwnedByHashcode(traiKnightHashcode);
     auto* page = pageController.get();
-    if (busy_ || !hero || !page) return;
+    if (busy() || !hero || !page) return;
     // Checked again: a confirmation may come after the coins were spent elsewhere.
     if (dm.GetCoin() < coins(trainPrice)) return growth::message("CoinsNotEnough");
     setBlocked(true);
@@ -182,25 +170,12 @@ void KVPromote::promote() {
     hero->set_starNumUpgradeTimes(hero->starNumUpgradeTimes() + 1);
     page->consumeAllKnights();
     afterTrainPower = dm.getFightForceByHashcode(traiKnightHashcode);
-    startCoroutine(IEPromote());
+    startCoroutine(IEShowResult());
 }
 
-platform::Sequence KVPromote::IEPromote() {
-    if (auto* anim = awakeAnim.get()) {
-        anim->transform.localScale = {1, 1};
-        showKnightPanel(*anim);
-    }
-    co_await platform::waitSeconds(1.5f);
-    setActive(awakeAnim, false);
-    co_await platform::waitSeconds(0.3f);
-    if (auto* result = promoteResult.get()) {
-        showKnightPanel(result->gameObject());
-        result->currPromoteItem = platform::Ref<KVPromote>(*this);
-        result->initPromotePanel();
-    }
-    co_await platform::waitSeconds(3.5f);
-    setBlocked(false);
-    chooseKnightToTrain(traiKnightHashcode);
+void KVPromote::fillResult(KVPromoteResult& result) {
+    result.currPromoteItem = platform::Ref<KVPromote>(*this);
+    result.initPromotePanel();
 }
 
 void KVPromote::createMaxLvInfoPopout() {

@@ -6,7 +6,6 @@
 #include "knights/KVGrowthKnight.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVPromoteResult.h"
-#include "knights/KnightPanelShow.h"
 #include "knights/ZNHeroesSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -35,11 +34,6 @@ int KVStarUpPanel::badgesFor(int starNum) {
     }
 }
 
-void KVStarUpPanel::setBlocked(bool on) {
-    busy_ = on;
-    setActive(blockImg, on);
-}
-
 void KVStarUpPanel::greyStart(bool grey) {
     if (auto* g = grayScaleBtn1.get()) g->greyscale = grey;
     if (auto* t = grayScaleBtn2.get())
@@ -47,20 +41,14 @@ void KVStarUpPanel::greyStart(bool grey) {
 }
 
 void KVStarUpPanel::initStarUpPanel() {
-    setBlocked(false);
-    traiKnightHashcode = 0;
-    if (auto* v = view.get()) v->showEmpty();
-    setActive(knightStarUpPanel, false);
+    clearChoice();
     for (auto* o : {&hintText, &fire1, &fire2}) setActive(*o, true);
     greyStart(true);
 }
 
 void KVStarUpPanel::chooseKnightToTrainBtnTapped() {
     initStarUpPanel();
-    auto* picker = ZNHeroesSelect::find(engine());
-    if (!picker) return;
-    picker->openFor(ZNHeroesSelect::Purpose::StarUp);
-    picker->heroesInit();
+    pickKnight(ZNHeroesSelect::Purpose::StarUp);
 }
 
 void KVStarUpPanel::chooseKnightToTrain(int heroHashcode) {
@@ -122,7 +110,7 @@ void KVStarUpPanel::readHeroData(int heroHashcode, bool isOrigin) {
 }
 
 void KVStarUpPanel::startTrainBtnTapped() {
-    if (busy_) return;
+    if (busy()) return;
     if (traiKnightHashcode == 0) return growth::message("SelectTrainKnight2");
     if (itemLevel >= 5) return growth::message("C7Knight15");
     auto& dm = ZNDataManager::Instance();
@@ -138,25 +126,12 @@ void KVStarUpPanel::startTrainBtnTapped() {
     dm.consumeMaterial(badgeId, badgeReqNum);
     hero->set_starNumUpgradeTimes(hero->starNumUpgradeTimes() + 1);
     afterTrainPower = dm.getFightForceByHashcode(traiKnightHashcode);
-    startCoroutine(IEStarUp());
+    startCoroutine(IEShowResult());
 }
 
-platform::Sequence KVStarUpPanel::IEStarUp() {
-    if (auto* anim = awakeAnim.get()) {
-        anim->transform.localScale = {1, 1};
-        showKnightPanel(*anim);
-    }
-    co_await platform::waitSeconds(1.5f);
-    setActive(awakeAnim, false);
-    co_await platform::waitSeconds(0.3f);
-    if (auto* result = promoteResult.get()) {
-        showKnightPanel(result->gameObject());
-        result->currStarUpItem = platform::Ref<KVStarUpPanel>(*this);
-        result->initStarUpPanel();
-    }
-    co_await platform::waitSeconds(3.5f);
-    setBlocked(false);
-    chooseKnightToTrain(traiKnightHashcode);
+void KVStarUpPanel::fillResult(KVPromoteResult& result) {
+    result.currStarUpItem = platform::Ref<KVStarUpPanel>(*this);
+    result.initStarUpPanel();
 }
 
 void KVStarUpPanel::createBadgeMaterialDropHint() { growth::materialDropHint(badgeId); }

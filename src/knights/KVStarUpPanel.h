@@ -2,42 +2,24 @@
 // The star-up tab: a knight of star 1 to 4 gains a star for badges of its star. The
 // badges and the star change together at the tap, counted from the bag as it is then;
 // the tab takes no taps until the result has been shown.
-#include "foundations/Number.h"
-#include "platform/engine/component.h"
-#include "platform/engine/ref.h"
-#include "platform/engine/sequence.h"
+#include "knights/KVGrowthTab.h"
 
 #include <string>
 #include <vector>
 
-namespace platform {
-class Image;
-class Object;
-class Text;
-}  // namespace platform
-class KVGrowthKnightView;
 class KVKnightManagePanel;
-class KVPromoteResult;
-class ZNHero;
 class ZNSkillPanelController;
 
-class KVStarUpPanel : public platform::Component {
+class KVStarUpPanel : public KVGrowthTab {
 public:
-    platform::Ref<KVGrowthKnightView> view;
-    int traiKnightHashcode = 0;
-    int itemLevel = 0;
     int badgeId = 0;
     int badgeReqNum = 0;
     int badgeOwnNum = 0;
     std::vector<std::string> skills;
-    platform::Ref<ZNHero> originTrainHero, afterTrainHero;
-    Number originPower, afterTrainPower;
-    platform::Ref<KVPromoteResult> promoteResult;
     platform::Ref<KVKnightManagePanel> knightManagePanel;
     platform::Ref<ZNSkillPanelController> skillPanelController;
-    platform::Ref<platform::Object> hintText, knightStarUpPanel, newSkill2, newSkill3, blockImg, awakeAnim, fire1, fire2;
-    platform::Ref<platform::Text> hp1, hp2, mp1, mp2, atk1, atk2, mgDmg1, mgDmg2;
-    platform::Ref<platform::Image> badgeImg, grayScaleBtn1;
+    platform::Ref<platform::Object> newSkill2, newSkill3;
+    platform::Ref<platform::Image> badgeImg;
     platform::Ref<platform::Text> badgeName, badgeReqNumText, badgeOwnNumText, grayScaleBtn2;
 
     // Badges a knight of star `starNum` needs for its next star.
@@ -45,18 +27,14 @@ public:
 
     void initStarUpPanel();
     void chooseKnightToTrainBtnTapped();
-    void chooseKnightToTrain(int heroHashcode);
+    void chooseKnightToTrain(int heroHashcode) override;
     void setupBadgeByCurrStarNum(int starNum);
     void setupPropChange();
     void readHeroData(int heroHashcode, bool isOrigin);
     void startTrainBtnTapped();
     void createBadgeMaterialDropHint();
     void closeBtnTapped();
-    bool busy() const { return busy_; }
-
 private:
-    platform::Sequence IEStarUp();
-    void setBlocked(bool on);
+    void fillResult(KVPromoteResult& result) override;
     void greyStart(bool grey);
-    bool busy_ = false;
 };

@@ -3,7 +3,6 @@
 #include "data/GDEHeroData.h"
 #include "knights/KVGrowthKnight.h"
 #include "knights/KVPromoteResult.h"
-#include "knights/KnightPanelShow.h"
 #include "knights/ZNHeroesSelect.h"
 #include "foundations/Utility.h"
 #include "platform/engine/engine.h"
@@ -45,11 +44,6 @@ Number KVWakePanel::elfStonesFor(int wakeNum) {
     return Number(decimal(w1 * w1 * 50 + 1950));
 }
 
-void KVWakePanel::setBlocked(bool on) {
-    busy_ = on;
-    setActive(blockImg, on);
-}
-
 void KVWakePanel::greyStart(bool grey) {
     if (auto* g = grayScaleBtn1.get()) g->greyscale = grey;
     if (auto* t = grayScaleBtn2.get())
@@ -57,20 +51,14 @@ void KVWakePanel::greyStart(bool grey) {
 }
 
 void KVWakePanel::initStarUpPanel() {
-    setBlocked(false);
-    traiKnightHashcode = 0;
-    if (auto* v = view.get()) v->showEmpty();
-    setActive(knightStarUpPanel, false);
+    clearChoice();
     for (auto* o : {&hintText, &fire1, &fire2}) setActive(*o, true);
     greyStart(true);
 }
 
 void KVWakePanel::chooseKnightToTrainBtnTapped() {
     initStarUpPanel();
-    auto* picker = ZNHeroesSelect::find(engine());
-    if (!picker) return;
-    picker->openFor(ZNHeroesSelect::Purpose::Wake);
-    picker->heroesInit();
+    pickKnight(ZNHeroesSelect::Purpose::Wake);
 }
 
 bool KVWakePanel::checkIfKnightUpToMaxLv() const {
@@ -134,7 +122,7 @@ void KVWakePanel::readHeroData(int heroHashcode, bool isOrigin) {
 }
 
 void KVWakePanel::startTrainBtnTapped() {
-    if (busy_) return;
+    if (busy()) return;
     if (traiKnightHashcode == 0) return growth::message("SelectTrainKnight3");
     if (hintText.get() && hintText->activeSelf()) return;
     auto& dm = ZNDataManager::Instance();
@@ -154,25 +142,12 @@ void KVWakePanel::startTrainBtnTapped() {
     dm.subElfStoneNum(badgeReqNum2);
     hero->set_wakeNum(hero->wakeNum() + 1);
     afterTrainPower = dm.getFightForceByHashcode(traiKnightHashcode);
-    startCoroutine(IEWake());
+    startCoroutine(IEShowResult());
 }
 
-platform::Sequence KVWakePanel::IEWake() {
-    if (auto* anim = awakeAnim.get()) {
-        anim->transform.localScale = {1, 1};
-        showKnightPanel(*anim);
-    }
-    co_await platform::waitSeconds(1.5f);
-    setActive(awakeAnim, false);
-    co_await platform::waitSeconds(0.3f);
-    if (auto* result = promoteResult.get()) {
-        showKnightPanel(result->gameObject());
-        result->currWakeItem = platform::Ref<KVWakePanel>(*this);
-        result->initWakePanel();
-    }
-    co_await platform::waitSeconds(3.5f);
-    setBlocked(false);
-    chooseKnightToTrain(traiKnightHashcode);
+void KVWakePanel::fillResult(KVPromoteResult& result) {
+    result.currWakeItem = platform::Ref<KVWakePanel>(*this);
+    result.initWakePanel();
 }
 
 void KVWakePanel::wakeInfoBtnTapped() {

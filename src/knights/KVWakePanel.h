@@ -3,37 +3,19 @@
 // awakening badges and elf stones, each wake dearer than the last. Paid and raised at
 // the tap from the balances as they are then; no taps reach the tab until the result
 // has been shown.
-#include "foundations/Number.h"
-#include "platform/engine/component.h"
-#include "platform/engine/ref.h"
-#include "platform/engine/sequence.h"
+#include "knights/KVGrowthTab.h"
 
 #include <cstdint>
 
-namespace platform {
-class Image;
-class Object;
-class Text;
-}  // namespace platform
-class KVGrowthKnightView;
-class KVPromoteResult;
-class ZNHero;
 
-class KVWakePanel : public platform::Component {
+class KVWakePanel : public KVGrowthTab {
 public:
     static constexpr int kBadgeId = 10073;
-    platform::Ref<KVGrowthKnightView> view;
-    int traiKnightHashcode = 0;
-    int itemLevel = 0;
     int badgeId = kBadgeId;
     int badgeReqNum = 0, badgeOwnNum = 0;
     Number badgeReqNum2, badgeOwnNum2;
-    platform::Ref<ZNHero> originTrainHero, afterTrainHero;
-    Number originPower, afterTrainPower;
-    platform::Ref<KVPromoteResult> promoteResult;
-    platform::Ref<platform::Object> hintText, knightStarUpPanel, blockImg, awakeAnim, fire1, fire2;
-    platform::Ref<platform::Text> hp1, hp2, mp1, mp2, atk1, atk2, mgDmg1, mgDmg2, wakeNum1, wakeNum2;
-    platform::Ref<platform::Image> badgeImg, grayScaleBtn1;
+    platform::Ref<platform::Text> wakeNum1, wakeNum2;
+    platform::Ref<platform::Image> badgeImg;
     platform::Ref<platform::Text> badgeName, badgeReqNumText, badgeOwnNumText, badgeReqNum2Text, badgeOwnNum2Text,
         grayScaleBtn2;
 
@@ -44,7 +26,7 @@ public:
 
     void initStarUpPanel();
     void chooseKnightToTrainBtnTapped();
-    void chooseKnightToTrain(int heroHashcode);
+    void chooseKnightToTrain(int heroHashcode) override;
     void setupBadgeByCurrWakeNum(int wakeNum);
     void setupPropChange(int wakeNum);
     void readHeroData(int heroHashcode, bool isOrigin);
@@ -53,11 +35,7 @@ public:
     void wakeInfoBtnTapped();
     void createBadgeMaterialDropHint();
     void closeBtnTapped();
-    bool busy() const { return busy_; }
-
 private:
-    platform::Sequence IEWake();
-    void setBlocked(bool on);
+    void fillResult(KVPromoteResult& result) override;
     void greyStart(bool grey);
-    bool busy_ = false;
 };

@@ -31,16 +31,12 @@ using ui::Node;
 
 namespace knightui {
 platform::Text& label(Node parent, const std::string& name, float x, float y, float size, float w) {
-    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
+    return ui::labelAt(parent, name, x, y, size, w);
 }
 
 platform::Button& button(Node parent, const std::string& name, const std::string& term, float x, float y,
                          std::function<void()> onTap, platform::Vec2 size) {
-    auto& b = ui::button(parent, name, ZNGameManager::T(term), std::move(onTap), size);
-    Node(b.gameObject()).at(x, y);
-    return b;
+    return ui::buttonAt(parent, name, ZNGameManager::T(term), x, y, std::move(onTap), size);
 }
 
 platform::Object& figureSeat(Node parent, float y) {

@@ -4,6 +4,7 @@
 // collection "IllustrationPanel". Open them with their `open` functions.
 #include "platform/engine/ref.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/placed.h"
 
 #include <functional>
 #include <string>
@@ -12,13 +13,7 @@ class ZNSkillPanelController;
 
 // The pieces the knight screens are laid out with.
 namespace knightui {
-// A tap handler that calls `fn` on the target while it still exists.
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
+using platform::ui::call;
 platform::Text& label(platform::ui::Node parent, const std::string& name, float x, float y, float size = 30,
                       float w = 400);
 platform::Button& button(platform::ui::Node parent, const std::string& name, const std::string& term, float x,

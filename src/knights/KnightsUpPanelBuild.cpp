@@ -148,16 +148,56 @@ platform::Image& startButton(Node tab, std::function<void()> tap, platform::Text
     return *b.gameObject().getComponent<platform::Image>();
 }
 
-KVTrainPanel& buildTrain(Node root) {
-    Node tab = tabPanel(root, "TrainTab");
-    auto& t = tab.add<KVTrainPanel>();
+// The head every growth tab shares: the knight's view, its stat blocks before and after,
+// the two fires and the button that opens the picker.
+template <class Tab>
+Tab& tabHead(Node tab) {
+    auto& t = tab.add<Tab>();
     t.view = knightView(tab, 400);
     t.originTrainHero = tab.child("Before").add<ZNHero>();
     t.afterTrainHero = tab.child("After").add<ZNHero>();
     t.fire1 = decoration(tab, "Fire1", -320);
     t.fire2 = decoration(tab, "Fire2", 320);
     button(tab, "ChooseButton", "SelectTrainKnightShort", -420, 700,
-           call(t, [](KVTrainPanel& p) { p.chooseKnightToTrainBtnTapped(); }), {300, 90});
+           call(t, [](Tab& p) { p.chooseKnightToTrainBtnTapped(); }), {300, 90});
+    return t;
+}
+
+platform::Ref<platform::Object> hintLabel(Node tab, float y, const char* term) {
+    auto& hint = label(tab, "Hint", 0, y, 30, 1000);
+    hint.text = ZNGameManager::T(term);
+    return hint.gameObject();
+}
+
+// The badge a star-up or an awakening costs: its button (where it drops), name, need and count.
+template <class Tab>
+void badgeRow(Node cost, Tab& t, const char* picture) {
+    auto& badgeBtn =
+        button(cost, "BadgeButton", "", -350, -200, call(t, [](Tab& p) { p.createBadgeMaterialDropHint(); }), {120, 120});
+    t.badgeImg = Node(badgeBtn.gameObject()).child("Picture").size(110, 110).image(picture);
+    t.badgeName = label(cost, "BadgeName", -50, -170, 28, 400);
+    t.badgeReqNumText = label(cost, "BadgeReq", -50, -220, 28, 400);
+    t.badgeOwnNumText = label(cost, "BadgeOwn", 300, -200, 28, 400);
+}
+
+// A start button greyed with its label.
+template <class Tab>
+void labelledStart(Node tab, Tab& t) {
+    platform::Text* startLabel = nullptr;
+    t.grayScaleBtn1 = startButton(tab, call(t, [](Tab& p) { p.startTrainBtnTapped(); }), &startLabel);
+    if (startLabel) t.grayScaleBtn2 = *startLabel;
+}
+
+// The change's animation, the result panel and the blocker over a tab that ends in a result.
+void resultTail(Node tab, KVGrowthTab& t) {
+    t.awakeAnim = awakeAnim(tab);
+    t.promoteResult = resultView(tab);
+    t.blockImg = blocker(tab);
+}
+
+KVTrainPanel& buildTrain(Node root) {
+    Node tab = tabPanel(root, "TrainTab");
+    auto& t = tabHead<KVTrainPanel>(tab);
     button(tab, "MaxLvInfoButton", "?", 420, 700, call(t, [](KVTrainPanel& p) { p.createMaxLvInfoPopout(); }),
            {90, 90});
     Node bar = tab.child("ExpBarBack").size(600, 30).at(0, 60);
@@ -187,17 +227,8 @@ KVTrainPanel& buildTrain(Node root) {
 
 KVStarUpPanel& buildStarUp(Node root) {
     Node tab = tabPanel(root, "StarUpTab");
-    auto& s = tab.add<KVStarUpPanel>();
-    s.view = knightView(tab, 400);
-    s.originTrainHero = tab.child("Before").add<ZNHero>();
-    s.afterTrainHero = tab.child("After").add<ZNHero>();
-    s.fire1 = decoration(tab, "Fire1", -320);
-    s.fire2 = decoration(tab, "Fire2", 320);
-    button(tab, "ChooseButton", "SelectTrainKnightShort", -420, 700,
-           call(s, [](KVStarUpPanel& p) { p.chooseKnightToTrainBtnTapped(); }), {300, 90});
-    auto& hint = label(tab, "Hint", 0, -100, 30, 1000);
-    hint.text = ZNGameManager::T("C7Knight15");
-    s.hintText = hint.gameObject();
+    auto& s = tabHead<KVStarUpPanel>(tab);
+    s.hintText = hintLabel(tab, -100, "C7Knight15");
     Node cost = tab.child("Cost").size(1200, 700).at(0, -250);
     s.knightStarUpPanel = cost.object();
     s.skillPanelController = buildSkillRow(cost, 250);
@@ -207,75 +238,39 @@ KVStarUpPanel& buildStarUp(Node root) {
     statRows(cost, {{"Hp1", &s.hp1}, {"Hp2", &s.hp2}, {"Mp1", &s.mp1}, {"Mp2", &s.mp2}, {"Atk1", &s.atk1},
                     {"Atk2", &s.atk2}, {"MgDmg1", &s.mgDmg1}, {"MgDmg2", &s.mgDmg2}},
              130);
-    auto& badgeBtn = button(cost, "BadgeButton", "", -350, -200,
-                            call(s, [](KVStarUpPanel& p) { p.createBadgeMaterialDropHint(); }), {120, 120});
-    s.badgeImg = Node(badgeBtn.gameObject()).child("Picture").size(110, 110).image("Sprites/Material_assets/material10021");
-    s.badgeName = label(cost, "BadgeName", -50, -170, 28, 400);
-    s.badgeReqNumText = label(cost, "BadgeReq", -50, -220, 28, 400);
-    s.badgeOwnNumText = label(cost, "BadgeOwn", 300, -200, 28, 400);
+    badgeRow(cost, s, "Sprites/Material_assets/material10021");
     cost.active(false);
-    platform::Text* startLabel = nullptr;
-    s.grayScaleBtn1 = startButton(tab, call(s, [](KVStarUpPanel& p) { p.startTrainBtnTapped(); }), &startLabel);
-    if (startLabel) s.grayScaleBtn2 = *startLabel;
-    s.awakeAnim = awakeAnim(tab);
-    s.promoteResult = resultView(tab);
-    s.blockImg = blocker(tab);
+    labelledStart(tab, s);
+    resultTail(tab, s);
     return s;
 }
 
 KVWakePanel& buildWake(Node root) {
     Node tab = tabPanel(root, "WakeTab");
-    auto& w = tab.add<KVWakePanel>();
-    w.view = knightView(tab, 400);
-    w.originTrainHero = tab.child("Before").add<ZNHero>();
-    w.afterTrainHero = tab.child("After").add<ZNHero>();
-    w.fire1 = decoration(tab, "Fire1", -320);
-    w.fire2 = decoration(tab, "Fire2", 320);
-    button(tab, "ChooseButton", "SelectTrainKnightShort", -420, 700,
-           call(w, [](KVWakePanel& p) { p.chooseKnightToTrainBtnTapped(); }), {300, 90});
+    auto& w = tabHead<KVWakePanel>(tab);
     button(tab, "WakeInfoButton", "?", 420, 700, call(w, [](KVWakePanel& p) { p.wakeInfoBtnTapped(); }), {90, 90});
-    auto& hint = label(tab, "Hint", 0, -100, 30, 1000);
-    hint.text = ZNGameManager::T("KNIGHT_MAXLV_WAKE_HINT");
-    w.hintText = hint.gameObject();
+    w.hintText = hintLabel(tab, -100, "KNIGHT_MAXLV_WAKE_HINT");
     Node cost = tab.child("Cost").size(1200, 700).at(0, -250);
     w.knightStarUpPanel = cost.object();
     statRows(cost, {{"Hp1", &w.hp1}, {"Hp2", &w.hp2}, {"Mp1", &w.mp1}, {"Mp2", &w.mp2}, {"Atk1", &w.atk1},
                     {"Atk2", &w.atk2}, {"MgDmg1", &w.mgDmg1}, {"MgDmg2", &w.mgDmg2}, {"WakeNum1", &w.wakeNum1},
                     {"WakeNum2", &w.wakeNum2}},
              250);
-    auto& badgeBtn = button(cost, "BadgeButton", "", -350, -200,
-                            call(w, [](KVWakePanel& p) { p.createBadgeMaterialDropHint(); }), {120, 120});
-    w.badgeImg = Node(badgeBtn.gameObject()).child("Picture").size(110, 110).image("Sprites/Material_assets/material10073");
-    w.badgeName = label(cost, "BadgeName", -50, -170, 28, 400);
-    w.badgeReqNumText = label(cost, "BadgeReq", -50, -220, 28, 400);
-    w.badgeOwnNumText = label(cost, "BadgeOwn", 300, -200, 28, 400);
+    badgeRow(cost, w, "Sprites/Material_assets/material10073");
     cost.child("ElfStone").size(80, 80).at(-350, -320).image("Sprites/Home/icon_elf_stone");
     w.badgeReqNum2Text = label(cost, "ElfStoneReq", -50, -320, 28, 400);
     w.badgeOwnNum2Text = label(cost, "ElfStoneOwn", 300, -320, 28, 400);
     cost.active(false);
-    platform::Text* startLabel = nullptr;
-    w.grayScaleBtn1 = startButton(tab, call(w, [](KVWakePanel& p) { p.startTrainBtnTapped(); }), &startLabel);
-    if (startLabel) w.grayScaleBtn2 = *startLabel;
-    w.awakeAnim = awakeAnim(tab);
-    w.promoteResult = resultView(tab);
-    w.blockImg = blocker(tab);
+    labelledStart(tab, w);
+    resultTail(tab, w);
     return w;
 }
 
 KVPromote& buildPromote(Node root) {
     Node tab = tabPanel(root, "PromoteTab");
-    auto& p = tab.add<KVPromote>();
-    p.view = knightView(tab, 400);
-    p.originTrainHero = tab.child("Before").add<ZNHero>();
-    p.afterTrainHero = tab.child("After").add<ZNHero>();
-    p.fire1 = decoration(tab, "Fire1", -320);
-    p.fire2 = decoration(tab, "Fire2", 320);
-    button(tab, "ChooseButton", "SelectTrainKnightShort", -420, 700,
-           call(p, [](KVPromote& t) { t.chooseKnightToTrainBtnTapped(); }), {300, 90});
+    auto& p = tabHead<KVPromote>(tab);
     button(tab, "MaxLvInfoButton", "?", 420, 700, call(p, [](KVPromote& t) { t.createMaxLvInfoPopout(); }), {90, 90});
-    auto& hint = label(tab, "Hint", 0, 60, 30, 1000);
-    hint.text = ZNGameManager::T("C7Knight2");
-    p.hintText = hint.gameObject();
+    p.hintText = hintLabel(tab, 60, "C7Knight2");
     Node cost = tab.child("Preview").size(1200, 400).at(0, -20);
     p.knightStarUpPanel = cost.object();
     statRows(cost, {{"Hp1", &p.hp1}, {"Hp2", &p.hp2}, {"Mp1", &p.mp1}, {"Mp2", &p.mp2}, {"Atk1", &p.atk1},
@@ -292,9 +287,7 @@ KVPromote& buildPromote(Node root) {
     p.trainPriceText = label(tab, "Price", 300, -700, 30, 400);
     p.grayScaleBtn1 = startButton(tab, call(p, [](KVPromote& t) { t.startTrainBtnTapped(); }));
     p.grayScaleBtn2 = tab.child("PriceIcon").size(50, 50).at(120, -700).image("Sprites/Home/icon_coin");
-    p.awakeAnim = awakeAnim(tab);
-    p.promoteResult = resultView(tab);
-    p.blockImg = blocker(tab);
+    resultTail(tab, p);
     return p;
 }
 

@@ -15,10 +15,6 @@ using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
 namespace {
-const char* const kSettingFields[8] = {"firstTimePass100", "firstTimePass500",    "tut_reborn",
-                                       "tut_ending",       "JobsLockState",       "ForgeLockState",
-                                       "mainMissionProgress", "tut_reborn_enter_congress"};
-
 std::string shownTime(std::chrono::system_clock::time_point t) {
     DateTime d = DateTime::fromLocal(t);
     char text[32];
@@ -60,7 +56,7 @@ void KVCloudStoreManager::Update() {
         platform::CloudRecord r = std::move(*downloaded);
         downloaded.reset();
         int settings[8];
-        for (int i = 0; i < 8; ++i) settings[i] = static_cast<int>(r.getInt(kSettingFields[i]));
+        KVCloudUpload::readSettings(r, settings);
         savePlayerPrefsData(r.getString("GDEData"), settings);
     } else if (lastUploadTime) {
         if (auto* t = uploadDataTimeText.get()) t->text = *lastUploadTime;
@@ -143,16 +139,7 @@ void KVCloudStoreManager::downloadData() {
 
 void KVCloudStoreManager::savePlayerPrefsData(const std::string& save, const int (&v)[8]) {
     // A copy that does not decode, or cannot be written, changes nothing.
-    if (!GDEDataManager::SaveByCloudStoreData(save)) return popOutFailMsg();
-    auto& s = *ZNDataManager::Instance().settingData;
-    s.set_firstTimePass100(v[0]);
-    s.set_firstTimePass500(v[1]);
-    s.set_tut_reborn(v[2]);
-    s.set_tut_ending(v[3]);
-    s.set_JobsLockState(v[4]);
-    s.set_ForgeLockState(v[5]);
-    s.set_mainMissionProgress(v[6]);
-    s.set_tut_reborn_enter_congress(v[7]);
+    if (!KVCloudUpload::takeCopy(save, v)) return popOutFailMsg();
     GDEDataManager::Save();
     // The live records are the old game's: nothing may be saved over the download.
     GDEDataManager::HoldSavesUntilRestart();

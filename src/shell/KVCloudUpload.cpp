@@ -26,6 +26,24 @@ KVCloudUpload::Data KVCloudUpload::gather(std::string account) {
     return u;
 }
 
+void KVCloudUpload::readSettings(const platform::CloudRecord& record, int (&v)[8]) {
+    for (int i = 0; i < 8; ++i) v[i] = static_cast<int>(record.getInt(kSettingFields[i]));
+}
+
+bool KVCloudUpload::takeCopy(const std::string& save, const int (&v)[8]) {
+    if (!GDEDataManager::SaveByCloudStoreData(save)) return false;
+    auto& s = *ZNDataManager::Instance().settingData;
+    s.set_firstTimePass100(v[0]);
+    s.set_firstTimePass500(v[1]);
+    s.set_tut_reborn(v[2]);
+    s.set_tut_ending(v[3]);
+    s.set_JobsLockState(v[4]);
+    s.set_ForgeLockState(v[5]);
+    s.set_mainMissionProgress(v[6]);
+    s.set_tut_reborn_enter_congress(v[7]);
+    return true;
+}
+
 platform::CloudRecord KVCloudUpload::fill(platform::CloudRecord record, const Data& u) {
     record.set("userName", u.account);
     record.set("coin", 0);

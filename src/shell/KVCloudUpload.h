@@ -31,7 +31,17 @@ class KVCloudUpload {
     using Done = std::function<void(bool stored)>;
     using Next = std::function<void(bool ok)>;
 
+    // The eight settings a record carries beside the save, in record order.
+    static constexpr const char* kSettingFields[8] = {"firstTimePass100", "firstTimePass500",   "tut_reborn",
+                                                      "tut_ending",       "JobsLockState",      "ForgeLockState",
+                                                      "mainMissionProgress", "tut_reborn_enter_congress"};
+
     static Data gather(std::string account);
+    static void readSettings(const platform::CloudRecord& record, int (&v)[8]);
+    // Puts a downloaded save and its eight settings in place of the live ones (the
+    // caller saves). False, with nothing changed, when the save does not decode or
+    // cannot be written.
+    static bool takeCopy(const std::string& save, const int (&v)[8]);
     // False (and nothing sent) when the account id or the save text is empty: a record
     // under no name would be shared by everyone, and an empty save would overwrite a
     // good copy. Otherwise the answer comes later, through `done`.

@@ -21,9 +21,6 @@ constexpr const char* kStorePageSetting = "store.pageUrl";
 constexpr const char* kStorePageDefault = "https://play.google.com/store/apps/details?id=com.quillfen.vantorels";
 constexpr const char* kSignUpPasswordSetting = "cloud.signUpPassword";
 constexpr const char* kSignUpPasswordDefault = "mirtavosk";
-const char* const kSettingFields[8] = {"firstTimePass100", "firstTimePass500",  "tut_reborn",
-                                       "tut_ending",       "JobsLockState",     "ForgeLockState",
-                                       "mainMissionProgress", "tut_reborn_enter_congress"};
 
 std::string replaced(std::string text, std::string_view from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -180,25 +177,16 @@ void KVSaveManager::goToDownload() {
 void KVSaveManager::onRecordFetched() {
     if (!gameDataFetched) return;
     int settings[8];
-    for (int i = 0; i < 8; ++i) settings[i] = static_cast<int>(gameDataFetched->getInt(kSettingFields[i]));
+    KVCloudUpload::readSettings(*gameDataFetched, settings);
     savePlayerPrefsData(gameDataFetched->getString("GDEData"), settings);
 }
 
 void KVSaveManager::savePlayerPrefsData(const std::string& save, const int (&v)[8]) {
     // A copy that does not decode, or cannot be written, changes nothing.
-    if (!GDEDataManager::SaveByCloudStoreData(save)) {
+    if (!KVCloudUpload::takeCopy(save, v)) {
         hideLoading();
         return popOutFailMsg();
     }
-    auto& s = *ZNDataManager::Instance().settingData;
-    s.set_firstTimePass100(v[0]);
-    s.set_firstTimePass500(v[1]);
-    s.set_tut_reborn(v[2]);
-    s.set_tut_ending(v[3]);
-    s.set_JobsLockState(v[4]);
-    s.set_ForgeLockState(v[5]);
-    s.set_mainMissionProgress(v[6]);
-    s.set_tut_reborn_enter_congress(v[7]);
     if (auto* cd = downloadCD.get()) {
         cd->saveRefreshTime();
         cd->initState();

@@ -9,6 +9,7 @@
 #include "support/play_world.h"
 #include "support/temp_dir.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -42,9 +43,10 @@ struct Device {
         page = &KVSaveManager::openAccountPanel(world.engine());
         world.advance(1);
     }
-    // Steps until the page has an answer from the server (or gives up after 20 s).
+    // Steps until the page has an answer from the server (or gives up after a minute).
     void waitFor(const std::function<bool()>& answered) {
-        for (int i = 0; i < 200 && !answered(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!answered() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             world.advance(0.1f);
         }

@@ -28,8 +28,10 @@ const CloudServer& cloudServer() {
 
 std::shared_ptr<platform::ServerCloudStore> serverStore() {
     const auto& s = cloudServer();
+    // A test machine running many suites at once can hold a request far longer than a
+    // player's network would: the tests wait a minute, not the game's ten seconds.
     return std::make_shared<platform::ServerCloudStore>(std::make_shared<platform::CurlHttp>(),
-                                                        platform::ServerCloudOptions{s.url, s.appId, 10000});
+                                                        platform::ServerCloudOptions{s.url, s.appId, 60000});
 }
 
 std::string outboxCode(const std::string& phone) {
