@@ -45,8 +45,9 @@ void KVDimensionBoss::Start() {
         if (tuts && tuts->size() > size_t(kTutEntry) && !(*tuts)[kTutEntry]) {
             (*tuts)[kTutEntry] = true;
             dm.settingData->Set_newTuts();
+            // The town's one-time tutorials run only while its tutorial is switched on.
             KVTutsController* t = tutsController ? tutsController.get() : KVTutsController::Instance();
-            if (t) t->showTutDimensionBoss();
+            if (t && KVTutsHooks::of(engine()).firstRunStages) t->showTutDimensionBoss();
         }
     }
     if (dm.playerData->showChapterEndDia()) {

@@ -107,7 +107,10 @@ std::filesystem::path Media::findDefaultFont(const std::string& configured) {
 Media::Media(Engine& engine) : engine_(engine) {
     if (!TTF_WasInit() && TTF_Init() != 0) logError("text cannot be drawn: ", TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    PixelReader::of(engine).pixelAt = [this](std::string_view path, int x, int y) { return pixelAt(path, x, y); };
+    // The engine may outlive the media or go first: the reader asks only while both live.
+    PixelReader::of(engine).pixelAt = [this, alive = std::weak_ptr<bool>(alive_)](std::string_view path, int x, int y) {
+        return alive.expired() ? std::nullopt : pixelAt(path, x, y);
+    };
     std::string configured = engine.settings().getString("ui.fontPath");
     if (const char* env = std::getenv("VANTORELS_FONT"); env && *env) configured = env;
     fontPath_ = findDefaultFont(configured);
@@ -117,7 +120,6 @@ Media::Media(Engine& engine) : engine_(engine) {
 }
 
 Media::~Media() {
-    PixelReader::of(engine_).pixelAt = nullptr;
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     for (auto& [k, s] : pictures_)

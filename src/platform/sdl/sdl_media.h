@@ -61,6 +61,7 @@ class Media : public RenderMetrics {
     std::filesystem::path resolveFont(std::string_view name);
 
     Engine& engine_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::filesystem::path fontPath_;
     TTF_Font* openAt(const std::filesystem::path& file, int pixels);
 
