@@ -2,6 +2,7 @@
 
 #include "battle/AbilityEffects.h"
 #include "battle/BattleHooks.h"
+#include "battle/KVAchieveLead.h"
 #include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
@@ -24,6 +25,7 @@ void registerBattle(platform::Engine& engine) {
     registerBasicAttacks(engine);
     registerActionUnitTemplate(engine);
     registerGameScene(engine);
+    KVAchieveLead::bindBattleHooks(engine);
     // The result panels ask for a rating through the rate prompt of the scene.
     auto& hooks = BattleHooks::of(engine);
     hooks.checkIfShowRate.bind([&engine] {

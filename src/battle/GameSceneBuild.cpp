@@ -1,4 +1,5 @@
 #include "battle/GameSceneBuild.h"
+#include "battle/KVAchieveLead.h"
 #include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
@@ -252,6 +253,7 @@ void buildGameScene(platform::Engine& e) {
     buildField(e, gc, bmObject);
     buildBars(e, gc, bmObject);
     buildInterface(e, gc, *gc.battleManager);
+    KVAchieveLead::addToScene(e);
     addPlaySceneSavers(e);
 }
 

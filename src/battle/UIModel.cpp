@@ -1,6 +1,7 @@
 #include "battle/UIModel.h"
 
 #include "battle/CharacterModel.h"
+#include "battle/CharacterModelController.h"
 #include "platform/anim/armature.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/engine.h"
@@ -15,7 +16,8 @@ using platform::Object;
 using platform::SpriteRenderer;
 
 void UIModel::initCharacterModel(int linkedID) {
-    linkedId = linkedID;
+    linkedId = modelId = linkedID;
+    if (auto* m = model.get()) m->initCharacterModelById(linkedID, ZNConstants::CharacterAnimType::Dancer, 1.0f, true);
     _headIndex = ZNDataManager::Rand(1, 6, linkedID, 9);
     _bodyIndex = ZNDataManager::Rand(1, 6, linkedID, 10);
     SetupSuit();
@@ -99,4 +101,10 @@ platform::Vec2 UIModel::getFemaleHeadOffset(int randInx) { return CharacterModel
 
 void UIModel::changeModelAnim(const std::string& animName, bool isLoop) {
     if (auto* a = _armatureComp.get()) a->playAnimation(animName, isLoop ? 0 : 1);
+}
+
+void UIModel::PlayAnimation(std::string_view name, bool looping) {
+    animation = std::string(name);
+    loop = looping;
+    changeModelAnim(animation, looping);
 }

@@ -211,4 +211,5 @@ void buildItemPanels(platform::ui::Node canvas) {
     buildEquipSelect(canvas);
     auto& bag = buildBag(canvas);
     buildDetail(canvas, bag);
+    buildForgePanel(canvas);
 }

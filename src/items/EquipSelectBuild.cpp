@@ -23,6 +23,8 @@ using ui::Node;
 namespace {
 using ui::call;
 
+} // namespace
+
 ZNSingleItem& equipCell(Node row, int i) {
     auto& btn = ui::button(row, "Cell" + std::to_string(i), "", {}, {300, 300}, Color::rgba8(46, 54, 80));
     Node cell(btn.gameObject());
@@ -37,6 +39,7 @@ ZNSingleItem& equipCell(Node row, int i) {
     return item;
 }
 
+namespace {
 void buildStrip(Node panel, ZNEquipSelect& s) {
     auto& worn = ui::buttonAt(panel, "WornItem", "", -330, 650, call(s, [](ZNEquipSelect& x) { x.equipedItemBtnTapped(); }),
                         {420, 200});

@@ -3,6 +3,9 @@
 #include "battle/YWEffectManager.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
+#include "items/KVForgePanel.h"
+#include "items/KVForgeTenSuccess.h"
+#include "items/ZNSingleEquipItem.h"
 #include "items/ZNEquipSelect.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroDetail.h"
@@ -119,4 +122,11 @@ void registerItems(platform::Engine& engine) {
     ZNSingleItem::hooks(engine).equipDetail = [&engine](ZNSingleItem& cell) { showWornDetail(engine, cell); };
     KVBagItemDetail::hooks(engine).showHeroesSelectPanel.bind(
         [&engine](KVBagItemDetail& d) { pickKnightForPotion(engine, d); });
+    // The forge shortcuts of the bag and of the equipment choice; the forge's close
+    // re-lists whichever of them is open.
+    KVBagPanel::hooks(engine).gotoForge.bind([&engine](KVBagPanel&) { KVForgePanel::open(engine, false); });
+    ZNEquipSelect::hooks(engine).gotoForge.bind([&engine](ZNEquipSelect&) { KVForgePanel::open(engine, false); });
+    ZNSingleEquipItem::hooks(engine).forgeResult.bind([](ZNSingleEquipItem& card) {
+        if (auto* ten = card.gameObject().getComponentInParent<KVForgeTenSuccess>()) ten->showCard(card);
+    });
 }

@@ -20,6 +20,7 @@ class Text;
 }  // namespace platform
 class KVBasicRedDotController;
 class KVHeroInfo;
+class KVHireTenPanel;
 class KVSingleHireItem;
 class YWPlayerInfoController;
 
@@ -40,6 +41,8 @@ public:
     static constexpr int kGemRefreshPrice = 2;
     static constexpr int kGemHirePrice = 120;
     static constexpr float kDrawSeconds = 1.1f;
+    static constexpr int kTenRarePrice = 800;      // ten knights, one of them five stars
+    static constexpr int kTenAllRarePrice = 1888;  // ten five-star knights
 
     std::vector<platform::Ref<KVSingleHireItem>> hireItems;
     int knightRefreshDuration = 600;
@@ -57,6 +60,8 @@ public:
     platform::Ref<platform::Object> selectEffect;
     platform::Ref<KVBasicRedDotController> redDotController;
     platform::Ref<YWPlayerInfoController> playerInfoController;
+    platform::Ref<KVHireTenPanel> hireTenPanel;
+    std::vector<int> hireTenIds;  // the last ten-hire's knights, in creation order
 
     void Awake() override;
     void OnDisable() override;
@@ -86,6 +91,8 @@ public:
     void adsHireBtnTapped();
     void getRare345StarKnightBtnTapped();
     void getRare5StarKnightBtnTapped();
+    void getTenRare5StarKnightBtnTapped();
+    void getTenAllRare5StarKnightBtnTapped();
     void AdsRare3StarKnight();
     void RefreshAdsState();
     bool isRareDrawing() const { return rareDrawing_; }
@@ -117,15 +124,22 @@ public:
 
     // The rare draw's knight on the rare card; false (logged) when no career can be drawn.
     bool getRandomRareKnight(int rarity);
+    // The ten-hires' knights, straight into the roster and `hireTenIds`; false (logged,
+    // nothing made) when no career can be drawn.
+    bool getTenRandomRareKnight();
+    bool getTenAllstar5Knight();
 
 private:
-    enum class RareHire { Daily, Advert, Gems, Star5 };
+    enum class RareHire { Daily, Advert, Gems, Star5, Ten, TenAll };
     bool rareHireAllowed(RareHire kind, bool atCharge);
     void startRareHire(RareHire kind);
     platform::Sequence IERareHire(RareHire kind);
     void chargeRareHire(RareHire kind);
     void undoDailyMark();
     void showEmployers();
+    void openHireTenPanel();
+    void showHireTen();
+    static int gemPrice(RareHire kind);
     void drawSeat(int seat, int castleLevel, const std::vector<int>& careers);
 
     bool rareDrawing_ = false;  // from a rare tap to its grant: the box takes no other

@@ -6,6 +6,8 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KVHireTenDiaKnights.h"
+#include "knights/KVKnightHireInfo.h"
 #include "knights/KVSingleHireItem.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
@@ -96,6 +98,8 @@ void buildRareBox(Node root, KVHirePanel& panel) {
     button(box, "GemHireButton", "HireBtnGems", -260, -60, call(&KVHirePanel::getRare345StarKnightBtnTapped));
     button(box, "Star5Button", "HireBtnStar5", 260, -60, call(&KVHirePanel::getRare5StarKnightBtnTapped));
     button(box, "StoreButton", "HireBtnStore", 0, -260, call(&KVHirePanel::goToStoreBuyStar5Knight));
+    button(box, "TenHireButton", "HireBtnTen", -260, -420, call(&KVHirePanel::getTenRare5StarKnightBtnTapped));
+    button(box, "TenAllHireButton", "HireBtnTenAll", 260, -420, call(&KVHirePanel::getTenAllRare5StarKnightBtnTapped));
     button(box, "CloseButton", "X", 470, 680, call(&KVHirePanel::closeRareKnightHirePanel), {120, 100});
     Node anim = box.child("GetKnightAnim").size(600, 600);
     anim.image("Sprites/Knight/hire_anim");
@@ -103,6 +107,21 @@ void buildRareBox(Node root, KVHirePanel& panel) {
     anim.active(false);
     panel.getKnightAnim = anim.object();
     panel.rareHeroInfo = buildCard(box, "RareHeroInfoPanel", panel.rareHeroInfoPanel);
+}
+
+void buildInfoPanel(Node root) {
+    Node info = ui::panel(root, "KnightHireInfoPanel", {1100, 1800}, Color::rgba8(30, 34, 52, 250));
+    auto& panel = info.add<KVKnightHireInfo>();
+    panel.guildLevelText = label(info, "GuildLevelText", 0, 820, 36);
+    auto& body = ui::text(info, "UnlockedKnightText", "", 28, platform::TextAnchor::UpperLeft, Color::white(),
+                          {1000, 1500});
+    body.gameObject().transform.anchoredPosition = {0, -40};
+    panel.unlockedKnightText = body;
+    platform::Ref<KVKnightHireInfo> self(panel);
+    button(info, "CloseButton", "X", 470, 820, [self] {
+        if (auto* p = self.get()) p->closeBtnTapped();
+    }, {120, 100});
+    info.active(false);
 }
 
 void buildButtons(Node root, KVHirePanel& panel) {
@@ -202,6 +221,11 @@ KVHirePanel& buildHirePanel(platform::Object& canvas) {
         if (auto* c = card.get()) c->hireBtnTapped();
     });
     buildRareBox(root, panel);
+    buildInfoPanel(root);
+    auto& dia = button(root, "DiaHireButton", "HireBtnMedal", 0, -1060, [] {});
+    buildHireTenPanels(root, panel);
+    if (auto* medal = root.object().getComponentInChildren<KVHireTenDiaKnights>(true))
+        dia.onClick.addListener(knightui::call(*medal, [](KVHireTenDiaKnights& m) { m.DiaHireBtnTapped(); }));
     root.active(false);
     return panel;
 }

@@ -23,6 +23,7 @@ const platform::Color kGrey = platform::Color::rgba8(128, 128, 128);
 
 void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
 std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
+
 }  // namespace
 
 void KVHirePanel::showRareKnightHirePanel() {
@@ -95,7 +96,9 @@ bool KVHirePanel::rareHireAllowed(RareHire kind, bool atCharge) {
         break;
     case RareHire::Gems:
     case RareHire::Star5:
-        if (dm.GetGem() < (kind == RareHire::Gems ? kGemHirePrice : ZNConstants::hire5StarKnightGem)) {
+    case RareHire::Ten:
+    case RareHire::TenAll:
+        if (dm.GetGem() < gemPrice(kind)) {
             message("DiamondNotEnough");
             gm.goToStore(playerInfoController.get(), true, false);
             return false;
@@ -103,7 +106,8 @@ bool KVHirePanel::rareHireAllowed(RareHire kind, bool atCharge) {
         break;
     case RareHire::Advert: break;
     }
-    if (!dm.checkIfCanHireKnight()) return message("GuildFull"), false;
+    const bool ten = kind == RareHire::Ten || kind == RareHire::TenAll;
+    if (!(ten ? dm.checkIfCanHireTenKnight() : dm.checkIfCanHireKnight())) return message("GuildFull"), false;
     if (atCharge && drawableCareers(true).empty()) {
         platform::logWarning("rare hire: no career is unlocked; nothing taken");
         return false;
@@ -137,12 +141,17 @@ platform::Sequence KVHirePanel::IERareHire(RareHire kind) {
     if (auto* anim = getKnightAnim.get()) anim->setActive(false);
     if (rareHireAllowed(kind, true)) {
         chargeRareHire(kind);
-        if (auto* card = rareHeroInfoPanel.get()) {
-            card->setActive(true);
-            UIEffectManager::Instance().showAnimFadeIn(*card);
+        if (kind == RareHire::Ten || kind == RareHire::TenAll) {
+            openHireTenPanel();
+            if (kind == RareHire::Ten ? getTenRandomRareKnight() : getTenAllstar5Knight()) showHireTen();
+        } else {
+            if (auto* card = rareHeroInfoPanel.get()) {
+                card->setActive(true);
+                UIEffectManager::Instance().showAnimFadeIn(*card);
+            }
+            const int rarity = kind == RareHire::Gems ? 4 : kind == RareHire::Star5 ? 5 : 3;
+            if (getRandomRareKnight(rarity)) rareHeroInfo->getRareKnigts();
         }
-        const int rarity = kind == RareHire::Gems ? 4 : kind == RareHire::Star5 ? 5 : 3;
-        if (getRandomRareKnight(rarity)) rareHeroInfo->getRareKnigts();
     } else {
         undoDailyMark();
     }
@@ -158,8 +167,10 @@ void KVHirePanel::chargeRareHire(RareHire kind) {
     auto& dm = ZNDataManager::Instance();
     switch (kind) {
     case RareHire::Daily: dm.SubCoin(ZNConstants::hire3StarKnightCoin); break;
-    case RareHire::Gems: dm.ChangeGem(-kGemHirePrice); break;
-    case RareHire::Star5: dm.ChangeGem(-ZNConstants::hire5StarKnightGem); break;
+    case RareHire::Gems:
+    case RareHire::Star5:
+    case RareHire::Ten:
+    case RareHire::TenAll: dm.ChangeGem(-gemPrice(kind)); break;
     case RareHire::Advert: break;
     }
 }
@@ -180,6 +191,8 @@ void KVHirePanel::OnDisable() {
 void KVHirePanel::getRare3StarKnightBtnTapped() { startRareHire(RareHire::Daily); }
 void KVHirePanel::getRare345StarKnightBtnTapped() { startRareHire(RareHire::Gems); }
 void KVHirePanel::getRare5StarKnightBtnTapped() { startRareHire(RareHire::Star5); }
+void KVHirePanel::getTenRare5StarKnightBtnTapped() { startRareHire(RareHire::Ten); }
+void KVHirePanel::getTenAllRare5StarKnightBtnTapped() { startRareHire(RareHire::TenAll); }
 void KVHirePanel::adsHireBtnTapped() { KVAdsController::Instance().watchAdsForHire(); }
 
 void KVHirePanel::AdsRare3StarKnight() {

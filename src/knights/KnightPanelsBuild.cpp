@@ -1,6 +1,9 @@
 // The knight screens' layout. Names are fixed: tests and later parts reach them under
 // the canvas ("HeroSelect/Seat2/UnlockButton", "HeroDetail/FireButton").
 #include "knights/KnightPanelsBuild.h"
+#include "knights/DancerUnlockPanel.h"
+#include "knights/KVTamerPanel.h"
+#include "knights/NewClassUnlockPanel.h"
 
 #include "battle/CharacterModelController.h"
 #include "battle/YWEffectManager.h"
@@ -317,4 +320,12 @@ void buildKnightPanels(platform::Object& canvas) {
         roster.hirePanel = *hire;
     }
     bindGrowthPicker(picker, growth);
+    // The dancer and tamer quests take their own choices when they open the picker.
+    picker.receivers[size_t(ZNConstants::KnightSelectType::NewClass)] = [&engine = canvas.engine()](int hash, ZNSingleItem&) {
+        NewClassUnlockPanel::hooks(engine).tavernKnightChosen(hash);
+    };
+    for (auto* dancer : canvas.engine().findObjectsOfType<DancerUnlockPanel>(true)) dancer->heroesSelectPanel = picker;
+    for (auto* tamer : canvas.engine().findObjectsOfType<KVTamerPanel>(true)) tamer->heroesSelectPanel = picker;
 }
+
+ZNSingleItem& knightui::knightCell(Node row, int i) { return ::knightCell(row, i, false); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class ZNSingleItem;
 class ZNSkillPanelController;
 
 // The pieces the knight screens are laid out with.
@@ -22,6 +23,8 @@ platform::Button& button(platform::ui::Node parent, const std::string& name, con
 platform::Object& figureSeat(platform::ui::Node parent, float y);
 // A full-screen panel of the canvas.
 platform::ui::Node screen(platform::ui::Node canvas, const std::string& name);
+// One knight cell "Cell<i>" of a list, as the picker's.
+ZNSingleItem& knightCell(platform::ui::Node row, int i);
 }  // namespace knightui
 
 void buildKnightPanels(platform::Object& canvas);

@@ -5,6 +5,9 @@
 #include "battle/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
+#include "knights/KVFinishTask.h"
+#include "knights/KVHireTenPanel.h"
+#include "knights/KVKnightHireInfo.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
 #include "knights/KVStarUpPanel.h"
@@ -70,6 +73,7 @@ void registerKnights(platform::Engine& engine) {
         if (auto* roster = engine.findObjectOfType<KVKnightManagePanel>(true); roster && roster->gameObject().activeSelf())
             roster->knightsInit(false);
     });
+    hire.knightInfoPanel.bind([&engine] { KVKnightHireInfo::open(engine); });
     hire.heroesSelectPanel.bind([&engine](int) { KVKnightManagePanel::open(engine); });
     hire.knightTrainPanel.bind([&engine] { KVKnightsUpPanel::open(engine, 1); });
     // The sheet's altar button opens star-up with the sheet's knight chosen.
@@ -79,6 +83,18 @@ void registerKnights(platform::Engine& engine) {
         sheet.closeBtnTapped();
         if (auto* tab = KVKnightsUpPanel::find(engine)->starUpPanel.get()) tab->chooseKnightToTrain(hash);
     });
+    // The sheet closed over the ten-knight panel re-shows its cells.
+    auto& sheet = ZNHeroDetail::hooks(engine);
+    sheet.hireTenOpen = [&engine] {
+        for (auto* ten : engine.findObjectsOfType<KVHireTenPanel>(true))
+            if (ten->isOpen()) return true;
+        return false;
+    };
+    sheet.initHireTenKnights.bind([&engine] {
+        for (auto* ten : engine.findObjectsOfType<KVHireTenPanel>(true))
+            if (ten->isOpen()) ten->initKnights();
+    });
+    KVFinishTask::registerTemplate(engine);
     auto& growthPanel = KVKnightsUpPanel::hooks(engine);
     growthPanel.hirePanel.bind([&engine] { KVHirePanel::open(engine); });
 }

@@ -1,5 +1,6 @@
 // The town's buttons: the start button, the five tabs at the bottom, the feature
 // buttons on the map beside their lock icons, and the guild hall hub.
+#include "knights/NewClassUnlockPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "shell/KVHomeUIController.h"
@@ -76,6 +77,9 @@ void buildMapButtons(HomeSceneParts& p) {
         {"FutureButton", &ZNHomeScene::FutureBtn1Tapped, "Sprites/HomeButtons/future", 1450, 0},
     };
     for (const MapButton& b : buttons) pictureButton(p.ground, b.name, b.icon, tapOn(home, b.op), {200, 160}, b.x, b.y);
+    pictureButton(p.ground, "NewClassButton", "Sprites/HomeButtons/new_class", [&engine = p.engine] {
+        if (auto* hub = NewClassUnlockPanel::find(engine)) hub->Show();
+    }, {200, 160}, -160, -450);
 #if VANTORELS_DEV_TOOLS
     if (platform::Object* console = home.debugConsole.get())
         ui::Node(ui::button(*console, "ClearDataButton", "CLEAR", tapOn(home, &ZNHomeScene::clearDataBtnTapped),

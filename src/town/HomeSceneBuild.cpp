@@ -4,6 +4,7 @@
 #include "rules/ZNPlayScenes.h"
 #include "items/ItemPanelsBuild.h"
 #include "knights/KVHirePanelBuild.h"
+#include "knights/KVSummonBuild.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
@@ -46,13 +47,21 @@ void buildHomeScene(platform::Engine& e) {
     buildElfStore(parts);
     buildDecorationPanel(parts);
     buildDispatchPanels(parts);
+    buildMainTarget(parts);
+    buildJobsPanel(parts);
+    buildAchievementPanel(parts);
+    buildTargetPanel(parts);
+    buildCongressPanel(parts);
     buildDimensionBoss(parts);
     buildHirePanel(canvas);
+    buildSummonPanel(canvas);
+    buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
+    linkTownGoals(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }

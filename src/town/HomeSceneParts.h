@@ -32,6 +32,14 @@ void linkHomeBadges(HomeSceneParts& parts);
 void buildDecorationPanel(HomeSceneParts& parts);
 void buildDispatchPanels(HomeSceneParts& parts);
 void buildDimensionBoss(HomeSceneParts& parts);
+void buildJobsPanel(HomeSceneParts& parts);
+void buildAchievementPanel(HomeSceneParts& parts);
+void buildTargetPanel(HomeSceneParts& parts);
+void buildCongressPanel(HomeSceneParts& parts);
+void buildMainTarget(HomeSceneParts& parts);
+// After the badges: the goals' links to the top bar, the badges and the working panels.
+void linkTownGoals(HomeSceneParts& parts);
+void bindTownGoals(platform::Engine& engine);
 // Last: the tutorial links to the objects of every other part.
 void buildTutorial(HomeSceneParts& parts);
 void bindTownTutorials(platform::Engine& engine);

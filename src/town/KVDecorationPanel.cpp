@@ -13,6 +13,7 @@
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
+#include "town/TownPanels.h"
 #include "town/ZNHomeScene.h"
 
 namespace {
@@ -78,13 +79,8 @@ std::string levelText(int lv, int top) {
 KVDecorationPanel::Hooks& KVDecorationPanel::hooks(platform::Engine& engine) { return engine.state<Hooks>(); }
 
 void KVDecorationPanel::open(platform::Engine& engine) {
-    auto* panel = engine.findObjectOfType<KVDecorationPanel>(true);
-    if (!panel) {
-        platform::logWarning("the building panel is not in this scene");
-        return;
-    }
-    panel->gameObject().transform.localScale = {1, 1};
-    UIEffectManager::Instance().showAnimFadeIn(panel->gameObject());
+    auto* panel = showTownPanel<KVDecorationPanel>(engine, "building panel");
+    if (!panel) return;
     panel->initDecoration();
     panel->resetScollViewPosition();
 }
@@ -227,21 +223,7 @@ void KVDecorationPanel::refreshUpgradeHintText() {
 }
 
 void KVDecorationPanel::ShowCrossInfoTip() {
-    auto& player = *ZNDataManager::Instance().playerData;
-    auto* tip = CrossInfo.get();
-    auto* btn = CrossInfoButton.get();
-    if (player.dimension() < 1) {
-        if (tip) tip->gameObject().setActive(false);
-        if (btn) btn->setActive(false);
-        return;
-    }
-    const bool keep = player.keepDeco();
-    if (tip) {
-        tip->gameObject().setActive(true);
-        tip->text = T(keep ? "cross_keep" : "cross_not_keep");
-        tip->color = keep ? platform::Color{0.4f, 0.76f, 0.42f, 1} : platform::Color{0.78f, 0.78f, 0.78f, 1};
-    }
-    if (btn) btn->setActive(!keep);
+    showCrossInfoTip(CrossInfo.get(), CrossInfoButton.get(), ZNDataManager::Instance().playerData->keepDeco());
 }
 
 void KVDecorationPanel::closeBtnTapped() {

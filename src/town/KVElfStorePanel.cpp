@@ -1,6 +1,7 @@
 #include "town/KVElfStorePanel.h"
 
 #include "foundations/Utility.h"
+#include "knights/KVHireTenDiaKnights.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
@@ -166,6 +167,8 @@ void KVElfStorePanel::infoBtn2Tapped() {
 void KVElfStorePanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(gameObject());
     if (ZNHomeScene* home = homeScene.get()) home->refreshKnightsNum();
+    // Medals bought here show at once on the medal hire.
+    if (auto* medal = engine().findObjectOfType<KVHireTenDiaKnights>(true)) medal->refreshMedalNum();
 }
 
 void KVElfStorePanel::resetScollViewPosition() {

@@ -4,6 +4,7 @@
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
 #include "items/KVBagPanel.h"
+#include "items/KVForgePanel.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
@@ -22,6 +23,7 @@
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
     bindTownTutorials(engine);
+    bindTownGoals(engine);
     auto& hooks = ZNHomeHooks::of(engine);
     hooks.initRebornInfoPanel.bind([](ZNHomeScene& home) {
         if (auto* widget = home.engine().findObjectOfType<KVRebornInfo>()) widget->initRebornInfoPanel();
@@ -33,6 +35,8 @@ void registerTown(platform::Engine& engine) {
         if (platform::Object* list = card.heroList.get())
             if (auto* page = list->getComponent<ZNPageController>()) page->showHeroesToShare();
     });
+    // The forge building opens on the kind the stock can pay for.
+    hooks.forgePanel.bind([&engine] { KVForgePanel::open(engine, true); });
     // The hub's bag button.
     hooks.bagPanel.bind([&engine] {
         if (auto* bag = KVBagPanel::find(engine)) bag->open();

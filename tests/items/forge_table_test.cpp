@@ -1,6 +1,7 @@
 // The forge's material table: every kind and level a player can choose has one
 // requirement of three or four known materials, each with a name and a drop band.
 #include "item_world.h"
+#include "items/KVForgeSuccess.h"
 
 #include <set>
 #include <sstream>
@@ -33,5 +34,33 @@ TEST_F(ForgeTable, EveryChoosableKindAndLevelNeedsThreeOrFourDroppableMaterials)
     for (int kind = 0; kind < 4; ++kind)
         for (int level = 1; level <= (kind == 3 ? 5 : 10); ++level)
             EXPECT_TRUE(seen.count({kind, level})) << "no row for " << kind << "/" << level;
+}
+
+// Every single draw finds a candidate, and an upgrade's next stage is a row of its table.
+TEST_F(ForgeTable, EveryDrawHasACandidateAndEveryNextStageExists) {
+    using Kind = ZNConstants::ForgeType;
+    for (auto [kind, name] : {std::pair{Kind::Armor, "armor"}, {Kind::Handheld, "handheld"}, {Kind::Stone, "stone"}}) {
+        const ResourceTable table = dm().ReadFromCSV(name);
+        for (int level = 1; level <= 10; ++level)
+            for (int rarity = 1; rarity <= 5; ++rarity)
+                EXPECT_FALSE(KVForgeSuccess::candidates(table, kind, level, rarity).empty())
+                    << name << " " << level << "/" << rarity;
+        for (const auto& row : table) {
+            const int next = KVSingleBagItem::getInteger(row["nextUpgradeId"]);
+            if (next == 0) continue;
+            const TableRow* stage = table.findRow("id", std::to_string(next));
+            ASSERT_TRUE(stage) << name << " " << row.getString("id") << " -> " << next;
+            EXPECT_EQ((*stage)["level"], row["level"]) << name << " " << next;
+        }
+    }
+    const ResourceTable potions = dm().ReadFromCSV("potion");
+    for (int level = 1; level <= 5; ++level) {
+        bool ordinary = false;
+        for (const auto& row : potions) {
+            const int id = KVSingleBagItem::getInteger(row["id"]);
+            ordinary |= KVSingleBagItem::getInteger(row["level"]) == level && (id < 10078 || id > 10089);
+        }
+        EXPECT_TRUE(ordinary) << "potion level " << level;
+    }
 }
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 constexpr const char* kDoor = "HomeCanvas/Map/Content/Ground/ReactiveDoor/Door";
 } // namespace
@@ -31,6 +33,9 @@ TEST(RebirthRun, FromTheDoorThroughTheStoryToTheNextDimension) {
     w.reach("HomeScene", 20);
     w.advance(1.0f);
     EXPECT_EQ(w.engine().find("HomeCanvas/TopMenu/Viewport/ElfStoreButton"), nullptr);
+    // Ten seconds on: the hall's refresh time, reset by the rebirth, is stamped anew by
+    // the congress badge of the next town; a kept stamp would stay at 12:00:00.
+    w.engine().testClock()->advance(std::chrono::seconds(10));
 
     w.tap(kDoor);
     w.advance(0.5f);
@@ -53,7 +58,7 @@ TEST(RebirthRun, FromTheDoorThroughTheStoryToTheNextDimension) {
     EXPECT_EQ(w.text("HomeCanvas/RebornInfo/RebornTimes"), "Rebirths: 1");
     EXPECT_NE(w.engine().find("HomeCanvas/TopMenu/Viewport/ElfStoreButton"), nullptr);
     EXPECT_EQ(w.engine().find(kDoor), nullptr) << "the door is dark";
-    EXPECT_EQ(dm.settingData->missionRefreshTime(), "19700101000000");
+    EXPECT_EQ(dm.settingData->missionRefreshTime(), "20260101120010");
     EXPECT_EQ(dm.settingData->goodsRefreshTime(), "19700101");
     EXPECT_EQ(dm.settingData->employersRefreshTime(), "19700101000000");
     EXPECT_EQ(dm.settingData->RefreshEmployersOnce(), 1);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 enum Keep { kCoin = 1, kKnights = 2, kJob = 4, kDeco = 8, kForge = 16, kAll = 31 };
 
@@ -53,6 +55,9 @@ TEST(RebirthReset, EachKeepToolAloneAndAllTogetherLeaveWhatTheyPromise) {
         const size_t knights = p.heroesOwned->size();
         const bool kept[] = {p.keepCoin(), p.keepKnightsLv(), p.keepJob(), p.keepDeco(), p.keepForge()};
         t.enter();
+        // Ten seconds on: the hall's refresh time, reset by the rebirth, is stamped anew
+        // by the congress badge of the town that follows; a kept stamp would stay older.
+        t.world.engine().testClock()->advance(std::chrono::seconds(10));
         KVRelicPanel& panel = t.panel();
         panel.InitRelicPanel();
         const Number reward = panel.stoneNumAdd.StoneSumNum;
@@ -70,7 +75,7 @@ TEST(RebirthReset, EachKeepToolAloneAndAllTogetherLeaveWhatTheyPromise) {
         EXPECT_EQ(t.dm().getElfStoneNum(), reward);
         EXPECT_EQ(t.dm().GetDimension(), 2);
         EXPECT_EQ(t.dm().GetMaxPassLevel(), 1);
-        EXPECT_EQ(t.settings().missionRefreshTime(), "19700101000000");
+        EXPECT_EQ(t.settings().missionRefreshTime(), "20260101120010");
         EXPECT_EQ(t.settings().goodsRefreshTime(), "19700101");
         EXPECT_EQ(t.settings().employersRefreshTime(), "19700101000000");
         EXPECT_EQ(t.dm().GetGem(), gems);

@@ -22,8 +22,9 @@ TEST(TownTopBar, AButtonWithoutItsPanelLogsAndTheStoreGetsItsTabs) {
     t.enter();
     for (const char* button : {"StoreButton", "TargetButton", "AchieveButton"})
         t.world.tap(std::string("HomeCanvas/TopBar/") + button);
-    for (const char* what : {"store panel", "target panel", "achievement panel"})
-        EXPECT_TRUE(t.world.logged(std::string(what) + ": not built yet")) << what;
+    EXPECT_TRUE(t.world.logged("store panel: not built yet"));
+    for (const char* panel : {"HomeCanvas/TargetPanel", "HomeCanvas/AchievementPanel"})
+        EXPECT_TRUE(t.world.object(panel).activeSelf()) << panel;
     EXPECT_EQ(t.world.fakes().analytics->labels("ClickEvent"),
               (std::vector<std::string>{"InPurchaseStore", "Target", "Achieve"}));
     EXPECT_FALSE(ZNGameManager::Instance().isGamePaused);

@@ -1,0 +1,153 @@
+// The equipment upgrade tab's layout: the kind buttons, the main slot and the two
+// consumed slots, the prices, the list of eligible stacks and the result card. Names are
+// fixed: tests reach them under the tab ("UpgradeTabPanel/Slots/Main",
+// "UpgradeTabPanel/List/Content/Row0/Cell0", "UpgradeTabPanel/StartButton").
+#include "items/EquipUpResult.h"
+#include "items/EquipUpSelect.h"
+#include "items/ItemPanelsBuild.h"
+#include "items/KVEquipUpPanel.h"
+#include "items/KVSingEquipUp.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/scroll_rect.h"
+#include "shell/KVEquipUpTimes.h"
+#include "shell/ZNGameManager.h"
+
+#include <string>
+
+namespace ui = platform::ui;
+using platform::Color;
+using ui::Node;
+
+namespace {
+template <class T, class F> std::function<void()> call(T& target, F fn) {
+    platform::Ref<T> self(target);
+    return [self, fn] {
+        if (auto* t = self.get()) fn(*t);
+    };
+}
+
+platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
+    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
+    t.gameObject().transform.anchoredPosition = {x, y};
+    return t;
+}
+
+platform::Button& button(Node parent, const std::string& name, const std::string& text, float x, float y,
+                         std::function<void()> onTap, platform::Vec2 size = {260, 100}) {
+    auto& b = ui::button(parent, name, text, std::move(onTap), size);
+    Node(b.gameObject()).at(x, y);
+    return b;
+}
+
+std::string T(const char* term) { return ZNGameManager::T(term); }
+
+KVSingEquipUp& buildSlot(Node slots, const char* name, float x, float y, int index, KVEquipUpPanel& panel) {
+    auto& b = ui::button(slots, name, "", {}, {260, 300}, Color::rgba8(46, 54, 80));
+    Node n(b.gameObject());
+    n.at(x, y);
+    auto& slot = n.add<KVSingEquipUp>();
+    slot.equipUpPanel = panel;
+    slot.currEquipIndex = index;
+    slot.isMainEquip = index == 0;
+    slot.itemImg = n.child("Picture").size(200, 200).at(0, 30).image("Sprites/add");
+    slot.levelText = label(n, "Level", -60, 130, 26, 140);
+    slot.nameText = label(n, "Name", 0, -120, 24, 250);
+    slot.equipUpTimes = upTimesBadge(n, 90, 130);
+    b.onClick.addListener(call(slot, [](KVSingEquipUp& s) { s.EquipSelectBtnTapped(); }));
+    return slot;
+}
+
+EquipUpSelect& buildList(Node tab, KVEquipUpPanel& panel) {
+    Node layer = ui::panel(tab, "List", {1100, 1200}, Color::rgba8(30, 34, 52, 250));
+    layer.at(0, -200);
+    auto& list = layer.add<EquipUpSelect>();
+    list.equipUpPanel = panel;
+    auto& view = ui::scrollList(layer, "Cells", {1000, 1000}, true, 10);
+    Node(view.gameObject()).at(0, -60);
+    list.scrollRect = view;
+    Node content(*view.gameObject().find("Content"));
+    for (int r = 0; r * 3 < ZNConstants::equipNumPerPage; ++r) {
+        auto& row = ui::list(content, "Row" + std::to_string(r), false, 20, {1000, 300});
+        for (int i = 0; i < 3 && r * 3 + i < ZNConstants::equipNumPerPage; ++i)
+            list.items.emplace_back(equipCell(Node(row.gameObject()), r * 3 + i));
+    }
+    Node empty = layer.child("EmptyHint").size(900, 100).at(0, 200);
+    label(empty, "Text", 0, 0, 36, 880).text = T("NoEquipToChoose");
+    list.emptyEquipPanel = empty.object();
+    empty.active(false);
+    button(layer, "CloseButton", "X", 500, 550, call(list, [](EquipUpSelect& x) { x.closeBtnTapped(); }), {90, 90});
+    layer.active(false);
+    return list;
+}
+
+EquipUpResult& buildResult(Node tab) {
+    Node card = ui::panel(tab, "Result", {1000, 1100}, Color::rgba8(30, 34, 52, 252));
+    auto& r = card.add<EquipUpResult>();
+    r.equipImg = card.child("Picture").size(220, 220).at(0, 380).image("Sprites/empty");
+    r.equipUpTimes = upTimesBadge(card, 110, 470);
+    r.equipName = label(card, "Name", 0, 220, 38, 800);
+    r.levelText = label(card, "Level", 0, 160, 30, 400);
+    const char* rows[] = {"Hp", "Atk", "Mp", "MgDamage"};
+    platform::Ref<platform::Text>* fields[4][2] = {{&r.equipHp, &r.equipHp2},
+                                                   {&r.equipAtk, &r.equipAtk2},
+                                                   {&r.equipMp, &r.equipMp2},
+                                                   {&r.equipMgDamage, &r.equipMgDamage2}};
+    for (int k = 0; k < 4; ++k) {
+        const float y = 60 - float(k) * 70;
+        label(card, std::string(rows[k]) + "Title", -330, y, 28, 200).text = T(rows[k]);
+        *fields[k][0] = label(card, std::string(rows[k]), -60, y, 28, 260);
+        label(card, std::string(rows[k]) + "Arrow", 110, y, 28, 60).text = ">";
+        *fields[k][1] = label(card, std::string(rows[k]) + "After", 300, y, 28, 260);
+    }
+    r.heroStatus = label(card, "Description", 0, -260, 26, 900);
+    r.suitCareerText = label(card, "SuitCareer", 0, -330, 26, 900);
+    button(card, "OkButton", T("OK"), 0, -460, call(r, [](EquipUpResult& x) { x.closeBtnTapped(); }), {300, 110});
+    card.active(false);
+    return r;
+}
+} // namespace
+
+KVEquipUpPanel& buildEquipUpTab(Node tab) {
+    auto& p = tab.add<KVEquipUpPanel>();
+    p.typeSps = {"Sprites/Button/forgeTypeBtnBg", "Sprites/Button/forgeTypeBtnBgSelected"};
+    struct Kind {
+        const char* name;
+        const char* term;
+        void (KVEquipUpPanel::*tap)();
+    };
+    static constexpr Kind kKinds[] = {{"WeaponButton", "ForgeWeapon", &KVEquipUpPanel::forgeHandheldBtnTapped},
+                                      {"ArmorButton", "ForgeAmor", &KVEquipUpPanel::forgeArmorBtnTapped},
+                                      {"RingButton", "ForgeRing", &KVEquipUpPanel::forgeStoneBtnTapped}};
+    Node kinds = ui::node(tab, "Kinds").size(1100, 160).at(0, 700);
+    for (size_t i = 0; i < std::size(kKinds); ++i) {
+        auto& b = button(kinds, kKinds[i].name, T(kKinds[i].term), -360 + float(i) * 360, 0,
+                         call(p, [op = kKinds[i].tap](KVEquipUpPanel& x) { (x.*op)(); }), {320, 140});
+        p.typeBtns[i] = b;
+        p.typeBtnImages[i] = *b.gameObject().getComponent<platform::Image>();
+    }
+    Node slots = ui::node(tab, "Slots").size(1100, 700).at(0, 250);
+    p.equipMain = buildSlot(slots, "Main", 0, 180, 0, p);
+    p.equipConsumed1 = buildSlot(slots, "Consumed1", -300, -180, 1, p);
+    p.equipConsumed2 = buildSlot(slots, "Consumed2", 300, -180, 2, p);
+    Node prices = ui::node(tab, "Prices").size(1100, 100).at(0, -180);
+    prices.child("EssenceIcon").size(60, 60).at(-460, 0).image("Sprites/Currency/essence");
+    p.essenceText = label(prices, "Essence", -300, 0, 30, 240);
+    prices.child("CoinIcon").size(60, 60).at(-100, 0).image("Sprites/Currency/gold");
+    p.coinText = label(prices, "Coins", 80, 0, 30, 280);
+    p.essenceOwnedText = label(prices, "EssenceOwned", 400, 0, 28, 260);
+    button(tab, "AutoAddButton", T("AutoAdd"), -300, -340, call(p, [](KVEquipUpPanel& x) { x.autoAddBtnTapped(); }),
+           {320, 110});
+    button(tab, "StartButton", T("StartUpgrade"), 100, -340,
+           call(p, [](KVEquipUpPanel& x) { x.startForgeBtnTapped(); }), {320, 110});
+    button(tab, "InfoButton", "?", 420, -340, call(p, [](KVEquipUpPanel& x) { x.infoBtnTapped(); }), {90, 90});
+    p.equipUpSelect = buildList(tab, p);
+    Node anim = ui::panel(tab, "ForgeAnim", {1242, 2280}, Color::rgba8(0, 0, 0, 170));
+    Node hammer = anim.child("Hammer").size(600, 600);
+    hammer.image("Sprites/Forge/forgeAnim");
+    p.forgeAnimPanel = anim.object();
+    p.forgeAnim = hammer.object();
+    anim.active(false);
+    p.equipUpResult = buildResult(tab);
+    return p;
+}
