@@ -1,3 +1,4 @@
+#include "advert_screen.h"
 #include "app_options.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
@@ -98,7 +99,10 @@ int run(const AppOptions& opt) {
     platform::catchQuitSignals();
     registerAll(engine);
 
-    if (!opt.headless) platform::sdl::mediaFor(engine);
+    if (!opt.headless) {
+        platform::sdl::mediaFor(engine);
+        useAdvertScreen(engine);
+    }
     std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
     if (!engine.scenes().hasScene(scene)) {
         if (!opt.scene.empty()) {
@@ -118,6 +122,7 @@ int run(const AppOptions& opt) {
             return 0;
         }
         platform::logInfo("no display: running headless");
+        dropAdvertScreen(engine);  // no one could close it
     }
     // Headless: a stepped clock at 60 frames a second, as fast as the machine goes.
     int frames = opt.frames >= 0 ? opt.frames : 600;

@@ -1,6 +1,8 @@
 // The whole main road headless: the scripted player from an empty data folder through
-// the first run, a team and run after run of the furthest level. Reports levels played
-// per wall-clock second and the resident memory after the run.
+// the first run, a team and run after run of the furthest level, for a number of levels
+// played (won or lost). Reports levels played per wall-clock second and the resident
+// memory after the run: the figures after 100 and after 1,000 levels show any growth
+// per level.
 // Needs VANTORELS_ASSETS pointing at the assets folder.
 #include "play/support/scripted_player.h"
 
@@ -32,14 +34,14 @@ void WholeRun(benchmark::State& state) {
         PlayWorld w;
         ScriptedPlayer player(w);
         player.firstRun();
-        player.playUntil(target, 10 * target);
+        player.playUntil(1 << 30, 1 << 30, size_t(target));
         levels += player.levels().size();
         state.counters["rss_mb"] = residentMb();
     }
     state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kAvgIterations);
     state.counters["levels_per_s"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);
 }
-BENCHMARK(WholeRun)->Arg(30)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(WholeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
 
 BENCHMARK_MAIN();

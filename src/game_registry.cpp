@@ -7,6 +7,8 @@
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
+#include "shop/ShopAdvertsRegistry.h"
+#include "shop/ShopRegistry.h"
 #include "skills/SkillsRegistry.h"
 #include "town/TownRegistry.h"
 
@@ -18,6 +20,8 @@ void registerGame(platform::Engine& engine) {
     registerKnights(engine);
     registerItems(engine);
     registerTown(engine);
+    registerShop(engine);
+    registerShopAdverts(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }

@@ -3,6 +3,7 @@
 #include "battle/AbilityEffects.h"
 #include "battle/BattleHooks.h"
 #include "battle/KVAchieveLead.h"
+#include "battle/KVAdsInit.h"
 #include "battle/KVRateController.h"
 
 #include "battle/BattleUnitTemplates.h"
@@ -26,6 +27,7 @@ void registerBattle(platform::Engine& engine) {
     registerActionUnitTemplate(engine);
     registerGameScene(engine);
     KVAchieveLead::bindBattleHooks(engine);
+    KVAdsInit::registerTemplate(engine);
     // The result panels ask for a rating through the rate prompt of the scene.
     auto& hooks = BattleHooks::of(engine);
     hooks.checkIfShowRate.bind([&engine] {

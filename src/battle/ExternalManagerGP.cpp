@@ -3,28 +3,68 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/services/services.h"
+#include "shell/KVSetupLanguage.h"
 
 namespace {
-platform::GamesService* games(platform::Engine& e) { return e.services().games.get(); }
-} // namespace
+platform::Services& services() { return platform::Engine::current().services(); }
 
-void ExternalManagerGP::SubmitAchievement(const std::string& achievementId, double progress) {
-    if (auto* g = games(engine())) g->reportProgress(achievementId, progress);
+void host(const std::string& method, std::vector<std::string> args = {}) {
+    if (auto& h = services().host) h->call(method, args);
+}
+}  // namespace
+
+ExternalManagerGP::ExternalManagerGP() {
+    answer("ShareResult", [this](const std::string& text) { ShareResult(text); });
 }
 
-void ExternalManagerGP::ReportScore(const std::string& leaderboardId, long long score) {
-    if (auto* g = games(engine())) g->reportScore(leaderboardId, score);
+void ExternalManagerGP::loginGp() {
+    if (auto& g = services().games) g->signIn([](bool ok) { platform::logInfo("games service: sign-in ", ok ? "done" : "failed"); });
 }
 
-// A screen needs the player signed in; until then the tap starts the sign-in.
-void ExternalManagerGP::showScreen(void (platform::GamesService::*show)()) {
-    auto* g = games(engine());
+void ExternalManagerGP::ShowLeaderboard() {
+    auto& g = services().games;
     if (!g) return;
-    if (g->signedIn())
-        (g->*show)();
-    else
-        g->signIn([](bool ok) { platform::logInfo("games service sign-in ", ok ? "done" : "failed"); });
+    if (g->signedIn()) g->showLeaderboards();
+    else loginGp();
 }
 
-void ExternalManagerGP::ShowLeaderboard() { showScreen(&platform::GamesService::showLeaderboards); }
-void ExternalManagerGP::ShowAchievements() { showScreen(&platform::GamesService::showAchievements); }
+void ExternalManagerGP::ShowAchievements() {
+    auto& g = services().games;
+    if (!g) return;
+    if (g->signedIn()) g->showAchievements();
+    else loginGp();
+}
+
+void ExternalManagerGP::SubmitAchievement(const std::string& id) {
+    if (auto& g = services().games) g->reportProgress(id, 100.0);
+}
+
+void ExternalManagerGP::ReportScore(int score, const std::string& leaderboardId) {
+    if (auto& g = services().games) g->reportScore(leaderboardId, score);
+}
+
+void ExternalManagerGP::ShareApp(const std::string& message, const std::string& filePath) {
+    host("ShareApp", {message, "Share Trellick", filePath});
+}
+void ExternalManagerGP::BuyProduct(const std::string& id) { host("BuyProduct", {id}); }
+void ExternalManagerGP::GetProducts() { host("GetProducts"); }
+void ExternalManagerGP::RestoreTransaction() { host("GetPurchases"); }
+void ExternalManagerGP::AndroidQuitGame() { host("QuitGame"); }
+
+void ExternalManagerGP::CommentApp() {
+    host("RateApp", {engine().settings().getString(kRatePackageSetting, "")});
+}
+
+std::string ExternalManagerGP::permissionText(const std::string& lang) {
+    if (lang == "Chinese" || lang == KVSetupLanguage::kChineseSimplified) return "需要读写外部设备权限才能正常使用游戏功能! 是否开启？";
+    if (lang == KVSetupLanguage::kChineseTraditional) return "需要讀寫外部設備許可權才能正常使用遊戲功能！是否開啟？";
+    return "Please enable Write to External Storage permission to make the game function properly.";
+}
+
+void ExternalManagerGP::GetPermision() {
+    auto& d = services().device;
+    host("GetPermission", {permissionText(d ? d->systemLanguage() : std::string()),
+                           "android.permission.WRITE_EXTERNAL_STORAGE"});
+}
+
+void ExternalManagerGP::ShareResult(const std::string& text) { platform::logInfo("share: ", text); }

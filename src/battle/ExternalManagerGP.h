@@ -1,23 +1,33 @@
 #pragma once
-// The bridge to the platform's games service for the store-platform edition: achievement
-// progress, leaderboard scores and the service's own screens. A screen asked for while
-// the player is signed out starts a sign-in instead.
+// The store-platform edition's bridge to the host activity and to the games service:
+// sign-in, the service's own screens, achievement and leaderboard reports, and the host
+// calls for sharing, the store, quitting, rating and the storage permission.
 #include "platform/engine/component.h"
 
 #include <string>
 
-namespace platform {
-class GamesService;
-}
-
 class ExternalManagerGP : public platform::Component {
-  public:
-    // Progress in percent (100: done). Dropped with a log line while signed out.
-    void SubmitAchievement(const std::string& achievementId, double progress);
-    void ReportScore(const std::string& leaderboardId, long long score);
+public:
+    // The package id of the maker's other game that "RateApp" opens (a setting).
+    static constexpr const char* kRatePackageSetting = "host.ratePackageId";
+
+    ExternalManagerGP();
+
+    void loginGp();
     void ShowLeaderboard();
     void ShowAchievements();
+    void SubmitAchievement(const std::string& id);
+    void ReportScore(int score, const std::string& leaderboardId);
 
-  private:
-    void showScreen(void (platform::GamesService::*show)());
+    void ShareApp(const std::string& message, const std::string& filePath);
+    void BuyProduct(const std::string& id);
+    void GetProducts();
+    void RestoreTransaction();
+    void AndroidQuitGame();
+    void CommentApp();
+    void GetPermision();
+    void ShareResult(const std::string& text);
+
+    // The permission request in the device's language.
+    static std::string permissionText(const std::string& systemLanguage);
 };

@@ -1,6 +1,7 @@
 #include "battle/GameSceneLayersBuild.h"
 
 #include "battle/AbilityLayerBuild.h"
+#include "battle/KVAdsController.h"
 #include "battle/KVBossGameSuccess.h"
 #include "battle/KVGameRevive.h"
 #include "battle/ZNBattleManager.h"
@@ -227,8 +228,7 @@ void buildBattleButtons(Object& canvas, ZNGameController& gc, ZNBattleManager& b
     ui::Node coins = ui::node(canvas, "FreeCoin").stretch();
     bm.goldTarget = &ui::node(coins.object(), "GoldTarget").size(60, 60).at(-450, 1000).object();
     platform::Button& coin = tapButton(coins.object(), "FreeCoinBtn", "", 700, 500, [&bm] {
-        // Until the advert offer of the free coin exists a tap takes the coin.
-        bm.showFreeCoinAnim();
+        KVAdsController::Instance().freeCoinBtnTapped(&bm);
     }, {140, 140});
     ui::node(coin.gameObject(), "Img").stretch().image(pic("free_coin"));
     coin.gameObject().setActive(false);

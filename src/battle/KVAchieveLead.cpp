@@ -57,7 +57,7 @@ void KVAchieveLead::reportScore(int level) { startCoroutine(IEReportScore(level)
 platform::Sequence KVAchieveLead::IESubmitAchievement(int level) {
     const std::string id = getAchievementIDByLevel(level);
     if (!id.empty() && storeEdition()) {
-        if (auto* gp = externalManager.get()) gp->SubmitAchievement(id, 100);
+        if (auto* gp = externalManager.get()) gp->SubmitAchievement(id);
     } else {
         co_await platform::nextFrame();
     }
@@ -66,7 +66,7 @@ platform::Sequence KVAchieveLead::IESubmitAchievement(int level) {
 
 platform::Sequence KVAchieveLead::IEReportScore(int level) {
     if (storeEdition())
-        if (auto* gp = externalManager.get()) gp->ReportScore(leaderboardID(), level);
+        if (auto* gp = externalManager.get()) gp->ReportScore(level, leaderboardID());
     co_await platform::nextFrame();
 }
 

@@ -233,7 +233,7 @@ void KvTowerAbilityLayer::GemDouble() {
     CloseDoublePanel();
 }
 
-void KvTowerAbilityLayer::AdsDouble() { KVAdsController::Instance().playRewardedAds(Ads::DoubleAbility); }
+void KvTowerAbilityLayer::AdsDouble() { KVAdsController::Instance().watchAdsForDoubleAbility(); }
 
 void KvTowerAbilityLayer::adsDoubleRewarded() {
     if (closed_ || !gameObject().activeInHierarchy() || !abilityDoublePanel || !abilityDoublePanel->activeSelf()) return;

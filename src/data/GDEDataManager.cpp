@@ -136,8 +136,17 @@ bool GDEDataManager::savesHeld() { return GDEState::current().savesHeld; }
 
 // Both copies are written on every save, each carrying the save's number and sum; a
 // copy that cannot be written stays behind the other at the next start.
+void GDEDataManager::BeginSaveBatch() { ++GDEState::current().batchDepth; }
+
+bool GDEDataManager::EndSaveBatch() {
+    auto& st = GDEState::current();
+    if (st.batchDepth > 0 && --st.batchDepth > 0) return true;
+    return Save();
+}
+
 bool GDEDataManager::Save() {
     auto& st = GDEState::current();
+    if (st.batchDepth > 0) return true;
     if (st.savesHeld) {
         platform::logInfo("GDE: not saved: a downloaded save waits for the restart");
         return false;

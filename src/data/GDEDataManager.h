@@ -29,6 +29,11 @@ public:
 
     // Putting the table on the device.
     static bool Save();
+    // Changes made between the two land in the file together, in the one save at the end
+    // (of the outermost batch): a crash in between leaves none of them. EndSaveBatch
+    // answers as Save does.
+    static void BeginSaveBatch();
+    static bool EndSaveBatch();
     static void SaveBackup();
     static void SaveDownloadingBackup();
     static bool canSaveFile();

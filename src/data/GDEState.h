@@ -20,6 +20,8 @@ struct GDEState {
     // Set once a downloaded save is on the device: the live records are the old game's,
     // so nothing may be written over the new one until the game restarts.
     bool savesHeld = false;
+    // Inside a save batch a save is only noted; the batch's end writes once.
+    int batchDepth = 0;
     uint64_t sequence = 0;  // of the last save written or the newest copy found
     // What the save file holds now, once known: its sums file lists it beside the new
     // save, so a write that fails leaves a file that still matches.

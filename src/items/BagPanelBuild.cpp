@@ -212,4 +212,5 @@ void buildItemPanels(platform::ui::Node canvas) {
     auto& bag = buildBag(canvas);
     buildDetail(canvas, bag);
     buildForgePanel(canvas);
+    buildStorePanel(canvas);
 }

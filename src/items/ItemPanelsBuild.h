@@ -14,5 +14,7 @@ void buildForgePanel(platform::ui::Node canvas);
 KVEquipUpPanel& buildEquipUpTab(platform::ui::Node tab);
 // One cell of an equipment list (rows of three), tapped through ZNSingleItem.
 ZNSingleItem& equipCell(platform::ui::Node row, int i);
+// The daily store and its good detail.
+void buildStorePanel(platform::ui::Node canvas);
 // The up-level badge of an item view, hidden at 0.
 KVEquipUpTimes& upTimesBadge(platform::ui::Node parent, float x, float y);

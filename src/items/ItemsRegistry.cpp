@@ -3,9 +3,16 @@
 #include "battle/YWEffectManager.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
+#include "items/KVCommonAdsBtn.h"
+#include "items/KVForgeSuccess.h"
+#include "battle/KVAdsController.h"
+#include "platform/ui/placed.h"
 #include "items/KVForgePanel.h"
 #include "items/KVForgeTenSuccess.h"
+#include "items/KVStoreItemDetail.h"
+#include "items/KVStorePanel.h"
 #include "items/ZNSingleEquipItem.h"
+#include "shell/KVTutsController.h"
 #include "items/ZNEquipSelect.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroDetail.h"
@@ -107,6 +114,41 @@ void pickKnightForPotion(platform::Engine& engine, KVBagItemDetail& detail) {
     picker->heroesInit();
     picker->resetScollViewPosition();
 }
+// The payment faces of the forge result's upgrade offer, made on first use.
+KVCommonAdsBtn& upgradeOffer(KVForgeSuccess& r) {
+    platform::Object* offer = r.upgradeBtn.get();
+    platform::Object& host = offer ? *offer : r.gameObject();
+    auto* btn = host.getComponent<KVCommonAdsBtn>();
+    if (!btn) {
+        btn = &host.addComponent<KVCommonAdsBtn>();
+        namespace ui = platform::ui;
+        const char* faces[] = {"AdsFace", "TicketFace", "GemFace"};
+        platform::Ref<platform::Object>* fields[] = {&btn->adsBtn, &btn->adsTicketBtn, &btn->gemBtn};
+        for (int i = 0; i < 3; ++i) *fields[i] = ui::labelAt(host, faces[i], 300, -30, 28, 240).gameObject();
+        btn->adsBtn->getComponent<platform::Text>()->text = ZNGameManager::T("UpgradeByAds");
+        btn->adsTicketsNumText = *btn->adsTicketBtn->getComponent<platform::Text>();
+        btn->gemNumText = *btn->gemBtn->getComponent<platform::Text>();
+        btn->type = ZNConstants::AdsRewardType::UpgadeEquip;
+    }
+    platform::Ref<KVForgeSuccess> self(r);
+    btn->onSuccessEvent = [self] {
+        if (auto* x = self.get()) x->upgradeBtnTapped();
+    };
+    KVAdsController::Instance().setRewardOwner(
+        ZNConstants::AdsRewardType::UpgadeEquip, r,
+        [self] {
+            if (auto* x = self.get()) x->upgradeBtnTapped();
+        },
+        [self] { return self && self->canUpgrade(); });
+    return *btn;
+}
+
+void payUpgrade(KVForgeSuccess& r) {
+    KVCommonAdsBtn& btn = upgradeOffer(r);
+    if (btn.adsTicketBtn && btn.adsTicketBtn->activeSelf()) return btn.adsTicketBtnTapped();
+    if (btn.gemBtn && btn.gemBtn->activeSelf()) return btn.gemBtnTapped();
+    KVAdsController::Instance().watchAdsForEquipUpgrade();
+}
 } // namespace
 
 void registerItems(platform::Engine& engine) {
@@ -128,5 +170,26 @@ void registerItems(platform::Engine& engine) {
     ZNEquipSelect::hooks(engine).gotoForge.bind([&engine](ZNEquipSelect&) { KVForgePanel::open(engine, false); });
     ZNSingleEquipItem::hooks(engine).forgeResult.bind([](ZNSingleEquipItem& card) {
         if (auto* ten = card.gameObject().getComponentInParent<KVForgeTenSuccess>()) ten->showCard(card);
+    });
+    // The forge result's upgrade offer is paid by a ticket, an advert or gems.
+    auto& forge = KVForgeSuccess::hooks(engine);
+    forge.refreshUpgradeOffer.bind([](KVForgeSuccess& r, int rarity) { 
+        KVCommonAdsBtn& offer = upgradeOffer(r);
+        offer.refreshGoldUpgradePrice(rarity);
+        offer.initAdsBtn();
+    });
+    forge.upgradeOfferTapped.bind([](KVForgeSuccess& r) { payUpgrade(r); });
+    // The daily store's cards redraw the store after a purchase and open its detail.
+    auto& goods = ZNSingleEquipItem::hooks(engine);
+    goods.goodsChanged.bind([&engine](ZNSingleEquipItem&) {
+        if (auto* store = KVStorePanel::find(engine)) store->updateGoods();
+    });
+    goods.storeDetail.bind([&engine](ZNSingleEquipItem& card) {
+        if (auto* store = KVStorePanel::find(engine))
+            if (auto* detail = store->storeItemDetail.get()) detail->open(card);
+    });
+    // The hire tutorial's first dialogue fills the store once, without taking the day's roll.
+    KVTutsHooks::of(engine).refreshStoreGoods.bind([&engine] {
+        if (auto* store = KVStorePanel::find(engine)) store->refreshGoods();
     });
 }

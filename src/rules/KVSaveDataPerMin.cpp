@@ -9,20 +9,25 @@ bool KVSaveDataPerMin::dataReady() {
     return dm && dm->playerData;
 }
 
+KVSaveDataPerMin::Countdown& KVSaveDataPerMin::countdown(platform::Engine& engine) {
+    return engine.state<Countdown>();
+}
+
 // A countdown starts again from its full length: the overshoot of a long frame is dropped.
 void KVSaveDataPerMin::Update() {
     const float dt = engine().time().unscaledDeltaTime();
+    Countdown& c = countdown(engine());
     if (dataReady()) {
-        t -= dt;
-        if (t <= 0) {
-            t = kSaveInterval;
+        c.t -= dt;
+        if (c.t <= 0) {
+            c.t = kSaveInterval;
             GDEDataManager::Save();
             startCoroutine(IESaveToCloudStoreAuto());
         }
-        backupt -= dt;
+        c.backupt -= dt;
     }
-    if (backupt <= 0) {
-        backupt = kBackupInterval;
+    if (c.backupt <= 0) {
+        c.backupt = kBackupInterval;
         GDEDataManager::SaveBackup();
     }
 }

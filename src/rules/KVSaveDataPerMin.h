@@ -2,7 +2,9 @@
 // The periodic save of a scene the player plays in: the save every 60 s and the backup
 // every 401 s, both in unscaled time so battle speed and a paused game neither hasten
 // nor stop them, and a save when the application loses focus or is paused. Nothing
-// moves before the data manager holds its player record.
+// moves before the data manager holds its player record. The countdowns belong to the
+// run, not to the scene: each play scene makes its own saver, and a player who moves
+// between the town and a level more often than once a minute is still saved.
 #include "platform/engine/component.h"
 
 #include <functional>
@@ -12,8 +14,12 @@ public:
     static constexpr float kSaveInterval = 60.0f;
     static constexpr float kBackupInterval = 401.0f;
 
-    float t = kSaveInterval;         // seconds to the next save
-    float backupt = kBackupInterval;  // seconds to the next backup
+    struct Countdown {
+        float t = kSaveInterval;         // seconds to the next save
+        float backupt = kBackupInterval;  // seconds to the next backup
+    };
+    // The run's countdowns, shared by the savers of every scene.
+    static Countdown& countdown(platform::Engine& engine);
 
     void Update() override;
     void OnApplicationFocus(bool focused) override;

@@ -91,7 +91,11 @@ void KVAndroidBackController::Update() {
         // A destroyed panel's entry is only dropped.
         while (!popStacks.empty() && !popStacks.back())
             popStacks.pop_back();
-        if (popStacks.empty() || gm.isGameFinished)
+        // A level that has ended offers the way home over any panel; the flag outlives
+        // the level, so in the town it must not send a player with a panel open to
+        // the title.
+        const bool levelEnded = gm.isGameFinished && activeSceneName() == "GameScene";
+        if (popStacks.empty() || levelEnded)
             changeScene();
         else
             UIEffectManager::Instance().hideAnimFadeOut(*popStacks.back());

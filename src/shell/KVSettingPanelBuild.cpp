@@ -1,5 +1,6 @@
 // The settings panel's layout: "SettingPanel" with its window of switches and buttons,
 // the statistics panel, the help panel and the slot of the cloud account's page.
+#include "shell/KVPushManager.h"
 #include "platform/ui/builder.h"
 #include "shell/KVCountDown.h"
 #include "shell/KVRedDots.h"
@@ -95,6 +96,14 @@ KVSettingPanel& KVSettingPanel::build(platform::Object& parent) {
     s.soundImage = switchButton(s, window, "SoundButton", "SETTING_SOUND", &KVSettingPanel::soundEffectBtnTapped, 0, 380);
     s.hapticImage = switchButton(s, window, "HapticButton", "SETTING_HAPTIC", &KVSettingPanel::hapticTouchBtnTapped, 300, 380);
     s.hapticBgImage = *window.object().find("HapticButton")->getComponent<platform::Image>();
+    auto& push = ui::button(window, "PushButton", ZNGameManager::T("SETTING_PUSH"), {}, {400, 110});
+    ui::Node(push.gameObject()).at(0, -280);
+    auto& pushSwitch = push.gameObject().addComponent<KVAndroidPush>();
+    pushSwitch.stateText = ui::text(push.gameObject(), "State", "", 32);
+    pushSwitch.stateText->gameObject().transform.anchoredPosition = {260, 0};
+    push.onClick.addListener([sw = platform::Ref<KVAndroidPush>(pushSwitch)] {
+        if (auto* x = sw.get()) x->pushBtnTapped();
+    });
     struct Btn {
         const char* name;
         const char* label;

@@ -58,6 +58,7 @@ void buildHomeScene(platform::Engine& e) {
     buildNewClassPanels(canvas);
     buildKnightPanels(canvas);
     buildItemPanels(canvas);
+    ZNHomeHooks::of(e).buildShopPanels(home, canvas.object());
     buildHomeTopBar(parts);
     buildHomeBadges(parts);
     linkHomeBadges(parts);
@@ -201,4 +202,5 @@ void buildHomeTopBar(HomeSceneParts& p) {
     KVSettingPanel& settings = KVSettingPanel::build(p.canvas);
     bar.settingPanelGP = settings;
     p.home.settingPanelTorven = settings;
+    ZNHomeHooks::of(p.engine).buildPurchasePanel(p.home, bar, p.canvas);
 }

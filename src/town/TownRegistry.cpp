@@ -1,5 +1,6 @@
 #include "town/TownRegistry.h"
 
+#include "items/KVStorePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "shell/ZNPageController.h"
@@ -37,6 +38,9 @@ void registerTown(platform::Engine& engine) {
     });
     // The forge building opens on the kind the stock can pay for.
     hooks.forgePanel.bind([&engine] { KVForgePanel::open(engine, true); });
+    hooks.storePanel.bind([&engine] {
+        if (auto* store = KVStorePanel::find(engine)) store->open();
+    });
     // The hub's bag button.
     hooks.bagPanel.bind([&engine] {
         if (auto* bag = KVBagPanel::find(engine)) bag->open();

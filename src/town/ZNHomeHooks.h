@@ -6,9 +6,11 @@
 
 namespace platform {
 class Engine;
+class Object;
 }
 class ZNHomeScene;
 class KVSharePanel;
+class YWPlayerInfoController;
 
 struct ZNHomeHooks {
     // The two home video buttons: each check sets the scene's cool-down (remainT,
@@ -17,6 +19,10 @@ struct ZNHomeHooks {
     HXHook<ZNHomeScene&> checkWatchVideoCoinBtn{"checkWatchVideoCoinBtn"};
     HXHook<ZNHomeScene&> watchVideoBtnTapped{"watchVideoBtnTapped"};
     HXHook<ZNHomeScene&> watchVideoCoinBtnTapped{"watchVideoCoinBtnTapped"};
+    // The shop's panels of the town, built into the home canvas with the scene.
+    HXHook<ZNHomeScene&, platform::Object&> buildShopPanels{"shop panels"};
+    // The interstitial check once the scene has opened.
+    HXHook<ZNHomeScene&> checkInteAds{"checkInteAds"};
     // The novice pack's button, shown while its badge is.
     HXHook<ZNHomeScene&> noviceBtnTapped{"noviceBtnTapped"};
     HXHook<ZNHomeScene&> initRebornInfoPanel{"initRebornInfoPanel"};
@@ -45,6 +51,8 @@ struct ZNHomeHooks {
     HXHook<> replacePanel{"knight replacement"};
     HXHook<> showTutField{"field tutorial"};
     HXHook<> showTutSkillTemple{"temple tutorial"};
+    // The purchase panel the top bar's store button opens, built under the home canvas.
+    HXHook<ZNHomeScene&, YWPlayerInfoController&, platform::Object&> buildPurchasePanel{"purchase panel"};
     // The edition's double-coin entries and their panel.
     HXHook<ZNHomeScene&> refreshDoubleCoin{"refreshDoubleCoin"};
 

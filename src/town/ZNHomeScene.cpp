@@ -66,6 +66,7 @@ platform::Sequence ZNHomeScene::IEStart() {
     if (!dialogManager || !popoutIntro)
         platform::logInfo("home: dialogue box and highlight overlay: not built yet; counted as inactive");
     if (kingdomDrifted()) startCoroutine(IAutoUpgrade());                     // 24
+    hooks.checkInteAds(*this);
     auto& player = *dm.playerData;                                            // 25
     if (player.SumMaxPassLevel() >= 30 && !settings.ChargeGiftFirstShow() && !settings.ChargeGiftGotState() &&
         nothingShowing()) {

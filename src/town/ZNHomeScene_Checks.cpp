@@ -56,11 +56,13 @@ void ZNHomeScene::compensationAlert(bool torven) {
         [gems, torven](YWPopoutController&, Answer a) {
             if (a != Answer::OnConfirm) return;
             auto& dm = ZNDataManager::Instance();
-            dm.ChangeGem(gems);
+            // The flag first: the gem change saves at once, and a game ended before the
+            // next save must not pay the compensation again.
             if (torven)
                 dm.settingData->set_torvenNewVersion(true);
             else
                 dm.settingData->set_allNewVersion(true);
+            dm.ChangeGem(gems);
         },
         "con");
 }

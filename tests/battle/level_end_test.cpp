@@ -1,6 +1,7 @@
 // What a won or lost level leads to: the best levels of each mode, the hundreds that end
 // or continue a run, the chests of tenth levels, the revive offer, the ability offer's
 // decision and the free coin.
+#include "battle/KVAdsController.h"
 #include "battle/BattleHooks.h"
 #include "battle/KVGameRevive.h"
 #include "battle/KvTowerAbilityLayer.h"
@@ -12,7 +13,19 @@
 namespace {
 using GameType = ZNConstants::GameType;
 
-struct LevelEnd : RunEndWorld {};
+struct LevelEnd : RunEndWorld {
+    // A tap on the free coin whose draw (0 to 99) falls in [from, to).
+    void freeCoinTap(int from, int to) {
+        auto& random = w.engine().random();
+        for (uint32_t seed = 1;; ++seed) {
+            random.InitState(seed);
+            const int draw = random.Range(0, 100);
+            if (draw < from || draw >= to) continue;
+            random.InitState(seed);
+            return KVAdsController::Instance().freeCoinBtnTapped(&bm());
+        }
+    }
+};
 
 TEST_F(LevelEnd, AWonLevelKeepsTheRecordsAndEndsOrContinuesTheRun) {
     struct Case {
@@ -195,6 +208,19 @@ TEST_F(AbilityOffer, NoOfferWhereTheRulesSayNoAndNoneWhileTheLayerIsUnbuilt) {
     EXPECT_TRUE(gm().isGamePaused);
 }
 
+TEST_F(LevelEnd, ThreeFreeCoinTapsInTenOfferAnAdvertAndCancelResumes) {
+    start(GameType::Normal, 1);
+    bm().showFreeCoin();
+    freeCoinTap(0, 30);
+    EXPECT_TRUE(gm().isGamePaused);
+    EXPECT_FALSE(at("FreeCoin/FreeCoinBtn").activeSelf());
+    w.advance(0.6f);
+    w.tap("PopoutFreeCoinConfirmCon/AlertWindow/CancelButton");
+    w.advance(0.6f);
+    EXPECT_FALSE(gm().isGamePaused);
+    EXPECT_EQ(gm().freeCoinGetTimes, 0);
+}
+
 TEST_F(LevelEnd, TheFreeCoinCrossesInRealTimeAndPaysFiveTimesAtMost) {
     start(GameType::Normal, 1);
     EXPECT_TRUE(bm().isInvoking("showFreeCoin")) << "the first coin waits for its two minutes";
@@ -206,7 +232,7 @@ TEST_F(LevelEnd, TheFreeCoinCrossesInRealTimeAndPaysFiveTimesAtMost) {
     w.advance(15);  // half the crossing, whatever the battle speed
     EXPECT_NEAR(platform::localPositionOf(coin).x, 0, 60);
     const Number before = dm().GetCoin();
-    w.tap("GameCanvas/FreeCoin/FreeCoinBtn");
+    freeCoinTap(30, 100);  // seven taps in ten: the coin simply flies to the counter
     w.advance(1.5f);
     EXPECT_EQ(gm().freeCoinGetTimes, 1);
     EXPECT_FALSE(coin.activeSelf());

@@ -35,7 +35,7 @@ TEST(RecordSchema, ClassesFieldsAndKindsFollowTheSchemaFile) {
 
 TEST(RecordSchema, FieldCountsOfEveryClass) {
     const std::map<std::string_view, size_t> expected = {
-        {"Player", 153}, {"Setting", 159}, {"WoodTeam", 3}, {"StoneTeam", 3}, {"CopperTeam", 3},
+        {"Player", 153}, {"Setting", 161}, {"WoodTeam", 3}, {"StoneTeam", 3}, {"CopperTeam", 3},
         {"KVMaterial", 2}, {"Potion", 4}, {"Hero", 27}, {"Equipment", 5}, {"Armor", 6}, {"Handheld", 6},
         {"Stone", 6}, {"Relic", 3}, {"Target", 6}, {"Employer", 5}, {"Good", 3}, {"Npc", 2}, {"Jobs", 4},
         {"Statue", 4}, {"Achievement", 2}, {"AchievementData", 12}, {"League", 13}, {"Decoration", 11},
@@ -50,7 +50,7 @@ TEST(RecordSchema, FieldCountsOfEveryClass) {
                                                   {"ref", 10}, {"int_list", 25}, {"bool_list", 1}, {"list", 15}}));
     auto setting = kindCounts(GDESettingData::Fields());
     EXPECT_EQ(setting, (std::map<std::string, int>{{"bool", 27}, {"int", 78}, {"string", 43}, {"int_list", 9},
-                                                   {"bool_list", 1}, {"string_list", 1}}));
+                                                   {"bool_list", 1}, {"string_list", 3}}));
 }
 
 TEST(RecordSchema, EveryFieldIsLoadedAndSavedUnderItsName) {

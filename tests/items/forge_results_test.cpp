@@ -161,3 +161,20 @@ TEST(ForgeUpgradeOffer, GoldPriceGrowsFivefoldByRarity) {
         EXPECT_EQ(KVForgeSuccess::goldUpgradePrice(rarity), price) << rarity;
 }
 } // namespace
+
+TEST_F(ForgeResults, TheUpgradeOfferTakesATicketWhenOneIsHeld) {
+    dm().changeAdsTicketsNum(1 - dm().getAdsTicketsNum());
+    forgeTen(Kind::Armor, 2);
+    ZNSingleEquipItem* card = upgradableCard("armor");
+    ASSERT_TRUE(card);
+    card->BtnTapped();
+    world.advance(1.0f);
+    auto& one = single();
+    ASSERT_TRUE(one.upgradeBtn->activeSelf());
+    EXPECT_TRUE(one.upgradeBtn->find("TicketFace")->activeSelf());
+    EXPECT_FALSE(one.upgradeBtn->find("AdsFace")->activeSelf());
+    random().InitState(3);
+    KVForgeSuccess::hooks(world.engine()).upgradeOfferTapped(one);
+    EXPECT_EQ(dm().getAdsTicketsNum(), 0);
+    EXPECT_FALSE(one.upgradeBtn->find("TicketFace")->activeSelf()) << "no ticket left: an advert or gems";
+}

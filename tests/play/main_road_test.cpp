@@ -4,10 +4,12 @@
 #include "platform/engine/quit_signal.h"
 #include "platform/ui/event_system.h"
 #include "rules/ZNDataManager.h"
+#include "rules/ZNOwnedLists.h"
 #include "shell/ZNGameManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -32,22 +34,50 @@ std::map<std::string, std::string> saveFiles(const std::filesystem::path& dir) {
 }
 } // namespace
 
+// Every slot a knight wears holds a copy of a stack that is still in the bag.
+template <class Stack>
+bool inBag(const GDERecordList<Stack>& stacks, const std::shared_ptr<GDEEquipmentData>& worn) {
+    for (const auto& s : owned::view(stacks))
+        if (s && s->id() == worn->equipId() && s->lv() == worn->equipLv() && s->upLv() == worn->equipUpLv() &&
+            s->num() > 0)
+            return true;
+    return false;
+}
+
 TEST(MainRoad, AFreshSavePlaysRunsAndComesHomeWithSoundRecords) {
     PlayWorld w;
     ScriptedPlayer player(w);
     player.firstRun();
     player.playUntil(kTarget, kRuns);
     auto& dm = ZNDataManager::Instance();
+    auto& p = *dm.playerData;
     int won = 0;
     for (const auto& l : player.levels()) won += l.won;
     EXPECT_GT(won, 0) << player.logCsv();
     EXPECT_EQ(w.activeScene(), "HomeScene");
     EXPECT_GE(dm.GetCoin(), Number(0));
+    EXPECT_GE(dm.GetGem(), 0) << "no purchase was made, nothing may owe gems";
     for (int seat = 0; seat < 6; ++seat) {
         const int hash = dm.GetHeroHashcodeByTeamIndex(seat);
         EXPECT_TRUE(hash == 0 || dm.GetHeroOwnedByHashcode(hash)) << "seat " << seat << " holds a knight not owned";
     }
-    EXPECT_GT(dm.GetHeroInBattleTeamNum(), 0);
+    EXPECT_GT(dm.GetHeroInBattleTeamNum(), 1) << "an opened seat was filled";
+    for (const auto& h : owned::heroes(p)) {
+        const int hash = h->hashCode();
+        auto worn = [](const std::shared_ptr<GDEEquipmentData>& e) { return e && e->equipId(); };
+        if (auto e = dm.GetHeroEquipArmor(hash); worn(e)) {
+            EXPECT_TRUE(inBag(p.armors, e)) << hash;
+        }
+        for (auto e : {dm.GetHeroEquipMasterHand(hash), dm.GetHeroEquipSlaveHand(hash)})
+            EXPECT_TRUE(!worn(e) || inBag(p.handhelds, e)) << hash;
+        for (bool second : {false, true}) {
+            auto e = dm.GetHeroEquipStone(hash, second);
+            EXPECT_TRUE(!worn(e) || inBag(p.stones, e)) << hash;
+        }
+    }
+    EXPECT_EQ(dm.getAchievementDataByType("ownKnight"), player.hires());
+    EXPECT_GE(dm.getAchievementDataByType("killEnemy"), won) << "each level won killed at least one enemy";
+    EXPECT_EQ(dm.getAchievementDataByType("passLv"), dm.GetMaxPassLevel());
     ASSERT_FALSE(player.levels().empty());
     for (size_t i = 1; i < player.levels().size(); ++i)
         EXPECT_GE(player.levels()[i].gameSeconds, player.levels()[i - 1].gameSeconds) << "the clock went back";
@@ -69,6 +99,27 @@ TEST(MainRoad, OneSeedPlaysOneGame) {
     EXPECT_EQ(logs[0], logs[1]);
     ASSERT_EQ(saves[0].size(), saves[1].size());
     for (const auto& [name, bytes] : saves[0]) EXPECT_TRUE(saves[1][name] == bytes) << name << " differs";
+}
+
+// The long run of scripts/long-run, never part of the suite's ordinary runs: the level
+// log of VANTORELS_LONG_RUN_LEVELS levels (1,000 by default) goes to the CSV file that
+// VANTORELS_LONG_RUN_CSV names.
+TEST(MainRoad, LongRun) {
+    const char* csv = std::getenv("VANTORELS_LONG_RUN_CSV");
+    if (!csv || !*csv) GTEST_SKIP() << "set VANTORELS_LONG_RUN_CSV to play the long run";
+    const char* count = std::getenv("VANTORELS_LONG_RUN_LEVELS");
+    const int levels = count && *count ? std::atoi(count) : 1000;
+    PlayWorld w;
+    ScriptedPlayer player(w);
+    player.firstRun();
+    try {
+        player.playUntil(levels, 1 << 30, size_t(levels));
+    } catch (...) {
+        std::ofstream(csv) << player.logCsv(); // what was played up to the stall
+        throw;
+    }
+    std::ofstream(csv) << player.logCsv();
+    EXPECT_EQ(w.activeScene(), "HomeScene");
 }
 
 TEST(MainRoad, ATapOnAMissingPathNamesItAndWhatIsThere) {

@@ -68,6 +68,20 @@ TEST(Panels, OpenAndCloseWithTheBackKeyInStackOrder) {
     EXPECT_EQ(t.world.activeScene(), "Open");
 }
 
+// The ended-level flag stays set after a lost run's way home; in the town the back key
+// still closes the open panel first.
+TEST(BackKey, InTheTownAfterAnEndedLevelItClosesThePanelFirst) {
+    Town t;
+    ZNGameManager::Instance().isGameFinished = true;
+    t.effects().showAnimFadeIn(*t.a);
+    t.world.advance(0.5f);
+    t.world.pressBack();
+    t.world.advance(1);
+    EXPECT_FALSE(t.a->activeSelf());
+    EXPECT_EQ(t.world.activeScene(), "HomeScene");
+    EXPECT_TRUE(t.stack().empty());
+}
+
 // Closing a panel takes its own entry off the stack, never another panel's.
 TEST(Panels, ClosingAPanelRemovesOnlyItsOwnEntry) {
     for (bool slide : {false, true}) {

@@ -34,6 +34,22 @@ TEST_F(PeriodicSave, SavesEverySixtyRealSecondsAndBacksUpEvery401WhateverTheBatt
     EXPECT_EQ(saves(), 6);
 }
 
+TEST_F(PeriodicSave, TheCountdownRunsOnAcrossChangesOfScene) {
+    // Forty seconds in the town and forty in a level, twice: the minute is reached in
+    // the first level, the second in the town that follows.
+    const char* scenes[] = {"HomeScene", "GameScene", "HomeScene", "GameScene"};
+    int savesAfter[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        engine().scenes().loadScene(scenes[i]);
+        frames(160, 0.25);
+        savesAfter[i] = saves();
+    }
+    EXPECT_EQ(savesAfter[0], 0);
+    EXPECT_EQ(savesAfter[1], 1) << "60 s of play across the town and a level";
+    EXPECT_EQ(savesAfter[2], 2);
+    EXPECT_EQ(savesAfter[3], 2);
+}
+
 TEST_F(PeriodicSave, PauseAndLostFocusSaveOnceAndComingBackDoesNot) {
     engine().scenes().loadScene("HomeScene");
     frames(2, 0.25);

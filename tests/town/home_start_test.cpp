@@ -4,9 +4,12 @@
 #include "shell/KVAndroidBackController.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
+#include "support/temp_dir.h"
 #include "town_world.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using Strings = std::vector<std::string>;
 
@@ -100,6 +103,29 @@ TEST(TownStart, CompensationsPayTheFundTiersAndComeBackUntilConfirmed) {
         t.enter();
         EXPECT_EQ(t.world.engine().findObjectsOfType<YWPopoutController>().size(), 1u);
     }
+}
+
+// The gems of a confirmed compensation are saved at once, and its flag with them: a game
+// ended right after the confirm does not pay it again at the next start.
+TEST(TownStart, AConfirmedCompensationIsSavedWithItsFlag) {
+    TempDir copy;
+    int gems = 0;
+    {
+        TownWorld t;
+        t.settings().set_tut_deco(1);
+        t.settings().set_SignUpDone(1);
+        t.enter();
+        ASSERT_TRUE(t.world.shows("PopoutConfirmCon/AlertWindow/OkayButton"));
+        t.world.tap("PopoutConfirmCon/AlertWindow/OkayButton");
+        t.world.frames(1);
+        gems = t.dm().GetGem();
+        // Killed now: the folder as it stands is all the next start has.
+        std::filesystem::copy(t.world.dataDir(), copy.path(), std::filesystem::copy_options::recursive);
+    }
+    PlayWorld again(PlayWorld::Options{{}, copy.path(), {}});
+    auto& dm = ZNDataManager::Instance();
+    EXPECT_EQ(dm.GetGem(), gems);
+    EXPECT_TRUE(dm.settingData->allNewVersion()) << "the compensation would be paid again";
 }
 
 TEST(TownStart, AFailedSignInIsNotTriedAgain) {

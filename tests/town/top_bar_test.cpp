@@ -17,16 +17,14 @@ TEST(TownTopBar, CoinsAndGemsFollowEveryChange) {
     EXPECT_EQ(t.world.text("HomeCanvas/TopBar/Gem/GemText"), Number(1234).ToString());
 }
 
-TEST(TownTopBar, AButtonWithoutItsPanelLogsAndTheStoreGetsItsTabs) {
+TEST(TownTopBar, TheTargetAndAchievementButtonsOpenTheirPanelsAndTheStoreGetsItsTabs) {
     TownWorld t;
     t.enter();
-    for (const char* button : {"StoreButton", "TargetButton", "AchieveButton"})
+    for (const char* button : {"TargetButton", "AchieveButton"})
         t.world.tap(std::string("HomeCanvas/TopBar/") + button);
-    EXPECT_TRUE(t.world.logged("store panel: not built yet"));
     for (const char* panel : {"HomeCanvas/TargetPanel", "HomeCanvas/AchievementPanel"})
         EXPECT_TRUE(t.world.object(panel).activeSelf()) << panel;
-    EXPECT_EQ(t.world.fakes().analytics->labels("ClickEvent"),
-              (std::vector<std::string>{"InPurchaseStore", "Target", "Achieve"}));
+    EXPECT_EQ(t.world.fakes().analytics->labels("ClickEvent"), (std::vector<std::string>{"Target", "Achieve"}));
     EXPECT_FALSE(ZNGameManager::Instance().isGamePaused);
 
     std::vector<std::pair<bool, bool>> filled;

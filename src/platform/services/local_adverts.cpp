@@ -132,6 +132,16 @@ void FakeAdverts::setReady(AdKind kind) {
     load(kind);
 }
 
+void LocalAdverts::forgetLoaded(AdKind kind) {
+    std::lock_guard lock(mutex_);
+    ready_[kind] = false;
+}
+
+void FakeAdverts::setNotReady(AdKind kind) {
+    setLoadFails(true);
+    forgetLoaded(kind);
+}
+
 bool FakeAdverts::loadSucceeds(AdKind) {
     std::lock_guard lock(fakeMutex_);
     return !loadFails_;

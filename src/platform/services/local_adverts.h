@@ -35,6 +35,7 @@ public:
     void waitIdle() { worker_->waitIdle(); }
 
 protected:
+    void forgetLoaded(AdKind kind);
     virtual bool loadSucceeds(AdKind) { return true; }
     virtual bool watchedToEnd(AdKind, bool screenSaid) { return screenSaid; }
 
@@ -58,6 +59,7 @@ public:
     void setLoadFails(bool fails);
     void setSkipped(bool skipped);  // the player closes the advert before its end
     void setReady(AdKind kind);     // as if a load had finished
+    void setNotReady(AdKind kind);  // nothing loaded, and no load will succeed
 
 protected:
     bool loadSucceeds(AdKind) override;

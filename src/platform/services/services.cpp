@@ -26,6 +26,8 @@ constexpr const char* kCloudAppIdDefault = "vantorels";
 // The key the games service and the cloud store share for identity tokens. Made at
 // random on first use, so no two installations share a built-in one.
 constexpr const char* kIdentityKeySetting = "games.identityKey";
+// The key the sandbox store signs its receipts with; made at random on first use too.
+constexpr const char* kStoreKeySetting = "store.sandboxKey";
 
 std::filesystem::path fileIn(const Engine& engine, const char* name) {
     return engine.dataFolder().writable() ? engine.dataFolder().file(name) : std::filesystem::path();
@@ -38,16 +40,18 @@ void writeSmsOutbox(const std::filesystem::path& file, const std::string& phone,
     out << "to " << phone << ": your verification code is " << code << '\n';
 }
 
-std::string identityKey(Engine& engine) {
+std::string keySetting(Engine& engine, const char* name) {
     auto& settings = engine.settings();
-    std::string key = settings.getString(kIdentityKeySetting, "");
+    std::string key = settings.getString(name, "");
     if (key.empty()) {
         key = randomHex(32);
-        settings.setString(kIdentityKeySetting, key);
+        settings.setString(name, key);
         settings.save();
     }
     return key;
 }
+
+std::string identityKey(Engine& engine) { return keySetting(engine, kIdentityKeySetting); }
 
 std::shared_ptr<CloudStore> desktopCloud(Engine& engine, const std::shared_ptr<Http>& http) {
     auto& settings = engine.settings();
@@ -76,7 +80,7 @@ std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
     s->http = std::make_shared<CurlHttp>();
     s->cloud = desktopCloud(engine, s->http);
     s->analytics = std::make_shared<JsonLinesAnalytics>(fileIn(engine, "analytics.jsonl"), [&engine] { return engine.clock().now(); });
-    s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"));
+    s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"), keySetting(engine, kStoreKeySetting));
     s->adverts = std::make_shared<LocalAdverts>();
     auto games = std::make_shared<LocalGamesService>(fileIn(engine, "games_service.json"), postTo(engine));
     games->setIdentityKey(identityKey(engine), [&engine] { return engine.clock().now(); });

@@ -1,7 +1,10 @@
 #pragma once
 // The in-app store: a catalogue registered once, purchases by product id, localised
 // price texts, restore. Outcomes of purchases and restores arrive at the listener on a
-// worker thread of the store, each purchase exactly once; hand them to the main thread.
+// worker thread of the store; hand them to the main thread.
+// A completed purchase carries a transaction id and a signed receipt. It stays open until
+// the game calls finish(transactionId): every start offers the open ones again, so a
+// purchase paid for but not yet delivered is never lost. A finished one never comes back.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +34,7 @@ struct PurchaseOutcome {
     std::string transactionId;  // empty unless completed
     bool restored = false;      // re-delivered by restore()
     std::string reason;         // why it did not complete
+    std::string receipt = {};   // the store's signature over product and transaction
 };
 
 class Store {
@@ -55,6 +59,11 @@ public:
     // Owned non-consumables and subscriptions come back at the listener as restored
     // purchases, then done(true); done(false) where the store cannot restore.
     virtual void restore(RestoreDone done) = 0;
+
+    // The game has delivered (or refused for good) this transaction: close it.
+    virtual void finish(const std::string& transactionId) = 0;
+    // True when the receipt is the store's own for this outcome's product and transaction.
+    virtual bool verify(const PurchaseOutcome& outcome) const = 0;
 };
 
 }  // namespace platform

@@ -113,6 +113,8 @@ TEST(SandboxStore, NonConsumablesAreOwnedOnceAndRestoredAfterARestart) {
         EXPECT_EQ(got[0].status, PurchaseStatus::Completed);
         EXPECT_EQ(got[1].status, PurchaseStatus::Failed);
         EXPECT_EQ(got[1].reason, "already owned");
+        for (const auto& o : got)
+            if (o.status == PurchaseStatus::Completed) store.finish(o.transactionId);
     }
     SandboxStore store(dir / "store_sandbox.json");
     startStore(store);
@@ -167,4 +169,69 @@ TEST(FakeStore, OutcomesOnDemand) {
     broken.waitIdle();
     EXPECT_EQ(ok, 0);
     EXPECT_FALSE(broken.purchase("app.gem50"));
+}
+
+TEST(SandboxStore, OpenTransactionsComeBackAtEveryStartUntilFinished) {
+    TempDir dir;
+    PurchaseOutcome first;
+    {
+        FakeStore store(dir / "store_sandbox.json");
+        startStore(store);
+        Outcomes outcomes;
+        outcomes.attach(store);
+        store.purchase("app.gem50");
+        store.holdBack(true);  // paid, then the game died before it heard
+        store.purchase("app.gem50");
+        store.waitIdle();
+        ASSERT_EQ(outcomes.get().size(), 1u);
+        first = outcomes.get()[0];
+        EXPECT_TRUE(store.verify(first));
+        EXPECT_EQ(store.completedCount(), 2);
+    }
+    for (int start = 0; start < 2; ++start) {
+        FakeStore store(dir / "store_sandbox.json");
+        Outcomes outcomes;
+        outcomes.attach(store);
+        startStore(store);
+        auto got = outcomes.get();
+        ASSERT_EQ(got.size(), 2u) << "start " << start;
+        EXPECT_EQ(got[0].transactionId, first.transactionId);
+        EXPECT_NE(got[1].transactionId, first.transactionId);
+        for (const auto& o : got) EXPECT_TRUE(store.verify(o));
+        if (start == 1) {
+            store.finish(got[0].transactionId);
+            store.finish(got[1].transactionId);
+        }
+    }
+    FakeStore store(dir / "store_sandbox.json");
+    Outcomes outcomes;
+    outcomes.attach(store);
+    startStore(store);
+    EXPECT_TRUE(outcomes.get().empty());
+    store.purchase("app.gem50");  // ids stay unique across runs
+    store.waitIdle();
+    ASSERT_EQ(outcomes.get().size(), 1u);
+    EXPECT_EQ(outcomes.get()[0].transactionId.substr(outcomes.get()[0].transactionId.rfind('-')), "-3");
+}
+
+TEST(SandboxStore, ReceiptsAreSignedWithTheStoresKey) {
+    SandboxStore store({}, "key-one");
+    SandboxStore other({}, "key-two");
+    startStore(store);
+    Outcomes outcomes;
+    outcomes.attach(store);
+    store.purchase("app.gem50");
+    store.waitIdle();
+    auto good = outcomes.get().at(0);
+    EXPECT_TRUE(store.verify(good));
+    EXPECT_FALSE(other.verify(good));
+    auto moved = good;
+    moved.productId = "app.fond";  // a receipt for one product does not buy another
+    EXPECT_FALSE(store.verify(moved));
+    auto forged = good;
+    forged.transactionId += "0";
+    EXPECT_FALSE(store.verify(forged));
+    forged = good;
+    forged.receipt.clear();
+    EXPECT_FALSE(store.verify(forged));
 }

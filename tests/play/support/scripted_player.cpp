@@ -11,6 +11,11 @@
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
 #include "shell/ZNGameManager.h"
+#include "knights/ZNHeroSelect.h"
+#include "knights/ZNHeroesSelect.h"
+#include "shell/YWPopoutController.h"
+#include "shell/ZNPageController.h"
+#include "shell/ZNSingleItem.h"
 #include "town/KVSingleLevelItem.h"
 
 #include <cstdio>
@@ -19,6 +24,8 @@
 
 namespace {
 constexpr int kTeamSeats = 6;
+constexpr const char* kBuildings[] = {"Wall",  "Garden", "CongressHall", "KnightResidence", "KnightRestaurant",
+                                      "Altar", "Stable", "UtilityRoom",  "MageHall",        "Theater"};
 constexpr float kStallSeconds = 600; // ten minutes of game time without a level passed or lost
 
 ZNDataManager& dm() { return ZNDataManager::Instance(); }
@@ -41,6 +48,11 @@ std::string treeAround(platform::Engine& engine, const std::string& path) {
     std::string out = "  " + found + (o->activeSelf() ? "" : " (inactive)") + "\n";
     for (const auto& c : o->children()) out += "    " + c->name() + (c->activeSelf() ? "" : " (inactive)") + "\n";
     return out;
+}
+
+int knightLevel(int hash) {
+    auto h = dm().GetHeroOwnedByHashcode(hash);
+    return h ? dm().getLevelByExp(Number(h->n_exp())) : 0;
 }
 
 std::string teamForce() {
@@ -107,13 +119,40 @@ void ScriptedPlayer::firstRun(const std::string& kingdom) {
     note("in the town");
 }
 
+void ScriptedPlayer::enterTown() {
+    w_.fakes().host->setAnswer("checkGoogleSupport", std::vector<platform::HostAnswer>{{"LoginSuccess", ""}});
+    w_.load("Logo");
+    w_.reach("begin");
+    w_.reach("Open", 30);
+    // The start button ignores taps while the sign-in spinner turns: tap again each second.
+    for (int second = 0; second < 20 && w_.activeScene() == "Open"; ++second) {
+        w_.advance(1);
+        if (w_.activeScene() != "Open") break;
+        if (w_.shows("PopoutConfirmConLongNewVersion1/AlertWindow/ConfirmButton"))
+            tap("PopoutConfirmConLongNewVersion1/AlertWindow/ConfirmButton");
+        else if (w_.shows("OpenCanvas/StartButton") && !w_.shows("PopoutConfirmConLongNewVersion1"))
+            tap("OpenCanvas/StartButton");
+    }
+    for (int frame = 0; frame < 20 * 60 && w_.activeScene() != "HomeScene"; ++frame) {
+        if (w_.activeScene() == "new") stalled("a saved game started the first-run story again");
+        w_.frames(1);
+    }
+    if (w_.activeScene() != "HomeScene") stalled("the title did not lead into the town");
+    w_.advance(1);
+    if (w_.shows("PopoutConfirmCon/AlertWindow/MessageText"))
+        note("alert: " + w_.text("PopoutConfirmCon/AlertWindow/MessageText"));
+    confirmAlerts(); // what the town has to say on arrival
+    note("back in the town");
+}
+
 void ScriptedPlayer::openLevelSelect() {
     tap("HomeCanvas/StartButton");
     w_.advance(0.5f);
 }
 
-void ScriptedPlayer::buildTeam() {
-    for (int seat = 0; seat < 10 && owned::heroes(*dm().playerData).size() < size_t(kTeamSeats); ++seat) {
+void ScriptedPlayer::hire() {
+    auto owned = [] { return owned::heroes(*dm().playerData).size(); };
+    for (int seat = 0; seat < 10 && owned() < size_t(kTeamSeats) && dm().checkIfCanHireKnight(); ++seat) {
         if (!w_.shows("HomeCanvas/HirePanel")) {
             openLevelSelect();
             tap("HomeCanvas/LevelSelect/HireButton");
@@ -124,28 +163,173 @@ void ScriptedPlayer::buildTeam() {
         tap(cell);
         w_.advance(0.5f);
         if (!w_.shows("HomeCanvas/HirePanel/EmployerDetailPanel/HireButton")) continue;
-        const size_t before = owned::heroes(*dm().playerData).size();
+        const size_t before = owned();
         tap("HomeCanvas/HirePanel/EmployerDetailPanel/HireButton");
         w_.advance(1);
         if (w_.shows("HomeCanvas/HirePanel/EmployerDetailPanel/CloseButton")) {
             tap("HomeCanvas/HirePanel/EmployerDetailPanel/CloseButton"); // too dear for now
             w_.advance(0.5f);
         }
-        if (owned::heroes(*dm().playerData).size() == before) continue;
-        note("hired; knights " + std::to_string(owned::heroes(*dm().playerData).size()));
+        if (owned() > before) {
+            hires_ += int(owned() - before);
+            note("hired; knights " + std::to_string(owned()));
+        }
     }
     if (w_.shows("HomeCanvas/HirePanel")) {
         tap("HomeCanvas/HirePanel/CloseButton");
         w_.advance(1);
     }
+}
+
+void ScriptedPlayer::seatTeam() {
     openLevelSelect();
     tap("HomeCanvas/LevelSelect/Seats");
     w_.advance(0.5f);
+    // Seats open in order, each dearer than the last; an owned knight is worth a seat.
+    for (int seat = dm().getCurrKnightBattleNum(); seat < kTeamSeats; ++seat) {
+        if (owned::heroes(*dm().playerData).size() <= size_t(dm().getCurrKnightBattleNum())) break;
+        if (dm().GetCoin() < KVSingleHeroTeamItem::priceOf(seat)) break;
+        tap("HomeCanvas/HeroSelect/Seats/Seat" + std::to_string(seat) + "/UnlockButton");
+        w_.advance(0.5f);
+        note("seat " + std::to_string(seat) + " opened");
+    }
     tap("HomeCanvas/HeroSelect/AutoButton");
     w_.advance(0.5f);
     tap("HomeCanvas/HeroSelect/CloseButton");
     w_.advance(0.5f);
+    if (w_.shows("HomeCanvas/LevelSelect")) {
+        tap("HomeCanvas/LevelSelect/CloseButton");
+        w_.advance(0.5f);
+    }
     note("seated " + std::to_string(dm().GetHeroInBattleTeamNum()));
+}
+
+void ScriptedPlayer::equipTeam() {
+    openLeague();
+    tap("HomeCanvas/League/KnightButton");
+    w_.advance(1);
+    // The roster's cells, row by row; each knight takes the strongest of the bag.
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col) {
+            const std::string cell = "HomeCanvas/KnightManagePanel/Grid/Content/Row" + std::to_string(row) + "/Cell" +
+                                     std::to_string(col);
+            if (!w_.shows(cell)) continue;
+            tap(cell);
+            w_.advance(1);
+            if (!w_.shows("HomeCanvas/HeroDetail")) continue;
+            if (w_.shows("HomeCanvas/HeroDetail/AutoEquipButton")) {
+                tap("HomeCanvas/HeroDetail/AutoEquipButton");
+                w_.advance(0.5f);
+            }
+            tap("HomeCanvas/HeroDetail/CloseButton");
+            w_.advance(0.5f);
+        }
+    closeWithBack("HomeCanvas/KnightManagePanel");
+    closeLeague();
+}
+
+void ScriptedPlayer::upgradeTown() {
+    openLeague();
+    tap("HomeCanvas/League/UpgradeButton");
+    w_.advance(1);
+    // Round after round over the buildings while a tap still buys something; the castle
+    // grows with them.
+    for (int round = 0; round < 40; ++round) {
+        const Number before = dm().GetCoin();
+        for (const char* b : kBuildings) {
+            const std::string button = std::string("HomeCanvas/DecorationPanel/Buildings/Content/") + b + "/UpgradeButton";
+            if (!w_.shows(button)) continue;
+            tap(button);
+            w_.frames(2);
+        }
+        if (!(dm().GetCoin() < before)) break;
+    }
+    w_.advance(1);
+    note("castle " + std::to_string(dm().getMainCastleLevel()) + ", coins " + dm().GetCoin().ToString());
+    closeWithBack("HomeCanvas/DecorationPanel");
+    closeLeague();
+}
+
+// The knight picker's cell of a knight, tapped; false when the picker does not offer it.
+bool ScriptedPlayer::pickKnight(int hash) {
+    w_.advance(0.5f);
+    auto* picker = w_.engine().findObjectOfType<ZNHeroesSelect>(true);
+    auto* page = picker ? picker->pageController.get() : nullptr;
+    for (size_t i = 0; page && i < page->items.size(); ++i) {
+        auto* cell = page->items[i].get();
+        if (!cell || cell->itemHashcode != hash || !cell->gameObject().activeInHierarchy()) continue;
+        tap("HomeCanvas/HeroesSelect/Grid/Content/Row" + std::to_string(i / 3) + "/Cell" + std::to_string(i));
+        w_.advance(0.5f);
+        return true;
+    }
+    if (w_.shows("HomeCanvas/HeroesSelect")) closeWithBack("HomeCanvas/HeroesSelect");
+    return false;
+}
+
+void ScriptedPlayer::confirmAlerts() {
+    std::vector<std::string> paths;
+    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
+        for (auto* b : {p->confirmButton.get(), p->okayButton.get()})
+            if (b && b->gameObject().activeInHierarchy()) paths.push_back(b->gameObject().path());
+    for (auto& path : paths) tap(path);
+    w_.advance(1);
+}
+
+// Knights beyond the seated team are fed to the weakest seated knight.
+void ScriptedPlayer::train() {
+    if (owned::heroes(*dm().playerData).size() <= size_t(dm().GetHeroInBattleTeamNum())) return;
+    int weakest = 0, weakestLv = 1 << 30;
+    for (int i = 0; i < kTeamSeats; ++i)
+        if (const int hash = dm().GetHeroHashcodeByTeamIndex(i))
+            if (const int lv = knightLevel(hash); lv < weakestLv) weakest = hash, weakestLv = lv;
+    if (!weakest) return;
+    openLeague();
+    tap("HomeCanvas/League/TrainButton");
+    w_.advance(1);
+    const std::string tab = "HomeCanvas/KnightsUpPanel/TrainTab/";
+    tap(tab + "ChooseButton");
+    if (pickKnight(weakest)) {
+        tap(tab + "AutoFill1Button");
+        w_.advance(0.5f);
+        const int before = knightLevel(weakest);
+        tap(tab + "StartButton");
+        w_.advance(12);
+        confirmAlerts();
+        note("trained to level " + std::to_string(knightLevel(weakest)) + " from " +
+             std::to_string(before));
+    }
+    closeWithBack("HomeCanvas/KnightsUpPanel");
+    closeLeague();
+}
+
+void ScriptedPlayer::openLeague() {
+    if (w_.shows("HomeCanvas/League")) return;
+    tap("HomeCanvas/TabBar/LeagueButton");
+    w_.advance(1);
+}
+
+void ScriptedPlayer::closeLeague() {
+    if (!w_.shows("HomeCanvas/League")) return;
+    tap("HomeCanvas/League/CloseButton");
+    w_.advance(1);
+}
+
+// The back key, as a player whose close button sits under the top bar would use it.
+void ScriptedPlayer::closeWithBack(const std::string& panel) {
+    for (int i = 0; i < 3 && w_.shows(panel); ++i) {
+        w_.pressBack();
+        w_.advance(1.2f);
+        note("back; scene " + w_.activeScene() + (w_.shows(panel) ? ", still open" : ", closed"));
+    }
+    if (w_.shows(panel)) stalled("the back key does not close " + panel);
+}
+
+void ScriptedPlayer::townTurn() {
+    hire();
+    seatTeam();
+    train();
+    equipTeam();
+    upgradeTown();
 }
 
 void ScriptedPlayer::startFurthestLevel() {
@@ -228,9 +412,9 @@ void ScriptedPlayer::playRun() {
     }
 }
 
-void ScriptedPlayer::playUntil(int level, int maxRuns) {
-    for (int run = 0; run < maxRuns && dm().GetMaxPassLevel() <= level; ++run) {
-        if (dm().GetHeroInBattleTeamNum() < kTeamSeats) buildTeam();
+void ScriptedPlayer::playUntil(int level, int maxRuns, size_t maxLevels) {
+    for (int run = 0; run < maxRuns && dm().GetMaxPassLevel() <= level && levels_.size() < maxLevels; ++run) {
+        townTurn();
         playRun();
     }
 }

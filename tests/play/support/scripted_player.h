@@ -25,16 +25,22 @@ class ScriptedPlayer {
     // From an empty data folder to the town, through the logo, the openings, the name
     // and the story pages.
     void firstRun(const std::string& kingdom = "Evergard");
-    // Hires from the tavern until six knights are owned or nothing more can be hired,
-    // then fills the battle seats with the automatic team.
-    void buildTeam();
+    // From the logo of a saved game through the title's start button into the town;
+    // fails if the game starts over.
+    void enterTown();
+    // One visit to the town between runs: hire while the guild has room and coins allow,
+    // open the seats that can be paid and seat the strongest team, let every knight
+    // take the strongest items of the bag, and spend what is left on the buildings.
+    void townTurn();
     // One run: the furthest open block of the level select, auto battle at the fastest
     // unlocked speed, chests taken, until the result panel sends the player home.
     void playRun();
-    // Runs until `level` has been passed or `maxRuns` runs are over.
-    void playUntil(int level, int maxRuns);
+    // Runs until `level` has been passed, `maxRuns` runs are over or `maxLevels` levels
+    // have been played (won or lost).
+    void playUntil(int level, int maxRuns, size_t maxLevels = size_t(-1));
 
     const std::vector<Level>& levels() const { return levels_; }
+    int hires() const { return hires_; } // knights hired at the tavern
     // The level log, one "level,won|lost,seconds,coins,gems,force" line per level.
     std::string logCsv() const;
 
@@ -47,11 +53,22 @@ class ScriptedPlayer {
     [[noreturn]] void stalled(const std::string& why);
     void record(int level, bool won);
     void openLevelSelect();
+    void hire();
+    void seatTeam();
+    void equipTeam();
+    void train();
+    bool pickKnight(int hash);
+    void confirmAlerts();
+    void upgradeTown();
+    void openLeague();
+    void closeLeague();
+    void closeWithBack(const std::string& panel);
     void startFurthestLevel();
     void autoAtFastestSpeed();
     void tapEnemyIfAsked();
 
     PlayWorld& w_;
     std::vector<Level> levels_;
+    int hires_ = 0;
     std::deque<std::string> recent_; // the last twenty log lines, for a stall report
 };

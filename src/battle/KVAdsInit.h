@@ -1,0 +1,32 @@
+#pragma once
+// The advertising module the game manager carries: it starts the adverts service once a
+// run, with the application key of the settings, and answers the host activity's advert
+// messages. The rewards themselves are handed out by KVAdsController.
+#include "platform/engine/component.h"
+
+#include <atomic>
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+class KVAdsInit : public platform::Component {
+public:
+    static constexpr const char* kAppKeySetting = "ads.appKey";
+
+    static void registerTemplate(platform::Engine& engine);
+    void initADsSDK();
+
+    // Host activity answers, by name.
+    void ALI_AdsComplete();
+    void ALI_AdsFail(const std::string& why);
+    void ALI_SetVideoAdsReady() { isVideoReady = true; }
+    void ALI_SetVideoAdsNotReady() { isVideoReady = false; }
+    bool ALI_GetVideoAdsReady() const { return isVideoReady; }
+
+    bool isVideoReady = false;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,107 @@
+#include "shop/KVDoubleCoinPanel.h"
+
+#include "foundations/DateTime.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "rules/ZNDataManager.h"
+#include "shell/UIEffectManager.h"
+#include "shell/YWPopoutController.h"
+#include "shell/ZNGameManager.h"
+#include "shop/KVShopEvents.h"
+#include "shop/Purchaser.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kPopoutOrder = 901;
+constexpr int kDuration = 86400, kDurationAdsOnly = 600;
+
+ZNConstants::ChannelType edition() { return ZNGameManager::Instance().channelType; }
+}  // namespace
+
+int KVDoubleCoinPanel::durationOfEdition() {
+    return edition() == ZNConstants::ChannelType::ADSONLY ? kDurationAdsOnly : kDuration;
+}
+
+double KVDoubleCoinPanel::secondsLeft() {
+    auto& dm = ZNDataManager::Instance();
+    if (dm.getDoubleCoinRatio() != 2) return 0;
+    auto start = DateTime::parseMoment(dm.settingData->doubleCoinStartTime());
+    if (!start) return 0;
+    return durationOfEdition() - (ZNDataManager::getMyCurrTime() - *start).totalSeconds();
+}
+
+void KVDoubleCoinPanel::startBuff(KVDoubleCoinPanel* panel) {
+    auto& s = *ZNDataManager::Instance().settingData;
+    const DateTime now = ZNDataManager::getMyCurrTime();
+    // The stored start is the end less one period: moving it to the running buff's end
+    // makes the new end that end plus a whole period.
+    const double left = secondsLeft();
+    const DateTime start = left > 0 ? now.addSeconds(left) : now;
+    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("PurchaseSuccess", "20"), kPopoutOrder);
+    s.set_doubleCoinStartTime(start.momentText());
+    s.set_doubleCoinState(1);
+    if (panel) panel->initDoubleCoinPanel();
+}
+
+std::string KVDoubleCoinPanel::countdownText(int t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60);
+    return text;
+}
+
+void KVDoubleCoinPanel::Start() {
+    if (edition() == ZNConstants::ChannelType::ADSONLY) duration = kDurationAdsOnly;
+    if (auto* t = cdBtnText.get()) t->text.clear();
+    invoke([this] { initDoubleCoinPanel(); }, 2.0f);
+}
+
+void KVDoubleCoinPanel::initDoubleCoinPanel() {
+    auto& dm = ZNDataManager::Instance();
+    const auto ed = edition();
+    const bool always = ed == ZNConstants::ChannelType::TORVEN || ed == ZNConstants::ChannelType::TAPTAP ||
+                        ed == ZNConstants::ChannelType::OFFICIAL;
+    if (auto* b = doubleCoinBtn.get()) b->setActive(always || dm.GetMaxPassLevel() >= 15 || dm.GetDimension() > 0);
+    const double left = secondsLeft();
+    if (auto* t = cdBtnText.get()) t->text.clear();
+    if (auto* t = cdBtnText2.get()) t->text.clear();
+    if (left <= 0) {
+        if (auto* b = buyBtn.get()) b->interactable = true;
+        std::string price = ZNGameManager::T("RMBDoubleCoin");
+        if (ed == ZNConstants::ChannelType::ADSONLY) price = "观看广告";
+        else if (always) price = "3 元";
+        else if (ed == ZNConstants::ChannelType::GP) {
+            auto store = Purchaser::GetProductPrice(Purchaser::productId("doublecoin"));
+            if (!store.empty()) price = store;
+        }
+        if (auto* t = priceText.get()) t->text = price;
+        remainT = -1;
+        return;
+    }
+    if (auto* b = buyBtn.get()) b->interactable = false;
+    remainT = static_cast<float>(left);
+    if (auto* t = priceText.get()) t->text = ed == ZNConstants::ChannelType::ADSONLY ? "已观看" : ZNGameManager::T("Purchased");
+}
+
+void KVDoubleCoinPanel::Update() {
+    if (remainT < 0) return;
+    remainT -= engine().time().deltaTime();
+    const std::string text = countdownText(std::max(0, static_cast<int>(remainT)));
+    if (auto* t = cdBtnText.get()) t->text = text;
+    if (auto* t = cdBtnText2.get()) t->text = ZNGameManager::T("TimeLeft") + text;
+    if (remainT <= 0) initDoubleCoinPanel();
+}
+
+void KVDoubleCoinPanel::doubleCoinBtnTapped() {
+    if (auto* s = doubleCoinStore.get()) UIEffectManager::Instance().showAnimFadeIn(*s);
+    initDoubleCoinPanel();
+}
+
+void KVDoubleCoinPanel::closeBtnTapped() {
+    if (auto* s = doubleCoinStore.get()) UIEffectManager::Instance().hideAnimFadeOut(*s);
+}
+
+void KVDoubleCoinPanel::buyDoubleCoinSuccess() { startBuff(this); }

@@ -1,0 +1,38 @@
+#include "shop/KVIPAManager.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/services/services.h"
+#include "shell/YWPopoutController.h"
+#include "shell/ZNGameManager.h"
+#include "shop/KVPurchaseLedger.h"
+#include "shop/Purchaser.h"
+
+bool KVIPAManager::InitIPA() {
+    if (found_) return true;
+    auto& host = engine().services().host;
+    found_ = host && host->available();
+    if (!found_) platform::logWarning("KVIPAManager: no host activity");
+    return found_;
+}
+
+void KVIPAManager::BuyProductID(const std::string& id, int career, int giftType) {
+    auto& gm = ZNGameManager::Instance();
+    constexpr int kPopoutOrder = 901;
+    if (gm.DEBUG_SKIP_ADS_AND_PAY) {
+        YWPopoutController::CreatePopoutMessage(ZNGameManager::T("该版本无法使用"), kPopoutOrder);
+        return;
+    }
+    if (!gm.DEBUG_ENBLE_PAY) {
+        YWPopoutController::CreatePopoutMessage(ZNGameManager::T("该版本暂时无法使用"), kPopoutOrder);
+        return;
+    }
+    const std::string suffix = Purchaser::suffixOf(id);
+    if (suffix == "gift5" || suffix == "gift6") {
+        platform::logWarning("KVIPAManager: ", id, " is not sold");
+        return;
+    }
+    if (!InitIPA()) return;
+    KVPurchaseLedger::start({id, career, giftType, "host", {}});
+    engine().services().host->call("onPay", {id});
+}

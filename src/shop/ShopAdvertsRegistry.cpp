@@ -1,0 +1,9 @@
+#include "shop/ShopAdvertsRegistry.h"
+
+#include "shop/KVHomeAdverts.h"
+#include "town/ZNHomeHooks.h"
+
+void registerShopAdverts(platform::Engine& engine) {
+    KVHomeAdverts::bindHomeHooks(engine);
+    ZNHomeHooks::of(engine).buildShopPanels.bind([](ZNHomeScene&, platform::Object& canvas) { buildLuckyPanel(canvas); });
+}

@@ -1,0 +1,172 @@
+#include "shop/ShopListener.h"
+
+#include "data/GDEDataManager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/services/services.h"
+#include "rules/ZNDataManager.h"
+#include "shell/KVTorVenCloudStore.h"
+#include "shell/YWPopoutController.h"
+#include "shell/ZNGameManager.h"
+#include "shop/KVDoubleCoinPanel.h"
+#include "shop/KVMonthCard.h"
+#include "shop/KVPurchaseLedger.h"
+#include "shop/KVPurchasePanel.h"
+#include "shop/KVShopEvents.h"
+#include "shop/Purchaser.h"
+
+namespace {
+
+constexpr int kPopoutOrder = 901;
+constexpr const char* kAnswers[] = {"Products", "PaySuccess", "PayFail", "Transaction", "RestoreSuccess",
+                                    "RestoreFondSuccess", "RestoreFailed", "restoreTransactionCompleted",
+                                    "HideLoading", "ExitSummit"};
+
+struct HostProduct {
+    std::string_view suffix;
+    int charge;
+    void (KVPurchasePanel::*deliver)();
+};
+// The host path's products, in the order an id is matched. gift5 and gift6 are never
+// offered; new_class delivers its pack.
+const std::vector<HostProduct>& hostProducts() {
+    using P = KVPurchasePanel;
+    static const std::vector<HostProduct> rows = {
+        {"gem50", 6, &P::buyGem50Success},      {"gem300", 30, &P::buyGem300Success},
+        {"gem800", 60, &P::buyGem800Success},   {"gift1", 3, &P::purchaseNoviceGiftSuccess},
+        {"gift4", 30, &P::purchaseVipSuccess},  {"gift2", 3, &P::purchaseNoviceGiftSuccess},
+        {"gift3", 3, &P::purchaseNoviceGiftSuccess}, {"doublecoin", 3, &P::buyDoubleCoinSuccess},
+        {"fond", 98, &P::buyFondSuccess},       {"summon", 6, &P::buySummonSuccess},
+        {"giftdaily", 3, &P::purchaseDailyNoviceGiftSuccess}, {"gem68", 68, &P::buyGem68Success},
+        {"gem98", 98, &P::buyGem98Success},     {"gem328", 328, &P::buyGem328Success},
+        {"gem648", 648, &P::buyGem648Success},  {"star5", 2, &P::buyStar5KnightSuccess},
+        {"new_class", 6, &P::buyNewClassSuccess},
+    };
+    return rows;
+}
+
+}  // namespace
+
+ShopListener::ShopListener() {
+    answer("Products", [this](const std::string& s) { Products(s); });
+    answer("PaySuccess", [this](const std::string& s) { PaySuccess(s); });
+    answer("PayFail", [this](const std::string& s) { PayFail(s); });
+    answer("Transaction", [](const std::string& s) { platform::logInfo("ShopListener: transaction ", s); });
+    answer("RestoreSuccess", [this](const std::string& s) { RestoreSuccess(s); });
+    answer("RestoreFondSuccess", [this](const std::string& s) { RestoreFondSuccess(s); });
+    answer("RestoreFailed", [this](const std::string& s) { RestoreFailed(s); });
+    answer("restoreTransactionCompleted", [](const std::string& s) { platform::logInfo("ShopListener: restored ", s); });
+    answer("HideLoading", [this](const std::string& s) { HideLoading(s); });
+}
+
+void ShopListener::Awake() {
+    gameObject().setName(kObjectName);
+    if (auto& host = engine().services().host)
+        for (const char* a : kAnswers) host->route(a, kObjectName);
+}
+
+std::map<std::string, std::string> ShopListener::parseProducts(const std::string& list) {
+    std::map<std::string, std::string> out;
+    if (list.empty()) return out;
+    std::vector<std::string> parts;
+    std::string rest = list.substr(0, list.size() - 1);  // the list ends with a comma
+    size_t from = 0;
+    for (size_t at; (at = rest.find(',', from)) != std::string::npos; from = at + 1) parts.push_back(rest.substr(from, at - from));
+    parts.push_back(rest.substr(from));
+    if (parts.size() % 2 != 0) platform::logWarning("ShopListener: the product list has an unpaired part \"", parts.back(), "\"");
+    for (size_t k = 0; k + 1 < parts.size(); k += 2) out[parts[k]] = parts[k + 1];
+    return out;
+}
+
+void ShopListener::Products(const std::string& list) { productsDict = parseProducts(list); }
+
+std::optional<std::string> ShopListener::GetPrice(size_t i) const {
+    if (i >= itemsID.size()) return std::nullopt;
+    auto it = productsDict.find(itemsID[i]);
+    if (it == productsDict.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+bool ShopListener::deliver(const std::string& id) {
+    auto started = KVPurchaseLedger::startedOf(id);
+    if (!started || started->path != "host") {
+        platform::logWarning("ShopListener: PaySuccess for ", id, " with no purchase of it started; nothing delivered");
+        return false;
+    }
+    const HostProduct* row = nullptr;
+    for (const auto& r : hostProducts())
+        if (Purchaser::productId(r.suffix) == id) row = &r;
+    auto* panel = purchasePanelOfficial.get();
+    if (!row) {
+        platform::logWarning("ShopListener: ", id, " is not sold on this path; nothing delivered");
+        return false;
+    }
+    if (!panel && row->deliver != &KVPurchasePanel::buyDoubleCoinSuccess) {
+        platform::logWarning("ShopListener: no purchase panel for ", id, "; nothing delivered");
+        return false;
+    }
+    if (panel && row->deliver == &KVPurchasePanel::buyNewClassSuccess && !panel->careerFor(&*started)) {
+        panel->askNewClassCareer(id);
+        return false;
+    }
+    GDEDataManager::BeginSaveBatch();
+    KVPurchaseLedger::dropStarted(id);
+    Purchaser::addChargeNum(row->charge);
+    if (panel) {
+        panel->takeChoices(*started);
+        (panel->*row->deliver)();
+    } else {
+        KVDoubleCoinPanel::startBuff(nullptr);
+    }
+    GDEDataManager::EndSaveBatch();
+    return true;
+}
+
+void ShopListener::PaySuccess(const std::string& id) {
+    deliver(id);
+    if (ZNGameManager::Instance().channelType == ZNConstants::ChannelType::TORVEN) startCoroutine(IEUploadData());
+}
+
+void ShopListener::PayFail(const std::string& id) {
+    platform::logInfo("ShopListener: payment failed for ", id);
+    KVPurchaseLedger::dropStarted(id);
+    GDEDataManager::Save();
+}
+
+platform::Sequence ShopListener::IEUploadData() {
+    co_await platform::waitSeconds(2.0f);
+    if (auto* s = saveManager.get()) s->uploadData();
+    else platform::logInfo("ShopListener: no cloud save to upload to");
+}
+
+void ShopListener::RestoreSuccess(const std::string& products) {
+    if (products.find("subscribe") != std::string::npos) {
+        auto& dm = ZNDataManager::Instance();
+        if (auto* p = purchasePanel.get()) p->hideLoading();
+        dm.SetSubscibeState(true);
+        dm.SetVIPMonthCardState(false);
+        if (auto* p = purchasePanel.get()) p->resumeSuccess();
+    } else if (products.find("fond") != std::string::npos) {
+        RestoreFondSuccess(products);
+    } else {
+        platform::logInfo("ShopListener: nothing to restore in ", products);
+    }
+}
+
+void ShopListener::RestoreFondSuccess(const std::string&) {
+    if (auto* p = purchasePanel.get()) p->hideLoading();
+    ZNDataManager::Instance().settingData->set_fondPurchaseState(true);
+}
+
+void ShopListener::RestoreFailed(const std::string&) {
+    // A restore that could not reach the store says nothing about the card: it keeps
+    // running until its own expiry.
+    if (auto* p = purchasePanel.get()) p->hideLoading();
+    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("OP_FAIL", "20"), kPopoutOrder);
+    if (auto* p = purchasePanel.get()) KVMonthCard::refreshUserSubscribeState(p->homeScene.get());
+}
+
+void ShopListener::HideLoading(const std::string&) {
+    if (auto* p = purchasePanel.get()) p->hideLoading();
+}
