@@ -1,5 +1,6 @@
 #include "battle/BattleRegistry.h"
 
+#include "battle/AbilityEffects.h"
 #include "battle/BattleHooks.h"
 #include "battle/KVAchieveLead.h"
 #include "battle/KVAdsInit.h"
@@ -10,11 +11,13 @@
 #include "battle/FigureGallery.h"
 #include "battle/GameSceneBuild.h"
 #include "battle/ZNActionBarManager.h"
+#include "battle/ZNGameController.h"
 #include "battle/ModelManager.h"
 #include "battle/YWEffectManager.h"
 #include "battle/ZNSkillRegistry.h"
 
 void registerBattle(platform::Engine& engine) {
+    registerAbilityEffects(engine);
     ModelManager::registerModelTemplates(engine);
     YWEffectManager::registerEffectTemplates(engine);
     YWEffectManager::bindRareTagPictures();
@@ -29,6 +32,9 @@ void registerBattle(platform::Engine& engine) {
     auto& hooks = BattleHooks::of(engine);
     hooks.checkIfShowRate.bind([&engine] {
         if (auto* rate = KVRateController::of(engine)) rate->checkIfShowRate();
+    });
+    hooks.openAbilityLayer.bind([] {
+        if (ZNGameController* gc = ZNGameController::Instance()) gc->showAbilityLayer();
     });
     hooks.checkRateState = [&engine] {
         auto* rate = KVRateController::of(engine);

@@ -75,6 +75,8 @@ public:
     void callbackSuitSetupCompleted();
     static platform::Vec2 getMaleHeadOffset(int randInx);
     static platform::Vec2 getFemaleHeadOffset(int randInx);
+    // The face of a figure seeded by its id: one of 38, now and then the plain one.
+    static std::string facePicture(int id);
 
     // What the figure shows, for screens and tests that must not draw: per slot name the
     // picture its display shows ("" for the template's own shape), plus "face" and

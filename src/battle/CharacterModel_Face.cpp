@@ -46,12 +46,6 @@ Vec2 headOffset(std::string_view table, int randInx) {
     return kDefaultHairOffset;
 }
 
-std::string facePicture(int id) {
-    if (ZNDataManager::Rand(1, 100, id, 113) >= 95) return "Sprites/AnimationImage/face/face05";
-    const int n = ZNDataManager::Rand(1, 38, id, 9);
-    return std::string("Sprites/AnimationImage/face/face") + (n <= 9 ? "0" : "") + std::to_string(n);
-}
-
 // Texture size over the ratio; nothing known leaves the size as it was.
 void sizeToPicture(SpriteRenderer& img, float ratio) {
     auto size = platform::UiSystem::of(img.engine()).metrics().pictureSize(img.sprite);
@@ -59,6 +53,12 @@ void sizeToPicture(SpriteRenderer& img, float ratio) {
 }
 
 }  // namespace
+
+std::string CharacterModel::facePicture(int id) {
+    if (ZNDataManager::Rand(1, 100, id, 113) >= 95) return "Sprites/AnimationImage/face/face05";
+    const int n = ZNDataManager::Rand(1, 38, id, 9);
+    return std::string("Sprites/AnimationImage/face/face") + (n <= 9 ? "0" : "") + std::to_string(n);
+}
 
 Vec2 CharacterModel::getMaleHeadOffset(int randInx) { return headOffset("maleHeadOffset", randInx); }
 

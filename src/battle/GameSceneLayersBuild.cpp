@@ -1,5 +1,6 @@
 #include "battle/GameSceneLayersBuild.h"
 
+#include "battle/AbilityLayerBuild.h"
 #include "battle/KVAdsController.h"
 #include "battle/KVBossGameSuccess.h"
 #include "battle/KVGameRevive.h"
@@ -9,6 +10,8 @@
 #include "battle/ZNGameFail.h"
 #include "battle/ZNGameSuccess.h"
 #include "battle/ZNGameUIController.h"
+#include "battle/ZNGoldController.h"
+#include "battle/ZNRandomEvent.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
@@ -152,6 +155,28 @@ void bonusLayer(ZNGameController& gc) {
         shown.object().setActive(false);
     }
 }
+void eventLayer(ZNGameController& gc) {
+    ui::Node panel = layerPanel(gc.gameEventLayer, "EventPanel", {1100, 1300});
+    auto& event = panel.add<ZNRandomEvent>();
+    event.battleManager = gc.battleManager;
+    ui::Node doors = ui::node(panel.object(), "EventSelectPanel").size(1000, 900);
+    event.eventSelectPanel = &doors.object();
+    label(doors.object(), "Title", 0, 380, 52).text = ZNGameManager::T("ChooseADoor");
+    platform::Button& left = tapButton(doors.object(), "LeftDoor", "", -250, -40, [&event] { event.leftDoorBtnTapped(); },
+                                       {380, 600});
+    ui::node(left.gameObject(), "Door").stretch().image(pic("event_door")).raycastTarget = false;
+    platform::Button& right = tapButton(doors.object(), "RightDoor", "", 250, -40,
+                                        [&event] { event.rightDoorBtnTapped(); }, {380, 600});
+    ui::node(right.gameObject(), "Door").stretch().image(pic("event_door")).raycastTarget = false;
+    event.eventBg = &ui::node(panel.object(), "EventBg").size(700, 700).at(0, 100).image();
+    event.eventBg->gameObject().setActive(false);
+    ui::Node gold = ui::node(panel.object(), "Gold").size(400, 100).at(0, -350);
+    auto& goldController = gold.add<ZNGoldController>();
+    goldController.goldText = &label(gold.object(), "goldText", 0, 0, 48, {400, 100});
+    goldController.goldText->gameObject().setActive(false);
+    event.goldController = &goldController;
+    tapButton(panel.object(), "CloseBtn", "Btn_Close", 0, -560, [&event] { event.closeEventLayer(); });
+}
 }  // namespace
 
 void buildBattleButtons(Object& canvas, ZNGameController& gc, ZNBattleManager& bm) {
@@ -222,4 +247,6 @@ void buildLevelEndLayers(ZNGameController& gc) {
     bossLayer(gc.gameFailDimensopmBossLayer);
     reviveLayer(gc);
     bonusLayer(gc);
+    buildAbilityLayer(gc);
+    eventLayer(gc);
 }

@@ -2,8 +2,9 @@
 // The turn engine of the battle scene: the unit lists, the acting unit, the rates of the
 // abilities taken in this run, the tamer dungeon's core flag, the turns, the end of a
 // level and of a run, and the free coin.
-#include "battle/AbilityItemData.h"
+#include "data/AbilityItemData.h"
 #include "foundations/Number.h"
+#include "foundations/ZNConstants.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
@@ -54,6 +55,27 @@ public:
     std::shared_ptr<AbilityItemData> abilityAttackData, abilityItemDate;
 
     bool isCoreExist = false;  // a core enemy lives: the other enemies take no damage
+
+    // ---- the tamer dungeon's special levels and core enemies -----------------------------
+    // [0] the HP levels, [1] the MP levels of this run, drawn when the scene starts.
+    std::vector<std::vector<int>> specialEnemyLevelList{{}, {}};
+    static const std::vector<int>& coreEnemyIdList();
+    static constexpr int kSpecialLevels = 17, kFirstSpecialLevel = 21, kLastSpecialLevel = 99;
+    // `count` levels a list; fewer, with a log line, once no level is left with room.
+    std::vector<std::vector<int>> CreateTamerSpecialLevelList(int count = kSpecialLevels);
+    // True when the list holds a level less than 3 away from lv.
+    static bool CompareLevel(int lv, const std::vector<int>& list);
+    // Whether the current level is in list `type` (0 HP, 1 MP).
+    bool CheckSpecialEnemy(int type) const;
+    static bool CheckEnemyCanBeCore(int id);
+    // The marked enemies of a wave of five slots (0 for empty): the id that becomes the
+    // core (0: none) and the id that becomes the special enemy with its kind.
+    struct WaveMarks {
+        int core = 0;
+        int special = 0;
+        ZNConstants::SpecialEnemyType type = ZNConstants::SpecialEnemyType::None;
+    };
+    WaveMarks pickWaveMarks(const std::vector<int>& ids, int level);
     platform::Vec2 skilCastCenterPos;  // where area effects play
 
     // ---- turns ---------------------------------------------------------------------------

@@ -49,8 +49,8 @@ void ZNGameController::Awake() {
         back->loadingPanel = loadingPanel;
         back->isExiting = false;
     }
-    if (ZNGameManager::Instance().gameType == GameType::TmaerDungeon)
-        platform::logInfo("tamer dungeon: the special levels are not built yet");
+    if (ZNGameManager::Instance().gameType == GameType::TmaerDungeon && battleManager)
+        battleManager->CreateTamerSpecialLevelList();
 }
 
 void ZNGameController::OnDestroy() {

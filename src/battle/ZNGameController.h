@@ -84,6 +84,9 @@ public:
     void hideBonusLayer();
     void showAbilityLayer();
     void hideTowerAbilityLayer();
+    // The random-event layer; nothing in a run opens it.
+    void showEventLayer();
+    void hideEventLayer();
     void gameSuccess();
     void gameFail();
     // The coins gained in this run: the balance now less the balance at its start.

@@ -8,6 +8,7 @@
 #include "battle/ZNBonus.h"
 #include "battle/ZNGameController.h"
 #include "battle/ZNGameSuccess.h"
+#include "battle/ZNRandomEvent.h"
 #include "platform/anim/animation.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -75,6 +76,18 @@ platform::Sequence ZNGameController::IEShowAbilityLayer() {
 void ZNGameController::hideTowerAbilityLayer() {
     if (towerAbilityLayer) closeLayer(*towerAbilityLayer);
     ZNGameManager::Instance().isGamePaused = false;
+    if (battleManager) battleManager->NextBattle();
+}
+
+void ZNGameController::showEventLayer() {
+    ZNRandomEvent* event = panelOf<ZNRandomEvent>(gameEventLayer);
+    if (!event) return;
+    event->InitEvent();
+    openLayer(*gameEventLayer);
+}
+
+void ZNGameController::hideEventLayer() {
+    if (gameEventLayer) closeLayer(*gameEventLayer);
     if (battleManager) battleManager->NextBattle();
 }
 

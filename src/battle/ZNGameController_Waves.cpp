@@ -1,5 +1,6 @@
 // The waves of the levels, the level banner, the backgrounds and the darkening between
 // levels.
+#include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
 #include "foundations/ResourceTable.h"
@@ -88,10 +89,27 @@ void ZNGameController::setupEnemies(int currLevel) {
     placeWave(wave);
 }
 
-// The marks are the tamer dungeon's; every other mode places every enemy unmarked.
+// The marks are the tamer dungeon's; every other mode places every enemy unmarked. The
+// first enemy of the core's id becomes the core, the first other one of the special id
+// the special enemy.
 void ZNGameController::placeWave(const std::vector<int>& ids) {
-    for (size_t slot = 0; slot < ids.size() && slot < size_t(kEnemySlots); ++slot)
-        if (ids[slot] != 0) addEnemy(ids[slot], int(slot), ZNConstants::SpecialEnemyType::None, false);
+    using Special = ZNConstants::SpecialEnemyType;
+    ZNBattleManager::WaveMarks marks;
+    ZNGameManager& gm = ZNGameManager::Instance();
+    if (gm.gameType == GameType::TmaerDungeon && battleManager) marks = battleManager->pickWaveMarks(ids, gm.currentLevel);
+    bool coreDone = false, specialDone = false;
+    for (size_t slot = 0; slot < ids.size() && slot < size_t(kEnemySlots); ++slot) {
+        if (ids[slot] == 0) continue;
+        Special type = Special::None;
+        if (!coreDone && marks.core != 0 && ids[slot] == marks.core) {
+            type = Special::Core;
+            coreDone = true;
+        } else if (!specialDone && marks.special != 0 && ids[slot] == marks.special) {
+            type = marks.type;
+            specialDone = true;
+        }
+        addEnemy(ids[slot], int(slot), type, false);
+    }
 }
 
 void ZNGameController::setupBoss(int currLevel) {

@@ -1,6 +1,10 @@
 #include "data/AbilityData.h"
 
+#include "foundations/RandomEx.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+#include <nlohmann/json.hpp>
 
 std::shared_ptr<AbilityData> AbilityData::GetData() {
     auto asset = platform::Engine::current().resources().loadJson("Data/AbilityData");
@@ -29,6 +33,44 @@ std::shared_ptr<AbilityData> AbilityData::fromJson(const nlohmann::json& asset) 
     number("LongWaitTime", data->LongWaitTime);
     number("DoubleGem", data->DoubleGem);
     number("FreeDouble", data->FreeDouble);
-    if (auto it = asset.find("abilityItems"); it != asset.end() && it->is_array()) data->abilityItems = *it;
+    auto tiers = asset.find("abilityItems");
+    if (tiers == asset.end() || !tiers->is_array()) return data;
+    for (size_t t = 0; t < tiers->size(); ++t) {
+        Tier& tier = data->abilityItems.emplace_back();
+        const nlohmann::json& entries = (*tiers)[t];
+        if (!entries.is_array()) continue;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const std::string where = "tier " + std::to_string(t) + " entry " + std::to_string(i);
+            try {
+                if (auto item = AbilityItemData::fromJson(entries[i], where)) tier.push_back(std::move(item));
+            } catch (const nlohmann::json::exception& e) {
+                platform::logWarning("Data/AbilityData ", where, ": ", e.what(), "; left out");
+            }
+        }
+    }
     return data;
+}
+
+int AbilityData::GetAbilityNum(int kingdomLv) const {
+    const int k = kingdomLv + 1;
+    if (k < StartLevel) return 0;
+    if (k >= MaxAbilityNum) return MaxAbilityNum;
+    return k - StartLevel + 1;
+}
+
+std::vector<AbilityData::Entry> AbilityData::GetAbilityData(int num, int max) {
+    if (max > int(abilityItems.size()) && !shortTiersLogged_) {
+        shortTiersLogged_ = true;
+        platform::logWarning("Data/AbilityData: ", max, " tiers unlocked but only ", abilityItems.size(),
+                             " exist; drawing from those");
+    }
+    _abilityItemDates.clear();
+    for (int t = 0; t < max && t < int(abilityItems.size()); ++t)
+        for (const Entry& e : abilityItems[size_t(t)]) _abilityItemDates.push_back(e);
+    std::vector<RandomEx::WeightSample<Entry>> samples;
+    samples.reserve(_abilityItemDates.size());
+    for (const Entry& e : _abilityItemDates) samples.push_back({e, float(e->Weight)});
+    std::vector<Entry> drawn = RandomEx::RandomSample(samples, num);
+    for (Entry& e : drawn) e = e->Clone();
+    return drawn;
 }

@@ -52,6 +52,7 @@ void buildHomeScene(platform::Engine& e) {
     buildAchievementPanel(parts);
     buildTargetPanel(parts);
     buildCongressPanel(parts);
+    buildDimensionBoss(parts);
     buildHirePanel(canvas);
     buildSummonPanel(canvas);
     buildNewClassPanels(canvas);

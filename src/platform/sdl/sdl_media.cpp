@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_media.h"
 
+#include "platform/ui/pixel_reader.h"
+
 #include "platform/engine/engine.h"
 #include "platform/ui/picture_pixel.h"
 
@@ -99,6 +101,10 @@ std::filesystem::path Media::findDefaultFont(const std::string& configured) {
 Media::Media(Engine& engine) : engine_(engine) {
     if (!TTF_WasInit() && TTF_Init() != 0) logError("text cannot be drawn: ", TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The engine may outlive the media or go first: the reader asks only while both live.
+    PixelReader::of(engine).pixelAt = [this, alive = std::weak_ptr<bool>(alive_)](std::string_view path, int x, int y) {
+        return alive.expired() ? std::nullopt : pixelAt(path, x, y);
+    };
     std::string configured = engine.settings().getString("ui.fontPath");
     if (const char* env = std::getenv("VANTORELS_FONT"); env && *env) configured = env;
     fontPath_ = findDefaultFont(configured);
@@ -219,6 +225,14 @@ std::optional<Vec2> Media::pictureSize(std::string_view path) {
     SDL_Surface* s = picture(path);
     if (!s) return std::nullopt;
     return Vec2{float(s->w), float(s->h)};
+}
+
+std::optional<Color> Media::pixelAt(std::string_view path, int x, int y) {
+    SDL_Surface* s = picture(path);
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return std::nullopt;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(s->h - 1 - y) * size_t(s->pitch);
+    const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    return Color::rgba8(int((argb >> 16) & 0xff), int((argb >> 8) & 0xff), int(argb & 0xff), int(argb >> 24));
 }
 
 SDL_Surface* Media::masked(std::string_view path, std::string_view mask) {

@@ -6,6 +6,7 @@
 // fallback font that has it (DejaVu, Noto: Arabic, Hebrew and other scripts). Pictures:
 // found by Resources::locatePicture,
 // decoded once; a missing or broken one is logged once and drawn as a placeholder.
+#include "platform/ui/color.h"
 #include "platform/ui/metrics.h"
 
 #include <SDL.h>
@@ -36,6 +37,8 @@ class Media : public RenderMetrics {
     float advance(std::string_view font, char32_t cp, float size) override;
     float lineHeight(std::string_view font, float size) override;
     std::optional<Vec2> pictureSize(std::string_view path) override;
+    // x from the left, y from the bottom row; nothing outside or unreadable.
+    std::optional<Color> pixelAt(std::string_view path, int x, int y);
     bool canDraw(std::string_view font, char32_t cp) override;
 
     // A font at a pixel size; null when no font could be opened (draw boxes).
@@ -61,6 +64,7 @@ class Media : public RenderMetrics {
     std::filesystem::path resolveFont(std::string_view name);
 
     Engine& engine_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::filesystem::path fontPath_;
     TTF_Font* openAt(const std::filesystem::path& file, int pixels);
 

@@ -1,0 +1,145 @@
+#include "battle/ZNRandomEvent.h"
+
+#include "battle/YWEffectManager.h"
+#include "battle/ZNBattleManager.h"
+#include "battle/ZNBattleUnit.h"
+#include "battle/ZNGameController.h"
+#include "battle/ZNGoldController.h"
+#include "battle/ZNHpController.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/world.h"
+#include "shell/ZNGameManager.h"
+
+#include <string>
+
+namespace {
+using Living = std::vector<platform::Ref<ZNBattleUnit>>;
+
+platform::Vec2 effectPoint(const ZNBattleUnit& u) {
+    return platform::worldPositionOf(u.EffectPlayPos ? *u.EffectPlayPos : u.gameObject());
+}
+}  // namespace
+
+void ZNRandomEvent::InitEvent() {
+    isProcessing = false;
+    hidePicture();
+    if (eventSelectPanel) eventSelectPanel->setActive(true);
+}
+
+void ZNRandomEvent::doorTapped() {
+    if (isProcessing) return;
+    isProcessing = true;
+    if (eventSelectPanel) eventSelectPanel->setActive(false);
+    if (ZNGameManager::Instance().alwaysGoodEvent) chooseAGoodEvent();
+    else getARandomEvent();
+}
+
+void ZNRandomEvent::getARandomEvent() {
+    if (engine().random().Range(0, 2) == 1) chooseAGoodEvent();
+    else chooseABadEvent();
+}
+
+void ZNRandomEvent::chooseAGoodEvent() {
+    switch (engine().random().Range(0, 3)) {
+    case 0: recoverAllStatus(); break;
+    case 1: getGoldBonus(); break;
+    default: skipFiveLevels(); break;
+    }
+}
+
+void ZNRandomEvent::chooseABadEvent() {
+    if (engine().random().Range(0, 2) == 0) allHeroSleep();
+    else allHeroPoison();
+}
+
+void ZNRandomEvent::recoverAllStatus() { startCoroutine(IERecover()); }
+void ZNRandomEvent::getGoldBonus() { startCoroutine(IEGold()); }
+void ZNRandomEvent::skipFiveLevels() { startCoroutine(IESkipFive()); }
+void ZNRandomEvent::allHeroSleep() { startCoroutine(IEBadEvent(true)); }
+void ZNRandomEvent::allHeroPoison() { startCoroutine(IEBadEvent(false)); }
+
+void ZNRandomEvent::closeEventLayer() {
+    if (ZNGameController* gc = ZNGameController::Instance()) gc->hideEventLayer();
+}
+
+void ZNRandomEvent::showPicture(int goodEvent) {
+    if (!eventBg) return;
+    eventBg->sprite = "Sprites/EventImage/goodEvent" + std::to_string(goodEvent);
+    eventBg->gameObject().setActive(true);
+}
+
+void ZNRandomEvent::hidePicture() {
+    if (eventBg) eventBg->gameObject().setActive(false);
+}
+
+platform::Sequence ZNRandomEvent::IERecover() {
+    showPicture(1);
+    if (battleManager)
+        for (const Living heroes = battleManager->remainingHeroUnits; auto& h : heroes)
+            if (h) {
+                const platform::Vec2 at = effectPoint(*h);
+                YWEffectManager::Instance().playCommonEffectHeal(at.x, at.y, 0);
+            }
+    co_await platform::waitSeconds(skillLastTime);
+    if (battleManager)
+        for (const Living heroes = battleManager->remainingHeroUnits; auto& h : heroes)
+            if (h) {
+                if (h->_hpController) h->_hpController->recoverHp();
+                h->PurifyStates();
+            }
+    co_await platform::waitSeconds(skillLastTime);
+    hidePicture();
+    closeEventLayer();
+}
+
+platform::Sequence ZNRandomEvent::IEGold() {
+    showPicture(2);
+    if (goldController) goldController->showGold(Number(kGoldBonus));
+    co_await platform::waitSeconds(skillLastTime);
+    if (goldController) goldController->hideGold();
+    hidePicture();
+    closeEventLayer();
+}
+
+platform::Sequence ZNRandomEvent::IESkipFive() {
+    showPicture(3);
+    co_await platform::waitSeconds(skillLastTime);
+    ZNGameManager::Instance().currentLevel += 5;
+    co_await platform::waitSeconds(skillLastTime);
+    hidePicture();
+    closeEventLayer();
+}
+
+platform::Sequence ZNRandomEvent::IEBadEvent(bool sleep) {
+    hidePicture();
+    if (battleManager)
+        for (const Living heroes = battleManager->remainingHeroUnits; auto& h : heroes)
+            if (h) {
+                const platform::Vec2 at = effectPoint(*h);
+                if (sleep) YWEffectManager::Instance().playCommonEffectSleep(at.x, at.y, 0);
+                else YWEffectManager::Instance().playCommonEffectPoison(at.x, at.y, 0);
+            }
+    co_await platform::waitSeconds(skillLastTime);
+    using Sleep = ZNConstants::SleepType;
+    if (battleManager)
+        for (const Living heroes = battleManager->remainingHeroUnits; auto& h : heroes) {
+            if (!h) continue;
+            if (h->immuneNegtiveEffect) {
+                if (h->_hpController) h->_hpController->getDamaged(Number(0), false, nullptr, true);
+            } else if (h->_currentSleepState == Sleep::None) {
+                if (sleep) {
+                    h->_currentSleepState = Sleep::Sleep;
+                    h->sleepStateLastTimes = 1;
+                    h->showSleepState();
+                } else {
+                    h->_currentHealthState = ZNConstants::HealthType::Poisoning;
+                    h->healthStateLastTimes = 5;
+                    h->showUnhealthState();
+                }
+            }
+        }
+    co_await platform::waitSeconds(skillLastTime);
+    closeEventLayer();
+}
