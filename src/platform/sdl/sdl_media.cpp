@@ -112,7 +112,7 @@ Media::Media(Engine& engine) : engine_(engine) {
     for (const char* p : kFallbackFonts)
         if (fontPath_ != p && opens(p)) fallbacks_.emplace_back(p);
     self_ = std::make_shared<Media*>(this);
-    setPixelReader(engine, [weak = std::weak_ptr<Media*>(self_)](std::string_view path, int x,
+    setPictureReader(engine, [weak = std::weak_ptr<Media*>(self_)](std::string_view path, int x,
                                                                   int y) -> std::optional<Color> {
         auto media = weak.lock();
         if (!media) return std::nullopt;

@@ -6,8 +6,8 @@
 
 namespace platform {
 namespace {
-struct PixelReaderSlot {
-    PixelReader reader;
+struct PictureReaderSlot {
+    PictureReader reader;
 };
 uint32_t fnv(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -16,10 +16,10 @@ uint32_t fnv(std::string_view s) {
 }
 } // namespace
 
-void setPixelReader(Engine& engine, PixelReader reader) { engine.state<PixelReaderSlot>().reader = std::move(reader); }
+void setPictureReader(Engine& engine, PictureReader reader) { engine.state<PictureReaderSlot>().reader = std::move(reader); }
 
 Color picturePixel(Engine& engine, std::string_view path, int x, int y) {
-    if (const auto& read = engine.state<PixelReaderSlot>().reader)
+    if (const auto& read = engine.state<PictureReaderSlot>().reader)
         if (auto c = read(path, x, y)) return *c;
     return placeholderColour(path);
 }

@@ -11,8 +11,8 @@
 namespace platform {
 class Engine;
 
-using PixelReader = std::function<std::optional<Color>(std::string_view path, int x, int y)>;
-void setPixelReader(Engine& engine, PixelReader reader);
+using PictureReader = std::function<std::optional<Color>(std::string_view path, int x, int y)>;
+void setPictureReader(Engine& engine, PictureReader reader);
 // x to the right and y down from the picture's top left corner.
 Color picturePixel(Engine& engine, std::string_view path, int x, int y);
 // The colour of the placeholder that stands in for a missing picture.
