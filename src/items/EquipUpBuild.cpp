@@ -9,6 +9,7 @@
 #include "items/KVSingEquipUp.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
 #include "shell/KVEquipUpTimes.h"
 #include "shell/ZNGameManager.h"
@@ -20,25 +21,7 @@ using platform::Color;
 using ui::Node;
 
 namespace {
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
-
-platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
-    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
-}
-
-platform::Button& button(Node parent, const std::string& name, const std::string& text, float x, float y,
-                         std::function<void()> onTap, platform::Vec2 size = {260, 100}) {
-    auto& b = ui::button(parent, name, text, std::move(onTap), size);
-    Node(b.gameObject()).at(x, y);
-    return b;
-}
+using ui::call;
 
 std::string T(const char* term) { return ZNGameManager::T(term); }
 
@@ -51,8 +34,8 @@ KVSingEquipUp& buildSlot(Node slots, const char* name, float x, float y, int ind
     slot.currEquipIndex = index;
     slot.isMainEquip = index == 0;
     slot.itemImg = n.child("Picture").size(200, 200).at(0, 30).image("Sprites/add");
-    slot.levelText = label(n, "Level", -60, 130, 26, 140);
-    slot.nameText = label(n, "Name", 0, -120, 24, 250);
+    slot.levelText = ui::labelAt(n, "Level", -60, 130, 26, 140);
+    slot.nameText = ui::labelAt(n, "Name", 0, -120, 24, 250);
     slot.equipUpTimes = upTimesBadge(n, 90, 130);
     b.onClick.addListener(call(slot, [](KVSingEquipUp& s) { s.EquipSelectBtnTapped(); }));
     return slot;
@@ -73,10 +56,10 @@ EquipUpSelect& buildList(Node tab, KVEquipUpPanel& panel) {
             list.items.emplace_back(equipCell(Node(row.gameObject()), r * 3 + i));
     }
     Node empty = layer.child("EmptyHint").size(900, 100).at(0, 200);
-    label(empty, "Text", 0, 0, 36, 880).text = T("NoEquipToChoose");
+    ui::labelAt(empty, "Text", 0, 0, 36, 880).text = T("NoEquipToChoose");
     list.emptyEquipPanel = empty.object();
     empty.active(false);
-    button(layer, "CloseButton", "X", 500, 550, call(list, [](EquipUpSelect& x) { x.closeBtnTapped(); }), {90, 90});
+    ui::buttonAt(layer, "CloseButton", "X", 500, 550, call(list, [](EquipUpSelect& x) { x.closeBtnTapped(); }), {90, 90});
     layer.active(false);
     return list;
 }
@@ -86,8 +69,8 @@ EquipUpResult& buildResult(Node tab) {
     auto& r = card.add<EquipUpResult>();
     r.equipImg = card.child("Picture").size(220, 220).at(0, 380).image("Sprites/empty");
     r.equipUpTimes = upTimesBadge(card, 110, 470);
-    r.equipName = label(card, "Name", 0, 220, 38, 800);
-    r.levelText = label(card, "Level", 0, 160, 30, 400);
+    r.equipName = ui::labelAt(card, "Name", 0, 220, 38, 800);
+    r.levelText = ui::labelAt(card, "Level", 0, 160, 30, 400);
     const char* rows[] = {"Hp", "Atk", "Mp", "MgDamage"};
     platform::Ref<platform::Text>* fields[4][2] = {{&r.equipHp, &r.equipHp2},
                                                    {&r.equipAtk, &r.equipAtk2},
@@ -95,14 +78,14 @@ EquipUpResult& buildResult(Node tab) {
                                                    {&r.equipMgDamage, &r.equipMgDamage2}};
     for (int k = 0; k < 4; ++k) {
         const float y = 60 - float(k) * 70;
-        label(card, std::string(rows[k]) + "Title", -330, y, 28, 200).text = T(rows[k]);
-        *fields[k][0] = label(card, std::string(rows[k]), -60, y, 28, 260);
-        label(card, std::string(rows[k]) + "Arrow", 110, y, 28, 60).text = ">";
-        *fields[k][1] = label(card, std::string(rows[k]) + "After", 300, y, 28, 260);
+        ui::labelAt(card, std::string(rows[k]) + "Title", -330, y, 28, 200).text = T(rows[k]);
+        *fields[k][0] = ui::labelAt(card, std::string(rows[k]), -60, y, 28, 260);
+        ui::labelAt(card, std::string(rows[k]) + "Arrow", 110, y, 28, 60).text = ">";
+        *fields[k][1] = ui::labelAt(card, std::string(rows[k]) + "After", 300, y, 28, 260);
     }
-    r.heroStatus = label(card, "Description", 0, -260, 26, 900);
-    r.suitCareerText = label(card, "SuitCareer", 0, -330, 26, 900);
-    button(card, "OkButton", T("OK"), 0, -460, call(r, [](EquipUpResult& x) { x.closeBtnTapped(); }), {300, 110});
+    r.heroStatus = ui::labelAt(card, "Description", 0, -260, 26, 900);
+    r.suitCareerText = ui::labelAt(card, "SuitCareer", 0, -330, 26, 900);
+    ui::buttonAt(card, "OkButton", T("OK"), 0, -460, call(r, [](EquipUpResult& x) { x.closeBtnTapped(); }), {300, 110});
     card.active(false);
     return r;
 }
@@ -121,7 +104,7 @@ KVEquipUpPanel& buildEquipUpTab(Node tab) {
                                       {"RingButton", "ForgeRing", &KVEquipUpPanel::forgeStoneBtnTapped}};
     Node kinds = ui::node(tab, "Kinds").size(1100, 160).at(0, 700);
     for (size_t i = 0; i < std::size(kKinds); ++i) {
-        auto& b = button(kinds, kKinds[i].name, T(kKinds[i].term), -360 + float(i) * 360, 0,
+        auto& b = ui::buttonAt(kinds, kKinds[i].name, T(kKinds[i].term), -360 + float(i) * 360, 0,
                          call(p, [op = kKinds[i].tap](KVEquipUpPanel& x) { (x.*op)(); }), {320, 140});
         p.typeBtns[i] = b;
         p.typeBtnImages[i] = *b.gameObject().getComponent<platform::Image>();
@@ -132,15 +115,15 @@ KVEquipUpPanel& buildEquipUpTab(Node tab) {
     p.equipConsumed2 = buildSlot(slots, "Consumed2", 300, -180, 2, p);
     Node prices = ui::node(tab, "Prices").size(1100, 100).at(0, -180);
     prices.child("EssenceIcon").size(60, 60).at(-460, 0).image("Sprites/Currency/essence");
-    p.essenceText = label(prices, "Essence", -300, 0, 30, 240);
+    p.essenceText = ui::labelAt(prices, "Essence", -300, 0, 30, 240);
     prices.child("CoinIcon").size(60, 60).at(-100, 0).image("Sprites/Currency/gold");
-    p.coinText = label(prices, "Coins", 80, 0, 30, 280);
-    p.essenceOwnedText = label(prices, "EssenceOwned", 400, 0, 28, 260);
-    button(tab, "AutoAddButton", T("AutoAdd"), -300, -340, call(p, [](KVEquipUpPanel& x) { x.autoAddBtnTapped(); }),
+    p.coinText = ui::labelAt(prices, "Coins", 80, 0, 30, 280);
+    p.essenceOwnedText = ui::labelAt(prices, "EssenceOwned", 400, 0, 28, 260);
+    ui::buttonAt(tab, "AutoAddButton", T("AutoAdd"), -300, -340, call(p, [](KVEquipUpPanel& x) { x.autoAddBtnTapped(); }),
            {320, 110});
-    button(tab, "StartButton", T("StartUpgrade"), 100, -340,
+    ui::buttonAt(tab, "StartButton", T("StartUpgrade"), 100, -340,
            call(p, [](KVEquipUpPanel& x) { x.startForgeBtnTapped(); }), {320, 110});
-    button(tab, "InfoButton", "?", 420, -340, call(p, [](KVEquipUpPanel& x) { x.infoBtnTapped(); }), {90, 90});
+    ui::buttonAt(tab, "InfoButton", "?", 420, -340, call(p, [](KVEquipUpPanel& x) { x.infoBtnTapped(); }), {90, 90});
     p.equipUpSelect = buildList(tab, p);
     Node anim = ui::panel(tab, "ForgeAnim", {1242, 2280}, Color::rgba8(0, 0, 0, 170));
     Node hammer = anim.child("Hammer").size(600, 600);

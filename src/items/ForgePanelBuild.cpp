@@ -12,6 +12,7 @@
 #include "items/ZNSingleEquipItem.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/placed.h"
 #include "shell/ZNGameManager.h"
 
 #include <string>
@@ -21,48 +22,30 @@ using platform::Color;
 using ui::Node;
 
 namespace {
-template <class T, class F> std::function<void()> call(T& target, F fn) {
-    platform::Ref<T> self(target);
-    return [self, fn] {
-        if (auto* t = self.get()) fn(*t);
-    };
-}
-
-platform::Text& label(Node parent, const std::string& name, float x, float y, float size = 30, float w = 400) {
-    auto& t = ui::text(parent, name, "", size, platform::TextAnchor::MiddleCenter, Color::white(), {w, 50});
-    t.gameObject().transform.anchoredPosition = {x, y};
-    return t;
-}
-
-platform::Button& button(Node parent, const std::string& name, const std::string& text, float x, float y,
-                         std::function<void()> onTap, platform::Vec2 size = {260, 100}) {
-    auto& b = ui::button(parent, name, text, std::move(onTap), size);
-    Node(b.gameObject()).at(x, y);
-    return b;
-}
+using ui::call;
 
 std::string T(const char* term) { return ZNGameManager::T(term); }
 
 void buildLevelPart(Node tab, KVForgePanel& f) {
-    label(tab, "LevelTitle", -380, 700, 34, 300).text = T("ForgeLevel");
-    f.forgeLevel = label(tab, "Level", -200, 700, 40, 100);
+    ui::labelAt(tab, "LevelTitle", -380, 700, 34, 300).text = T("ForgeLevel");
+    f.forgeLevel = ui::labelAt(tab, "Level", -200, 700, 40, 100);
     Node back = tab.child("ExpBack").size(700, 40).at(150, 700);
     back.image({}, Color::rgba8(20, 20, 30));
     Node fill = back.child("ExpFill").anchor(0, 0.5f).pivot(0, 0.5f).size(700, 40);
     fill.image({}, Color::rgba8(240, 170, 60));
     f.expForeImg = fill.object();
-    f.expText = label(back, "ExpText", 0, 0, 28, 680);
+    f.expText = ui::labelAt(back, "ExpText", 0, 0, 28, 680);
     Node up = tab.child("LevelUp").size(1100, 120).at(0, 580);
     f.forgeUpgradePanel = up.object();
     up.child("CoinIcon").size(60, 60).at(-460, 0).image("Sprites/Currency/gold");
-    f.forgeUpgradeCoinNum = label(up, "CoinPrice", -320, 0, 30, 200);
+    f.forgeUpgradeCoinNum = ui::labelAt(up, "CoinPrice", -320, 0, 30, 200);
     up.child("GemIcon").size(60, 60).at(-180, 0).image("Sprites/Currency/gem");
-    f.forgeUpgradeGemNum = label(up, "GemPrice", -60, 0, 30, 160);
-    button(up, "UpgradeButton", T("UpgradeForgeNow"), 300, 0, call(f, [](KVForgePanel& p) { p.upgradeBtnTapped(); }),
+    f.forgeUpgradeGemNum = ui::labelAt(up, "GemPrice", -60, 0, 30, 160);
+    ui::buttonAt(up, "UpgradeButton", T("UpgradeForgeNow"), 300, 0, call(f, [](KVForgePanel& p) { p.upgradeBtnTapped(); }),
            {360, 100});
-    f.CrossInfo = label(tab, "CrossInfo", -100, 480, 28, 700);
+    f.CrossInfo = ui::labelAt(tab, "CrossInfo", -100, 480, 28, 700);
     f.CrossInfoButton =
-        button(tab, "CrossInfoButton", "?", 320, 480, call(f, [](KVForgePanel& p) { p.infoBtn2Tapped(); }), {80, 80})
+        ui::buttonAt(tab, "CrossInfoButton", "?", 320, 480, call(f, [](KVForgePanel& p) { p.infoBtn2Tapped(); }), {80, 80})
             .gameObject();
 }
 
@@ -78,27 +61,27 @@ void buildKinds(Node tab, KVForgePanel& f) {
                                       {"PotionButton", "ForgePotion", &KVForgePanel::forgePotionBtnTapped}};
     Node kinds = ui::node(tab, "Kinds").size(1100, 200).at(0, 320);
     for (size_t i = 0; i < std::size(kKinds); ++i) {
-        auto& b = button(kinds, kKinds[i].name, T(kKinds[i].term), -420 + float(i) * 280, 0,
+        auto& b = ui::buttonAt(kinds, kKinds[i].name, T(kKinds[i].term), -420 + float(i) * 280, 0,
                          call(f, [op = kKinds[i].tap](KVForgePanel& p) { (p.*op)(); }), {260, 180});
         f.typeBtns[i] = b;
         f.typeBtnImages[i] = *b.gameObject().getComponent<platform::Image>();
     }
-    button(tab, "InfoButton", "?", 480, 180, call(f, [](KVForgePanel& p) { p.infoBtnTapped(); }), {90, 90});
-    button(tab, "GetMaterialButton", T("GetMaterial"), 250, 180, call(f, [](KVForgePanel& p) { p.GetMaterial(); }),
+    ui::buttonAt(tab, "InfoButton", "?", 480, 180, call(f, [](KVForgePanel& p) { p.infoBtnTapped(); }), {90, 90});
+    ui::buttonAt(tab, "GetMaterialButton", T("GetMaterial"), 250, 180, call(f, [](KVForgePanel& p) { p.GetMaterial(); }),
            {300, 90});
 }
 
 void buildSlot(Node layer, KVForgeMaterial& m, int s) {
     Node slot = ui::node(layer, "Slot" + std::to_string(s + 1)).size(1000, 150).at(0, 250 - float(s) * 160);
     m.materialImg[size_t(s)] = slot.child("Picture").size(140, 140).at(-400, 0).image("Sprites/empty");
-    m.materialNameText[size_t(s)] = label(slot, "Name", -130, 35, 30, 360);
-    m.materialReqNumText[size_t(s)] = label(slot, "Required", -130, -35, 28, 360);
-    m.materialOwnNumText[size_t(s)] = label(slot, "Owned", 200, 0, 28, 300);
+    m.materialNameText[size_t(s)] = ui::labelAt(slot, "Name", -130, 35, 30, 360);
+    m.materialReqNumText[size_t(s)] = ui::labelAt(slot, "Required", -130, -35, 28, 360);
+    m.materialOwnNumText[size_t(s)] = ui::labelAt(slot, "Owned", 200, 0, 28, 300);
     static constexpr void (KVForgeMaterial::*kHints[])() = {&KVForgeMaterial::createMaterial1DropHint,
                                                             &KVForgeMaterial::createMaterial2DropHint,
                                                             &KVForgeMaterial::createMaterial3DropHint};
     if (s < 3)
-        button(slot, "DropHint", "?", 420, 0, call(m, [op = kHints[s]](KVForgeMaterial& x) { (x.*op)(); }), {80, 80});
+        ui::buttonAt(slot, "DropHint", "?", 420, 0, call(m, [op = kHints[s]](KVForgeMaterial& x) { (x.*op)(); }), {80, 80});
     if (s == 3) m.material4Trans = slot.object();
 }
 
@@ -110,19 +93,19 @@ KVForgeMaterial& buildMaterials(Node panel, KVForgePanel& f) {
     f.forgeMaterialLayer = layer.object();
     f.forgeMaterial = m;
     m.forgePanel = f;
-    f.forgeTitleText = label(layer, "Title", 0, 470, 40, 600);
-    m.forgeMaxLevelText = label(layer, "MaxLevel", -300, 380, 30, 400);
-    button(layer, "LevelDown", "-", 60, 380,
+    f.forgeTitleText = ui::labelAt(layer, "Title", 0, 470, 40, 600);
+    m.forgeMaxLevelText = ui::labelAt(layer, "MaxLevel", -300, 380, 30, 400);
+    ui::buttonAt(layer, "LevelDown", "-", 60, 380,
            call(m, [](KVForgeMaterial& x) { x.forgeLevelReduceBtnTapped(); }), {90, 90});
-    m.forgeLevelText = label(layer, "Level", 190, 380, 40, 120);
-    button(layer, "LevelUp", "+", 320, 380, call(m, [](KVForgeMaterial& x) { x.forgeLevelAddBtnTapped(); }),
+    m.forgeLevelText = ui::labelAt(layer, "Level", 190, 380, 40, 120);
+    ui::buttonAt(layer, "LevelUp", "+", 320, 380, call(m, [](KVForgeMaterial& x) { x.forgeLevelAddBtnTapped(); }),
            {90, 90});
     for (int s = 0; s < KVForgeMaterial::kSlots; ++s) buildSlot(layer, m, s);
-    button(layer, "ForgeOne", T("ForgeOne"), -250, -430, call(m, [](KVForgeMaterial& x) { x.produceBtnTapped(); }),
+    ui::buttonAt(layer, "ForgeOne", T("ForgeOne"), -250, -430, call(m, [](KVForgeMaterial& x) { x.produceBtnTapped(); }),
            {340, 120});
-    button(layer, "ForgeTen", T("ForgeTen"), 250, -430, call(m, [](KVForgeMaterial& x) { x.produceTenBtnTapped(); }),
+    ui::buttonAt(layer, "ForgeTen", T("ForgeTen"), 250, -430, call(m, [](KVForgeMaterial& x) { x.produceTenBtnTapped(); }),
            {340, 120});
-    button(layer, "CloseButton", "X", 500, 470, call(m, [](KVForgeMaterial& x) { x.closeBtnTapped(); }), {90, 90});
+    ui::buttonAt(layer, "CloseButton", "X", 500, 470, call(m, [](KVForgeMaterial& x) { x.closeBtnTapped(); }), {90, 90});
     layer.active(false);
     return m;
 }
@@ -132,27 +115,27 @@ KVForgeSuccess& buildSingleResult(Node panel) {
     auto& r = layer.add<KVForgeSuccess>();
     r.frameImg = layer.child("Frame").size(260, 260).at(0, 480).image("Sprites/Frame/equipFrame1");
     r.forgeImg = layer.child("Picture").size(220, 220).at(0, 480).image("Sprites/empty");
-    r.forgeNameText = label(layer, "Name", 0, 310, 40, 800);
-    r.levelText = label(layer, "Level", 0, 250, 32, 400);
+    r.forgeNameText = ui::labelAt(layer, "Name", 0, 310, 40, 800);
+    r.levelText = ui::labelAt(layer, "Level", 0, 250, 32, 400);
     Node stats = layer.child("Stats").size(900, 200).at(0, 110);
     r.statusPanel = stats.object();
-    r.forgeHp = label(stats, "Hp", -220, 50);
-    r.forgeAtk = label(stats, "Atk", 220, 50);
-    r.forgeMp = label(stats, "Mp", -220, -50);
-    r.forgeMgDamage = label(stats, "MgDamage", 220, -50);
-    r.forgeDesText = label(layer, "Description", 0, -60, 28, 900);
-    r.suitCareerText = label(layer, "SuitCareer", 0, -140, 26, 900);
+    r.forgeHp = ui::labelAt(stats, "Hp", -220, 50);
+    r.forgeAtk = ui::labelAt(stats, "Atk", 220, 50);
+    r.forgeMp = ui::labelAt(stats, "Mp", -220, -50);
+    r.forgeMgDamage = ui::labelAt(stats, "MgDamage", 220, -50);
+    r.forgeDesText = ui::labelAt(layer, "Description", 0, -60, 28, 900);
+    r.suitCareerText = ui::labelAt(layer, "SuitCareer", 0, -140, 26, 900);
     Node offer = layer.child("Upgrade").size(900, 160).at(0, -300);
     r.upgradeBtn = offer.object();
-    label(offer, "Title", 0, 50, 28, 880).text = T("UpgradeEquipOffer");
-    button(offer, "UpgradeButton", T("Upgrade"), 0, -30, call(r, [](KVForgeSuccess& x) {
+    ui::labelAt(offer, "Title", 0, 50, 28, 880).text = T("UpgradeEquipOffer");
+    ui::buttonAt(offer, "UpgradeButton", T("Upgrade"), 0, -30, call(r, [](KVForgeSuccess& x) {
                KVForgeSuccess::hooks(x.engine()).upgradeOfferTapped(x);
            }), {360, 100});
-    auto& again = button(layer, "RepeatButton", "", -220, -560,
+    auto& again = ui::buttonAt(layer, "RepeatButton", "", -220, -560,
                          call(r, [](KVForgeSuccess& x) { x.repeatForgeBtnTapped(); }), {400, 110});
     r.repeatForgeBtn = again.gameObject();
-    r.repeatForgeText = label(Node(again.gameObject()), "Text", 0, 0, 28, 380);
-    button(layer, "OkButton", T("OK"), 240, -560, call(r, [](KVForgeSuccess& x) { x.closeBtnTapped(); }), {300, 110});
+    r.repeatForgeText = ui::labelAt(Node(again.gameObject()), "Text", 0, 0, 28, 380);
+    ui::buttonAt(layer, "OkButton", T("OK"), 240, -560, call(r, [](KVForgeSuccess& x) { x.closeBtnTapped(); }), {300, 110});
     layer.active(false);
     return r;
 }
@@ -164,7 +147,7 @@ ZNSingleEquipItem& buildResultCard(Node cards, int i) {
     auto& card = c.add<ZNSingleEquipItem>();
     card.frameImg = c.child("Frame").size(170, 170).image("Sprites/Frame/equipFrame1");
     card.itemImg = c.child("Picture").size(140, 140).image("Sprites/empty");
-    card.levelText = label(c, "Level", 0, -80, 24, 180);
+    card.levelText = ui::labelAt(c, "Level", 0, -80, 24, 180);
     tap.onClick.addListener(call(card, [](ZNSingleEquipItem& x) { x.BtnTapped(); }));
     return card;
 }
@@ -173,14 +156,14 @@ KVForgeTenSuccess& buildTenResults(Node panel, KVForgeSuccess& single) {
     Node layer = ui::panel(panel, "TenResults", {1100, 1000}, Color::rgba8(30, 34, 52, 250));
     auto& r = layer.add<KVForgeTenSuccess>();
     r.forgeSuccess = single;
-    label(layer, "Title", 0, 420, 40, 800).text = T("ForgeTenTitle");
+    ui::labelAt(layer, "Title", 0, 420, 40, 800).text = T("ForgeTenTitle");
     Node cards = ui::node(layer, "Cards").size(1050, 460).at(0, 100);
     for (int i = 0; i < KVForgeTenSuccess::kCards; ++i) r.items[size_t(i)] = buildResultCard(cards, i);
-    auto& sell = button(layer, "QuickSell", T("QuickSellRarity1"), -220, -330,
+    auto& sell = ui::buttonAt(layer, "QuickSell", T("QuickSellRarity1"), -220, -330,
                         call(r, [](KVForgeTenSuccess& x) { x.quickSellRarity1Items(); }), {420, 110});
     r.quickSellBtn = sell.gameObject();
-    r.quickSellPrice = label(Node(sell.gameObject()), "Price", 0, -80, 28, 400);
-    button(layer, "OkButton", T("OK"), 260, -330, call(r, [](KVForgeTenSuccess& x) { x.closeBtnTapped(); }),
+    r.quickSellPrice = ui::labelAt(Node(sell.gameObject()), "Price", 0, -80, 28, 400);
+    ui::buttonAt(layer, "OkButton", T("OK"), 260, -330, call(r, [](KVForgeTenSuccess& x) { x.closeBtnTapped(); }),
            {300, 110});
     layer.active(false);
     return r;
@@ -190,13 +173,13 @@ KVForgeTenSuccess& buildTenResults(Node panel, KVForgeSuccess& single) {
 void buildForgePanel(Node canvas) {
     Node panel = ui::panel(canvas, "ForgePanel", {1160, 2000});
     auto& f = panel.add<KVForgePanel>();
-    label(panel, "Title", 0, 930, 48).text = T("Forge");
-    button(panel, "CloseButton", "X", 520, 930, call(f, [](KVForgePanel& p) { p.closeBtnTapped(); }), {100, 100});
+    ui::labelAt(panel, "Title", 0, 930, 48).text = T("Forge");
+    ui::buttonAt(panel, "CloseButton", "X", 520, 930, call(f, [](KVForgePanel& p) { p.closeBtnTapped(); }), {100, 100});
     f.sps = {"Sprites/Button/typeBtnBgSelected", "Sprites/Button/typeBtnBg"};
     Node tabs = ui::node(panel, "Tabs").size(1100, 110).at(0, 820);
-    auto& t0 = button(tabs, "ForgeTab", T("Forge"), -280, 0, call(f, [](KVForgePanel& p) { p.tap1BtnTapped(); }),
+    auto& t0 = ui::buttonAt(tabs, "ForgeTab", T("Forge"), -280, 0, call(f, [](KVForgePanel& p) { p.tap1BtnTapped(); }),
                       {500, 100});
-    auto& t1 = button(tabs, "UpgradeTab", T("EquipUpgrade"), 280, 0,
+    auto& t1 = ui::buttonAt(tabs, "UpgradeTab", T("EquipUpgrade"), 280, 0,
                       call(f, [](KVForgePanel& p) { p.tap2BtnTapped(); }), {500, 100});
     f.btns = {platform::Ref<platform::Button>(t0), platform::Ref<platform::Button>(t1)};
     f.tabs = {platform::Ref<platform::Image>(*t0.gameObject().getComponent<platform::Image>()),
