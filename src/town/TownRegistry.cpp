@@ -20,6 +20,9 @@
 #include "town/KVSignUpPanel.h"
 #include "knights/NewClassUnlockPanel.h"
 #include "town/ShadowHallPanel.h"
+#include "town/FightingTavernPanel.h"
+#include "town/KVPassLvPanel.h"
+#include "knights/KnightRewardItem.h"
 #include "town/KVFieldPanel.h"
 #include "town/KVHousePanel.h"
 #include "battle/BattleHooks.h"
@@ -43,6 +46,21 @@ void registerTown(platform::Engine& engine) {
             if (auto* careers = NewClassUnlockPanel::find(engine)) hall->hereSelectPanel = careers->gameObject();
         ShadowHallPanel::open(engine);
     });
+    NewClassUnlockPanel::hooks(engine).fightingTavern.bind([&engine] {
+        if (auto* tavern = engine.findObjectOfType<FightingTavernPanel>(true))
+            if (auto* careers = NewClassUnlockPanel::find(engine)) tavern->hereSelectPanel = careers->gameObject();
+        FightingTavernPanel::open(engine);
+    });
+    // The knight picker's new-career purpose fills the tavern's slot.
+    NewClassUnlockPanel::hooks(engine).tavernKnightChosen.bind([&engine](int hash) {
+        if (auto* tavern = engine.findObjectOfType<FightingTavernPanel>(true)) tavern->chooseKnight(hash);
+    });
+    // The pass-level page's knight rows are the knights' reward rows.
+    KVPassLvPanel::hooks(engine).initKnightRewardItem.bind(
+        [](platform::Object& cell, const KVPassLvPanel::RewardData& row, int index, KVPassLvPanel& panel) {
+            if (auto* item = cell.getComponent<KnightRewardItem>())
+                item->InitItem({row.Star, row.Career, row.NeedLv}, index, &panel.gameObject());
+        });
     hooks.fieldPanel.bind([&engine] { KVFieldPanel::open(engine); });
     // The battle's result panel replays a hut or mountain run through its entry panel.
     BattleHooks::of(engine).enterHouseGame.bind([](const std::string& tag) { KVHousePanel::startRun(tag); });
