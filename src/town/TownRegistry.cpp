@@ -30,6 +30,15 @@
 #include "town/ZNHomeScene.h"
 #include "town/ZNLevelSelect.h"
 
+namespace {
+// A career quest opened from the later careers' panel leads back to it.
+template <class Quest> void openQuest(platform::Engine& engine) {
+    if (auto* quest = engine.findObjectOfType<Quest>(true))
+        if (auto* careers = NewClassUnlockPanel::find(engine)) quest->hereSelectPanel = careers->gameObject();
+    Quest::open(engine);
+}
+} // namespace
+
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
     bindTownTutorials(engine);
@@ -40,17 +49,9 @@ void registerTown(platform::Engine& engine) {
     });
     // The sign-in button and the first start of a day both open the sign-in panel.
     hooks.signUpBtnTappped.bind([&engine](ZNHomeScene&) { KVSignUpPanel::open(engine); });
-    // The later careers' panel leads to the assassin's quest and back.
-    NewClassUnlockPanel::hooks(engine).shadowHall.bind([&engine] {
-        if (auto* hall = engine.findObjectOfType<ShadowHallPanel>(true))
-            if (auto* careers = NewClassUnlockPanel::find(engine)) hall->hereSelectPanel = careers->gameObject();
-        ShadowHallPanel::open(engine);
-    });
-    NewClassUnlockPanel::hooks(engine).fightingTavern.bind([&engine] {
-        if (auto* tavern = engine.findObjectOfType<FightingTavernPanel>(true))
-            if (auto* careers = NewClassUnlockPanel::find(engine)) tavern->hereSelectPanel = careers->gameObject();
-        FightingTavernPanel::open(engine);
-    });
+    // The later careers' panel leads to the assassin's and the pugilist's quests and back.
+    NewClassUnlockPanel::hooks(engine).shadowHall.bind([&engine] { openQuest<ShadowHallPanel>(engine); });
+    NewClassUnlockPanel::hooks(engine).fightingTavern.bind([&engine] { openQuest<FightingTavernPanel>(engine); });
     // The knight picker's new-career purpose fills the tavern's slot.
     NewClassUnlockPanel::hooks(engine).tavernKnightChosen.bind([&engine](int hash) {
         if (auto* tavern = engine.findObjectOfType<FightingTavernPanel>(true)) tavern->chooseKnight(hash);
