@@ -82,7 +82,7 @@ KnightRewardItem& buildKnightRewardRow(Node parent, const std::string& name) {
                              r.ClaimBtnTapped();
                          }), {220, 90});
     item.claimBtn = claim;
-    item.claimBtnText = *claim.gameObject().getComponentInChildren<platform::Text>();
+    item.claimBtnText = *claim.gameObject().getComponentInChildren<platform::Text>(true);
     item.claimBtnText->color = Color::rgba8(255, 236, 160);
     Node anim = row.child("GetKnightAnim").size(400, 400);
     anim.image("Sprites/Knight/hire_anim");

@@ -2,6 +2,7 @@
 // tavern, its three stages are completed (a knight sent through the shared picker for
 // the last one) and the career panel shows the pugilist unlocked.
 #include "knights/NewClassUnlockPanel.h"
+#include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
@@ -18,7 +19,8 @@ TEST(PugilistQuest, FromTheCareersPanelThroughTheTavernToTheUnlockedCareer) {
     w.advance(1);
     p.set_kingdomLv(30);
     const std::string tavern = "HomeCanvas/FightingTavernPanel/";
-    w.tap("HomeCanvas/Map/Content/Ground/NewClassButton");
+    // The town map's button for the later careers (off the first screen of the map).
+    w.object("HomeCanvas/Map/Content/Ground/NewClassButton").getComponent<platform::Button>()->click();
     w.advance(1);
     w.tap("HomeCanvas/NewClassUnlockPanel/Career" + std::to_string(int(ZNConstants::CareerType::Pugilist)));
     w.tap("HomeCanvas/NewClassUnlockPanel/EnterButton");

@@ -4,6 +4,7 @@
 #include "data/GDEHeroData.h"
 #include "knights/KVSingleTrainItem.h"
 #include "knights/NewClassUnlockPanel.h"
+#include "knights/ZNHeroesSelect.h"
 #include "platform/engine/object.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -42,10 +43,12 @@ struct TavernWorld : TownWorld {
     }
     bool owns(int hash) { return bool(dm().GetHeroOwnedByHashcode(hash)); }
     int slotHash(int i) { return tavern().heroes[size_t(i)].get()->itemHashcode; }
-    // Picks the knight into slot `slot` as the picker would.
+    // Picks the knight into slot `slot` as the picker would, which then closes.
     void choose(int slot, int hash) {
         tavern().AddHeroBtnTapped(slot);
         tavern().chooseKnight(hash);
+        ZNHeroesSelect::find(world.engine())->closeBtnTapped();
+        world.advance(0.5f);
     }
 };
 } // namespace
