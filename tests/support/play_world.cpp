@@ -32,7 +32,10 @@ int RecordingAudio::played(std::string_view clip) const {
 }
 
 PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.path() : options.dataDir) {
-    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) { log_.emplace_back(t); });
+    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) {
+        std::lock_guard lock(logMutex_);
+        log_.emplace_back(t);
+    });
     platform::EngineOptions o;
     o.dataDir = dataDir_;
     o.seed = 1;
@@ -116,6 +119,7 @@ std::string PlayWorld::activeScene() {
 }
 
 bool PlayWorld::logged(std::string_view part) const {
+    std::lock_guard lock(logMutex_);
     for (const auto& l : log_)
         if (l.find(part) != std::string::npos) return true;
     return false;
