@@ -25,6 +25,7 @@ void registerShop(platform::Engine& engine) {
     home.buildPurchasePanel.bind([](ZNHomeScene& scene, YWPlayerInfoController& bar, platform::Object& canvas) {
         auto& panel = KVPurchasePanel::build(canvas);
         panel.homeScene = scene;
+        panel.registerAdvertOwners();
         bar.inPurchaseStorePanelGP = &panel.gameObject();
         auto& gift = KVChargeGift::build(canvas);
         gift.playerInfoController = bar;
