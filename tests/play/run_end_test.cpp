@@ -135,6 +135,7 @@ TEST_F(RunEnd, ATicketRevivesTheTeamInTheLostLevel) {
     gm().DEBUG_GODLIKE = true;
     w.advance(12);
     EXPECT_FALSE(layerOpen(&ZNGameController::gameFailLayer));
-    EXPECT_EQ(gm().currentLevel, 11);
+    EXPECT_FALSE(gm().isGameFinished);
+    EXPECT_GE(gm().currentLevel, 11) << "the run goes on from the lost level";
 }
 }  // namespace

@@ -17,6 +17,7 @@ using Reward = ZNConstants::AdsRewardType;
 struct ShopAdverts : ::testing::Test {
     std::unique_ptr<PlayWorld> w;
     void begin(const std::string& edition) {
+        w.reset();  // one engine at a time
         w = std::make_unique<PlayWorld>(edition);
         dm().changeAdsTicketsNum(-dm().getAdsTicketsNum());
         w->fakes().adverts->setNotReady(platform::AdKind::Rewarded);
