@@ -73,12 +73,18 @@ void KVGameRevive::revive() {
 }
 
 void KVGameRevive::watchAdsBtnTapped() {
+    // The player chose the advert: the offer must not close under it and open the lost
+    // run's result while the revive is on its way.
+    cancleInvokeReplayClose();
     KVAdsController& ads = KVAdsController::Instance();
     platform::Ref<KVGameRevive> self = this;
-    ads.setRewardHandler(ZNConstants::AdsRewardType::REVIVE, [self] {
-        if (self) self->revivedByAds();
-    });
-    ads.playRewardedAds(ZNConstants::AdsRewardType::REVIVE);
+    ads.setRewardOwner(
+        ZNConstants::AdsRewardType::REVIVE, *this,
+        [self] {
+            if (self) self->revivedByAds();
+        },
+        [self] { return self && self->gameObject().activeInHierarchy() && ZNGameManager::Instance().canRevive; });
+    ads.watchAdsForRevive();
 }
 
 void KVGameRevive::revivedByAds() {

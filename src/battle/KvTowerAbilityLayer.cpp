@@ -64,13 +64,16 @@ bool KvTowerAbilityLayer::CheckShow() {
 
 void KvTowerAbilityLayer::Awake() {
     IsLongWait = true;
-    KVAdsController::Instance().setRewardHandler(Ads::DoubleAbility, [ref = platform::Ref<KvTowerAbilityLayer>(this)] {
-        if (ref) ref->adsDoubleRewarded();
-    });
+    platform::Ref<KvTowerAbilityLayer> ref(this);
+    KVAdsController::Instance().setRewardOwner(
+        Ads::DoubleAbility, *this,
+        [ref] {
+            if (ref) ref->adsDoubleRewarded();
+        },
+        [ref] { return ref && ref->doubleOfferShown(); });
 }
 
 void KvTowerAbilityLayer::OnDestroy() {
-    if (auto* ads = KVAdsController::InstanceIfExists()) ads->clearRewardHandler(Ads::DoubleAbility);
     if (Timer) Timer->Dispose();
 }
 
@@ -235,8 +238,12 @@ void KvTowerAbilityLayer::GemDouble() {
 
 void KvTowerAbilityLayer::AdsDouble() { KVAdsController::Instance().watchAdsForDoubleAbility(); }
 
+bool KvTowerAbilityLayer::doubleOfferShown() const {
+    return !closed_ && gameObject().activeInHierarchy() && abilityDoublePanel && abilityDoublePanel->activeSelf();
+}
+
 void KvTowerAbilityLayer::adsDoubleRewarded() {
-    if (closed_ || !gameObject().activeInHierarchy() || !abilityDoublePanel || !abilityDoublePanel->activeSelf()) return;
+    if (!doubleOfferShown()) return;
     if (!selected() || selected()->IsDouble) return;
     auto& settings = *ZNDataManager::Instance().settingData;
     settings.set_DoubleAbilityTimes(settings.DoubleAbilityTimes() + 1);

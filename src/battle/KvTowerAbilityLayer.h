@@ -60,6 +60,7 @@ public:
     void AdsDouble();
     // The advert's reward: only while the doubling offer is on screen.
     void adsDoubleRewarded();
+    bool doubleOfferShown() const;
     void cardTapped(int id);
 
     void InitDoublePanel();

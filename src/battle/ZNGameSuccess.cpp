@@ -199,12 +199,16 @@ void ZNGameSuccess::doubleCoinBtnTapped() {
     cancleInvokeReplay();
     KVAdsController& ads = KVAdsController::Instance();
     platform::Ref<ZNGameSuccess> self = this;
-    ads.setRewardHandler(ZNConstants::AdsRewardType::DOUBLECOIN, [self] {
-        if (!self) return;
-        self->doubleCoin();
-        settings().set_doubleCoinTimes(settings().doubleCoinTimes() + 1);
-    });
-    ads.playRewardedAds(ZNConstants::AdsRewardType::DOUBLECOIN);
+    // The panel of this run takes the reward, once, while it is shown.
+    ads.setRewardOwner(
+        ZNConstants::AdsRewardType::DOUBLECOIN, *this,
+        [self] {
+            if (!self) return;
+            self->doubleCoin();
+            settings().set_doubleCoinTimes(settings().doubleCoinTimes() + 1);
+        },
+        [self] { return self && self->gameObject().activeInHierarchy(); });
+    ads.watchAdsForDoublebattleCoin();
 }
 
 void ZNGameSuccess::doubleCoin() {

@@ -152,10 +152,10 @@ void ZNGameUIController::speedBtnTapped() {
 void ZNGameUIController::watchAdsForBattleSpeed() {
     KVAdsController& ads = KVAdsController::Instance();
     platform::Ref<ZNGameUIController> self = this;
-    ads.setRewardHandler(ZNConstants::AdsRewardType::AdsBattleSpeed, [self] {
+    ads.setRewardOwner(ZNConstants::AdsRewardType::AdsBattleSpeed, *this, [self] {
         if (self) self->WatchBattleSpeedSuccess();
     });
-    ads.playRewardedAds(ZNConstants::AdsRewardType::AdsBattleSpeed);
+    ads.watchAdsForBattleSpeed();
 }
 
 void ZNGameUIController::WatchBattleSpeedSuccess() {

@@ -28,19 +28,13 @@ KVHirePanel::Hooks& KVHirePanel::hooks(platform::Engine& engine) { return engine
 void KVHirePanel::Awake() {
     platform::Ref<KVHirePanel> self(this);
     auto& ads = KVAdsController::Instance();
-    ads.setRewardHandler(Reward::KnightsRefresh, [self] {
+    // Owned for as long as this panel lives: a reward arriving after it is gone is refused.
+    ads.setRewardOwner(Reward::KnightsRefresh, *this, [self] {
         if (auto* p = self.get()) p->refreshKnights();
     });
-    ads.setRewardHandler(Reward::AdsHire, [self] {
+    ads.setRewardOwner(Reward::AdsHire, *this, [self] {
         if (auto* p = self.get()) p->AdsRare3StarKnight();
     });
-}
-
-void KVHirePanel::OnDestroy() {
-    if (auto* ads = KVAdsController::InstanceIfExists()) {
-        ads->clearRewardHandler(Reward::KnightsRefresh);
-        ads->clearRewardHandler(Reward::AdsHire);
-    }
 }
 
 bool KVHirePanel::open(platform::Engine& engine) {

@@ -65,7 +65,6 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
     // Shows the panel and opens it: the league hub's hire button.

@@ -33,13 +33,21 @@ std::string lastInput() {
 std::string formatted(const std::string& pattern, int value) {
     return Utility::ReplaceAll(pattern, "{0}", std::to_string(value));
 }
+// Today's energy input is still open: a paid or watched input has somewhere to go.
+bool canInputToday() {
+    return ZNDataManager::Instance().settingData->allInputTimes() < KVHireTenDiaKnights::kStreakDays &&
+           lastInput() != today();
+}
 }  // namespace
 
 void KVHireTenDiaKnights::Awake() {
     platform::Ref<KVHireTenDiaKnights> self(this);
-    KVAdsController::Instance().setRewardHandler(ZNConstants::AdsRewardType::DiaKnights, [self] {
-        if (auto* p = self.get()) p->inputEnergy();
-    });
+    KVAdsController::Instance().setRewardOwner(
+        ZNConstants::AdsRewardType::DiaKnights, *this,
+        [self] {
+            if (auto* p = self.get()) p->inputEnergy();
+        },
+        canInputToday);
 }
 
 void KVHireTenDiaKnights::OnDisable() {
@@ -190,9 +198,8 @@ void KVHireTenDiaKnights::getFreeKnightBtnTapped() {
 void KVHireTenDiaKnights::inputBtnTapped() { inputEnergy(); }
 
 void KVHireTenDiaKnights::inputAdsBtnTapped() {
-    auto& s = *ZNDataManager::Instance().settingData;
-    if (s.allInputTimes() >= kStreakDays || lastInput() == today()) return;
-    KVAdsController::Instance().playRewardedAds(ZNConstants::AdsRewardType::DiaKnights);
+    if (!canInputToday()) return;
+    KVAdsController::Instance().watchAdsForDiaKnights();
 }
 
 bool KVHireTenDiaKnights::inputEnergy() {

@@ -1,5 +1,6 @@
 #include "shell/KVPushManager.h"
 
+#include "data/GDEDataManager.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
@@ -19,21 +20,30 @@ void KVPushManager::clearPush() { platform::logInfo("notices: cleared"); }
 void KVPushManager::OnApplicationPause(bool paused) {
     platform::logInfo(paused ? "notices: the game is paused" : "notices: the game resumes");
     if (!paused) return;
-    auto& s = *ZNDataManager::Instance().settingData;
+    auto* dm = ZNDataManager::InstanceIfExists();
+    if (!dm || !dm->settingData || !dm->playerData) return;
+    auto& s = *dm->settingData;
     if (!s.enablePush()) return;
+    bool changed = false;
     if (!s.PushPermission()) {
         s.set_PushPermission(1);
+        changed = true;
         pushNotiAfter10Min();
     }
     if (!s.PushNoti10()) {
         s.set_PushNoti10(1);
+        changed = true;
         pushNotiAfter10Min();
     } else if (!s.PushNoti20()) {
         s.set_PushNoti20(1);
+        changed = true;
         pushNotiAfter20Min();
     } else {
         pushNotiDaily();
     }
+    // The pause save of the scene may already have run this pause: a process killed in
+    // the background must not pick the same notice again at its next pause.
+    if (changed) GDEDataManager::Save();
 }
 
 void KVPushManager::OnApplicationFocus(bool focused) {

@@ -6,6 +6,7 @@
 #include "platform/ui/audio.h"
 #include "platform/ui/audio_source.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVPushManager.h"
 #include "shell/YWSoundManager.h"
 
 
@@ -15,6 +16,7 @@ void ZNGameManager::SingletonAwake() { ZNGameState::installTerms(engine()); }
 void ZNGameManager::Start() {
     SetupMusicSource();
     SetupAdsSource();
+    KVPushManager::Instance();  // picks the next local notice whenever the game is paused
     UpdateMusicAndSoundState();
     engine().services().device->setKeepAwake(true);
     deviceStartTime = GameClock::now();

@@ -1,5 +1,6 @@
 #include "shop/KVDoubleCoinPanel.h"
 
+#include "battle/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -54,7 +55,14 @@ std::string KVDoubleCoinPanel::countdownText(int t) {
 }
 
 void KVDoubleCoinPanel::Start() {
-    if (edition() == ZNConstants::ChannelType::ADSONLY) duration = kDurationAdsOnly;
+    if (edition() == ZNConstants::ChannelType::ADSONLY) {
+        duration = kDurationAdsOnly;
+        // The advert-only edition earns the buff by an advert; this panel takes its reward.
+        platform::Ref<KVDoubleCoinPanel> self(this);
+        KVAdsController::Instance().setRewardOwner(ZNConstants::AdsRewardType::COIN500, *this, [self] {
+            if (auto* p = self.get()) p->adsDoubleCoinSuccess();
+        });
+    }
     if (auto* t = cdBtnText.get()) t->text.clear();
     invoke([this] { initDoubleCoinPanel(); }, 2.0f);
 }
@@ -105,3 +113,11 @@ void KVDoubleCoinPanel::closeBtnTapped() {
 }
 
 void KVDoubleCoinPanel::buyDoubleCoinSuccess() { startBuff(this); }
+
+void KVDoubleCoinPanel::watchAdsBtnTapped() { KVAdsController::Instance().watchAdsFor500Coin(); }
+
+void KVDoubleCoinPanel::adsDoubleCoinSuccess() {
+    KVShopEvents::pay(6, 2);
+    KVShopEvents::event("BuySuccess", "DoubleCoin");
+    buyDoubleCoinSuccess();
+}

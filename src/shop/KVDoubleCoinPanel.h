@@ -25,6 +25,10 @@ public:
     void doubleCoinBtnTapped();
     void closeBtnTapped();
     void buyDoubleCoinSuccess();
+    // The advert-only edition's buy button: an advert (or a ticket, or 10 gems) for the
+    // buff, which arrives in adsDoubleCoinSuccess.
+    void watchAdsBtnTapped();
+    void adsDoubleCoinSuccess();
 
     // Starts the buff, or lengthens a running one by a whole period, and tells the
     // panel when there is one.

@@ -106,6 +106,13 @@ public:
     bool careerFor(const KVPurchaseLedger::Started* started) const;
     void askNewClassCareer(const std::string& productId);
 
+    // ---- adverts -----------------------------------------------------------------------
+    static constexpr int kAdsMedalsPerDay = 5;
+    // Makes this panel the receiver of the advert medal.
+    void registerAdvertOwners();
+    void exchangeForAdsMedal();
+    void watchAdsMedalSuccuess();
+
     // ---- the panel ---------------------------------------------------------------------
     void initInPurchaseStore();
     void refreshAdsTicketsNum();

@@ -70,7 +70,15 @@ void KVSingleAds::initAdsState() {
 }
 
 void KVSingleAds::btnTapped() {
-    if (adsTimes < sumTimes) return KVAdsController::Instance().watchAdsForGems(index);
+    if (adsTimes < sumTimes) {
+        // The delivery counts the advert for the tier; the tiers beside this one show it.
+        platform::Ref<KVSingleAds> self(this);
+        auto& ads = KVAdsController::Instance();
+        ads.setRewardOwner(ZNConstants::AdsRewardType::Gem10, *this, [self] {
+            if (auto* cell = self.get()) cell->refreshTiers();
+        });
+        return ads.watchAdsForGems(index);
+    }
     getGem(gemNum);
     auto& s = *ZNDataManager::Instance().settingData;
     if (int* state = entry(s.AndroidAdsGetState, index)) *state = 1;
@@ -81,3 +89,10 @@ void KVSingleAds::btnTapped() {
 }
 
 void KVSingleAds::getGem(int count) { KVAdsController::getGem(count); }
+
+void KVSingleAds::refreshTiers() {
+    platform::Object* row = gameObject().parent();
+    if (!row) return initAdsState();
+    for (const auto& child : row->children())
+        if (auto* tier = child->getComponent<KVSingleAds>()) tier->initAdsState();
+}

@@ -29,4 +29,6 @@ public:
     void setupProgress();
     void btnTapped();
     void getGem(int count);
+    // Every tier of the row this one sits in shows its count again.
+    void refreshTiers();
 };

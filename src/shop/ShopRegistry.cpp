@@ -26,6 +26,7 @@ void registerShop(platform::Engine& engine) {
     home.buildPurchasePanel.bind([](ZNHomeScene& scene, YWPlayerInfoController& bar, platform::Object& canvas) {
         auto& panel = KVPurchasePanel::build(canvas);
         panel.homeScene = scene;
+        panel.registerAdvertOwners();
         bar.inPurchaseStorePanelGP = &panel.gameObject();
         ShopListener::addToScene(scene.engine(), panel);
         auto& gift = KVChargeGift::build(canvas);

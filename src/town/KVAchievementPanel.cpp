@@ -20,9 +20,12 @@ KVAchievementPanel* KVAchievementPanel::find(platform::Engine& engine) {
 
 void KVAchievementPanel::Awake() {
     platform::Ref<KVAchievementPanel> self(*this);
-    KVAdsController::Instance().setRewardHandler(ZNConstants::AdsRewardType::AdsAchievement, [self] {
-        if (auto* p = self.get()) p->adsRewarded();
-    });
+    KVAdsController::Instance().setRewardOwner(
+        ZNConstants::AdsRewardType::AdsAchievement, *this,
+        [self] {
+            if (auto* p = self.get()) p->adsRewarded();
+        },
+        [self] { return self && self->currentAchieve; });
 }
 
 void KVAchievementPanel::initAchievePanel() {

@@ -2,6 +2,7 @@
 // knights' star upgrades by the owner's best knight, the daily energy streak and its
 // reward, and draws that a second tap or a spend during the animation must not
 // turn into double charges.
+#include "battle/KVAdsController.h"
 #include "foundations/ZNGameState.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVHireTenPanel.h"
@@ -216,6 +217,30 @@ TEST_F(TenHireTest, TheStreakRewardIsAFiveStarKnightOfTheStarBelowTheBest) {
     EXPECT_EQ(Number(t.newest().n_exp()), Number(1992450));
     EXPECT_EQ(t.settings().allInputTimes(), 0);
     EXPECT_EQ(t.text("DiaHeroHirePanel/Progress/ProgressText"), "0/7");
+}
+
+// The advert input of the day may be paid by a ticket; once today's input is in, no
+// advert, ticket or gems are asked for it.
+TEST_F(TenHireTest, TheAdvertEnergyInputTakesATicketOnceADay) {
+    ownBest(12);
+    t.clockAt(2026, 5, 1, 10, 0, 0);
+    openMedal();
+    t.world.fakes().adverts->setNotReady(platform::AdKind::Rewarded);
+    t.dm().changeAdsTicketsNum(2 - t.dm().getAdsTicketsNum());
+    t.tap("DiaHeroHirePanel/InputAdsButton");
+    t.world.advance(0.6f);
+    t.world.tap("PopoutAds1/AlertWindow/ConfirmButton");
+    t.world.advance(0.6f);
+    EXPECT_EQ(t.settings().allInputTimes(), 1);
+    EXPECT_EQ(t.dm().getAdsTicketsNum(), 1);
+
+    EXPECT_FALSE(KVAdsController::Instance().canDeliver(ZNConstants::AdsRewardType::DiaKnights));
+    medal().inputAdsBtnTapped();
+    KVAdsController::Instance().watchAdsForDiaKnights();
+    t.world.advance(0.6f);
+    EXPECT_FALSE(t.world.shows("PopoutAds1"));
+    EXPECT_EQ(t.dm().getAdsTicketsNum(), 1);
+    EXPECT_EQ(t.settings().allInputTimes(), 1);
 }
 
 }  // namespace

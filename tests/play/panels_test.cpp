@@ -246,6 +246,8 @@ TEST(BackKey, SavesWhenTheTitleOrTheStoryGoesToTheBackground) {
             // The town's periodic save saves on pause and focus loss of its own; this is
             // about the back key alone.
             if (auto* saver = t.world.engine().find("SaveDataPerMin")) saver->setActive(false);
+            // So does the first pause's choice of a local notice, with notices on.
+            if (auto& s = ZNDataManager::Instance().settingData) s->set_enablePush(false);
             auto save = GDEDataManager::modifiedDataPath();
             std::filesystem::remove(save);
             if (pause)

@@ -68,6 +68,34 @@ TEST(QuitSaves, TheBackKeysQuitAnswerOnTheTitleSaves) {
     EXPECT_EQ(GDEDataManager::GetString("playerData", "n_coin", ""), "1005");
 }
 
+// The notice chosen at a pause is kept even when the game is killed in the background
+// before anything else saves, so the next pause moves on to the next notice.
+TEST(QuitSaves, APauseThenAKillKeepsTheNoticeFlags) {
+    TempDir dir;
+    auto e = start(dir);
+    ASSERT_TRUE(e->scenes().loadScene("HomeScene"));
+    e->runFrames(5);
+    ZNDataManager::Instance().settingData->set_enablePush(true);
+    e->applicationPause(true);
+    e.reset();  // killed: no quit, no further save
+
+    e = start(dir);
+    ASSERT_TRUE(e->scenes().loadScene("HomeScene"));
+    e->step();
+    auto& s = *ZNDataManager::Instance().settingData;
+    EXPECT_TRUE(s.enablePush());
+    EXPECT_TRUE(s.PushPermission());
+    EXPECT_TRUE(s.PushNoti10());
+    EXPECT_FALSE(s.PushNoti20());
+    e->applicationPause(true);
+    e.reset();
+
+    e = start(dir);
+    ASSERT_TRUE(e->scenes().loadScene("HomeScene"));
+    e->step();
+    EXPECT_TRUE(ZNDataManager::Instance().settingData->PushNoti20()) << "the second pause took the 20-minute notice";
+}
+
 TEST(LostSave, TheTitleSaysSoAndWhereTheUnreadableCopiesAreBeforeANewGame) {
     PlayWorld w;
     w.engine().settings().setString("PlayerPrefsSaveData", "0A-1B");

@@ -5,6 +5,7 @@
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
 #include "battle/ZNHpController.h"
+#include "platform/services/fake_services.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
@@ -114,5 +115,27 @@ TEST_F(RunEnd, ReplayStartsAFreshRunFromTheFirstLevel) {
     EXPECT_TRUE(gm().canRevive) << "a new run has its revive again";
     w.advance(5);
     EXPECT_FALSE(bm().remainingEnermyUnits.empty()) << "the first level is being fought again";
+}
+// A ticket stands for the revive advert: the team is back in the lost level at once, and
+// the offer's automatic close, withdrawn by the choice, never opens the result panel.
+TEST_F(RunEnd, ATicketRevivesTheTeamInTheLostLevel) {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    dm.settingData->set_isAutoHang(true);
+    playToTheReviveOffer(8);
+    dm.changeAdsTicketsNum(1 - dm.getAdsTicketsNum());
+    w.fakes().adverts->setNotReady(platform::AdKind::Rewarded);
+    w.tap("GameCanvas/GameReviveLayer/RevivePanel/WatchAdsBtn");
+    w.advance(0.6f);
+    w.tap("PopoutAds1/AlertWindow/ConfirmButton");
+    ASSERT_TRUE(until([&] { return !layerOpen(&ZNGameController::gameReviveLayer); }, 3));
+    EXPECT_EQ(dm.getAdsTicketsNum(), 0);
+    EXPECT_EQ(dm.settingData->reviveTimes(), 1);
+    EXPECT_FALSE(gm().canRevive);
+    for (auto& h : bm().remainingHeroUnits) EXPECT_FALSE(h->isDead);
+    gm().DEBUG_GODLIKE = true;
+    w.advance(12);
+    EXPECT_FALSE(layerOpen(&ZNGameController::gameFailLayer));
+    EXPECT_FALSE(gm().isGameFinished);
+    EXPECT_GE(gm().currentLevel, 11) << "the run goes on from the lost level";
 }
 }  // namespace
