@@ -11,7 +11,6 @@
 #include "platform/ui/canvas_size.h"
 #include "platform/ui/gallery.h"
 #include "platform/ui/ui_system.h"
-#include "shell/KVDebugManager.h"
 
 #include <SDL.h>
 
@@ -26,13 +25,8 @@ constexpr const char* kFirstScene = "Logo";
 void registerAll(platform::Engine& engine) {
     registerGame(engine);
     platform::registerUiGallery(engine);
-#if VANTORELS_DEV_TOOLS
-    // The developer test page's screen capture, drawn by the software renderer.
-    UIButtonTapped::capture() = [](platform::Engine& e, const std::filesystem::path& file) {
-        const platform::Vec2 size = platform::ui::kScreenshotSize;
-        return platform::sdl::renderToPng(e, int(size.x), int(size.y), file);
-    };
-#endif
+    // Screen captures (the shared player card, the developer test page), window or not.
+    platform::sdl::installScreenCapture(engine);
 }
 
 // --screenshot: the frame after S seconds of a stepped clock, drawn by the software

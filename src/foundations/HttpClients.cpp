@@ -68,7 +68,7 @@ platform::HttpRequest HttpClients::makeRequest(std::string_view method, const st
 
 ResultResponse HttpClients::send(platform::HttpRequest request) {
     if (request.url.empty()) throw Failure("no address to send to");
-    auto http = platform::Engine::current().services().http;
+    auto http = transport_ ? transport_ : platform::Engine::current().services().http;
     if (!http) throw Failure("this build has no HTTP client");
     platform::HttpResponse answer = http->request(request);
     if (!answer.answered())

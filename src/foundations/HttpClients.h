@@ -35,6 +35,10 @@ public:
     static constexpr const char* kServerSetting = "server.address";
 
     HttpClients() : cookies_(std::make_shared<platform::CookieJar>()) {}
+    // A client bound to this transport instead of the current engine's, for requests
+    // sent from a worker thread, where no engine may be asked.
+    explicit HttpClients(std::shared_ptr<platform::Http> transport)
+        : cookies_(std::make_shared<platform::CookieJar>()), transport_(std::move(transport)) {}
 
     std::shared_ptr<platform::CookieJar> GetCookieContainer() const { return cookies_; }
     bool SetCookieContainer(std::shared_ptr<platform::CookieJar> cookies);
@@ -64,4 +68,5 @@ private:
     static std::string bodyOf(const Data& data);
 
     std::shared_ptr<platform::CookieJar> cookies_;
+    std::shared_ptr<platform::Http> transport_;
 };

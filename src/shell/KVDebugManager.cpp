@@ -12,6 +12,7 @@
 #include "platform/engine/sequence.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/screen_capture.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/Toast.h"
@@ -123,11 +124,6 @@ bool MerrowMerge::SaveCSV() {
 
 // ---- host-bridge test page ----------------------------------------------------------------
 
-UIButtonTapped::Capture& UIButtonTapped::capture() {
-    static Capture fn;
-    return fn;
-}
-
 void UIButtonTapped::Start() {
     if (platform::Object* canvas = engine().findWithTag("canvas")) toast = canvas->getComponent<Toast>();
     // At the end of the first frame, once everything has drawn.
@@ -136,10 +132,10 @@ void UIButtonTapped::Start() {
 
 void UIButtonTapped::captureScreen() {
     const auto& folder = engine().dataFolder();
-    if (!capture() || folder.path().empty()) return;
+    if (folder.path().empty()) return;
     // Inside the data folder, never at the root of the file system.
     const std::filesystem::path path = folder.file(kScreenshotName);
-    if (!capture()(engine(), path)) return;
+    if (!platform::ScreenCapture::capture(engine(), path)) return;
     const auto bytes = platform::files::readAll(path);
     if (!bytes) return;
     screenshot.assign(bytes->begin(), bytes->end());

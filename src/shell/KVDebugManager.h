@@ -55,14 +55,11 @@ class MerrowMerge : public platform::Component {
     static std::string cell(const std::string& text);
 };
 
-// The host-bridge test page. The screen capture comes from the app's renderer, which
-// registers `capture`: the whole screen as a PNG file at the given path, false when it
-// cannot.
+// The host-bridge test page. The screen capture comes from the app's renderer
+// (platform::ScreenCapture).
 class UIButtonTapped : public platform::Component {
   public:
     static constexpr const char* kScreenshotName = "screenshot.png";
-    using Capture = std::function<bool(platform::Engine&, const std::filesystem::path& file)>;
-    static Capture& capture();
 
     std::filesystem::path screenshotPath; // inside the data folder once written
     std::vector<unsigned char> screenshot;

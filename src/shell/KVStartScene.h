@@ -64,6 +64,7 @@ public:
     // invisible format characters (direction marks, tag characters) or the rich-text
     // brackets, at most `limit` characters (0: no limit). Empty when nothing is left.
     static std::string cleanKingdomName(std::string_view typed, int limit);
+    static constexpr int kNameLimit = 12;  // characters of a kingdom name
     // Whether cleaning takes out more than the blanks around the name.
     static bool cleaningChangesName(std::string_view typed, int limit);
     // "gp_en", "gp_jp", "gp_ko", "gp_cn", "gp_cnt" or "gp_other".

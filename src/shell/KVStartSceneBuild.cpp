@@ -15,13 +15,12 @@ namespace ui = platform::ui;
 using platform::Color;
 
 namespace {
-constexpr int kNameLimit = 12;
 
 void buildNamePanel(ui::Node root, KVStartScene& s) {
     ui::Node p = ui::panel(root, "NamePanel", {1000, 800}, Color::rgba8(40, 44, 60));
     ui::text(p, "Title", ZNGameManager::T("KINGDOM_NAME_TITLE"), 52).gameObject().transform.anchoredPosition = {0, 290};
     auto& input = ui::inputField(p, "NameInput", ZNGameManager::T("KINGDOM_NAME_PLACEHOLDER"), {700, 100});
-    input.characterLimit = kNameLimit;
+    input.characterLimit = KVStartScene::kNameLimit;
     input.onValueChanged.addListener([&s](const std::string& typed) { s.nameTyped(typed); });
     input.gameObject().transform.anchoredPosition = {0, 110};
     auto& hint = ui::text(p, "Hint", ZNGameManager::T("KINGDOM_NAME_EMPTY"), 34, platform::TextAnchor::MiddleCenter,

@@ -7,6 +7,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVTutsController.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -33,6 +34,15 @@ void KVSharePanel::showSharePanel() {
     gameObject().transform.localScale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(gameObject());
     initSharePanel();
+    auto& settings = *ZNDataManager::Instance().settingData;
+    auto& tuts = settings.newTuts;
+    if (tuts && tuts->size() > 1 && !(*tuts)[1]) {
+        (*tuts)[1] = true;
+        settings.Set_newTuts();
+        // Feature tutorials follow the run's tutorial switch, as the others do.
+        KVTutsController* t = tutsController ? tutsController.get() : KVTutsController::Instance();
+        if (t && KVTutsHooks::of(engine()).firstRunStages) t->showTutShare();
+    }
 }
 
 void KVSharePanel::closeBtnTapped() {
@@ -101,7 +111,7 @@ void KVSharePanel::initSharePanel() {
     const int L = player.kingdomLv() + 1;
     if (shareHintText) shareHintText->text = ZNGameManager::T("ShareInfo_GP");
     SetUpgradeBtn();
-    hooks.refershWeiBoWechatMoments(*this);
+    refershWeiBoWechatMoments();
     if (kingdomNameInfo1) kingdomNameInfo1->text = player.kingdomName();
     if (kingdomLvText) kingdomLvText->text = "LV." + std::to_string(L);
     if (kingdomTitleText) kingdomTitleText->text = ZNHomeScene::getKindomTitleByLv(L, true);
@@ -142,10 +152,6 @@ std::string KVSharePanel::playMinutesText(int seconds) {
 void KVSharePanel::closeUpgradePanel() {
     if (upgradePanel) UIEffectManager::Instance().hideAnimFadeOut(*upgradePanel);
 }
-
-void KVSharePanel::renameBtnTapped() { ZNHomeHooks::of(engine()).renameBtnTapped(*this); }
-
-void KVSharePanel::ShareButtonTapped() { ZNHomeHooks::of(engine()).ShareButtonTapped(*this); }
 
 std::string KVSharePanel::getHintTextByKindomLv(int lv) {
     const char* term = lv <= 1    ? "C7ShareText2"

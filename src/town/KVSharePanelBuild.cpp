@@ -2,6 +2,8 @@
 // panel.
 #include "platform/anim/frame_cycler.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/input_field.h"
+#include "shell/KVStartScene.h"
 #include "shell/ZNGameManager.h"
 #include "shell/ZNPageController.h"
 #include "town/HomeSceneParts.h"
@@ -33,6 +35,54 @@ void buildUpgradePanel(ui::Node card, KVSharePanel& s) {
     ui::Node(close.gameObject()).at(0, -200);
     panel.active(false);
     s.upgradePanel = panel.object();
+}
+
+// The rename panel: the name input, a random name, confirm, and the hint that a name is
+// needed.
+void buildRenamePanel(ui::Node card, KVSharePanel& s) {
+    ui::Node panel = ui::panel(card, "RenamePanel", {900, 700}, Color::rgba8(30, 34, 50, 245));
+    cardText(panel, "Title", 260, 46).text = ZNGameManager::T("KINGDOM_RENAME");
+    auto& input = ui::inputField(panel, "NameInput", ZNGameManager::T("KINGDOM_NAME_PLACEHOLDER"), {640, 100});
+    input.characterLimit = KVStartScene::kNameLimit;
+    input.gameObject().transform.anchoredPosition = {0, 110};
+    s.inputField = input;
+    ui::Node hint = panel.child("NameHint").size(800, 60).at(0, 20);
+    auto& hintText = ui::text(hint, "Text", ZNGameManager::T("KINGDOM_NAME_EMPTY"), 30);
+    hintText.color = Color::rgba8(255, 110, 90);
+    s.kingdomNameHint = hint.object();
+    s.kingdomName = input.textComponent;
+    hint.active(false);
+    platform::Ref<KVSharePanel> self(s);
+    auto tap = [self](void (KVSharePanel::*op)()) {
+        return [self, op] {
+            if (auto* c = self.get()) (c->*op)();
+        };
+    };
+    auto& random = ui::button(panel, "RandomButton", ZNGameManager::T("KINGDOM_NAME_RANDOM"),
+                              tap(&KVSharePanel::getRandomNameBtnTapped), {260, 100});
+    ui::Node(random.gameObject()).at(-200, -130);
+    auto& confirm = ui::button(panel, "ConfirmButton", ZNGameManager::T("KINGDOM_NAME_CONFIRM"),
+                               tap(&KVSharePanel::confirmNameBtnTapped), {260, 100});
+    ui::Node(confirm.gameObject()).at(200, -130);
+    auto& close = ui::button(panel, "CloseButton", "X", tap(&KVSharePanel::closeRenamePanel), {100, 100});
+    ui::Node(close.gameObject()).anchor(1, 1).at(-60, -60);
+    panel.active(false);
+    s.kingdomNamePanel = panel.object();
+}
+
+// The two social buttons stay hidden; only their reward labels follow the records.
+void buildSocialButtons(ui::Node card, KVSharePanel& s) {
+    const char* names[2] = {"WeiboButton", "MomentsButton"};
+    for (int i = 0; i < 2; ++i) {
+        auto& b = ui::button(card, names[i], "", {}, {160, 110});
+        ui::Node n(b.gameObject());
+        n.at(-420 + 160 * float(i), -780);
+        ui::Node label = n.child("RewardText").size(160, 40).at(0, 70);
+        ui::text(label, "Text", "+100", 28);
+        (i == 0 ? s.weiboBtn : s.momentsBtn) = n.object();
+        (i == 0 ? s.weiboBtnText : s.momentsBtnText) = label.object();
+        n.active(false);
+    }
 }
 // The battle team by seat: six cells, each with a knight face and an empty-seat face.
 void buildShareLineUp(ui::Node heroes) {
@@ -103,6 +153,10 @@ void buildSharePanel(HomeSceneParts& p) {
     ui::Node(share.gameObject()).at(150, -640);
     auto& close = ui::button(card, "CloseButton", "X", tap(&KVSharePanel::closeBtnTapped), {110, 110});
     ui::Node(close.gameObject()).anchor(1, 1).at(-70, -70);
+    auto& info = ui::button(card, "InfoButton", "?", tap(&KVSharePanel::infoBtnTapped), {90, 90});
+    ui::Node(info.gameObject()).anchor(0, 1).at(70, -70);
+    buildSocialButtons(card, s);
     buildUpgradePanel(card, s);
+    buildRenamePanel(card, s);
     card.active(false);
 }

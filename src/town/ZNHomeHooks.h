@@ -56,10 +56,7 @@ struct ZNHomeHooks {
     // The edition's double-coin entries and their panel.
     HXHook<ZNHomeScene&> refreshDoubleCoin{"refreshDoubleCoin"};
 
-    // The kingdom card's rename, share and knight line-up.
-    HXHook<KVSharePanel&> renameBtnTapped{"renameBtnTapped"};
-    HXHook<KVSharePanel&> ShareButtonTapped{"ShareButtonTapped"};
-    HXHook<KVSharePanel&> refershWeiBoWechatMoments{"refershWeiBoWechatMoments"};
+    // The kingdom card's knight line-up.
     HXHook<KVSharePanel&> showHeroesToShare{"showHeroesToShare"};
 
     static ZNHomeHooks& of(platform::Engine& engine);

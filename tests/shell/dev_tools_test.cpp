@@ -3,6 +3,7 @@
 #if VANTORELS_DEV_TOOLS
 #include "data/GDEDataManager.h"
 #include "platform/engine/files.h"
+#include "platform/ui/screen_capture.h"
 #include "platform/ui/text.h"
 #include "shell/KVDebugManager.h"
 #include "shell/KVSettingPanel.h"
@@ -30,12 +31,11 @@ TEST_F(DevToolsTest, TheMergerKeepsEveryRowAndQuotesCellsThatNeedIt) {
 }
 
 TEST_F(DevToolsTest, TheScreenCaptureLandsInsideTheDataFolder) {
-    UIButtonTapped::capture() = [](platform::Engine&, const std::filesystem::path& file) {
+    platform::ScreenCapture::of(engine()).toPng = [](platform::Engine&, const std::filesystem::path& file) {
         return platform::files::writeAtomic(file, "\x89PNG");
     };
     auto& page = make<UIButtonTapped>();
     engine().runFrames(2);
-    UIButtonTapped::capture() = nullptr;
     EXPECT_EQ(page.screenshotPath, engine().dataFolder().file("screenshot.png"));
     EXPECT_TRUE(std::filesystem::exists(page.screenshotPath));
     EXPECT_EQ(page.screenshot.size(), 4u);

@@ -1,7 +1,10 @@
 #include "platform/sdl/screenshot.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/ui/canvas_size.h"
+#include "platform/ui/screen_capture.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 
@@ -62,6 +65,16 @@ bool renderToPng(Engine& engine, int width, int height, const std::filesystem::p
     if (!ok && error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
     if (rgb) SDL_FreeSurface(rgb);
     return ok;
+}
+
+void installScreenCapture(Engine& engine) {
+    ScreenCapture::of(engine).toPng = [](Engine& e, const std::filesystem::path& file) {
+        const Vec2 size = ui::kScreenshotSize;
+        std::string error;
+        if (renderToPng(e, int(size.x), int(size.y), file, &error)) return true;
+        logWarning("screen capture: ", error);
+        return false;
+    };
 }
 
 } // namespace platform::sdl

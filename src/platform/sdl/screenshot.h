@@ -23,5 +23,8 @@ std::shared_ptr<Media> mediaFor(Engine& engine);
 SDL_Surface* renderToSurface(Engine& engine, int width, int height);
 bool renderToPng(Engine& engine, int width, int height, const std::filesystem::path& file,
                  std::string* error = nullptr);
+// Installs the engine's screen capture (platform::ScreenCapture): the frame drawn by the
+// software renderer at the design size, with or without a window.
+void installScreenCapture(Engine& engine);
 
 } // namespace platform::sdl

@@ -14,6 +14,8 @@ public:
     virtual bool available() const = 0;
     // An unknown method is logged and answered with nothing.
     virtual void call(const std::string& method, const std::vector<std::string>& args = {}) = 0;
+    // Whether the host takes calls of this method; a host that is not there takes none.
+    virtual bool offers(const std::string& method) const { (void)method; return available(); }
     // A blocking call that answers with text at once; empty where the host has nothing.
     virtual std::string query(const std::string& function, const std::string& arg) = 0;
 

@@ -12,6 +12,11 @@ bool ScriptedHost::available() const {
     return available_;
 }
 
+bool ScriptedHost::offers(const std::string& method) const {
+    std::lock_guard lock(mutex_);
+    return available_ && handlers_.count(method) != 0;
+}
+
 void ScriptedHost::setAvailable(bool available) {
     std::lock_guard lock(mutex_);
     available_ = available;
@@ -149,7 +154,6 @@ DesktopHost::DesktopHost(PostToMain post, Send send, std::string accountId, std:
         if (quit) post(quit);
         return std::vector<HostAnswer>{{"ExitSummit", ""}};
     });
-    setAnswer("checkRedeem", std::vector<HostAnswer>{{"CheckRedeemFail", "unknown code"}});
     setAnswer("CheckVideoAdsReady", std::vector<HostAnswer>{{"ALI_SetVideoAdsReady", ""}});
     setAnswer("ShowVideoAds", std::vector<HostAnswer>{{"ALI_AdsComplete", ""}});
     setAnswer("ShowInsertAds", std::vector<HostAnswer>{});

@@ -31,6 +31,7 @@ public:
     ScriptedHost(PostToMain post, Send send);
 
     bool available() const override;
+    bool offers(const std::string& method) const override;  // a method with an answer
     void call(const std::string& method, const std::vector<std::string>& args = {}) override;
     std::string query(const std::string& function, const std::string& arg) override;
     void route(const std::string& answer, const std::string& objectName) override;
@@ -61,7 +62,8 @@ private:
 
 // Answers the host calls the game makes the way a phone's host would, on this machine:
 // payments succeed, sharing finishes, permissions are granted, the publisher login
-// succeeds with `accountId`, gift codes are not known here. `quit` ends the run.
+// succeeds with `accountId`. Gift codes are not offered: the game checks them with the
+// maker's server itself. `quit` ends the run.
 class DesktopHost final : public ScriptedHost {
 public:
     DesktopHost(PostToMain post, Send send, std::string accountId, std::function<void()> quit);

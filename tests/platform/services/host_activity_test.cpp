@@ -56,6 +56,9 @@ TEST_F(HostWorld, TheDesktopHostAnswersByNameOnTheMainThreadNextFrame) {
                                                 "Products(app.gem50,¥6,app.fond,¥98,)", "RestoreSuccess(app.gem50)",
                                                 "WQLoginSuccess(desktop-account)", "CheckPermissionSuccess()",
                                                 "ShareResult(Finished)"}));
+    // Gift codes are the game's own check on this machine.
+    EXPECT_TRUE(host_->offers("ShareApp"));
+    EXPECT_FALSE(host_->offers("checkRedeem"));
 }
 
 TEST_F(HostWorld, AnswersCanBeChangedForATest) {
@@ -102,8 +105,10 @@ TEST(FakeHostActivity, AnswersOnlyWhatATestSetsAndKeepsTheCalls) {
     redeem.heard = &heard;
     redeem.listen({"CheckRedeemSuccess"});
     fakes.host->route("CheckRedeemSuccess", "KVRedeem");
+    EXPECT_FALSE(fakes.host->offers("checkRedeem"));
     fakes.host->call("checkRedeem", {"vantorel", "CODE1"});
     fakes.host->setAnswer("checkRedeem", std::vector<HostAnswer>{{"CheckRedeemSuccess", "2"}});
+    EXPECT_TRUE(fakes.host->offers("checkRedeem"));
     fakes.host->call("checkRedeem", {"vantorel", "CODE2"});
     engine.step();
     EXPECT_EQ(heard, (std::vector<std::string>{"CheckRedeemSuccess(2)"}));
@@ -113,6 +118,7 @@ TEST(FakeHostActivity, AnswersOnlyWhatATestSetsAndKeepsTheCalls) {
 
     fakes.host->setAvailable(false);
     EXPECT_FALSE(fakes.host->available());
+    EXPECT_FALSE(fakes.host->offers("checkRedeem"));
     fakes.host->call("checkRedeem", {"vantorel", "CODE3"});
     EXPECT_EQ(fakes.host->calls().size(), 2u);
 }
