@@ -115,6 +115,8 @@ platform::Sequence KVSharePanel::IEShareScreenShotAndroid() {
     co_await platform::waitSeconds(1.0f);
     if (!InitNotificator()) co_return;
     shareOutstanding_ = true;
+    // The games-service object also listens for share answers: the one to this share is ours.
+    e.services().host->route("ShareResult", kObjectName);
     e.services().host->call("ShareApp", {"", ZNGameManager::T("Share"), file.string()});
 }
 
