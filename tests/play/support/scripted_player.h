@@ -3,6 +3,7 @@
 // team, and plays the furthest open level on auto battle, run after run, through the
 // real screens. It only taps objects by path, presses back and steps the clock; game
 // state is read, never written. One line per level goes to the log.
+#include "foundations/Number.h"
 #include "support/play_world.h"
 
 #include <deque>
@@ -54,12 +55,14 @@ class ScriptedPlayer {
     void record(int level, bool won);
     void openLevelSelect();
     void hire();
+    std::vector<int> candidatesByStrength();
     void seatTeam();
     void equipTeam();
     void train();
     bool pickKnight(int hash);
     void confirmAlerts();
-    void upgradeTown();
+    void upgradeTown(const Number& reserve);
+    Number teamReserve() const;
     void openLeague();
     void closeLeague();
     void closeWithBack(const std::string& panel);
