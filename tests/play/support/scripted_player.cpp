@@ -6,6 +6,7 @@
 #include "platform/ui/world.h"
 #include "foundations/Number.h"
 #include "platform/engine/object.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "rules/ZNDataManager.h"
@@ -23,6 +24,7 @@
 #include "town/KVSingleLevelItem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -193,7 +195,13 @@ void ScriptedPlayer::hire() {
         const int open = dm().getCurrKnightBattleNum();
         const Number keep = owned() > open && open < kTeamSeats ? KVSingleHeroTeamItem::priceOf(open) : Number(0);
         bool hired = false;
-        for (const int seat : candidatesByStrength()) {
+        std::vector<int> candidates = candidatesByStrength();
+        if (candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
+            tap(panel + "FreeRefreshButton"); // every seat taken: the free redraw, once it is offered
+            w_.advance(1.5f);
+            candidates = candidatesByStrength();
+        }
+        for (const int seat : candidates) {
             tap(panel + "Seats/Seat" + std::to_string(seat));
             w_.advance(0.5f);
             if (!w_.shows(panel + "EmployerDetailPanel/HireButton")) continue;
@@ -370,7 +378,17 @@ void ScriptedPlayer::closeWithBack(const std::string& panel) {
     if (w_.shows(panel)) stalled("the back key does not close " + panel);
 }
 
+// The device clock follows the stepped real time, as it would for a player: the hire
+// seats' redraw and the other timers of the town run on it.
+void ScriptedPlayer::syncWallClock() {
+    platform::TestWallClock* clock = w_.engine().testClock();
+    const double now = w_.engine().time().unscaledTimeExact();
+    if (clock && now > clockSynced_) clock->advance(std::chrono::milliseconds(int64_t((now - clockSynced_) * 1000)));
+    clockSynced_ = now;
+}
+
 void ScriptedPlayer::townTurn() {
+    syncWallClock();
     // The castle's new level is announced with the share card on arrival.
     if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
         tap("HomeCanvas/SharePanel/UpgradePanel/CloseButton");

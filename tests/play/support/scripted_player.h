@@ -54,6 +54,7 @@ class ScriptedPlayer {
     [[noreturn]] void stalled(const std::string& why);
     void record(int level, bool won);
     void openLevelSelect();
+    void syncWallClock();
     void hire();
     std::vector<int> candidatesByStrength();
     void seatTeam();
@@ -73,5 +74,6 @@ class ScriptedPlayer {
     PlayWorld& w_;
     std::vector<Level> levels_;
     int hires_ = 0;
+    double clockSynced_ = 0; // the real seconds already passed on to the device clock
     std::deque<std::string> recent_; // the last twenty log lines, for a stall report
 };
