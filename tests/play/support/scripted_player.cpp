@@ -6,6 +6,7 @@
 #include "platform/ui/world.h"
 #include "foundations/Number.h"
 #include "platform/engine/object.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "rules/ZNDataManager.h"
@@ -16,14 +17,22 @@
 #include "shell/YWPopoutController.h"
 #include "shell/ZNPageController.h"
 #include "shell/ZNSingleItem.h"
+#include "knights/KVHeroInfo.h"
+#include "knights/KVHirePanel.h"
+#include "knights/KVSingleHireItem.h"
+#include "town/KVDecorationPanel.h"
 #include "town/KVSingleLevelItem.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
 constexpr int kTeamSeats = 6;
+// In the order of ZNConstants::BuildingType.
 constexpr const char* kBuildings[] = {"Wall",  "Garden", "CongressHall", "KnightResidence", "KnightRestaurant",
                                       "Altar", "Stable", "UtilityRoom",  "MageHall",        "Theater"};
 constexpr float kStallSeconds = 600; // ten minutes of game time without a level passed or lost
@@ -66,6 +75,8 @@ std::string teamForce() {
 void ScriptedPlayer::step(float seconds) { w_.advance(seconds); }
 
 void ScriptedPlayer::note(const std::string& line) {
+    static const bool trace = std::getenv("VANTORELS_PLAYER_TRACE") != nullptr;
+    if (trace) std::fprintf(stderr, "[player] %s\n", line.c_str());
     recent_.push_back(line);
     if (recent_.size() > 20) recent_.pop_front();
 }
@@ -156,30 +167,63 @@ void ScriptedPlayer::openLevelSelect() {
     w_.advance(0.5f);
 }
 
+// The hire panel's candidates, strongest first as their frames and levels show them
+// (star, then experience); seats already taken are left out.
+std::vector<int> ScriptedPlayer::candidatesByStrength() {
+    std::vector<KVSingleHireItem*> seats;
+    for (auto* c : w_.engine().findObjectsOfType<KVSingleHireItem>())
+        if (c->itemId && c->gameObject().activeInHierarchy()) seats.push_back(c);
+    std::stable_sort(seats.begin(), seats.end(), [](const KVSingleHireItem* a, const KVSingleHireItem* b) {
+        return a->itemLevel != b->itemLevel ? a->itemLevel > b->itemLevel : b->itemExp < a->itemExp;
+    });
+    std::vector<int> out;
+    for (auto* c : seats) out.push_back(c->hireBtnIndex);
+    return out;
+}
+
+// Hires while the guild has room, the strongest candidate whose price leaves the coins of
+// a seat that a knight already waits for.
 void ScriptedPlayer::hire() {
-    auto owned = [] { return owned::heroes(*dm().playerData).size(); };
-    for (int seat = 0; seat < 10 && owned() < size_t(kTeamSeats) && dm().checkIfCanHireKnight(); ++seat) {
+    auto owned = [] { return int(owned::heroes(*dm().playerData).size()); };
+    const std::string panel = "HomeCanvas/HirePanel/";
+    for (int attempt = 0; attempt < 6 && owned() < kTeamSeats && dm().checkIfCanHireKnight(); ++attempt) {
         if (!w_.shows("HomeCanvas/HirePanel")) {
             openLevelSelect();
             tap("HomeCanvas/LevelSelect/HireButton");
             w_.advance(1);
         }
-        const std::string cell = "HomeCanvas/HirePanel/Seats/Seat" + std::to_string(seat);
-        if (!w_.shows(cell)) continue;
-        tap(cell);
-        w_.advance(0.5f);
-        if (!w_.shows("HomeCanvas/HirePanel/EmployerDetailPanel/HireButton")) continue;
-        const size_t before = owned();
-        tap("HomeCanvas/HirePanel/EmployerDetailPanel/HireButton");
-        w_.advance(1);
-        if (w_.shows("HomeCanvas/HirePanel/EmployerDetailPanel/CloseButton")) {
-            tap("HomeCanvas/HirePanel/EmployerDetailPanel/CloseButton"); // too dear for now
+        const int open = dm().getCurrKnightBattleNum();
+        const Number keep = owned() > open && open < kTeamSeats ? KVSingleHeroTeamItem::priceOf(open) : Number(0);
+        bool hired = false;
+        std::vector<int> candidates = candidatesByStrength();
+        if (candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
+            tap(panel + "FreeRefreshButton"); // every seat taken: the free redraw, once it is offered
+            w_.advance(1.5f);
+            candidates = candidatesByStrength();
+        }
+        for (const int seat : candidates) {
+            tap(panel + "Seats/Seat" + std::to_string(seat));
             w_.advance(0.5f);
+            if (!w_.shows(panel + "EmployerDetailPanel/HireButton")) continue;
+            auto* hp = w_.engine().findObjectOfType<KVHirePanel>(true);
+            auto* card = hp ? hp->heroInfo.get() : nullptr;
+            if (card && dm().GetCoin() >= card->buyprice_gold + keep) {
+                const int before = owned();
+                tap(panel + "EmployerDetailPanel/HireButton");
+                w_.advance(1);
+                hired = owned() > before;
+                if (hired) {
+                    hires_ += owned() - before;
+                    note("hired (price " + card->buyprice_gold.ToString() + "); knights " + std::to_string(owned()));
+                }
+            }
+            if (w_.shows(panel + "EmployerDetailPanel/CloseButton")) {
+                tap(panel + "EmployerDetailPanel/CloseButton"); // hired, or too dear for now
+                w_.advance(0.5f);
+            }
+            if (hired) break;
         }
-        if (owned() > before) {
-            hires_ += int(owned() - before);
-            note("hired; knights " + std::to_string(owned()));
-        }
+        if (!hired) break;
     }
     if (w_.shows("HomeCanvas/HirePanel")) {
         tap("HomeCanvas/HirePanel/CloseButton");
@@ -234,17 +278,21 @@ void ScriptedPlayer::equipTeam() {
     closeLeague();
 }
 
-void ScriptedPlayer::upgradeTown() {
+void ScriptedPlayer::upgradeTown(const Number& reserve) {
     openLeague();
     tap("HomeCanvas/League/UpgradeButton");
     w_.advance(1);
     // Round after round over the buildings while a tap still buys something; the castle
     // grows with them.
+    // A building is bought only with the coins beyond `reserve`, read off its price label.
+    auto* panel = w_.engine().findObjectOfType<KVDecorationPanel>(true);
     for (int round = 0; round < 40; ++round) {
         const Number before = dm().GetCoin();
-        for (const char* b : kBuildings) {
-            const std::string button = std::string("HomeCanvas/DecorationPanel/Buildings/Content/") + b + "/UpgradeButton";
+        for (size_t i = 0; i < std::size(kBuildings); ++i) {
+            const std::string button =
+                std::string("HomeCanvas/DecorationPanel/Buildings/Content/") + kBuildings[i] + "/UpgradeButton";
             if (!w_.shows(button)) continue;
+            if (panel && dm().GetCoin() < reserve + Number(panel->upgradePrice(ZNConstants::BuildingType(i)))) continue;
             tap(button);
             w_.frames(2);
         }
@@ -330,7 +378,17 @@ void ScriptedPlayer::closeWithBack(const std::string& panel) {
     if (w_.shows(panel)) stalled("the back key does not close " + panel);
 }
 
+// The device clock follows the stepped real time, as it would for a player: the hire
+// seats' redraw and the other timers of the town run on it.
+void ScriptedPlayer::syncWallClock() {
+    platform::TestWallClock* clock = w_.engine().testClock();
+    const double now = w_.engine().time().unscaledTimeExact();
+    if (clock && now > clockSynced_) clock->advance(std::chrono::milliseconds(int64_t((now - clockSynced_) * 1000)));
+    clockSynced_ = now;
+}
+
 void ScriptedPlayer::townTurn() {
+    syncWallClock();
     // The castle's new level is announced with the share card on arrival.
     if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
         tap("HomeCanvas/SharePanel/UpgradePanel/CloseButton");
@@ -340,11 +398,24 @@ void ScriptedPlayer::townTurn() {
         tap("HomeCanvas/SharePanel/CloseButton");
         w_.advance(1);
     }
+    // A short team comes first: knights and seats, then their growth, and the buildings
+    // only with what the next seat leaves over.
     hire();
     seatTeam();
     train();
     equipTeam();
-    upgradeTown();
+    upgradeTown(teamReserve());
+}
+
+// While seats are closed, the next one's price is saved before any building is bought:
+// there is a knight waiting for it, or the guild has room to hire one. A full guild with
+// every knight seated grows only through the castle, so nothing is kept back then.
+Number ScriptedPlayer::teamReserve() const {
+    const int open = dm().getCurrKnightBattleNum();
+    if (open >= kTeamSeats) return Number(0);
+    const int owned = int(owned::heroes(*dm().playerData).size());
+    if (owned <= open && !dm().checkIfCanHireKnight()) return Number(0);
+    return KVSingleHeroTeamItem::priceOf(open);
 }
 
 void ScriptedPlayer::startFurthestLevel() {

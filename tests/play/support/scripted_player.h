@@ -3,6 +3,7 @@
 // team, and plays the furthest open level on auto battle, run after run, through the
 // real screens. It only taps objects by path, presses back and steps the clock; game
 // state is read, never written. One line per level goes to the log.
+#include "foundations/Number.h"
 #include "support/play_world.h"
 
 #include <deque>
@@ -28,9 +29,10 @@ class ScriptedPlayer {
     // From the logo of a saved game through the title's start button into the town;
     // fails if the game starts over.
     void enterTown();
-    // One visit to the town between runs: hire while the guild has room and coins allow,
-    // open the seats that can be paid and seat the strongest team, let every knight
-    // take the strongest items of the bag, and spend what is left on the buildings.
+    // One visit to the town between runs: hire the strongest candidates the guild has room
+    // and coins for, open the seats that can be paid and seat the strongest team, train,
+    // let every knight take the strongest items of the bag, and spend on the buildings
+    // what the next seat's price leaves over.
     void townTurn();
     // One run: the furthest open block of the level select, auto battle at the fastest
     // unlocked speed, chests taken, until the result panel sends the player home.
@@ -53,13 +55,16 @@ class ScriptedPlayer {
     [[noreturn]] void stalled(const std::string& why);
     void record(int level, bool won);
     void openLevelSelect();
+    void syncWallClock();
     void hire();
+    std::vector<int> candidatesByStrength();
     void seatTeam();
     void equipTeam();
     void train();
     bool pickKnight(int hash);
     void confirmAlerts();
-    void upgradeTown();
+    void upgradeTown(const Number& reserve);
+    Number teamReserve() const;
     void openLeague();
     void closeLeague();
     void closeWithBack(const std::string& panel);
@@ -70,5 +75,6 @@ class ScriptedPlayer {
     PlayWorld& w_;
     std::vector<Level> levels_;
     int hires_ = 0;
+    double clockSynced_ = 0; // the real seconds already passed on to the device clock
     std::deque<std::string> recent_; // the last twenty log lines, for a stall report
 };
