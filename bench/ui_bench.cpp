@@ -103,6 +103,10 @@ static void BM_Frame_TenLabelsChanging(benchmark::State& state) {
     std::vector<Text*> titles;
     for (int p = 0; p < 10; ++p)
         titles.push_back(s.engine.find("Screen/Panel" + std::to_string(p) + "/Title")->getComponent<Text>());
+    // The titles take the counter's form before the untimed first frame, so the timed
+    // frames change only their digits and the list keeps its length: each frame is the
+    // partial redraw a running counter makes, not one whole redraw spread over the run.
+    for (size_t p = 0; p < titles.size(); ++p) titles[p]->text = "Panel " + std::to_string(p) + ": 0";
     frame(s, t);
     const size_t drawn = t.renderer->framesDrawn(), part = t.renderer->framesDrawnInPart();
     int count = 0;

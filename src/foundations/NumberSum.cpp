@@ -14,20 +14,87 @@ namespace {
 
 constexpr uint64_t kBase = Number::kLimbBase;
 
-// out = x + y over nx limbs, y holding ny <= nx of them; returns the carry out.
-[[gnu::always_inline]] inline uint64_t addLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y,
-                                                uint32_t ny) {
+#if defined(__x86_64__) && defined(__GNUC__)
+// The carry chains in x86-64 assembly: the compiler cannot keep a carry in the flags from
+// limb to limb, so its loop waits on a compare and a subtract per limb where these wait
+// on one add-with-carry. Nothing between two adc/sbb touches the carry flag (mov, lea,
+// cmov and inc leave it). Both take n >= 1 limbs; out may be x.
+
+// out = x + y + 0 over n limbs; returns the carry out. y is biased by 2^64 - 10^18, so
+// the flag after adc says whether the limb reached 10^18; without it the bias is taken
+// back by adding 10^18 (mod 2^64).
+inline uint64_t addChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    int64_t i = -int64_t(n);
+    uint64_t sum, fix, carry;
+    asm("clc\n"
+        "1:\n\t"
+        "movq (%[y],%[i],8), %[s]\n\t"
+        "leaq (%[s],%[bias]), %[s]\n\t"
+        "adcq (%[x],%[i],8), %[s]\n\t"
+        "movq %[base], %[f]\n\t"
+        "cmovcq %[zero], %[f]\n\t"
+        "leaq (%[s],%[f]), %[s]\n\t"
+        "movq %[s], (%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "jnz 1b\n\t"
+        "sbbq %[c], %[c]"
+        : [i] "+r"(i), [s] "=&r"(sum), [f] "=&r"(fix), [c] "=&r"(carry)
+        : [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [bias] "r"(uint64_t(0) - kBase), [base] "r"(kBase),
+          [zero] "r"(uint64_t(0))
+        : "cc", "memory");
+    return carry & 1;
+}
+
+// out = x - y over n limbs; returns the borrow out. A limb that borrowed gets 10^18 back.
+inline uint64_t subtractChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    int64_t i = -int64_t(n);
+    uint64_t diff, fix, borrow;
+    asm("clc\n"
+        "1:\n\t"
+        "movq (%[x],%[i],8), %[d]\n\t"
+        "sbbq (%[y],%[i],8), %[d]\n\t"
+        "movq %[zero], %[f]\n\t"
+        "cmovcq %[base], %[f]\n\t"
+        "leaq (%[d],%[f]), %[d]\n\t"
+        "movq %[d], (%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "jnz 1b\n\t"
+        "sbbq %[b], %[b]"
+        : [i] "+r"(i), [d] "=&r"(diff), [f] "=&r"(fix), [b] "=&r"(borrow)
+        : [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [base] "r"(kBase), [zero] "r"(uint64_t(0))
+        : "cc", "memory");
+    return borrow & 1;
+}
+#else
+inline uint64_t addChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
     // Masks, not branches, as a carry is as likely as not: `over` is all ones after a
     // carry, so the chain from limb to limb is one subtraction and one comparison.
     uint64_t over = 0;
-    uint32_t i = 0;
-    for (; i < ny; ++i) {
+    for (uint32_t i = 0; i < n; ++i) {
         const uint64_t s = x[i] + y[i] - over;
         over = uint64_t(0) - uint64_t(s >= kBase);
         out[i] = s - (over & kBase);
     }
-    uint64_t carry = over & 1;
+    return over & 1;
+}
+
+inline uint64_t subtractChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    uint64_t under = 0;  // all ones after a borrow
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint64_t t = y[i] - under;
+        under = uint64_t(0) - uint64_t(x[i] < t);
+        out[i] = x[i] - t + (under & kBase);
+    }
+    return under & 1;
+}
+#endif
+
+// out = x + y over nx limbs, y holding 1 <= ny <= nx of them; returns the carry out.
+[[gnu::always_inline]] inline uint64_t addLimbs(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y,
+                                                uint32_t ny) {
+    uint64_t carry = addChain(out, x, y, ny);
     if (nx > ny) [[unlikely]] {
+        uint32_t i = ny;
         for (; carry != 0 && i < nx; ++i) {
             const uint64_t s = x[i] + 1;
             carry = s == kBase ? 1 : 0;
@@ -39,16 +106,10 @@ constexpr uint64_t kBase = Number::kLimbBase;
     return carry;
 }
 
-// out = x - y over nx limbs, y holding ny <= nx of them; returns the borrow out.
+// out = x - y over nx limbs, y holding 1 <= ny <= nx of them; returns the borrow out.
 [[gnu::always_inline]] inline uint64_t subtractLimbs(uint64_t* out, const uint64_t* x, uint32_t nx,
                                                      const uint64_t* y, uint32_t ny) {
-    uint64_t under = 0;  // all ones after a borrow
-    for (uint32_t i = 0; i < ny; ++i) {
-        const uint64_t t = y[i] - under;
-        under = uint64_t(0) - uint64_t(x[i] < t);
-        out[i] = x[i] - t + (under & kBase);
-    }
-    uint64_t borrow = under & 1;
+    uint64_t borrow = subtractChain(out, x, y, ny);
     if (nx > ny) [[unlikely]] {
         uint32_t i = ny;
         for (; borrow != 0 && i < nx; ++i) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::sdl {
 namespace {
@@ -87,10 +88,67 @@ void Renderer::sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL
     SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
+// Inside a partial redraw: the body is an opaque box of flat or graded colour whose
+// rounded shape holds every pixel of the region (as cut by the clip), so what it is drawn
+// over cannot show there.
+bool Renderer::bodyHidesBelow(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) const {
+    if (!inRegion_ || tex || top.a != 255 || bottom.a != 255 || c.angle != 0) return false;
+    SDL_Rect visible = region_;
+    if (clipped_ && !SDL_IntersectRect(&visible, &clipPixels_, &visible)) return true;
+    const float w = c.size.x, h = c.size.y;
+    if (w <= 0 || h <= 0) return false;
+    // The raster's rounding and the corner arcs' chords stay within this margin.
+    constexpr float kInset = 2;
+    const float r = std::clamp(c.style.radius, 0.0f, std::min(w, h) / 2);
+    const float x0 = c.center.x - w / 2, y0 = c.center.y - h / 2;
+    auto inside = [&](float x, float y) {
+        if (x < x0 + kInset || x > x0 + w - kInset || y < y0 + kInset || y > y0 + h - kInset) return false;
+        if (r <= 0.5f) return true;
+        const float cx = std::clamp(x, x0 + r, x0 + w - r), cy = std::clamp(y, y0 + r, y0 + h - r);
+        return std::hypot(x - cx, y - cy) <= r - kInset;
+    };
+    const float left = float(visible.x), right = float(visible.x + visible.w);
+    const float upper = float(visible.y), lower = float(visible.y + visible.h);
+    return inside(left, upper) && inside(right, upper) && inside(left, lower) && inside(right, lower);
+}
+
+// The body alone over the region. Its pixels there depend only on the command and the
+// part of it that shows, so they are kept from the first time and copied back while the
+// command stays the same: a label changing over a panel does not set up the panel's
+// triangles again every frame.
+void Renderer::bodyInRegion(const DrawCommand& c, SDL_Color top, SDL_Color bottom) {
+    SDL_Rect visible = region_;
+    if (clipped_ && !SDL_IntersectRect(&visible, &clipPixels_, &visible)) return;
+    std::vector<BodyCut>* cuts = current_ < drawn_.size() ? &drawn_[current_].cuts : nullptr;
+    const auto rowBytes = size_t(visible.w) * sizeof(Uint32);
+    auto row = [&](int y) { return static_cast<Uint8*>(target_->pixels) + y * target_->pitch + visible.x * 4; };
+    if (cuts)
+        for (const BodyCut& cut : *cuts)
+            if (SDL_RectEquals(&cut.at, &visible)) {
+                SDL_RenderFlush(r_); // what is queued lies below
+                for (int y = 0; y < visible.h; ++y)
+                    std::memcpy(row(visible.y + y), cut.pixels.data() + size_t(y) * size_t(visible.w), rowBytes);
+                return;
+            }
+    rounded(c, c.style.radius, top, bottom, nullptr);
+    if (!cuts) return;
+    SDL_RenderFlush(r_);
+    constexpr size_t kCutsKept = 4; // a few rectangles per box: a label's width as its digits change
+    if (cuts->size() >= kCutsKept) cuts->erase(cuts->begin());
+    BodyCut cut{visible, std::vector<Uint32>(size_t(visible.w) * size_t(visible.h))};
+    for (int y = 0; y < visible.h; ++y)
+        std::memcpy(cut.pixels.data() + size_t(y) * size_t(visible.w), row(visible.y + y), rowBytes);
+    cuts->push_back(std::move(cut));
+}
+
 void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, SDL_Texture* silhouette) {
     const BoxStyle& st = c.style;
     SDL_Color bottom = st.gradient ? toSdl(st.bottom) : color;
     bool picture = tex && st.slice.empty();
+    if (bodyHidesBelow(c, color, bottom, tex)) { // the shadow and the outline would not show
+        bodyInRegion(c, color, bottom);
+        return;
+    }
     // A picture casts its own outline and shadow; a box or a sliced panel a rounded one.
     auto shape = [&](float grow, Vec2 shift, SDL_Color k) {
         DrawCommand g = grown(c, picture ? 0 : grow, shift);

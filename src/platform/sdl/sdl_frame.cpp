@@ -130,6 +130,7 @@ void Renderer::findDirty(const DrawList& list, Color background, DirtyRegions& d
         dirty.add(float(after.x), float(after.y), float(after.x + after.w), float(after.y + after.h));
         drawn_[i].reach = after;
         drawn_[i].text = nullptr;
+        drawn_[i].cuts.clear();
         last_.commands[i] = now;
     }
 }
@@ -227,7 +228,9 @@ void Renderer::drawRegion(const DrawList& list, Color background, const SDL_Rect
             visible = {0, 0, 0, 0};
         if (hidden(i, visible)) continue;
         lastText_ = nullptr;
+        current_ = i;
         command(c);
+        current_ = kNone;
         drawn_[i].text = lastText_;
     }
     inRegion_ = false;
@@ -243,7 +246,7 @@ bool Renderer::drawChanges(const DrawList& list, Color background) {
     ++framesDrawn_;
     prepare(list);
     if (dirty.all()) {
-        for (size_t i = 0; i < list.commands.size(); ++i) drawn_[i] = {reach(list.commands[i]), drawn_[i].clip, nullptr};
+        for (size_t i = 0; i < list.commands.size(); ++i) drawn_[i] = {reach(list.commands[i]), drawn_[i].clip, nullptr, {}};
         drawRegion(list, background, {0, 0, target_->w, target_->h}, true);
         last_ = list;
     } else {

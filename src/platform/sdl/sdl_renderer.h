@@ -43,11 +43,17 @@ class Renderer {
     struct Corner {
         float u, v; // 0..1 across the box, v down
     };
+    // The pixels an opaque dressed body left in one rectangle of a partial redraw.
+    struct BodyCut {
+        SDL_Rect at;
+        std::vector<Uint32> pixels; // at.w x at.h, row by row
+    };
     // What a whole or partial redraw needs to know of each command of the last list.
     struct Drawn {
         SDL_Rect reach;             // the pixels the command may touch
         SDL_Rect clip;              // its clip, or the screen
         TextEntry* text = nullptr;  // the text run it shows
+        std::vector<BodyCut> cuts;  // kept while the command stays the same
     };
     void command(const DrawCommand& c);
     void drawEverything(const DrawList& list, Color background);
@@ -70,6 +76,8 @@ class Renderer {
     void placeholder(const DrawCommand& c, SDL_Color tint);
     // sdl_box.cpp: boxes and pictures with a BoxStyle.
     void dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, SDL_Texture* silhouette);
+    bool bodyHidesBelow(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) const;
+    void bodyInRegion(const DrawCommand& c, SDL_Color top, SDL_Color bottom);
     void rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     void sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     void text(const DrawCommand& c);
@@ -101,6 +109,7 @@ class Renderer {
     DrawList last_;
     Color lastBackground_;
     std::vector<Drawn> drawn_;
+    size_t current_ = size_t(-1); // the command a partial redraw is drawing
     std::vector<size_t> covers_;      // commands that are opaque plain boxes, in order
     std::vector<SDL_Rect> coverAt_;  // the pixels each of them paints
 };

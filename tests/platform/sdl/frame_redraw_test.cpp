@@ -194,3 +194,35 @@ TEST_F(FrameRedraw, DressedBoxesMatchAWholeRedraw) {
     });
     EXPECT_GT(inPart, 5u);
 }
+
+// A label counting over a still dressed panel, its width now and then changing: the part
+// under it is copied back from the frames before, and must stay the panel's own pixels,
+// also after the panel itself changes and after the label moves off the panel's body.
+TEST_F(FrameRedraw, LabelOverAStillPanelMatchesAWholeRedraw) {
+    Image* panel = nullptr;
+    Text* counter = nullptr;
+    engine->scenes().registerScene("Counter", [&](Engine& e) {
+        auto root = ui::canvas(e, "Screen");
+        root.image({}, Color::rgba8(30, 40, 60));
+        auto card = ui::Node(root).child("Panel");
+        card.size(300, 160).anchor(0, 1).pivot(0, 1).at(40, -40);
+        panel = &card.image({}, Color::rgba8(52, 64, 122));
+        panel->style.radius = 28;
+        panel->style.gradient = true;
+        panel->style.bottom = Color::rgba8(35, 44, 88);
+        panel->style.outline = 4;
+        panel->style.outlineColor = Color::rgba8(243, 210, 122);
+        panel->style.shadowColor = Color::black().withAlpha(0.6f);
+        panel->style.shadowBlur = 12;
+        panel->style.shadowOffset = {0, -8};
+        counter = &ui::text(card.object(), "Count", "10", 30, TextAnchor::MiddleLeft, Color::white(), {200, 40});
+        ui::Node(counter->gameObject()).anchor(0, 1).pivot(0, 1).at(24, -14);
+    });
+    engine->scenes().loadScene("Counter");
+    playAndCompare({420, 280}, 30, [&](int f) {
+        counter->text = std::to_string(f < 12 ? 10 + f % 3 : 1000 + f); // a few widths, each seen again
+        if (f == 16) panel->color = Color::rgba8(90, 40, 40);          // what was kept is stale now
+        if (f == 24) ui::Node(counter->gameObject()).at(-40, -14);     // partly off the body
+    });
+    EXPECT_GT(inPart, 20u);
+}
