@@ -1,9 +1,13 @@
 #include "shop/ShopAdvertsRegistry.h"
 
 #include "shop/KVHomeAdverts.h"
+#include "shop/ShopOffersRegistry.h"
 #include "town/ZNHomeHooks.h"
 
 void registerShopAdverts(platform::Engine& engine) {
     KVHomeAdverts::bindHomeHooks(engine);
-    ZNHomeHooks::of(engine).buildShopPanels.bind([](ZNHomeScene&, platform::Object& canvas) { buildLuckyPanel(canvas); });
+    ZNHomeHooks::of(engine).buildShopPanels.bind([](ZNHomeScene&, platform::Object& canvas) {
+        buildLuckyPanel(canvas);
+        buildShopOffers(canvas);
+    });
 }
