@@ -87,7 +87,10 @@ void KVRebatePanel::Update() {
     remainT -= engine().time().deltaTime();
     if (auto* t = cdTimeText.get()) t->text = rebaterewards::countdownText((long long)std::max(0.0, std::trunc(remainT)));
     if (remainT > 0) return;
-    if (auto* t = cdTimeText.get()) t->text = ZNGameManager::T("TimeUp");
+    // The clock decides: game time may run ahead of it (a faster time scale), and a window
+    // that has not ended keeps its spending total and counts on.
+    initConsumePanel();
+    if (remainT >= 0) return;
     player().set_playerConsumeGemNum(0);
     initConsumePanel();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
+#include "shell/YWPlayerInfoController.h"
 #include "shop/KVSingleSale.h"
 #include "town/ZNHomeScene.h"
 
@@ -46,8 +47,11 @@ void KVSalePanel::initSalePanel() {
     const DateTime midnight = now.date().addDays(1);
     remainT = std::trunc((midnight - now).totalSeconds());
     if (auto* t = cdTimeText.get()) t->text.clear();
+    // The town's top bar is built after the panel; the rows find it at the first opening.
+    auto* bar = engine().findObjectOfType<YWPlayerInfoController>();
     for (size_t i = 0; i < saleItems.size(); ++i)
         if (auto* row = saleItems[i].get()) {
+            if (!row->playerInfoController) row->playerInfoController = bar;
             row->saleIndex = int(i);
             row->initSale();
         }

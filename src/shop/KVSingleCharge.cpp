@@ -12,6 +12,7 @@
 #include "shell/ZNGameManager.h"
 #include "shop/KVRebatePanel.h"
 #include "town/KVRewardReveal.h"
+#include "town/ClaimButtonLook.h"
 
 #include <optional>
 
@@ -64,9 +65,7 @@ void KVSingleCharge::initCharge() {
         t->text = rr::getCoinText(rewardCoinNum) + rr::getPotionText(rewardPotionID, rewardPotionNum) + extraText(chargeIndex);
     const int got = rr::gotState(settings().chargeGotState, chargeIndex);
     isRewardCanGet = currNum >= reqNum && got == 0;
-    if (auto* b = rewardBtn.get()) b->interactable = isRewardCanGet;
-    if (auto* img = btnImg.get(); img && btnBgSps.size() > 1) img->sprite = btnBgSps[isRewardCanGet ? 0 : 1];
-    if (auto* t = getText.get()) t->text = T(got == 1 ? "C5_Got" : "GotRewards");
+    showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
 
 bool KVSingleCharge::canGetSuitReward(int num) {

@@ -10,6 +10,7 @@
 #include "shell/ZNGameManager.h"
 #include "shop/RebateRewards.h"
 #include "town/KVRewardReveal.h"
+#include "town/ClaimButtonLook.h"
 
 namespace rr = rebaterewards;
 
@@ -35,9 +36,7 @@ void KVSingleConsumeGem::initConsume() {
                   rr::getElfStoneText(rewardElfStoneNum) + extra;
     const int got = rr::gotState(settings().consumeGotState, i);
     isRewardCanGet = currNum >= reqNum && got == 0;
-    if (auto* b = rewardBtn.get()) b->interactable = isRewardCanGet;
-    if (auto* img = btnImg.get(); img && btnBgSps.size() > 1) img->sprite = btnBgSps[isRewardCanGet ? 0 : 1];
-    if (auto* t = getText.get()) t->text = ZNGameManager::T(got == 1 ? "C5_Got" : "GotRewards");
+    showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
 
 void KVSingleConsumeGem::getRewardBtnTapped() {

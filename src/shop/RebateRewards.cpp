@@ -11,6 +11,8 @@
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 
+#include <utility>
+
 namespace rebaterewards {
 namespace {
 constexpr int kSuitRarity = 5;
@@ -88,8 +90,8 @@ void getSuit(const Suit& s) {
     d.addHandheld(s.handheld, s.handheldLv, 0, getEquipType("handheld", s.handheld), 1);
     d.addArmor(s.armor, s.armorLv, 0, getEquipType("armor", s.armor), 1);
     d.addStone(s.stone, s.stoneLv, 0, getEquipType("stone", s.stone), 1);
-    for (auto [table, id] : {std::pair<const char*, int>{"handheld", s.handheld}, {"armor", s.armor}, {"stone", s.stone}})
-        say(ZNGameManager::T("YouGetRewards") + " " + getEquipNameById(table, id));
+    const std::pair<const char*, int> pieces[] = {{"handheld", s.handheld}, {"armor", s.armor}, {"stone", s.stone}};
+    for (const auto& [table, id] : pieces) say(ZNGameManager::T("YouGetRewards") + " " + getEquipNameById(table, id));
 }
 
 int getEquipType(const std::string& table, int id) {

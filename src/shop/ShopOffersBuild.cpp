@@ -12,6 +12,7 @@
 #include "shop/KVSingleConsumeGem.h"
 #include "shop/KVSingleSale.h"
 #include "shop/ShopOffersRegistry.h"
+#include "town/KVRewardReveal.h"
 #include "town/RewardWeeklyBuild.h"
 
 namespace ui = platform::ui;
@@ -40,7 +41,8 @@ template <class Cell> Cell& buildTierCell(Node list, const std::string& name, in
     auto& reward = textAt(row, "RewardText", -130, -22, 24, {740, 70});
     reward.wrap = true;
     cell.rewardText = reward;
-    auto& b = ui::buttonAt(row, "RewardButton", "", 390, 0, ui::call(cell, [tap](Cell& c) { (c.*tap)(); }), {220, 100});
+    platform::Button& b =
+        ui::buttonAt(row, "RewardButton", "", 390, 0, ui::call(cell, [tap](Cell& c) { (c.*tap)(); }), {220, 100});
     cell.rewardBtn = b;
     cell.btnImg = *b.gameObject().getComponent<platform::Image>();
     cell.getText = textAt(Node(b.gameObject()), "GetText", 0, 0, 28, {210, 90}, TextAnchor::MiddleCenter);

@@ -7,6 +7,7 @@
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 #include "town/KVRewardReveal.h"
+#include "town/ClaimButtonLook.h"
 
 #include <memory>
 
@@ -29,9 +30,7 @@ void KVSingleFond::initFond() {
     const int got = gotState(fondIndex);
     isRewardCanGet = settings().fondPurchaseState() != 0 && ZNDataManager::Instance().GetNewBestLevel() >= reqLvNum &&
                      got == 0;
-    if (auto* b = rewardBtn.get()) b->interactable = isRewardCanGet;
-    if (auto* img = btnImg.get(); img && btnBgSps.size() > 1) img->sprite = btnBgSps[isRewardCanGet ? 0 : 1];
-    if (auto* t = getText.get()) t->text = ZNGameManager::T(got == 1 ? "C5_Got" : "GotRewards");
+    showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
 
 void KVSingleFond::getRewardBtnTapped() {

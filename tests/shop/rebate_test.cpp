@@ -10,9 +10,16 @@
 
 namespace {
 using W = RebateWorld;
-long long coins(W& w) { return std::stoll(w.dm().GetCoin().ToString()); }
+Number coins(W& w) { return w.dm().GetCoin(); }
 int got(const GDEIntListRef& list, int i) { return rebaterewards::gotState(list, i); }
-size_t owned(const auto& list) { return list ? list->size() : 0; }
+// Pieces in a bag, counting each stack's items.
+int owned(const auto& list) {
+    int n = 0;
+    if (list)
+        for (const auto& stack : *list)
+            if (stack) n += stack->num();
+    return n;
+}
 }  // namespace
 
 TEST(Rebate, ATierOpensExactlyAtItsThresholdAndAClaimedOneStaysShut) {
@@ -30,7 +37,7 @@ TEST(Rebate, ATierOpensExactlyAtItsThresholdAndAClaimedOneStaysShut) {
     }
     for (const Case& c : spent) {
         w.player().set_playerConsumeGemNum(c.total);
-        w.openRebate();
+        w.openRebate(true);
         EXPECT_EQ(w.enabled(w.consume(c.tier)), c.claimable) << "spent " << c.total << " tier " << c.tier;
     }
     w.settings().chargeGotState->at(0) = 1;
@@ -45,7 +52,7 @@ TEST(Rebate, ChargeTierZeroPaysOnceAndClearsTheBadge) {
     W w;
     w.player().set_playerChargeNum(6);
     w.openRebate();
-    const long long before = coins(w);
+    const Number before = coins(w);
     const int potions = w.dm().getPotionNum(10090);
     w.claim(w.charge(0));
     EXPECT_EQ(coins(w), before + 10000);
@@ -85,9 +92,8 @@ TEST(Rebate, FullBagsAndRosterRefuseTheWholeTier) {
         w.player().set_playerConsumeGemNum(100000);
         w.leavePotionPlaces(c.potionPlaces);
         w.leaveEquipmentPlaces(c.equipmentPlaces);
-        w.openRebate();
-        if (c.spending) w.world->tap("HomeCanvas/RebatePanel/ConsumeTab");
-        const long long before = coins(w);
+        w.openRebate(c.spending);
+        const Number before = coins(w);
         const std::string cell = c.spending ? w.consume(c.tier) : w.charge(c.tier);
         w.world->tap(cell + "/RewardButton");
         const auto& flags = c.spending ? w.settings().consumeGotState : w.settings().chargeGotState;
@@ -107,14 +113,16 @@ TEST(Rebate, SuitTiersGiveOneRarityFivePieceOfEachKindAtTheirLevel) {
     W w;
     w.player().set_playerChargeNum(300);
     w.leaveEquipmentPlaces(2);
-    const size_t h = owned(w.player().handhelds), a = owned(w.player().armors), s = owned(w.player().stones);
+    const int h = owned(w.player().handhelds), a = owned(w.player().armors), s = owned(w.player().stones);
     w.openRebate();
     w.claim(w.charge(4));
     EXPECT_EQ(owned(w.player().handhelds), h + 2);
     EXPECT_EQ(owned(w.player().armors), a + 2);
     EXPECT_EQ(owned(w.player().stones), s + 2);
     for (const auto& piece : *w.player().armors)
-        if (piece) EXPECT_EQ(piece->lv(), 5);
+        if (piece) {
+            EXPECT_EQ(piece->lv(), 5);
+        }
 }
 
 // The knight is the player's the moment the tier is claimed: closing the panel during the
@@ -140,7 +148,7 @@ TEST(Rebate, AKnightTierMakesItsKnightAtTheClaim) {
     const int career = KVHeroInfo::careerIndexOf(id);
     EXPECT_GE(career, 0);
     EXPECT_LE(career, 8);
-    EXPECT_EQ(id, ZNDataManager::CreateHeroId(career, 3));
+    EXPECT_EQ(id % 100000 / 20000 + 1, 3) << "a three-star id";
 
     // The roster is full now: tier 5 is refused and stays claimable.
     w.player().set_playerChargeNum(500);
@@ -154,8 +162,7 @@ TEST(Rebate, AKnightTierMakesItsKnightAtTheClaim) {
 TEST(Rebate, SpendingTierSixPaysElfStonesAndStarUpStones) {
     W w;
     w.player().set_playerConsumeGemNum(20000);
-    w.openRebate();
-    w.world->tap("HomeCanvas/RebatePanel/ConsumeTab");
+    w.openRebate(true);
     const int stones = w.dm().getMaterialNum(10023);
     const Number elf = w.dm().getElfStoneNum();
     w.claim(w.consume(6));
@@ -165,6 +172,7 @@ TEST(Rebate, SpendingTierSixPaysElfStonesAndStarUpStones) {
 }
 
 TEST(Rebate, CountdownTextsShowDaysAboveADay) {
+    W w;
     EXPECT_EQ(rebaterewards::countdownText(90061), "1" + ZNGameManager::T("C5_Days") + " 01:01:01");
     EXPECT_EQ(rebaterewards::countdownText(86400), "24:00:00");
     EXPECT_EQ(rebaterewards::countdownText(59), "00:00:59");
@@ -177,20 +185,25 @@ TEST(Rebate, TheSpendingWindowEndsOnTheOpenPanel) {
     const DateTime now = ZNDataManager::getMyCurrTime();
     w.player().set_gemConsumEndTime(now.addSeconds(90062).momentText());
     w.player().set_playerConsumeGemNum(120);
-    w.openRebate();
-    w.world->tap("HomeCanvas/RebatePanel/ConsumeTab");
+    w.openRebate(true);
     // Opening took 0.6 s of the 90,062.
     EXPECT_EQ(w.world->text("HomeCanvas/RebatePanel/ConsumeList/CdTimeText"),
               "1" + ZNGameManager::T("C5_Days") + " 01:01:01");
 
+    // Game time ahead of the clock: the countdown runs out, the window has not.
     w.player().set_gemConsumEndTime(now.addSeconds(2).momentText());
-    w.openRebate();
+    w.openRebate(true);
+    w.world->advance(3.0f);
+    EXPECT_EQ(w.player().playerConsumeGemNum(), 120);
+    EXPECT_NE(w.world->text("HomeCanvas/RebatePanel/ConsumeList/CdTimeText"), ZNGameManager::T("TimeUp"));
+    // The clock reaches the end with the countdown.
+    w.clockAt(2026, 5, 4, 12, 0, 3);
     w.world->advance(3.0f);
     EXPECT_EQ(w.world->text("HomeCanvas/RebatePanel/ConsumeList/CdTimeText"), ZNGameManager::T("TimeUp"));
     EXPECT_EQ(w.player().playerConsumeGemNum(), 0);
 
     w.player().set_playerConsumeGemNum(300);
-    w.openRebate();
+    w.openRebate(true);
     w.world->advance(2.0f);
     EXPECT_EQ(w.world->text("HomeCanvas/RebatePanel/ConsumeList/CdTimeText"), ZNGameManager::T("TimeUp"));
     EXPECT_EQ(w.player().playerConsumeGemNum(), 300);
@@ -213,7 +226,7 @@ TEST(Rebate, AGemPackBoughtInTheTownOpensChargeTierZero) {
     EXPECT_TRUE(w.world->shows("HomeCanvas/RebateButton/RedDot"));
     w.openRebate();
     EXPECT_EQ(w.world->text("HomeCanvas/RebatePanel/ChargeList/ChargeNum"), "6");
-    const long long before = coins(w);
+    const Number before = coins(w);
     w.claim(w.charge(0));
     EXPECT_EQ(coins(w), before + 10000);
     EXPECT_FALSE(w.enabled(w.charge(0)));

@@ -4,6 +4,7 @@
 #include "items/KVForgePanel.h"
 #include "platform/ui/selectable.h"
 #include "shell/YWPopoutController.h"
+#include "shop/KVRebatePanel.h"
 #include "shop_world.h"
 
 #include <string>
@@ -20,9 +21,13 @@ struct RebateWorld : ShopWorld {
     GDEPlayerData& player() { return *dm().playerData; }
     GDESettingData& settings() { return *dm().settingData; }
 
-    void openRebate() {
-        world->tap("HomeCanvas/RebateButton");
+    // By its town button; an open panel is drawn again as an opening does. It opens on
+    // the charge list; `spending` then taps the spending tab.
+    void openRebate(bool spending = false) {
+        if (world->shows("HomeCanvas/RebatePanel")) KVRebatePanel::open(world->engine());
+        else world->tap("HomeCanvas/RebateButton");
         world->advance(0.6f);
+        if (spending) world->tap(std::string(kRebate) + "ConsumeTab");
     }
     // The sale opens from the forge's get-material button.
     void openSale() {

@@ -4,6 +4,7 @@
 #include "rebate_world.h"
 #include "shop/KVSalePanel.h"
 #include "shop/KVSingleSale.h"
+#include "town/KVRewardReveal.h"
 #include "town/KVSignUpPanel.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ TEST(Sale, TooFewGemsBuyNothingAndAskForTheStore) {
     EXPECT_EQ(w.dm().GetGem(), 27);
     EXPECT_EQ(w.dm().getMaterialNum(10021), badges);
     EXPECT_EQ(w.settings().saleItemsBuyTimes->at(0), 0);
+    w.world->tap("PopoutConfirmCon/AlertWindow/ConfirmButton");
+    w.world->advance(1.0f);
+    EXPECT_TRUE(w.world->shows("HomeCanvas/InPurchaseStore"));
 }
 
 TEST(Sale, CountsStartAgainAfterMidnight) {

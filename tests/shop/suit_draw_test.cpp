@@ -1,5 +1,6 @@
 // A rebate suit drawn from small tables: the level's own rarity-5 piece, the nearest
 // level's when the level has none, and a refused tier when a kind has none at all.
+#include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
 #include "shop/KVSingleCharge.h"
