@@ -59,3 +59,16 @@ TEST_F(SuitDraw, AKindWithoutRarityFiveRefusesTheTierAndGrantsNothing) {
     EXPECT_EQ(rebaterewards::gotState(dm().settingData->chargeGotState, 1), 0);
     EXPECT_TRUE(cell.isRewardCanGet);
 }
+
+// The shipped tables hold a rarity-5 piece of each kind at every suit level of the rebates.
+class ShippedSuits : public RulesTest {};
+TEST_F(ShippedSuits, EverySuitLevelHasItsOwnPieces) {
+    for (int level : {3, 5, 7, 9, 10}) {
+        const auto suit = rebaterewards::drawSuit(level);
+        ASSERT_TRUE(suit) << "level " << level;
+        EXPECT_EQ(suit->handheldLv, level);
+        EXPECT_EQ(suit->armorLv, level);
+        EXPECT_EQ(suit->stoneLv, level);
+    }
+    EXPECT_FALSE(logged("the suit takes one of level"));
+}
