@@ -8,6 +8,7 @@
 #include "shell/ZNGameManager.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
 
 void RecordingAudio::playMusic(const std::filesystem::path& file, bool, float volume) {
     music = file.stem().string();
@@ -31,8 +32,16 @@ int RecordingAudio::played(std::string_view clip) const {
     return n;
 }
 
+namespace {
+// Services log from their worker threads while the test reads the lines.
+std::mutex logLines;
+}  // namespace
+
 PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.path() : options.dataDir) {
-    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) { log_.emplace_back(t); });
+    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) {
+        std::lock_guard lock(logLines);
+        log_.emplace_back(t);
+    });
     platform::EngineOptions o;
     o.dataDir = dataDir_;
     o.seed = 1;
@@ -116,6 +125,7 @@ std::string PlayWorld::activeScene() {
 }
 
 bool PlayWorld::logged(std::string_view part) const {
+    std::lock_guard lock(logLines);
     for (const auto& l : log_)
         if (l.find(part) != std::string::npos) return true;
     return false;
