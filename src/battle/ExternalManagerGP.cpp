@@ -5,16 +5,51 @@
 #include "platform/services/services.h"
 #include "shell/KVSetupLanguage.h"
 
+#include <utility>
+
 namespace {
 platform::Services& services() { return platform::Engine::current().services(); }
 
 void host(const std::string& method, std::vector<std::string> args = {}) {
     if (auto& h = services().host) h->call(method, args);
 }
+
+struct OutstandingRestore {
+    bool card = false, fund = false;
+};
 }  // namespace
 
 ExternalManagerGP::ExternalManagerGP() {
     answer("ShareResult", [this](const std::string& text) { ShareResult(text); });
+}
+
+void ExternalManagerGP::Awake() {
+    if (auto& h = services().host) h->route("ShareResult", gameObject().name());
+}
+
+void ExternalManagerGP::askRestore(platform::Engine& engine) {
+    auto& host = engine.services().host;
+    if (!host) {
+        platform::logWarning("host: no host activity; restore not asked");
+        return;
+    }
+    auto& o = engine.state<OutstandingRestore>();
+    o.card = o.fund = true;
+    host->call("GetPurchases");
+}
+
+bool ExternalManagerGP::takeRestoreAnswer(platform::Engine& engine, RestoreAnswer answer) {
+    auto& o = engine.state<OutstandingRestore>();
+    bool matched = false;
+    switch (answer) {
+    case RestoreAnswer::Card: matched = std::exchange(o.card, false); break;
+    case RestoreAnswer::Fund: matched = std::exchange(o.fund, false); break;
+    case RestoreAnswer::Failure:
+        matched = o.card || o.fund;
+        o.card = o.fund = false;
+        break;
+    }
+    return matched;
 }
 
 void ExternalManagerGP::loginGp() {
@@ -48,7 +83,7 @@ void ExternalManagerGP::ShareApp(const std::string& message, const std::string& 
 }
 void ExternalManagerGP::BuyProduct(const std::string& id) { host("BuyProduct", {id}); }
 void ExternalManagerGP::GetProducts() { host("GetProducts"); }
-void ExternalManagerGP::RestoreTransaction() { host("GetPurchases"); }
+void ExternalManagerGP::RestoreTransaction() { askRestore(engine()); }
 void ExternalManagerGP::AndroidQuitGame() { host("QuitGame"); }
 
 void ExternalManagerGP::CommentApp() {

@@ -6,23 +6,28 @@
 
 #include <string>
 
+namespace platform {
+class Engine;
+}
+
 class ExternalManagerGP : public platform::Component {
 public:
     // The package id of the maker's other game that "RateApp" opens (a setting).
     static constexpr const char* kRatePackageSetting = "host.ratePackageId";
 
     ExternalManagerGP();
+    void Awake() override;
 
     void loginGp();
-    void ShowLeaderboard();
-    void ShowAchievements();
+    virtual void ShowLeaderboard();
+    virtual void ShowAchievements();
     void SubmitAchievement(const std::string& id);
     void ReportScore(int score, const std::string& leaderboardId);
 
-    void ShareApp(const std::string& message, const std::string& filePath);
-    void BuyProduct(const std::string& id);
-    void GetProducts();
-    void RestoreTransaction();
+    virtual void ShareApp(const std::string& message, const std::string& filePath);
+    virtual void BuyProduct(const std::string& id);
+    virtual void GetProducts();
+    virtual void RestoreTransaction();
     void AndroidQuitGame();
     void CommentApp();
     void GetPermision();
@@ -30,4 +35,12 @@ public:
 
     // The permission request in the device's language.
     static std::string permissionText(const std::string& systemLanguage);
+
+    // Restores asked of the host ("GetPurchases"). Each one the game asks for may be
+    // answered once about the month card (a restore or its failure) and once about the
+    // fund; an answer nobody asked for, or a second one, restores nothing.
+    enum class RestoreAnswer { Card, Fund, Failure };
+    static void askRestore(platform::Engine& engine);
+    // True when the answer matches a restore still waiting for it; it is used up.
+    static bool takeRestoreAnswer(platform::Engine& engine, RestoreAnswer answer);
 };

@@ -18,7 +18,45 @@ void KVAdsInit::registerTemplate(platform::Engine& engine) {
                                         });
 }
 
+namespace {
+constexpr const char* kHostAnswers[] = {"ALI_AdsComplete", "ALI_AdsFail", "ALI_SetVideoAdsReady",
+                                        "ALI_SetVideoAdsNotReady"};
+}  // namespace
+
+KVAdsInit::KVAdsInit() {
+    answer("ALI_AdsComplete", [this](const std::string&) { ALI_AdsComplete(); });
+    answer("ALI_AdsFail", [this](const std::string& why) { ALI_AdsFail(why); });
+    answer("ALI_SetVideoAdsReady", [this](const std::string&) { ALI_SetVideoAdsReady(); });
+    answer("ALI_SetVideoAdsNotReady", [this](const std::string&) { ALI_SetVideoAdsNotReady(); });
+}
+
+void KVAdsInit::Awake() {
+    if (auto& host = engine().services().host)
+        for (const char* a : kHostAnswers) host->route(a, gameObject().name());
+}
+
 void KVAdsInit::Start() { initADsSDK(); }
+
+bool KVAdsInit::hostFound() {
+    if (!host_) {
+        auto& host = engine().services().host;
+        if (host && host->available()) host_ = host;
+    }
+    if (!host_) platform::logWarning("adverts: no host activity; host advert call skipped");
+    return host_ != nullptr;
+}
+
+void KVAdsInit::ALI_CheckVideoAdsReady() {
+    if (hostFound()) host_->call("CheckVideoAdsReady", {""});
+}
+
+void KVAdsInit::ALI_ShowInsertAds() {
+    if (hostFound()) host_->call("ShowInsertAds", {""});
+}
+
+void KVAdsInit::ALI_ShowVideoAds(const std::string& blockID) {
+    if (hostFound()) host_->call("ShowVideoAds", {blockID});
+}
 
 void KVAdsInit::initADsSDK() {
     auto& gm = ZNGameManager::Instance();

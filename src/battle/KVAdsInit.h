@@ -5,10 +5,12 @@
 #include "platform/engine/component.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace platform {
 class Engine;
+class HostActivity;
 }
 
 class KVAdsInit : public platform::Component {
@@ -17,6 +19,14 @@ public:
 
     static void registerTemplate(platform::Engine& engine);
     void initADsSDK();
+
+    KVAdsInit();
+    void Awake() override;
+
+    // Requests to the host activity's adverts; skipped, with a log line, without one.
+    void ALI_CheckVideoAdsReady();
+    void ALI_ShowInsertAds();
+    void ALI_ShowVideoAds(const std::string& blockID);
 
     // Host activity answers, by name.
     void ALI_AdsComplete();
@@ -29,4 +39,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // The host activity, looked up on the first call and kept.
+    bool hostFound();
+    std::shared_ptr<platform::HostActivity> host_;
 };

@@ -6,6 +6,7 @@
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 #include "shop/KVPurchaseLedger.h"
+#include "shop/KVPurchaseSession.h"
 #include "shop/Purchaser.h"
 
 bool KVIPAManager::InitIPA() {
@@ -33,6 +34,11 @@ void KVIPAManager::BuyProductID(const std::string& id, int career, int giftType)
         return;
     }
     if (!InitIPA()) return;
+    if (KVPurchaseSession::busy()) {
+        platform::logInfo("KVIPAManager: a purchase is in flight; ", id, " refused");
+        return;
+    }
     KVPurchaseLedger::start({id, career, giftType, "host", {}});
+    KVPurchaseSession::purchaseStarted(id);
     engine().services().host->call("onPay", {id});
 }

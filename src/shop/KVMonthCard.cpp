@@ -1,5 +1,6 @@
 #include "shop/KVMonthCard.h"
 
+#include "battle/ExternalManagerGP.h"
 #include "foundations/ZNGameState.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -75,7 +76,7 @@ void KVPurchasePanel::purchaseVipSuccess() {
 
 void KVPurchasePanel::resumeSubscirbe() {
     showLoading();
-    if (auto& host = engine().services().host) host->call("GetPurchases");
+    ExternalManagerGP::askRestore(engine());
 }
 
 void KVPurchasePanel::resumeSuccessNoMsg() {

@@ -1,17 +1,22 @@
 #include "shop/ShopListener.h"
 
+#include "battle/ExternalManagerGP.h"
 #include "data/GDEDataManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/services/services.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVSubmitController.h"
 #include "shell/KVTorVenCloudStore.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
+#include "shop/ExternalManager.h"
 #include "shop/KVDoubleCoinPanel.h"
+#include "shop/KVIPAManager.h"
 #include "shop/KVMonthCard.h"
 #include "shop/KVPurchaseLedger.h"
+#include "shop/KVPurchaseSession.h"
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVShopEvents.h"
 #include "shop/Purchaser.h"
@@ -58,12 +63,24 @@ ShopListener::ShopListener() {
     answer("RestoreFailed", [this](const std::string& s) { RestoreFailed(s); });
     answer("restoreTransactionCompleted", [](const std::string& s) { platform::logInfo("ShopListener: restored ", s); });
     answer("HideLoading", [this](const std::string& s) { HideLoading(s); });
+    answer("ExitSummit", [this](const std::string& s) { ExitSummit(s); });
 }
 
 void ShopListener::Awake() {
     gameObject().setName(kObjectName);
     if (auto& host = engine().services().host)
         for (const char* a : kAnswers) host->route(a, kObjectName);
+}
+
+ShopListener& ShopListener::addToScene(platform::Engine& engine, KVPurchasePanel& panel) {
+    platform::Object& o = engine.createObject(kObjectName);
+    auto& listener = o.addComponent<ShopListener>();
+    listener.purchasePanel = panel;
+    listener.purchasePanelOfficial = panel;
+    if (auto* cloud = engine.findObjectOfType<KVTorVenCloudStore>()) listener.saveManager = *cloud;
+    o.addComponent<KVIPAManager>();
+    engine.createObject(ExternalManager::kObjectName).addComponent<ExternalManager>();
+    return listener;
 }
 
 std::map<std::string, std::string> ShopListener::parseProducts(const std::string& list) {
@@ -79,7 +96,10 @@ std::map<std::string, std::string> ShopListener::parseProducts(const std::string
     return out;
 }
 
-void ShopListener::Products(const std::string& list) { productsDict = parseProducts(list); }
+void ShopListener::Products(const std::string& list) {
+    productsDict = parseProducts(list);
+    refreshPrices();
+}
 
 std::optional<std::string> ShopListener::GetPrice(size_t i) const {
     if (i >= itemsID.size()) return std::nullopt;
@@ -124,12 +144,17 @@ bool ShopListener::deliver(const std::string& id) {
 }
 
 void ShopListener::PaySuccess(const std::string& id) {
+    KVPurchaseSession::purchaseEnded(id);
     deliver(id);
     if (ZNGameManager::Instance().channelType == ZNConstants::ChannelType::TORVEN) startCoroutine(IEUploadData());
 }
 
 void ShopListener::PayFail(const std::string& id) {
     platform::logInfo("ShopListener: payment failed for ", id);
+    auto started = KVPurchaseLedger::startedOf(id);
+    if (!started || started->path != "host") return;
+    KVPurchaseSession::purchaseEnded(id);
+    if (auto* p = purchasePanelOfficial.get()) p->hideLoading();
     KVPurchaseLedger::dropStarted(id);
     GDEDataManager::Save();
 }
@@ -141,6 +166,11 @@ platform::Sequence ShopListener::IEUploadData() {
 }
 
 void ShopListener::RestoreSuccess(const std::string& products) {
+    using Answer = ExternalManagerGP::RestoreAnswer;
+    if (!ExternalManagerGP::takeRestoreAnswer(engine(), Answer::Card)) {
+        platform::logWarning("ShopListener: a restore nobody asked for; nothing restored");
+        return;
+    }
     if (products.find("subscribe") != std::string::npos) {
         auto& dm = ZNDataManager::Instance();
         if (auto* p = purchasePanel.get()) p->hideLoading();
@@ -148,13 +178,22 @@ void ShopListener::RestoreSuccess(const std::string& products) {
         dm.SetVIPMonthCardState(false);
         if (auto* p = purchasePanel.get()) p->resumeSuccess();
     } else if (products.find("fond") != std::string::npos) {
-        RestoreFondSuccess(products);
+        ExternalManagerGP::takeRestoreAnswer(engine(), Answer::Fund);
+        restoreFond();
     } else {
         platform::logInfo("ShopListener: nothing to restore in ", products);
     }
 }
 
 void ShopListener::RestoreFondSuccess(const std::string&) {
+    if (!ExternalManagerGP::takeRestoreAnswer(engine(), ExternalManagerGP::RestoreAnswer::Fund)) {
+        platform::logWarning("ShopListener: a fund restore nobody asked for; nothing restored");
+        return;
+    }
+    restoreFond();
+}
+
+void ShopListener::restoreFond() {
     if (auto* p = purchasePanel.get()) p->hideLoading();
     ZNDataManager::Instance().settingData->set_fondPurchaseState(true);
 }
@@ -163,10 +202,17 @@ void ShopListener::RestoreFailed(const std::string&) {
     // A restore that could not reach the store says nothing about the card: it keeps
     // running until its own expiry.
     if (auto* p = purchasePanel.get()) p->hideLoading();
+    if (!ExternalManagerGP::takeRestoreAnswer(engine(), ExternalManagerGP::RestoreAnswer::Failure)) {
+        platform::logInfo("ShopListener: a restore failure nobody asked for");
+        return;
+    }
     YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("OP_FAIL", "20"), kPopoutOrder);
     if (auto* p = purchasePanel.get()) KVMonthCard::refreshUserSubscribeState(p->homeScene.get());
+    refreshPrices();
 }
 
 void ShopListener::HideLoading(const std::string&) {
     if (auto* p = purchasePanel.get()) p->hideLoading();
 }
+
+void ShopListener::ExitSummit(const std::string&) { KVSubmitController::Instance().exitGameSubmit(); }

@@ -9,6 +9,7 @@
 #include "shop/KVChargeGift.h"
 #include "shop/KVMonthCard.h"
 #include "shop/KVPurchasePanel.h"
+#include "shop/ShopListener.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 
@@ -26,6 +27,7 @@ void registerShop(platform::Engine& engine) {
         auto& panel = KVPurchasePanel::build(canvas);
         panel.homeScene = scene;
         bar.inPurchaseStorePanelGP = &panel.gameObject();
+        ShopListener::addToScene(scene.engine(), panel);
         auto& gift = KVChargeGift::build(canvas);
         gift.playerInfoController = bar;
         panels().chargeGift = gift;

@@ -1,6 +1,9 @@
 // The advert request path: a watched advert, a ticket or 10 gems each bring the reward
 // once, on the next frame, and only to a screen that is there to take it.
 #include "battle/KVAdsController.h"
+#include "battle/KVAdsInit.h"
+#include "platform/engine/object.h"
+#include "platform/services/fake_services.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
@@ -152,3 +155,33 @@ TEST_F(AdsRequests, AWatchedGemVideoPaysTenGemsAndStampsTheTime) {
 }
 
 }  // namespace
+
+TEST_F(AdsRequests, TheHostsAdvertAnswersReachTheModuleAndRewardOnlyOurAdvert) {
+    auto& host = *w.fakes().host;
+    auto& module = *w.engine().find(ZNGameManager::kAdsModuleName)->getComponent<KVAdsInit>();
+    host.answerNow({"ALI_SetVideoAdsReady", ""});
+    w.frames(1);
+    EXPECT_TRUE(module.ALI_GetVideoAdsReady());
+    host.answerNow({"ALI_SetVideoAdsNotReady", ""});
+    w.frames(1);
+    EXPECT_FALSE(module.ALI_GetVideoAdsReady());
+
+    host.answerNow({"ALI_AdsComplete", ""});  // nothing of ours is showing
+    settle();
+    EXPECT_EQ(refreshes, 0);
+
+    w.fakes().adverts->setLoadFails(false);
+    w.fakes().adverts->setReady(AdKind::Rewarded);
+    ads().watchAdsForKnightsRefresh();
+    w.fakes().adverts->waitIdle();
+    host.answerNow({"ALI_AdsComplete", ""});  // with the service's own event: one reward
+    host.answerNow({"ALI_AdsComplete", ""});
+    settle();
+    EXPECT_EQ(refreshes, 1);
+
+    module.ALI_ShowVideoAds("block-7");
+    module.ALI_CheckVideoAdsReady();
+    ASSERT_EQ(host.calls("ShowVideoAds").size(), 1u);
+    EXPECT_EQ(host.calls("ShowVideoAds")[0].args, std::vector<std::string>{"block-7"});
+    EXPECT_EQ(host.calls("CheckVideoAdsReady").size(), 1u);
+}

@@ -8,7 +8,6 @@
 #include "shell/ZNGameManager.h"
 
 #include <gtest/gtest.h>
-#include <mutex>
 
 void RecordingAudio::playMusic(const std::filesystem::path& file, bool, float volume) {
     music = file.stem().string();
@@ -32,14 +31,9 @@ int RecordingAudio::played(std::string_view clip) const {
     return n;
 }
 
-namespace {
-// Services log from their worker threads while the test reads the lines.
-std::mutex logLines;
-}  // namespace
-
 PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.path() : options.dataDir) {
     sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) {
-        std::lock_guard lock(logLines);
+        std::lock_guard lock(logMutex_);
         log_.emplace_back(t);
     });
     platform::EngineOptions o;
@@ -125,7 +119,7 @@ std::string PlayWorld::activeScene() {
 }
 
 bool PlayWorld::logged(std::string_view part) const {
-    std::lock_guard lock(logLines);
+    std::lock_guard lock(logMutex_);
     for (const auto& l : log_)
         if (l.find(part) != std::string::npos) return true;
     return false;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,5 +98,7 @@ class PlayWorld {
     std::unique_ptr<platform::Engine> engine_;
     RecordingAudio* audio_ = nullptr;
     int sink_ = 0;
+    // Services log from their own threads too.
+    mutable std::mutex logMutex_;
     std::vector<std::string> log_;
 };
