@@ -8,6 +8,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/StartScenes.h"
 #include "shop/ShopAdvertsRegistry.h"
+#include "shop/ShopOffersRegistry.h"
 #include "shop/ShopRegistry.h"
 #include "skills/SkillsRegistry.h"
 #include "town/TownRegistry.h"
@@ -22,6 +23,7 @@ void registerGame(platform::Engine& engine) {
     registerTown(engine);
     registerShop(engine);
     registerShopAdverts(engine);
+    registerShopOffers(engine);
     // Last: it only fills in play scenes no folder has registered.
     registerPlayScenes(engine);
 }

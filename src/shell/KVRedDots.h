@@ -101,6 +101,9 @@ class KVReddotActivity : public KVBasicRedDotController {
 };
 class KVReddotChargeConsume : public KVBasicRedDotController {
   public:
+    // The rebate tiers' thresholds: the charge total in yuan, the gems spent in the window.
+    static constexpr int kChargeTiers[10] = {6, 28, 50, 100, 300, 500, 1000, 2000, 3000, 5000};
+    static constexpr int kConsumeTiers[10] = {100, 500, 1000, 3000, 5000, 10000, 20000, 30000, 40000, 50000};
     platform::Ref<KVBasicRedDotController> childReddot1, childReddot2;
     void CheckRedDot() override;
     static bool chargeRewardWaiting();

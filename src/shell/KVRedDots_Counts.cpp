@@ -126,16 +126,14 @@ void KVReddotActivity::CheckRedDot() {
 }
 
 bool KVReddotChargeConsume::chargeRewardWaiting() {
-    static constexpr int kCharges[] = {6, 28, 50, 100, 300, 500, 1000, 2000, 3000, 5000};
-    for (size_t k = 0; k < std::size(kCharges); ++k)
-        if (player().playerChargeNum() >= kCharges[k] && entry(settings().chargeGotState, k) == 0) return true;
+    for (size_t k = 0; k < std::size(kChargeTiers); ++k)
+        if (player().playerChargeNum() >= kChargeTiers[k] && entry(settings().chargeGotState, k) == 0) return true;
     return false;
 }
 
 bool KVReddotChargeConsume::consumeRewardWaiting() {
-    static constexpr int kGems[] = {100, 500, 1000, 3000, 5000, 10000, 20000, 30000, 40000, 50000};
-    for (size_t k = 0; k < std::size(kGems); ++k)
-        if (player().playerConsumeGemNum() >= kGems[k] && entry(settings().consumeGotState, k) == 0) return true;
+    for (size_t k = 0; k < std::size(kConsumeTiers); ++k)
+        if (player().playerConsumeGemNum() >= kConsumeTiers[k] && entry(settings().consumeGotState, k) == 0) return true;
     return false;
 }
 

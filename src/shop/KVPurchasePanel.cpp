@@ -5,6 +5,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVRedDots.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -227,4 +228,10 @@ void KVPurchasePanel::hideLoading() {
 void KVPurchasePanel::closeBtnTapped() {
     ZNGameManager::Instance().isGamePaused = false;
     UIEffectManager::Instance().hideAnimFadeOut(gameObject());
+    checkRebateDot();
+}
+
+void KVPurchasePanel::checkRebateDot() {
+    if (!rebateReddot) rebateReddot = engine().findObjectOfType<KVReddotChargeConsume>(true);
+    if (auto* dot = rebateReddot.get()) dot->CheckRedDot();
 }

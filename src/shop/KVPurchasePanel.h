@@ -18,6 +18,7 @@ class Engine;
 class Object;
 class Text;
 }  // namespace platform
+class KVBasicRedDotController;
 class Purchaser;
 class ZNHomeScene;
 class KVDoubleCoinPanel;
@@ -47,6 +48,7 @@ public:
     platform::Ref<platform::Text> ticketContentText, summonTimesText, vipText;
     platform::Ref<ZNHomeScene> homeScene;
     platform::Ref<KVDoubleCoinPanel> doubleCoinPanelGP;
+    platform::Ref<KVBasicRedDotController> rebateReddot;  // the town's rebate badge when unset
     int noviceGoldNum = 5000;
     GiftType giftType = GiftType::NovinceGiftType1;
     int currNoviceGoldNum = 0;
@@ -120,6 +122,7 @@ public:
     void showLoading();
     void hideLoading();
     void closeBtnTapped();
+    void checkRebateDot();
 
     // The panel "InPurchaseStore" under the canvas, closed.
     static KVPurchasePanel& build(platform::Object& canvas);

@@ -187,12 +187,14 @@ void KVPurchasePanel::buyDoubleCoinSuccess() {
     success("DoubleCoin", "buy_DoubleCoinsPack", 0.99);
     if (!doubleCoinPanelGP) doubleCoinPanelGP = gameObject().getComponentInParent<KVDoubleCoinPanel>();
     KVDoubleCoinPanel::startBuff(doubleCoinPanelGP.get());
+    checkRebateDot();
 }
 
 void KVPurchasePanel::buyFondSuccess() {
     KVShopEvents::pay(98, 2);
     success("Fond", "buy_ChapterFund", 13.99);
     hooks(engine()).buyFondSuccess();
+    checkRebateDot();
 }
 
 void KVPurchasePanel::buySummonSuccess() {

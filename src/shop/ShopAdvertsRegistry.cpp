@@ -2,6 +2,7 @@
 
 #include "shop/KVHomeAdverts.h"
 #include "shop/KVRedeem.h"
+#include "shop/ShopOffersRegistry.h"
 #include "town/ZNHomeHooks.h"
 
 void registerShopAdverts(platform::Engine& engine) {
@@ -9,5 +10,6 @@ void registerShopAdverts(platform::Engine& engine) {
     ZNHomeHooks::of(engine).buildShopPanels.bind([](ZNHomeScene&, platform::Object& canvas) {
         buildLuckyPanel(canvas);
         KVRedeem::build(canvas);
+        buildShopOffers(canvas);
     });
 }

@@ -45,7 +45,7 @@ void buildHomeBadges(HomeSceneParts& p) {
     add.operator()<KVRedDotNoviceGift>("NoviceGift", "NoviceButton");
     add.operator()<KVRedodotOnline>("Online", nullptr);
     add.operator()<KVReddotActivity>("Activity", nullptr);
-    add.operator()<KVReddotChargeConsume>("ChargeConsume", nullptr);
+    add.operator()<KVReddotChargeConsume>("ChargeConsume", "RebateButton");
     add.operator()<KVReddotForge>("Forge", nullptr);
     add.operator()<KVReddotTrain>("Train", nullptr);
     add.operator()<KVReddotShare>("Share", "Banner");

@@ -19,6 +19,7 @@ class Text;
 class KVBasicRedDotController;
 class KVKnightReveal;
 class KVSignUpItem;
+class KVSingleFond;
 class KVSingleOnline;
 class KVSignUpPanel;
 
@@ -26,6 +27,7 @@ class KVSignUpPanel;
 struct KVSignUpHooks {
     HXHook<KVSignUpPanel&> initFondItems{"fund cells"};
     HXHook<KVSignUpPanel&> refreshFondPrice{"fund price"};
+    HXHook<KVSignUpPanel&> buyFond{"fund purchase"};
     static KVSignUpHooks& of(platform::Engine& engine);
 };
 
@@ -40,6 +42,7 @@ class KVSignUpPanel : public platform::Component {
     std::vector<std::string> btnSps;
     std::vector<platform::Ref<KVSignUpItem>> signUp7Items, signUpItems;
     std::vector<platform::Ref<KVSingleOnline>> onlineItems;
+    std::vector<platform::Ref<KVSingleFond>> fondItems;
     platform::Ref<platform::Object> fondBuyBtn;
     platform::Ref<platform::Text> levelPrice, todayOnlineText;
     platform::Ref<platform::Image> grayScale;

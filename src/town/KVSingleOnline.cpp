@@ -7,6 +7,7 @@
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 #include "town/KVRewardReveal.h"
+#include "town/ClaimButtonLook.h"
 
 namespace {
 GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
@@ -26,9 +27,7 @@ void KVSingleOnline::initOnlineItem() {
     if (auto* t = titleText.get()) t->text = rewardgrants::fill(ZNGameManager::T("C7OnlineText2"), {reqNum});
     const int got = gotState(onlineIndex);
     isRewardCanGet = settings().onlineTimeToday() >= reqNum * 60 && got == 0;
-    if (auto* b = rewardBtn.get()) b->interactable = isRewardCanGet;
-    if (auto* img = btnImg.get(); img && btnBgSps.size() > 1) img->sprite = btnBgSps[isRewardCanGet ? 0 : 1];
-    if (auto* t = getText.get()) t->text = ZNGameManager::T(got == 1 ? "C5_Got" : "GotRewards");
+    showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
 
 void KVSingleOnline::getRewardBtnTapped() {

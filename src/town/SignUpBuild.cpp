@@ -14,6 +14,7 @@
 #include "town/KVRewardWeekly.h"
 #include "town/KVSignUpItem.h"
 #include "town/KVSignUpPanel.h"
+#include "town/KVSingleFond.h"
 #include "town/KVSingleOnline.h"
 #include "town/RewardWeeklyBuild.h"
 
@@ -61,6 +62,22 @@ KVSingleOnline& buildOnlineCell(ui::Node page, int i) {
     return item;
 }
 
+KVSingleFond& buildFondRow(ui::Node page, int i) {
+    ui::Node row = ui::node(page, "Fond" + std::to_string(i)).size(1000, 66).at(0, 400 - float(i) * 72);
+    row.image({}, Color::rgba8(50, 60, 80));
+    auto& item = row.add<KVSingleFond>();
+    item.btnBgSps = {"Sprites/SignUp/button_take", "Sprites/SignUp/button_wait"};
+    row.child("Gem").size(56, 56).at(-460, 0).image("Sprites/SignUp/reward_gem");
+    item.gemText = label(row, "GemText", "", -300, 0, 28, TextAnchor::MiddleLeft, {200, 60});
+    item.titleText = label(row, "TitleText", "", -60, 0, 28, TextAnchor::MiddleLeft, {400, 60});
+    auto& b = ui::button(row, "RewardButton", "", tapOn(item, &KVSingleFond::getRewardBtnTapped), {220, 62});
+    ui::Node(b.gameObject()).at(380, 0);
+    item.rewardBtn = b;
+    item.btnImg = *b.gameObject().getComponent<platform::Image>();
+    item.getText = label(ui::Node(b.gameObject()), "GetText", "", 0, 0, 26, TextAnchor::MiddleCenter, {210, 60});
+    return item;
+}
+
 void buildTabs(ui::Node root, KVSignUpPanel& panel) {
     static const char* kTabTerms[] = {"SignUpTab7Day", "SignUpTabDaily", "SignUpTabFund", "SignUpTabGems",
                                       "SignUpTabOnline"};
@@ -86,7 +103,11 @@ void buildPages(ui::Node root, KVSignUpPanel& panel) {
         panel.signUpItems.push_back(buildDayCell(daily, panel, i));
     }
     ui::Node fund(*panel.signPanels[2].get());
-    auto& buy = ui::button(fund, "FondBuyButton", T("SignUpFundBuy"), {}, {300, 110});
+    for (int i = 0; i < KVSingleFond::kRows; ++i) panel.fondItems.push_back(buildFondRow(fund, i));
+    platform::Ref<KVSignUpPanel> self(panel);
+    auto& buy = ui::button(fund, "FondBuyButton", T("SignUpFundBuy"), [self] {
+        if (auto* p = self.get()) KVSignUpHooks::of(p->engine()).buyFond(*p);
+    }, {300, 110});
     ui::Node(buy.gameObject()).at(0, -420);
     panel.fondBuyBtn = buy.gameObject();
     panel.levelPrice = label(ui::Node(buy.gameObject()), "Price", "", 0, -80, 28, TextAnchor::MiddleCenter, {300, 50});
