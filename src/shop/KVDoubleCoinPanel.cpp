@@ -3,6 +3,9 @@
 #include "foundations/DateTime.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/placed.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
@@ -70,6 +73,7 @@ void KVDoubleCoinPanel::initDoubleCoinPanel() {
     if (auto* t = cdBtnText2.get()) t->text.clear();
     if (left <= 0) {
         if (auto* b = buyBtn.get()) b->interactable = true;
+        if (auto* g = grayScale.get()) g->greyscale = false;
         std::string price = ZNGameManager::T("RMBDoubleCoin");
         if (ed == ZNConstants::ChannelType::ADSONLY) price = "观看广告";
         else if (always) price = "3 元";
@@ -82,6 +86,7 @@ void KVDoubleCoinPanel::initDoubleCoinPanel() {
         return;
     }
     if (auto* b = buyBtn.get()) b->interactable = false;
+    if (auto* g = grayScale.get()) g->greyscale = true;
     remainT = static_cast<float>(left);
     if (auto* t = priceText.get()) t->text = ed == ZNConstants::ChannelType::ADSONLY ? "已观看" : ZNGameManager::T("Purchased");
 }
@@ -105,3 +110,30 @@ void KVDoubleCoinPanel::closeBtnTapped() {
 }
 
 void KVDoubleCoinPanel::buyDoubleCoinSuccess() { startBuff(this); }
+
+KVDoubleCoinPanel& KVDoubleCoinPanel::build(platform::Object& canvas, std::function<void()> buy) {
+    namespace ui = platform::ui;
+    auto& coin = ui::node(canvas, "DoubleCoin").add<KVDoubleCoinPanel>();
+    ui::Node store = ui::panel(canvas, "DoubleCoinPanel", {900, 900});
+    coin.doubleCoinStore = store.object();
+    ui::labelAt(store, "Title", 0, 360, 44, 700).text = ZNGameManager::T("DoubleCoin");
+    ui::labelAt(store, "Contents", 0, 180, 30, 760).text = ZNGameManager::T("DoubleCoinContents");
+    coin.cdBtnText2 = ui::labelAt(store, "CountDown", 0, 20, 32, 600);
+    auto& b = ui::buttonAt(store, "BuyButton", "", 0, -220, std::move(buy), {360, 120});
+    coin.buyBtn = b;
+    coin.grayScale = *b.gameObject().getComponent<platform::Image>();
+    coin.priceText = *b.gameObject().find("Text")->getComponent<platform::Text>();
+    ui::buttonAt(store, "CloseButton", "X", 390, 390, ui::call(coin, [](KVDoubleCoinPanel& c) { c.closeBtnTapped(); }),
+                 {110, 110});
+    store.active(false);
+
+    auto& open = ui::button(canvas, "DoubleCoinButton", "",
+                            ui::call(coin, [](KVDoubleCoinPanel& c) { c.doubleCoinBtnTapped(); }), {180, 180});
+    ui::Node o(open.gameObject());
+    o.anchor(0, 1).at(120, -1260);
+    o.object().getComponent<platform::Image>()->sprite = "Sprites/Home/double_coin";
+    coin.cdBtnText = ui::labelAt(o, "CountDown", 0, -110, 28, 240);
+    o.active(false);
+    coin.doubleCoinBtn = o.object();
+    return coin;
+}

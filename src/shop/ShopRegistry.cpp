@@ -1,39 +1,110 @@
 #include "shop/ShopRegistry.h"
 
+#include "battle/KVAdsController.h"
+#include "knights/KVHireTenDiaKnights.h"
+#include "knights/KVSpecialHire.h"
 #include "knights/KVSummonPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
+#include "platform/ui/builder.h"
+#include "shell/KVRedDots.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
 #include "shop/KVChargeGift.h"
+#include "shop/KVDoubleCoinPanel.h"
+#include "shop/KVManaGift.h"
 #include "shop/KVMonthCard.h"
 #include "shop/KVPurchasePanel.h"
+#include "shop/KVShopEvents.h"
+#include "town/KVRewardWeekly.h"
+#include "town/KVSignUpPanel.h"
+#include "town/RewardWeeklyBuild.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 
 namespace {
+using Ads = ZNConstants::AdsRewardType;
+
 // The shop's panels of the current town, for the hooks that reach them.
 struct ShopPanels {
     platform::Ref<KVChargeGift> chargeGift;
+    platform::Ref<KVManaGift> manaGift;
+    platform::Ref<KVDoubleCoinPanel> doubleCoin;
+    platform::Ref<KVRewardWeekly> weekly;
 };
 ShopPanels& panels() { return platform::Engine::current().state<ShopPanels>(); }
-}  // namespace
 
-void registerShop(platform::Engine& engine) {
-    auto& home = ZNHomeHooks::of(engine);
-    home.buildPurchasePanel.bind([](ZNHomeScene& scene, YWPlayerInfoController& bar, platform::Object& canvas) {
-        auto& panel = KVPurchasePanel::build(canvas);
-        panel.homeScene = scene;
-        bar.inPurchaseStorePanelGP = &panel.gameObject();
-        auto& gift = KVChargeGift::build(canvas);
-        gift.playerInfoController = bar;
-        panels().chargeGift = gift;
+bool adsOnly() { return ZNGameManager::Instance().channelType == ZNConstants::ChannelType::ADSONLY; }
+
+// The double-coin buff earned by an advert in the advert-only edition.
+void doubleCoinByAdvert(KVDoubleCoinPanel& coin) {
+    KVShopEvents::pay(6, 2);
+    KVShopEvents::event("BuySuccess", "DoubleCoin");
+    coin.buyDoubleCoinSuccess();
+}
+
+void buildDoubleCoin(platform::Object& canvas) {
+    auto& coin = KVDoubleCoinPanel::build(canvas, [] {
+        if (adsOnly()) return KVAdsController::Instance().watchAdsFor500Coin();
+        if (auto* p = ZNGameManager::Instance().inPurchaseStorePanelGP.get()) p->buyDoubleCoin();
     });
+    panels().doubleCoin = coin;
+    if (!adsOnly()) return;
+    platform::Ref<KVDoubleCoinPanel> self(coin);
+    KVAdsController::Instance().setRewardOwner(Ads::COIN500, coin, [self] {
+        if (auto* c = self.get()) doubleCoinByAdvert(*c);
+    });
+}
+
+// Panels of the town built after the store: found when the store first opens.
+void linkLater(KVPurchasePanel& panel) {
+    auto& e = panel.engine();
+    if (!panel.redDotController) panel.redDotController = e.findObjectOfType<KVRedDotNoviceGift>(true);
+    if (!panel.rebateReddot) panel.rebateReddot = e.findObjectOfType<KVReddotChargeConsume>(true);
+    if (!panel.hireTenDiaKnights) panel.hireTenDiaKnights = e.findObjectOfType<KVHireTenDiaKnights>(true);
+    if (!panel.specialHire) panel.specialHire = e.findObjectOfType<KVSpecialHire>(true);
+}
+
+void buildStore(ZNHomeScene& scene, YWPlayerInfoController& bar, platform::Object& canvas) {
+    auto& panel = KVPurchasePanel::build(canvas);
+    panel.homeScene = scene;
+    bar.inPurchaseStorePanelGP = &panel.gameObject();
+    auto& weekly = buildWeeklyRewardRow(platform::ui::Node(panel.gameObject()));
+    weekly.gameObject().transform.anchoredPosition = {270, -580};
+    weekly.gameObject().setActive(false);
+    panels().weekly = weekly;
+    auto& gift = KVChargeGift::build(canvas);
+    gift.playerInfoController = bar;
+    panels().chargeGift = gift;
+    panel.chargeGift = gift;
+    auto& mana = KVManaGift::build(canvas);
+    mana.playerInfoController = bar;
+    panels().manaGift = mana;
+    buildDoubleCoin(canvas);
+    panel.doubleCoinPanelGP = panels().doubleCoin;
+    linkLater(panel);
+}
+
+void bindTownHooks(platform::Engine& engine) {
+    auto& home = ZNHomeHooks::of(engine);
+    home.buildPurchasePanel.bind(buildStore);
     home.initChargeGiftState.bind([](ZNHomeScene&) {
         if (auto* g = panels().chargeGift.get()) g->initChargeGiftState();
     });
+    home.chargeGiftBtnTapped.bind([](ZNHomeScene&) {
+        if (auto* g = panels().chargeGift.get()) g->chargeGiftBtnTapped();
+    });
+    home.initManaGiftPanel.bind([](ZNHomeScene&) {
+        if (auto* m = panels().manaGift.get()) m->initManaGiftPanel();
+    });
+    home.refreshDoubleCoin.bind([](ZNHomeScene&) {
+        if (auto* c = panels().doubleCoin.get()) c->initDoubleCoinPanel();
+    });
     home.checkUserSubscribeState.bind([](ZNHomeScene& scene) { KVMonthCard::checkUserSubscribeState(&scene); });
+}
+
+void bindGoods(platform::Engine& engine) {
     auto& goods = KVPurchasePanel::hooks(engine);
     goods.summonSuccess.bind([&engine] {
         if (!KVSummonPanel::grantPurchasedSummon(engine)) platform::logError("store panel: the summon pack found no summon panel");
@@ -42,7 +113,41 @@ void registerShop(platform::Engine& engine) {
         if (!KVSummonPanel::grantNewClassPackage(engine, static_cast<int>(career)))
             platform::logError("store panel: the new-class pack found no result panel");
     });
-    YWPlayerInfoController::hooks(engine).initInPurchaseStore.bind([](bool, bool) {
-        if (auto* panel = ZNGameManager::Instance().inPurchaseStorePanelGP.get()) panel->initInPurchaseStore();
+    goods.askNewClassCareer.bind([](const std::string&) {
+        auto* p = ZNGameManager::Instance().inPurchaseStorePanelGP.get();
+        if (auto* c = p ? p->careerChoice.get() : nullptr) c->setActive(true);
     });
+    goods.initWeeklyReward.bind([] {
+        if (auto* w = panels().weekly.get()) w->initWeeklyReward();
+    });
+    // The row plays the reveal; hidden (not subscribed), it is woken at zero scale so
+    // that only its reveal shows.
+    goods.getKnightStar5.bind([] {
+        auto* w = panels().weekly.get();
+        if (!w) return platform::logError("store panel: the five-star knight found no weekly row");
+        if (!w->gameObject().activeSelf()) {
+            w->gameObject().transform.localScale = {0, 0};
+            w->gameObject().setActive(true);
+        }
+        w->getKnightStar5();
+    });
+    goods.buyFondSuccess.bind([&engine] {
+        if (auto* s = engine.findObjectOfType<KVSignUpPanel>(true)) s->buyFondSuccess();
+        else platform::logError("store panel: the chapter fund found no sign-in panel");
+    });
+    KVRewardWeekly::hooks(engine).refreshAdsTicketsNum.bind([] {
+        if (auto* p = ZNGameManager::Instance().inPurchaseStorePanelGP.get()) p->refreshAdsTicketsNum();
+    });
+    YWPlayerInfoController::hooks(engine).initInPurchaseStore.bind([](bool tab2, bool tab3) {
+        auto* panel = ZNGameManager::Instance().inPurchaseStorePanelGP.get();
+        if (!panel) return;
+        linkLater(*panel);
+        panel->openStore(tab2, tab3);
+    });
+}
+}  // namespace
+
+void registerShop(platform::Engine& engine) {
+    bindTownHooks(engine);
+    bindGoods(engine);
 }

@@ -1,4 +1,5 @@
 #include "play/support/scripted_player.h"
+#include "play/support/town_offers.h"
 
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
@@ -331,6 +332,7 @@ void ScriptedPlayer::closeWithBack(const std::string& panel) {
 }
 
 void ScriptedPlayer::townTurn() {
+    closeFirstChargeGift(w_);
     // The castle's new level is announced with the share card on arrival.
     if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
         tap("HomeCanvas/SharePanel/UpgradePanel/CloseButton");
