@@ -1,5 +1,6 @@
 #include "items/KVEquipUpPanel.h"
 
+#include "items/ForgeHammer.h"
 #include "items/EquipUpResult.h"
 #include "items/KVSingEquipUp.h"
 #include "platform/engine/object.h"
@@ -9,7 +10,6 @@
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
-#include "shell/YWSoundManager.h"
 #include "shell/ZNGameManager.h"
 
 #include <map>
@@ -18,7 +18,6 @@ namespace {
 using Kind = ZNConstants::ForgeType;
 std::string T(const std::string& term) { return ZNGameManager::T(term); }
 void message(const std::string& term) { YWPopoutController::CreatePopoutMessage(T(term), 901); }
-constexpr int kForgeSound = 12;
 constexpr float kStep = 0.1f;
 
 int spare(Kind kind, int id, int upLv) {
@@ -211,18 +210,7 @@ bool KVEquipUpPanel::stillApplies() const {
 
 platform::Sequence KVEquipUpPanel::IEStartForge() {
     auto& effects = UIEffectManager::Instance();
-    if (auto* a = forgeAnim.get()) a->transform.localScale = {0.33f, 0.33f};
-    if (auto* layer = forgeAnimPanel.get()) {
-        layer->setActive(true);
-        effects.showAnimFadeIn(*layer);
-    }
-    co_await platform::waitSeconds(0.2f);
-    if (auto* sound = YWSoundManager::Instance()) sound->PlayButtonSound(kForgeSound);
-    co_await platform::waitSeconds(0.4f);
-    co_await platform::waitSeconds(0.5f);
-    co_await platform::waitSeconds(0.5f);
-    if (auto* layer = forgeAnimPanel.get()) effects.hideAnimFadeOut(*layer);
-    co_await platform::waitSeconds(0.3f);
+    co_await swingForgeHammer(forgeAnim, forgeAnimPanel);
     const auto* main = equipMain.get();
     if (auto* card = equipUpResult.get(); card && main) {
         card->gameObject().transform.localScale = {1, 1};

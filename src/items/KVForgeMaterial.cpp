@@ -1,5 +1,6 @@
 #include "items/KVForgeMaterial.h"
 
+#include "items/ForgeHammer.h"
 #include "items/KVBagPanel.h"
 #include "items/KVForgePanel.h"
 #include "items/KVForgeSuccess.h"
@@ -13,7 +14,6 @@
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
-#include "shell/YWSoundManager.h"
 #include "shell/ZNGameManager.h"
 #include "foundations/Utility.h"
 
@@ -30,7 +30,6 @@ std::string filled(std::string text, std::initializer_list<std::string> values) 
     for (const auto& v : values) text = Utility::ReplaceAll(text, "{" + std::to_string(i++) + "}", v);
     return text;
 }
-constexpr int kForgeSound = 12;
 constexpr int kPugilistForges = 30;
 constexpr int kTamerForgeStep = 2;
 constexpr int kTamerPassLevel = 500;
@@ -227,19 +226,7 @@ void KVForgeMaterial::countClassQuests(Kind kind, int count) {
 platform::Sequence KVForgeMaterial::IEForge(bool isTen, Kind kind, int level, Requirement need) {
     const int m = isTen ? 10 : 1;
     countClassQuests(kind, m);
-    auto& effects = UIEffectManager::Instance();
-    if (auto* a = forgeAnim.get()) a->transform.localScale = {0.33f, 0.33f};
-    if (auto* layer = forgeAnimPanel.get()) {
-        layer->setActive(true);
-        effects.showAnimFadeIn(*layer);
-    }
-    co_await platform::waitSeconds(0.2f);
-    if (auto* sound = YWSoundManager::Instance()) sound->PlayButtonSound(kForgeSound);
-    co_await platform::waitSeconds(0.4f);
-    co_await platform::waitSeconds(0.5f);
-    co_await platform::waitSeconds(0.5f);
-    if (auto* layer = forgeAnimPanel.get()) effects.hideAnimFadeOut(*layer);
-    co_await platform::waitSeconds(0.3f);
+    co_await swingForgeHammer(forgeAnim, forgeAnimPanel);
     isProcessForge = false;
     // The stock may have changed while the hammer fell: nothing is taken that is not there.
     if (!materialsEnough(need, isTen)) co_return message(T("ResourcesNotEnough"));

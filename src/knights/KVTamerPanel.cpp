@@ -6,8 +6,8 @@
 #include "knights/KVSingleStructure.h"
 #include "knights/KVTamerQuest.h"
 #include "knights/NewClassUnlockPanel.h"
+#include "knights/QuestTabs.h"
 #include "platform/engine/object.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/YWPopoutController.h"
@@ -27,18 +27,13 @@ void KVTamerPanel::OnEnable() {
 
 void KVTamerPanel::Refresh() {
     const int step = AnimalHouseLevel();
-    for (size_t i = 0; i < tabBtnLockImage.size(); ++i)
-        if (auto* lock = tabBtnLockImage[i].get()) lock->setActive(step < int(i));
+    questtabs::showLocks(tabBtnLockImage, step);
     SelectBtnTapped(selectIndex);
 }
 
 void KVTamerPanel::SelectBtnTapped(int id) {
     if (AnimalHouseLevel() < id) return message("finishLastTask");
-    for (size_t i = 0; i < tabBtn.size(); ++i)
-        if (auto* b = tabBtn[i].get())
-            if (auto* img = b->getComponent<platform::Image>()) img->sprite = int(i) == id ? selectImage : defaultImage;
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (auto* page = tabs[i].get()) page->setActive(int(i) == id);
+    questtabs::select(tabBtn, tabs, selectImage, defaultImage, id);
     selectIndex = id;
     switch (id) {
     case 0: RefreshTab1(); break;

@@ -22,19 +22,13 @@
 
 namespace ui = platform::ui;
 using homebuild::label;
+using homebuild::placedButton;
 using homebuild::tapOn;
 using platform::Color;
 using platform::TextAnchor;
 
 namespace {
 auto T(const char* term) { return ZNGameManager::T(term); }
-
-platform::Button& placedButton(ui::Node parent, const char* name, std::string text, std::function<void()> tap,
-                               platform::Vec2 size, float x, float y) {
-    auto& b = ui::button(parent, name, std::move(text), std::move(tap), size);
-    ui::Node(b.gameObject()).at(x, y);
-    return b;
-}
 
 void closeButton(ui::Node panel, std::function<void()> tap) {
     ui::Node(ui::button(panel, "CloseButton", "X", std::move(tap), {110, 110}).gameObject()).anchor(1, 1).at(-70, -70);

@@ -1,8 +1,11 @@
 #pragma once
 // Small helpers the town's builder files share: a tap that calls a component's operation
-// while the component lives, and a placed label.
+// while the component lives, a placed label and a placed button.
 #include "platform/engine/ref.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/placed.h"
+
+#include <functional>
 
 #include <string>
 
@@ -20,6 +23,12 @@ inline platform::Text& label(platform::ui::Node parent, const char* name, std::s
     auto& t = platform::ui::text(parent, name, std::move(content), size, align, platform::Color::white(), box);
     t.gameObject().transform.anchoredPosition = {x, y};
     return t;
+}
+
+// A button of `size` at (x, y) from the parent's centre.
+inline platform::Button& placedButton(platform::ui::Node parent, const char* name, std::string text,
+                                      std::function<void()> tap, platform::Vec2 size, float x, float y) {
+    return platform::ui::buttonAt(parent.object(), name, std::move(text), x, y, std::move(tap), size);
 }
 
 } // namespace homebuild

@@ -16,6 +16,7 @@
 
 namespace ui = platform::ui;
 using homebuild::label;
+using homebuild::placedButton;
 using homebuild::tapOn;
 using platform::Color;
 using platform::TextAnchor;
@@ -23,13 +24,6 @@ using platform::TextAnchor;
 namespace {
 constexpr float kItemHeight = 150;
 constexpr float kCardWidth = 1000;
-
-platform::Button& placedButton(ui::Node parent, const char* name, const std::string& text, std::function<void()> tap,
-                               platform::Vec2 size, float x, float y) {
-    auto& b = ui::button(parent, name, text, std::move(tap), size);
-    ui::Node(b.gameObject()).at(x, y);
-    return b;
-}
 
 void buildLevelItems(ui::Node panel, ZNLevelSelect& select) {
     auto& list = ui::scrollList(panel, "List", {900, 1100}, true, 5);

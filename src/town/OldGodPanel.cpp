@@ -2,6 +2,7 @@
 
 #include "battle/KvTowerAbilityLayer.h"
 #include "data/AbilityData.h"
+#include "data/AbilityItemData.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -31,14 +32,6 @@ int knightsOfStarAbove(int star) {
     for (const auto& k : owned::heroes(player()))
         if (k->lv() + k->starNumUpgradeTimes() > star) ++n;
     return n;
-}
-
-// The icon's colour at (13, 2) with its brightness lowered by 0.1.
-platform::Color darkerBackground(platform::Color c) {
-    const float v = std::max({c.r, c.g, c.b});
-    if (v <= 0) return c;
-    const float scale = std::max(0.0f, v - 0.1f) / v; // same hue and saturation, lower value
-    return {c.r * scale, c.g * scale, c.b * scale, c.a};
 }
 } // namespace
 
@@ -107,7 +100,7 @@ void OldGodPanel::OpenInfoBtn(int id) {
     if (auto* info = InfoPanel.get()) info->setActive(true);
     const std::string icon = id >= 0 && size_t(id) < OldGodItemIcon.size() ? OldGodItemIcon[size_t(id)] : "";
     if (auto* i = Icon.get()) i->sprite = icon;
-    if (auto* bg = IconBg.get()) bg->color = darkerBackground(platform::picturePixel(engine(), icon, 13, 2));
+    if (auto* bg = IconBg.get()) bg->color = AbilityItemData::darker(platform::picturePixel(engine(), icon, 13, 2));
     if (auto* t = ItemName.get()) t->text = ZNGameManager::T("Ability_name_" + std::to_string(id));
     if (auto* t = ItemDescription.get()) t->text = ZNGameManager::T("Ability_description_" + std::to_string(id));
     const auto task = id == unlocked ? GetItemTaskProgress(id) : std::nullopt;

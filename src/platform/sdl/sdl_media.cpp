@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_media.h"
 
-#include "platform/ui/pixel_reader.h"
-
 #include "platform/engine/engine.h"
 #include "platform/ui/picture_pixel.h"
 
@@ -111,21 +109,9 @@ Media::Media(Engine& engine) : engine_(engine) {
     if (fontPath_.empty()) logError("no font could be opened: texts are drawn as boxes");
     for (const char* p : kFallbackFonts)
         if (fontPath_ != p && opens(p)) fallbacks_.emplace_back(p);
-    self_ = std::make_shared<Media*>(this);
-    setPictureReader(engine, [weak = std::weak_ptr<Media*>(self_)](std::string_view path, int x,
-                                                                  int y) -> std::optional<Color> {
-        auto media = weak.lock();
-        if (!media) return std::nullopt;
-        SDL_Surface* s = (*media)->picture(path);
-        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return std::nullopt;
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
-        const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
-        return Color::rgba8(int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF), int(argb >> 24));
-    });
 }
 
 Media::~Media() {
-    self_.reset();
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     for (auto& [k, s] : pictures_)

@@ -58,9 +58,6 @@ class Media : public RenderMetrics {
     static std::filesystem::path findDefaultFont(const std::string& configured);
 
   private:
-    // The pixel reader registered with the engine holds this weakly: the engine may
-    // outlive the media, or go first.
-    std::shared_ptr<Media*> self_;
     std::filesystem::path resolveFont(std::string_view name);
 
     Engine& engine_;

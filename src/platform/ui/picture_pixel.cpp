@@ -6,9 +6,6 @@
 
 namespace platform {
 namespace {
-struct PictureReaderSlot {
-    PictureReader reader;
-};
 uint32_t fnv(std::string_view s) {
     uint32_t h = 2166136261u;
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -16,10 +13,8 @@ uint32_t fnv(std::string_view s) {
 }
 } // namespace
 
-void setPictureReader(Engine& engine, PictureReader reader) { engine.state<PictureReaderSlot>().reader = std::move(reader); }
-
 Color picturePixel(Engine& engine, std::string_view path, int x, int y) {
-    if (const auto& read = engine.state<PictureReaderSlot>().reader)
+    if (const auto& read = PixelReader::of(engine).pixelAt)
         if (auto c = read(path, x, y)) return *c;
     return placeholderColour(path);
 }
