@@ -86,6 +86,8 @@ public:
     std::vector<platform::Ref<KVSinglePurchase>> singlePurchaseItems;
     std::vector<platform::Ref<KVSingleAds>> singleAds;
     platform::Ref<platform::Object> adsBtn;
+    std::vector<platform::Ref<platform::Text>> texts;  // price labels, one per product suffix
+    std::vector<std::string> priceTextIds;
 
     int noviceGoldNum = 5000;
     GiftType giftType = GiftType::NovinceGiftType1;
@@ -165,6 +167,8 @@ public:
     void refreshDailyReward();
     void refreshFreeAdsBtnState();
     void refreshAdsBtnState();
+    // The store's own price texts where it has them; the others keep their default.
+    void fillPriceTexts();
     void storeTab1Tapped();
     void storeTab2Tapped();
     void storeTab3Tapped();

@@ -23,20 +23,21 @@ struct PackButton {
     const char* name;
     const char* term;
     Op buy;
-    int pack;  // index among the doubling packs, -1 for the others
+    int pack;            // index among the doubling packs, -1 for the others
+    const char* suffix;  // the product whose store price the button shows
 };
 constexpr PackButton kButtons[] = {
-    {"Gem50Button", "Gem50", &KVPurchasePanel::buyGem50, 0},
-    {"Gem300Button", "Gem300", &KVPurchasePanel::buyGem300, 1},
-    {"Gem68Button", "Gem68", &KVPurchasePanel::buyGem68, 2},
-    {"Gem98Button", "Gem98", &KVPurchasePanel::buyGem98, 3},
-    {"Gem328Button", "Gem328", &KVPurchasePanel::buyGem328, 4},
-    {"Gem648Button", "Gem648", &KVPurchasePanel::buyGem648, 5},
-    {"Gem800Button", "Gem800", &KVPurchasePanel::buyGem800, -1},
-    {"SummonButton", "Summon", &KVPurchasePanel::buySummon, -1},
-    {"DoubleCoinButton", "DoubleCoin", &KVPurchasePanel::buyDoubleCoin, -1},
-    {"DailyGiftButton", "DailyPack", &KVPurchasePanel::buyDailyNoviceGift, -1},
-    {"VIPButton", "MonthCard", &KVPurchasePanel::VIPBtnTapped, -1},
+    {"Gem50Button", "Gem50", &KVPurchasePanel::buyGem50, 0, "gem50"},
+    {"Gem300Button", "Gem300", &KVPurchasePanel::buyGem300, 1, "gem300"},
+    {"Gem68Button", "Gem68", &KVPurchasePanel::buyGem68, 2, "gem68"},
+    {"Gem98Button", "Gem98", &KVPurchasePanel::buyGem98, 3, "gem98"},
+    {"Gem328Button", "Gem328", &KVPurchasePanel::buyGem328, 4, "gem328"},
+    {"Gem648Button", "Gem648", &KVPurchasePanel::buyGem648, 5, "gem648"},
+    {"Gem800Button", "Gem800", &KVPurchasePanel::buyGem800, -1, "gem800"},
+    {"SummonButton", "Summon", &KVPurchasePanel::buySummon, -1, "summon"},
+    {"DoubleCoinButton", "DoubleCoin", &KVPurchasePanel::buyDoubleCoin, -1, "doublecoin"},
+    {"DailyGiftButton", "DailyPack", &KVPurchasePanel::buyDailyNoviceGift, -1, "giftdaily"},
+    {"VIPButton", "MonthCard", &KVPurchasePanel::VIPBtnTapped, -1, "monthcard"},
 };
 
 std::function<void()> tapOn(KVPurchasePanel& panel, Op op) {
@@ -55,10 +56,11 @@ void packCell(KVPurchasePanel& panel, platform::Object& button) {
     auto& cell = button.addComponent<KVSinglePurchase>();
     cell.bgSps = {"Sprites/Store/pack_first", "Sprites/Store/pack_repeat"};
     cell.gemBg = *button.getComponent<platform::Image>();
-    if (auto* label = button.find("Text")) label->transform.anchoredPosition = {0, 70};
+    // The cell's own texts say what the pack holds.
+    if (auto* label = button.find("Text")) label->setActive(false);
     cell.titleText = ui::labelAt(button, "Title", 0, 70, 26, 300);
-    cell.gemNumText = ui::labelAt(button, "GemNum", 0, 0, 24, 300);
-    cell.addNumText = ui::labelAt(button, "AddNum", 0, -70, 22, 300);
+    cell.gemNumText = ui::labelAt(button, "GemNum", 0, 15, 22, 300);
+    cell.addNumText = ui::labelAt(button, "AddNum", 0, -40, 22, 300);
     panel.singlePurchaseItems.emplace_back(cell);
 }
 
@@ -82,6 +84,8 @@ void buildPacks(Node root, KVPurchasePanel& panel) {
     for (const auto& b : kButtons) {
         auto& button = ui::button(grid.gameObject(), b.name, ZNGameManager::T(b.term), tapOn(panel, b.buy));
         if (b.pack >= 0) packCell(panel, button.gameObject());
+        panel.texts.emplace_back(ui::labelAt(button.gameObject(), "Price", 0, -75, 22, 300));
+        panel.priceTextIds.emplace_back(b.suffix);
         if (std::string_view(b.name) == "DailyGiftButton") {
             panel.dailyGiftBtn = button;
             panel.dailyGiftSps = {"Sprites/Store/daily_gift", "Sprites/Store/daily_gift_bought"};

@@ -22,6 +22,7 @@
 #include "shop/KVPurchaseSession.h"
 #include "shop/KVSingleAds.h"
 #include "shop/KVSinglePurchase.h"
+#include "shop/Purchaser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,16 @@ void KVPurchasePanel::initInPurchaseStore() {
     refreshSummonTimes();
     if (auto* s = specialHire.get()) s->refreshState();
     refreshFreeAdsBtnState();
+    fillPriceTexts();
     if (KVPurchaseSession::busy()) showLoading();
+}
+
+void KVPurchasePanel::fillPriceTexts() {
+    if (!Purchaser::IsInitialized()) return;
+    for (size_t i = 0; i < texts.size() && i < priceTextIds.size(); ++i) {
+        const std::string price = Purchaser::GetProductPrice(Purchaser::productId(priceTextIds[i]));
+        if (auto* t = texts[i].get(); t && !price.empty()) t->text = price;
+    }
 }
 
 void KVPurchasePanel::storeTab1Tapped() {

@@ -2,6 +2,7 @@
 // the daily advert rewards, the exchanges and what closing it refreshes.
 #include "shell/ZNGameManager.h"
 #include "shop/KVDoubleCoinPanel.h"
+#include "shop/Purchaser.h"
 #include "store_screen.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
@@ -183,6 +184,9 @@ TEST_F(StoreScreen, APackCellTakesItsRepeatLookAfterItsFirstPurchase) {
     EXPECT_EQ(text(pack + "Title"), "<color=#FFE35A>" + T::T("C5_Sale5") + "</color>");
     EXPECT_NE(text(pack + "GemNum").find("x2400"), std::string::npos);
     EXPECT_EQ(sprite("Packs/Gem68Button"), "Sprites/Store/pack_first");
+    const std::string price = Purchaser::GetProductPrice(Purchaser::productId("gem68"));
+    EXPECT_FALSE(price.empty());
+    EXPECT_EQ(text(pack + "Price"), price);
     w.tapBuy("Gem68Button");
     w.settle();
     EXPECT_EQ(text(pack + "Title"), "<color=#FFFFFF>" + T::T("Hot") + "</color>");
