@@ -122,7 +122,7 @@ KVDoubleCoinPanel& KVDoubleCoinPanel::build(platform::Object& canvas, std::funct
     auto& b = ui::buttonAt(store, "BuyButton", "", 0, -220, std::move(buy), {360, 120});
     coin.buyBtn = b;
     coin.grayScale = *b.gameObject().getComponent<platform::Image>();
-    coin.priceText = *b.gameObject().find("Text")->getComponent<platform::Text>();
+    coin.priceText = ui::labelAt(b.gameObject(), "Text", 0, 0, 34, 340);
     ui::buttonAt(store, "CloseButton", "X", 390, 390, ui::call(coin, [](KVDoubleCoinPanel& c) { c.closeBtnTapped(); }),
                  {110, 110});
     store.active(false);

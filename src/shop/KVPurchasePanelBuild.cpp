@@ -112,7 +112,7 @@ void buildNoviceGift(Node root, KVPurchasePanel& panel) {
                                  else if (p.giftType == KVPurchasePanel::GiftType::NovinceGiftType3) p.buyNoviceGift3();
                                  else p.buyNoviceGift1();
                              }), {220, 90});
-    panel.novicePriceText = *buy.gameObject().find("Text")->getComponent<platform::Text>();
+    panel.novicePriceText = ui::labelAt(buy.gameObject(), "Text", 0, 0, 30, 200);
     gift.active(false);
 }
 
@@ -162,7 +162,7 @@ void buildAdvertTab(Node root, KVPurchasePanel& panel) {
                                    {260, 100});
         cell.watchAdsBtn = watch;
         cell.btnImg = *watch.gameObject().getComponent<platform::Image>();
-        cell.stateText = *watch.gameObject().find("Text")->getComponent<platform::Text>();
+        cell.stateText = ui::labelAt(watch.gameObject(), "Text", 0, 0, 28, 240);
         panel.singleAds.emplace_back(cell);
     }
 }

@@ -37,7 +37,6 @@ const std::string kCoinIcon = "<color=#FFFFFF>①</color>", kGemIcon = "<color=#
 using Ads = ZNConstants::AdsRewardType;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kPopoutOrder); }
 void setActive(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }

@@ -1,6 +1,7 @@
 #include "shop/ShopRegistry.h"
 
 #include "battle/KVAdsController.h"
+#include "data/GDEDataManager.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVSpecialHire.h"
 #include "knights/KVSummonPanel.h"
@@ -92,8 +93,10 @@ void bindTownHooks(platform::Engine& engine) {
     home.initChargeGiftState.bind([](ZNHomeScene&) {
         if (auto* g = panels().chargeGift.get()) g->initChargeGiftState();
     });
+    // The town's first show of the gift: the mark that it was shown is kept at once.
     home.chargeGiftBtnTapped.bind([](ZNHomeScene&) {
         if (auto* g = panels().chargeGift.get()) g->chargeGiftBtnTapped();
+        GDEDataManager::Save();
     });
     home.initManaGiftPanel.bind([](ZNHomeScene&) {
         if (auto* m = panels().manaGift.get()) m->initManaGiftPanel();

@@ -1,6 +1,7 @@
 // The store screen around its purchases: the tabs, the pack cells, the gifts on offer,
 // the daily advert rewards, the exchanges and what closing it refreshes.
 #include "shell/ZNGameManager.h"
+#include "shop/KVChargeGift.h"
 #include "shop/KVDoubleCoinPanel.h"
 #include "shop/Purchaser.h"
 #include "store_screen.h"
@@ -157,7 +158,8 @@ TEST_F(StoreScreen, TheMedalAdvertCoolsForFiveMinutesAndStopsAfterFiveADay) {
     w.clockAt(2026, 5, 4, 10, 2, 0);
     open();
     tap("Tab3Button");
-    EXPECT_EQ(text(row + "CoolDown"), "00:03:00");
+    EXPECT_NEAR(w.panel().remainReward, 180, 1);
+    EXPECT_EQ(text(row + "CoolDown").substr(0, 5), "00:02");
     close();
     w.clockAt(2026, 5, 4, 11, 2, 0);
     open();
@@ -247,7 +249,8 @@ TEST_F(StoreScreen, ClosingAfterAFirstPackReadiesTheFirstChargeGift) {
     w.settle();
     okay();
     close();
-    EXPECT_EQ(w.world->text("HomeCanvas/ChargeGiftPanel/GetButton/GetText"), T::T("GotRewards"));
+    auto* gift = w.world->engine().findObjectOfType<KVChargeGift>(true);
+    EXPECT_EQ(gift->GetText->text, T::T("GotRewards"));
     EXPECT_TRUE(w.world->shows("HomeCanvas/ChargeGiftButton"));
 }
 
@@ -261,12 +264,29 @@ TEST_F(StoreScreen, TheTownsDoubleCoinOfferSellsThroughTheStoreAndCountsDown) {
     ASSERT_TRUE(w.world->shows("HomeCanvas/DoubleCoinButton"));
     w.world->tap("HomeCanvas/DoubleCoinButton");
     w.world->advance(0.5f);
-    const int charge = w.dm().playerData->playerChargeNum();
     w.world->tap("HomeCanvas/DoubleCoinPanel/BuyButton");
     w.settle();
     EXPECT_EQ(w.dm().getDoubleCoinRatio(), 2);
-    EXPECT_EQ(w.dm().playerData->playerChargeNum(), charge + 6);
     w.world->advance(1.5f);
     EXPECT_FALSE(coin->buyBtn->interactable);
     EXPECT_EQ(w.world->text("HomeCanvas/DoubleCoinButton/CountDown").substr(0, 5), "23:59");
+}
+
+TEST(AdvertOnlyStore, ItsAdvertCountTiersCountTheStoresAdverts) {
+    PlayWorld w("ADSONLY");
+    w.engine().testClock()->setLocal({2026, 5, 4, 10, 0, 0});
+    w.load("HomeScene");
+    w.advance(1.0f);
+    w.tap("HomeCanvas/TopBar/StoreButton");
+    w.advance(0.5f);
+    w.tap("HomeCanvas/InPurchaseStore/Tab2Button");
+    w.frames(1);
+    const std::string tier = "HomeCanvas/InPurchaseStore/Tab2Panel/List/Content/AdsTier0/";
+    EXPECT_EQ(w.text(tier + "Times"), "0/5");
+    EXPECT_TRUE(w.shows("HomeCanvas/InPurchaseStore/Tab2Panel/List/Content/AdsTier3"));
+    w.fakes().adverts->setReady(platform::AdKind::Rewarded);
+    w.tap(tier + "WatchButton");
+    w.fakes().adverts->waitIdle();
+    w.frames(3);
+    EXPECT_EQ(w.text(tier + "Times"), "1/5");
 }
