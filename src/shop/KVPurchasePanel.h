@@ -205,6 +205,7 @@ public:
 private:
     // Starts a purchase on the store path: refused while another is in flight.
     bool startBuy(std::string_view suffix, int career = -1, int gift = -1);
+    void showTab(int tab);
     void deliverPack(int index);
     int giftCoins() const;
 };

@@ -134,13 +134,18 @@ RewardRow rewardRow(platform::Object& list, const std::string& name, const char*
     return {&watch.gameObject(), &done.gameObject(), &redDot(row.object()), &amount};
 }
 
+// The contents of tab 2 or 3 over tab 1: a scrolling list, returned.
+platform::Object& tabList(Node root, KVPurchasePanel& panel, int tab) {
+    Node contents = ui::panel(root, "Tab" + std::to_string(tab + 1) + "Panel", {1060, 1260});
+    contents.at(0, 70);
+    (tab == 1 ? panel.storeTab2Panel : panel.storeTab3Panel) = contents.object();
+    auto& scroll = ui::scrollList(contents, "List", {1040, 1220});
+    panel.scrollRects[size_t(tab)] = scroll;
+    return *scroll.content;
+}
+
 void buildAdvertTab(Node root, KVPurchasePanel& panel) {
-    Node tab = ui::panel(root, "Tab2Panel", {1060, 1260});
-    tab.at(0, 70);
-    panel.storeTab2Panel = tab.object();
-    auto& scroll = ui::scrollList(tab, "List", {1040, 1220});
-    panel.scrollRects[1] = scroll;
-    platform::Object& list = *scroll.content;
+    platform::Object& list = tabList(root, panel, 1);
     auto gem = rewardRow(list, "DailyGem", "DailyAdsGem", tapOn(panel, &KVPurchasePanel::getDailyReward));
     panel.rewardText1 = gem.watch, panel.rewardText2 = gem.done, panel.rewardReddot = gem.dot;
     auto gold = rewardRow(list, "DailyGold", "DailyAdsGold", tapOn(panel, &KVPurchasePanel::getDailyGoldReward));
@@ -168,12 +173,7 @@ void buildAdvertTab(Node root, KVPurchasePanel& panel) {
 }
 
 void buildExchangeTab(Node root, KVPurchasePanel& panel) {
-    Node tab = ui::panel(root, "Tab3Panel", {1060, 1260});
-    tab.at(0, 70);
-    panel.storeTab3Panel = tab.object();
-    auto& scroll = ui::scrollList(tab, "List", {1040, 1220});
-    panel.scrollRects[2] = scroll;
-    platform::Object& list = *scroll.content;
+    platform::Object& list = tabList(root, panel, 2);
     auto medal = rewardRow(list, "AdsMedal", "AdsMedal", tapOn(panel, &KVPurchasePanel::exchangeForAdsMedal));
     panel.rewardHeroSummon1 = medal.watch, panel.rewardHeroSummon2 = medal.done, panel.rewardReddot3 = medal.dot;
     panel.rewardHeroSummonTimeText = ui::labelAt(*medal.watch->parent(), "CoolDown", 330, 0, 30, 260);

@@ -107,33 +107,30 @@ void KVPurchasePanel::fillPriceTexts() {
     }
 }
 
-void KVPurchasePanel::storeTab1Tapped() {
+// Tab `tab` (0 to 2) selected: its button marked, its contents over tab 1's.
+void KVPurchasePanel::showTab(int tab) {
     for (size_t i = 0; i < btnImgs.size(); ++i)
-        if (auto* img = btnImgs[i].get()) img->sprite = btnSps[i == 0 ? 1 : 0];
-    setActive(storeTab2Panel, false);
-    setActive(storeTab3Panel, false);
+        if (auto* img = btnImgs[i].get()) img->sprite = btnSps[int(i) == tab ? 1 : 0];
+    setActive(storeTab2Panel, tab == 1);
+    setActive(storeTab3Panel, tab == 2);
+    if (auto* s = scrollRects[size_t(tab)].get()) ZNGameManager::Instance().resetScollViewPosition(*s);
+}
+
+void KVPurchasePanel::storeTab1Tapped() {
     refreshAdsTicketsNum();
-    if (auto* s = scrollRects[0].get()) ZNGameManager::Instance().resetScollViewPosition(*s);
+    showTab(0);
 }
 
 void KVPurchasePanel::storeTab2Tapped() {
     setActive(adsReddot, false);
-    for (size_t i = 0; i < btnImgs.size(); ++i)
-        if (auto* img = btnImgs[i].get()) img->sprite = btnSps[i == 1 ? 1 : 0];
-    setActive(storeTab2Panel, true);
-    setActive(storeTab3Panel, false);
     refreshDailyReward();
-    if (auto* s = scrollRects[1].get()) ZNGameManager::Instance().resetScollViewPosition(*s);
+    showTab(1);
 }
 
 void KVPurchasePanel::storeTab3Tapped() {
     setActive(adsReddot2, false);
-    for (size_t i = 0; i < btnImgs.size(); ++i)
-        if (auto* img = btnImgs[i].get()) img->sprite = btnSps[i == 2 ? 1 : 0];
-    setActive(storeTab2Panel, false);
-    setActive(storeTab3Panel, true);
     refreshDailyReward();
-    if (auto* s = scrollRects[2].get()) ZNGameManager::Instance().resetScollViewPosition(*s);
+    showTab(2);
 }
 
 void KVPurchasePanel::createTicketInfoPopout() {

@@ -1,5 +1,5 @@
-// A saved kingdom walks from the title into the town, opens the store from the top bar,
-// looks through its tabs and buys a gem pack from the test store.
+// A kingdom past level 40 puts away the first-charge gift the town opens for it, opens
+// the store from the top bar, looks through its tabs and buys a gem pack from the test store.
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
 #include "play/support/town_offers.h"
@@ -17,18 +17,13 @@ bool open(PlayWorld& w, const std::string& part) {
 
 TEST(PurchasePanelRun, FromTheTopBarThroughTheTabsToAPaidPack) {
     PlayWorld w;
-    w.fakes().host->setAnswer("checkGoogleSupport", std::vector<platform::HostAnswer>{{"LoginSuccess", ""}});
     auto& dm = ZNDataManager::Instance();
-    dm.playerData->set_sex(1);
-    dm.playerData->set_kingdomName("Evergard");
-    dm.settingData->set_FirstTimeShowVersionContent201901(1);
-    dm.settingData->set_openSceneAnimPlayed(1);
     dm.SetMaxPassLevel(40);
-    w.load("Open");
-    w.advance(2.0f);
-    w.tap("OpenCanvas/StartButton");
-    w.reach("HomeScene", 20);
+    dm.playerData->set_SumMaxPassLevel(40);
+    w.engine().testClock()->setLocal({2026, 7, 1, 10, 0, 0});
+    w.load("HomeScene");
     w.advance(1.0f);
+    EXPECT_TRUE(dm.settingData->ChargeGiftFirstShow());
     closeFirstChargeGift(w);
 
     w.tap("HomeCanvas/TopBar/StoreButton");
