@@ -6,7 +6,7 @@
 #include "platform/engine/quit_signal.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "play/support/town_offers.h"
+#include "support/town_offers.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
 #include "town/KVRidePanel.h"

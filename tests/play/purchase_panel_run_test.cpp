@@ -2,7 +2,7 @@
 // the store from the top bar, looks through its tabs and buys a gem pack from the test store.
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "play/support/town_offers.h"
+#include "support/town_offers.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

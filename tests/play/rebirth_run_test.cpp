@@ -3,7 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "play/support/town_offers.h"
+#include "support/town_offers.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "play/support/scripted_player.h"
-#include "play/support/town_offers.h"
+#include "support/town_offers.h"
 
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
