@@ -5,6 +5,7 @@
 #include "knights/DancerUnlockPanel.h"
 #include "knights/KVFinishTask.h"
 #include "knights/KVSingleTrainItem.h"
+#include "knights/KnightSending.h"
 #include "knights/NewClassUnlockPanel.h"
 #include "knights/ZNHeroesSelect.h"
 #include "platform/engine/object.h"
@@ -22,10 +23,6 @@ using Answer = YWPopoutController::PopoutWindowAlertActionType;
 void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
 GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
 bool isFigureId(int id) { return id >= 100000 && id <= 199999; }
-int starOf(int hashcode) {
-    auto k = ZNDataManager::Instance().GetHeroOwnedByHashcode(hashcode);
-    return k ? k->lv() + k->starNumUpgradeTimes() : 0;
-}
 }  // namespace
 
 void DancerUnlockPanel::RefreshTab3() {
@@ -75,14 +72,11 @@ void DancerUnlockPanel::AddHeroBtnTapped(int id) {
     picker->receivers[size_t(ZNConstants::KnightSelectType::DancerClass)] = [self](int hash, ZNSingleItem&) {
         if (auto* p = self.get()) p->chooseKnight(hash);
     };
-    picker->openFor(ZNConstants::KnightSelectType::DancerClass);
-    picker->trainKnightsInit(&knightHashcodeArr, 0);
+    knightsend::openPicker(*picker, ZNConstants::KnightSelectType::DancerClass, knightHashcodeArr);
 }
 
 void DancerUnlockPanel::chooseKnight(int heroHashcode) {
-    const int id = ZNDataManager::Instance().getHeroIdByHashCode(heroHashcode);
-    const bool rare = (id >= 10000001 && id <= 10000007) || starOf(heroHashcode) > 3;
-    if (!rare) return addChosen(heroHashcode);
+    if (!knightsend::isRare(heroHashcode)) return addChosen(heroHashcode);
     platform::Ref<DancerUnlockPanel> self(this);
     YWPopoutController::CreatePopoutAlert("", ZNGameManager::T("addRareKnightTip_dancer"), 901, true,
                                           Alert::ConfrimOrCancel, [self, heroHashcode](YWPopoutController&, Answer a) {
@@ -92,16 +86,11 @@ void DancerUnlockPanel::chooseKnight(int heroHashcode) {
 }
 
 void DancerUnlockPanel::addChosen(int heroHashcode) {
-    if (std::find(knightHashcodeArr.begin(), knightHashcodeArr.end(), heroHashcode) != knightHashcodeArr.end()) return;
-    knightHashcodeArr.push_back(heroHashcode);
-    if (_selectId >= 0 && size_t(_selectId) < heroes.size())
-        if (auto* slot = heroes[size_t(_selectId)].get()) slot->InitKnight(heroHashcode);
+    knightsend::choose(knightHashcodeArr, heroes, _selectId, heroHashcode);
 }
 
 void DancerUnlockPanel::RemoveHero(int heroHashCode) {
-    std::erase(knightHashcodeArr, heroHashCode);
-    for (auto& s : heroes)
-        if (auto* slot = s.get(); slot && slot->itemHashcode == heroHashCode) slot->initEmpty();
+    knightsend::remove(knightHashcodeArr, heroes, heroHashCode);
 }
 
 void DancerUnlockPanel::SendKnightBtnTapped() {
@@ -114,18 +103,8 @@ void DancerUnlockPanel::SendKnightBtnTapped() {
 }
 
 void DancerUnlockPanel::sendChosen() {
-    auto& dm = ZNDataManager::Instance();
     auto& p = player();
-    for (auto& s : heroes) {
-        auto* slot = s.get();
-        if (!slot || slot->itemHashcode == 0) continue;
-        const int hash = slot->itemHashcode;
-        p.set_DancerProgress(p.DancerProgress() + starOf(hash));
-        std::erase(knightHashcodeArr, hash);
-        dm.fireHeroOwned(hash);
-        slot->initEmpty();
-    }
-    p.set_DancerProgress(std::min(p.DancerProgress(), 100));
+    p.set_DancerProgress(std::min(p.DancerProgress() + knightsend::sendAll(knightHashcodeArr, heroes), 100));
     Refresh();
 }
 

@@ -67,30 +67,33 @@ void buildSummonPanel(platform::Object& canvas) {
     root.active(false);
 }
 
+KnightRewardItem& buildKnightRewardRow(Node parent, const std::string& name) {
+    Node row = parent.child(name).size(1100, 200);
+    row.image("Sprites/Knight/reward_row");
+    auto& item = row.add<KnightRewardItem>();
+    item.heroSprites = {"Sprites/Knight/reward_star1", "Sprites/Knight/reward_star2", "Sprites/Knight/reward_star3",
+                        "Sprites/Knight/reward_star4", "Sprites/Knight/reward_star5"};
+    item.btnSprites = {"Sprites/Knight/claim_on", "Sprites/Knight/claim_off"};
+    item.icon = row.child("Icon").size(150, 150).at(-450, 0).image(item.heroSprites[0]);
+    item.knightRewardInfo = label(row, "Info", -80, 40, 30, 560);
+    item.knightRewardNeed = label(row, "Need", -80, -40, 26, 560);
+    item.knightRewardProgress = label(row, "Progress", 400, 60, 26, 200);
+    auto& claim = button(row, "ClaimButton", "Claim", 400, -20, call(item, [](KnightRewardItem& r) {
+                             r.ClaimBtnTapped();
+                         }), {220, 90});
+    item.claimBtn = claim;
+    item.claimBtnText = *claim.gameObject().getComponentInChildren<platform::Text>(true);
+    item.claimBtnText->color = Color::rgba8(255, 236, 160);
+    Node anim = row.child("GetKnightAnim").size(400, 400);
+    anim.image("Sprites/Knight/hire_anim");
+    anim.active(false);
+    item.getKnightAnim = anim.object();
+    item.rareHeroInfo = buildCard(row, "RareHeroInfoPanel", item.rareHeroInfoPanel);
+    return item;
+}
+
 void buildKnightRewardRows(Node list, platform::Object* passLvPanel) {
     const auto& rows = KnightRewardItem::rows();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Node row = list.child("KnightReward" + std::to_string(i)).size(1100, 200);
-        row.image("Sprites/Knight/reward_row");
-        auto& item = row.add<KnightRewardItem>();
-        item.heroSprites = {"Sprites/Knight/reward_star1", "Sprites/Knight/reward_star2", "Sprites/Knight/reward_star3",
-                            "Sprites/Knight/reward_star4", "Sprites/Knight/reward_star5"};
-        item.btnSprites = {"Sprites/Knight/claim_on", "Sprites/Knight/claim_off"};
-        item.icon = row.child("Icon").size(150, 150).at(-450, 0).image(item.heroSprites[0]);
-        item.knightRewardInfo = label(row, "Info", -80, 40, 30, 560);
-        item.knightRewardNeed = label(row, "Need", -80, -40, 26, 560);
-        item.knightRewardProgress = label(row, "Progress", 400, 60, 26, 200);
-        auto& claim = button(row, "ClaimButton", "Claim", 400, -20, call(item, [](KnightRewardItem& r) {
-                                 r.ClaimBtnTapped();
-                             }), {220, 90});
-        item.claimBtn = claim;
-        item.claimBtnText = *claim.gameObject().getComponentInChildren<platform::Text>();
-        item.claimBtnText->color = Color::rgba8(255, 236, 160);
-        Node anim = row.child("GetKnightAnim").size(400, 400);
-        anim.image("Sprites/Knight/hire_anim");
-        anim.active(false);
-        item.getKnightAnim = anim.object();
-        item.rareHeroInfo = buildCard(row, "RareHeroInfoPanel", item.rareHeroInfoPanel);
-        item.InitItem(rows[i], int(i), passLvPanel);
-    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        buildKnightRewardRow(list, "KnightReward" + std::to_string(i)).InitItem(rows[i], int(i), passLvPanel);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class KVSingleTrainItem;
 class ZNSingleItem;
 class ZNSkillPanelController;
 
@@ -25,6 +26,9 @@ platform::Object& figureSeat(platform::ui::Node parent, float y);
 platform::ui::Node screen(platform::ui::Node canvas, const std::string& name);
 // One knight cell "Cell<i>" of a list, as the picker's.
 ZNSingleItem& knightCell(platform::ui::Node row, int i);
+// A slot "name" of knights chosen for a quest: a face, or the add button while empty.
+KVSingleTrainItem& teamSlot(platform::ui::Node parent, const std::string& name, float x, float y,
+                            std::function<void()> onAdd);
 }  // namespace knightui
 
 void buildKnightPanels(platform::Object& canvas);

@@ -32,25 +32,6 @@ using Career = ZNConstants::CareerType;
 namespace {
 std::string n(const char* stem, int i) { return stem + std::to_string(i); }
 
-// A knight slot: a face, or the add button while empty.
-KVSingleTrainItem& teamSlot(Node parent, const std::string& name, float x, float y, std::function<void()> onAdd) {
-    Node slot = ui::panel(parent, name, {180, 220}, Color::rgba8(46, 54, 80));
-    slot.at(x, y);
-    auto& item = slot.add<KVSingleTrainItem>();
-    Node frame = slot.child("Frame").size(160, 160).at(0, 20);
-    item.frameImg = frame.image("Sprites/Frame/rarityFrame1");
-    item.itemImg = figureSeat(frame, -60);
-    item.careerImg = slot.child("CareerIcon").size(40, 40).at(-60, 80).image("Sprites/empty");
-    item.levelText = label(slot, "Level", 50, 80, 22, 80);
-    item.nameText = label(slot, "Name", 0, -90, 20, 180);
-    item.addBtn = button(slot, "AddButton", "+", 0, 20, std::move(onAdd), {160, 160}).gameObject();
-    item.removeBtn = button(slot, "RemoveButton", "-", 60, -40, call(item, [](KVSingleTrainItem& s) {
-                                s.removeBtnTapped();
-                            }), {60, 60}).gameObject();
-    item.removeBtn->setActive(false);
-    return item;
-}
-
 // The tab row and pages every quest panel has: "Tab<i>" with a "Lock", "Page<i>".
 template <class P> void tabsOf(Node root, P& panel) {
     for (int i = 0; i < 3; ++i) {
@@ -291,6 +272,25 @@ NewClassUnlockPanel& buildHub(Node canvas) {
     return hub;
 }
 }  // namespace
+
+// A knight slot: a face, or the add button while empty.
+KVSingleTrainItem& knightui::teamSlot(Node parent, const std::string& name, float x, float y, std::function<void()> onAdd) {
+    Node slot = ui::panel(parent, name, {180, 220}, Color::rgba8(46, 54, 80));
+    slot.at(x, y);
+    auto& item = slot.add<KVSingleTrainItem>();
+    Node frame = slot.child("Frame").size(160, 160).at(0, 20);
+    item.frameImg = frame.image("Sprites/Frame/rarityFrame1");
+    item.itemImg = figureSeat(frame, -60);
+    item.careerImg = slot.child("CareerIcon").size(40, 40).at(-60, 80).image("Sprites/empty");
+    item.levelText = label(slot, "Level", 50, 80, 22, 80);
+    item.nameText = label(slot, "Name", 0, -90, 20, 180);
+    item.addBtn = button(slot, "AddButton", "+", 0, 20, std::move(onAdd), {160, 160}).gameObject();
+    item.removeBtn = button(slot, "RemoveButton", "-", 60, -40, call(item, [](KVSingleTrainItem& s) {
+                                s.removeBtnTapped();
+                            }), {60, 60}).gameObject();
+    item.removeBtn->setActive(false);
+    return item;
+}
 
 void buildNewClassPanels(platform::Object& canvas) {
     auto& hub = buildHub(Node(canvas));

@@ -10,6 +10,8 @@
 #include "town/HomeBuildHelpers.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVActivityPanel.h"
+#include "knights/KVSummonBuild.h"
+#include "knights/KnightRewardItem.h"
 #include "town/KVPassLvItem.h"
 #include "town/KVPassLvPanel.h"
 #include "town/KVRewardReveal.h"
@@ -83,13 +85,11 @@ void buildRewardPage(HomeSceneParts& p, KVActivityPanel& hub) {
     }
     ui::Node tab2 = ui::node(page, "Tab2").size(1040, 1300).at(0, -60);
     tabs.tab2Panel = tab2.object();
-    ui::Node context = ui::node(tab2, "Context").size(1040, 1300);
-    tabs.context = context.object();
+    // The knight rows scroll: ten of them are taller than the page.
+    auto& rows = ui::scrollList(tab2, "Context", {1100, 1300}, true, 10);
+    tabs.context = *rows.content;
     tabs.makeItem = [](platform::Object& parent, int i) -> platform::Object& {
-        ui::Node cell = ui::node(parent, "KnightReward" + std::to_string(i)).size(480, 230);
-        cell.at(-260 + float(i % 2) * 520, 520 - float(i / 2) * 250);
-        cell.image({}, Color::rgba8(50, 60, 80));
-        return cell.object();
+        return buildKnightRewardRow(ui::Node(parent), "KnightReward" + std::to_string(i)).gameObject();
     };
     tab2.active(false);
     ui::Node(ui::button(page, "CloseButton", "X", tapOn(hub, &KVActivityPanel::closePassLvRewardBtnTapped), {110, 110})

@@ -53,6 +53,8 @@ void buildHomeScene(platform::Engine& e) {
     buildTargetPanel(parts);
     buildCongressPanel(parts);
     buildDimensionBoss(parts);
+    // Below the knight picker, which opens over it.
+    buildFightingTavern(parts);
     buildHirePanel(canvas);
     buildSummonPanel(canvas);
     buildNewClassPanels(canvas);

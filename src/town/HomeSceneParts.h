@@ -37,6 +37,7 @@ void buildFieldPanel(HomeSceneParts& parts);
 void buildActivityPanel(HomeSceneParts& parts);
 void buildOldGodPanel(HomeSceneParts& parts);
 void buildShadowHall(HomeSceneParts& parts);
+void buildFightingTavern(HomeSceneParts& parts);
 void buildDimensionBoss(HomeSceneParts& parts);
 void buildJobsPanel(HomeSceneParts& parts);
 void buildAchievementPanel(HomeSceneParts& parts);

@@ -6,9 +6,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
 #include "town/FightingTavernItem.h"
 #include "town/KVRewardReveal.h"
 
@@ -17,53 +14,21 @@
 namespace {
 GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
 ZNDataManager& dm() { return ZNDataManager::Instance(); }
-void fadeIn(platform::Object& o) {
-    o.setActive(true);
-    o.transform.localScale = {1, 1};
-    UIEffectManager::Instance().showAnimFadeIn(o);
-}
 } // namespace
+
+ShadowHallPanel::ShadowHallPanel() {
+    _tab1GiftNum = {5, 50, 50000};
+    _tab2GiftNum = {5, 50, 50000};
+    _tab3GiftNum = {5, 50, 5};
+}
 
 void ShadowHallPanel::open(platform::Engine& engine) {
     auto* hall = engine.findObjectOfType<ShadowHallPanel>(true);
     if (!hall) return platform::logWarning("shadow hall: the scene has none");
-    fadeIn(hall->gameObject());
+    openPanel(hall->gameObject());
 }
 
 int ShadowHallPanel::ShadowHallLevel() { return player().AssassinLv(); }
-
-void ShadowHallPanel::OnEnable() {
-    if (ShadowHallLevel() <= 2) selectIndex = ShadowHallLevel();
-    Refresh();
-}
-
-void ShadowHallPanel::Refresh() {
-    for (size_t i = 0; i < tabBtnLockImage.size(); ++i)
-        if (auto* lock = tabBtnLockImage[i].get()) lock->setActive(int(i) > ShadowHallLevel());
-    SelectBtnTapped(selectIndex);
-}
-
-void ShadowHallPanel::SelectBtnTapped(int id) {
-    if (id > ShadowHallLevel()) return rewardgrants::message("finishLastTask");
-    for (size_t i = 0; i < tabBtn.size(); ++i)
-        if (auto* b = tabBtn[i].get()) b->sprite = int(i) == id ? selectImage : defaultImage;
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (auto* t = tabs[i].get()) t->setActive(int(i) == id);
-    if (id == 0) RefreshTab1();
-    else if (id == 1) RefreshTab2();
-    else if (id == 2) RefreshTab3();
-}
-
-void ShadowHallPanel::showGifts(int tab) {
-    const auto& gifts = tab == 0 ? _tab1GiftNum : tab == 1 ? _tab2GiftNum : _tab3GiftNum;
-    for (size_t g = 0; g < 3; ++g)
-        if (auto* t = giftTexts[size_t(tab)][g].get()) t->text = "X" + std::to_string(gifts[g]);
-}
-
-void ShadowHallPanel::showEnter(bool shown, const char* term) {
-    if (auto* b = enterBtn.get()) b->setActive(shown);
-    if (auto* t = enterBtnLabel.get(); t && shown) t->text = ZNGameManager::T(term);
-}
 
 void ShadowHallPanel::RefreshTab1() {
     showGifts(0);
@@ -96,9 +61,7 @@ void ShadowHallPanel::RefreshTab3() {
     showGifts(2);
     const int stage = ShadowHallLevel();
     const int p = stage >= 3 ? kFull : player().Assassin4();
-    if (auto* t = progressText.get())
-        t->text = ZNGameManager::T("PROGRESS") + rewardgrants::fill(":{0}/{1}", {p, kFull});
-    if (auto* bar = progressImage.get()) bar->fillAmount = 1.0f - float(p) / float(kFull);
+    showProgress(p, 1.0f - float(p) / float(kFull));
     if (auto* done = finishImage.get()) done->setActive(player().Assassin4() >= kFull);
     // The add button goes once the progress is full: a use at 100 would take the
     // stones for nothing.
@@ -113,17 +76,15 @@ bool ShadowHallPanel::tab2Ready() const {
     return true;
 }
 
-void ShadowHallPanel::payGifts(int stage) {
-    const auto& gifts = stage == 0 ? _tab1GiftNum : stage == 1 ? _tab2GiftNum : _tab3GiftNum;
-    dm().addMaterial(kGiftMaterial, gifts[0]);
-    dm().ChangeGem(gifts[1]);
-    if (stage == 0) dm().AddCoin(gifts[2]);
-    else if (stage == 1) dm().addElfStoneNum(Number(gifts[2]));
-    else dm().addCrystalNum(Number(gifts[2]));
+void ShadowHallPanel::payThirdGift(int stage, int amount) {
+    if (stage == 0) dm().AddCoin(amount);
+    else if (stage == 1) dm().addElfStoneNum(Number(amount));
+    else dm().addCrystalNum(Number(amount));
 }
 
 void ShadowHallPanel::EnterBtnTapped() {
     auto& p = player();
+    if (selectIndex != stage()) return; // only the current stage completes, once
     switch (selectIndex) {
     case 0:
         for (int id : kStage1Materials)
@@ -145,13 +106,7 @@ void ShadowHallPanel::EnterBtnTapped() {
         if (p.Assassin4() < kFull) return rewardgrants::message("taskNotFinish");
         payGifts(2);
         p.set_AssassinLv(p.AssassinLv() + 1);
-        YWPopoutController::CreatePopoutAlert(
-            "", ZNGameManager::T("finishAssassinTask"), rewardgrants::kPopoutOrder, true,
-            YWPopoutController::PopoutWindowAlertType::ConfrimMessage,
-            [self = platform::Ref<ShadowHallPanel>(*this)](YWPopoutController&, auto) {
-                if (auto* hall = self.get()) hall->ReturnBtnTapped();
-            },
-            "");
+        announceUnlocked("finishAssassinTask");
         return Refresh();
     default: return;
     }
@@ -164,20 +119,4 @@ void ShadowHallPanel::UseStoneBtnTapped() {
     p.set_Assassin4(std::min(kFull, p.Assassin4() + kStoneStep));
     dm().subElfStoneNum(Number(kStoneCost));
     Refresh();
-}
-
-void ShadowHallPanel::CloseBtnTapped() { UIEffectManager::Instance().hideAnimFadeOut(gameObject()); }
-
-void ShadowHallPanel::ReturnBtnTapped() {
-    CloseBtnTapped();
-    // The later careers' panel refreshes itself when it opens again.
-    if (auto* back = hereSelectPanel.get()) fadeIn(*back);
-}
-
-void ShadowHallPanel::InfoBtn() {
-    if (auto* info = infoPanel.get()) fadeIn(*info);
-}
-
-void ShadowHallPanel::CloseInfoPanelBtnTapped() {
-    if (auto* info = infoPanel.get()) UIEffectManager::Instance().hideAnimFadeOut(*info);
 }

@@ -20,12 +20,24 @@
 #include "town/KVSignUpPanel.h"
 #include "knights/NewClassUnlockPanel.h"
 #include "town/ShadowHallPanel.h"
+#include "town/FightingTavernPanel.h"
+#include "town/KVPassLvPanel.h"
+#include "knights/KnightRewardItem.h"
 #include "town/KVFieldPanel.h"
 #include "town/KVHousePanel.h"
 #include "battle/BattleHooks.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 #include "town/ZNLevelSelect.h"
+
+namespace {
+// A career quest opened from the later careers' panel leads back to it.
+template <class Quest> void openQuest(platform::Engine& engine) {
+    if (auto* quest = engine.findObjectOfType<Quest>(true))
+        if (auto* careers = NewClassUnlockPanel::find(engine)) quest->hereSelectPanel = careers->gameObject();
+    Quest::open(engine);
+}
+} // namespace
 
 void registerTown(platform::Engine& engine) {
     engine.scenes().registerScene("HomeScene", buildHomeScene);
@@ -37,12 +49,19 @@ void registerTown(platform::Engine& engine) {
     });
     // The sign-in button and the first start of a day both open the sign-in panel.
     hooks.signUpBtnTappped.bind([&engine](ZNHomeScene&) { KVSignUpPanel::open(engine); });
-    // The later careers' panel leads to the assassin's quest and back.
-    NewClassUnlockPanel::hooks(engine).shadowHall.bind([&engine] {
-        if (auto* hall = engine.findObjectOfType<ShadowHallPanel>(true))
-            if (auto* careers = NewClassUnlockPanel::find(engine)) hall->hereSelectPanel = careers->gameObject();
-        ShadowHallPanel::open(engine);
+    // The later careers' panel leads to the assassin's and the pugilist's quests and back.
+    NewClassUnlockPanel::hooks(engine).shadowHall.bind([&engine] { openQuest<ShadowHallPanel>(engine); });
+    NewClassUnlockPanel::hooks(engine).fightingTavern.bind([&engine] { openQuest<FightingTavernPanel>(engine); });
+    // The knight picker's new-career purpose fills the tavern's slot.
+    NewClassUnlockPanel::hooks(engine).tavernKnightChosen.bind([&engine](int hash) {
+        if (auto* tavern = engine.findObjectOfType<FightingTavernPanel>(true)) tavern->chooseKnight(hash);
     });
+    // The pass-level page's knight rows are the knights' reward rows.
+    KVPassLvPanel::hooks(engine).initKnightRewardItem.bind(
+        [](platform::Object& cell, const KVPassLvPanel::RewardData& row, int index, KVPassLvPanel& panel) {
+            if (auto* item = cell.getComponent<KnightRewardItem>())
+                item->InitItem({row.Star, row.Career, row.NeedLv}, index, &panel.gameObject());
+        });
     hooks.fieldPanel.bind([&engine] { KVFieldPanel::open(engine); });
     // The battle's result panel replays a hut or mountain run through its entry panel.
     BattleHooks::of(engine).enterHouseGame.bind([](const std::string& tag) { KVHousePanel::startRun(tag); });

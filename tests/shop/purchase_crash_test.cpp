@@ -64,5 +64,7 @@ TEST(PurchaseCrash, AKillAtAnyMomentNeitherLosesNorDoublesAPaidPack) {
         ASSERT_EQ(next.dm().GetGem() - startGems, 800 * paid) << "kill " << kill << ", " << paid << " paid";
         ASSERT_TRUE(next.store().unfinished().empty()) << "kill " << kill;
     }
-    EXPECT_GT(paid, 50);  // the kills fell among purchases, not only before them
+    // Every second kill waits for a delivery first, so at least 50 packs were paid whatever
+    // the machine's speed: the kills fell among purchases, not only before them.
+    EXPECT_GE(paid, 50);
 }

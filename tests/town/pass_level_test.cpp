@@ -1,5 +1,7 @@
 // The pass-level rewards of the activity hub: the eight milestones against the best
 // level, the progress bar, the knight milestone and the knight-reward tab's cells.
+#include "data/GDEHeroData.h"
+#include "knights/KnightRewardItem.h"
 #include "platform/engine/object.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -101,10 +103,33 @@ TEST(PassLevel, TheKnightTabReusesItsTenCells) {
     tabs.SwitchTab(1);
     EXPECT_EQ(fills, 10);
     EXPECT_EQ(tabs.knightRewardItems.size(), 10u);
-    EXPECT_TRUE(t.world.shows(std::string(kPage) + "Tab2/Context/KnightReward9"));
+    EXPECT_TRUE(t.world.shows(std::string(kPage) + "Tab2/Context/Content/KnightReward9"));
     tabs.SwitchTab(0);
     tabs.SwitchTab(1);
     EXPECT_EQ(tabs.knightRewardItems.size(), 10u);
     EXPECT_EQ(fills, 20);
     EXPECT_EQ(tabs.rewardData[9].NeedLv, 20);
+}
+
+// The knight tab's rows are the knights' reward rows, set up from the panel's own table:
+// a row opens at its kingdom level and grants its star and career once.
+TEST(PassLevel, TheKnightTabGrantsThePanelsRows) {
+    PassWorld t(20);
+    t.player().set_kingdomLv(3); // shown as 4: the rows needing 2 and 4 are open, 6 is not
+    auto& tabs = *t.world.engine().findObjectOfType<KVPassLvPanel>(true);
+    tabs.SwitchTab(1);
+    const std::string rows = std::string(kPage) + "Tab2/Context/Content/KnightReward";
+    EXPECT_EQ(t.world.text(rows + "1/Need"), ZNGameManager::T("updateKingLv") + "4");
+    EXPECT_EQ(t.world.text(rows + "2/Progress"), "4/6");
+    t.dm().setMaxKnightHireNum(t.dm().getCurrentHireNum() + 5);
+    const size_t before = t.dm().GetHeroOwned()->size();
+    t.world.tap(rows + "1/ClaimButton");
+    t.world.advance(2);
+    t.world.object(rows + "2").getComponent<KnightRewardItem>()->ClaimBtnTapped();
+    t.world.advance(2);
+    ASSERT_EQ(t.dm().GetHeroOwned()->size(), before + 1);
+    const auto& knight = *t.dm().GetHeroOwned()->back();
+    EXPECT_EQ(knight.lv(), 2);
+    EXPECT_EQ(ZNDataManager::getHeroCareerById(knight.id()), int(ZNConstants::CareerType::Priest));
+    EXPECT_EQ(t.world.text(rows + "1/ClaimButton"), ZNGameManager::T("Claimed"));
 }
