@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
@@ -112,5 +113,13 @@ KVChargeGift& KVChargeGift::build(platform::Object& canvas) {
     anim.active(false);
     gift.getKnightAnim = anim.object();
     root.active(false);
+
+    auto& open = ui::button(canvas, "ChargeGiftButton", "", [self] {
+        if (auto* g = self.get()) g->chargeGiftBtnTapped();
+    }, {180, 180});
+    ui::Node o(open.gameObject());
+    o.anchor(0, 1).at(120, -900);
+    o.object().getComponent<platform::Image>()->sprite = "Sprites/Home/charge_gift";
+    gift.ChargeGiftBtn = o.object();
     return gift;
 }

@@ -4,6 +4,9 @@
 #include "foundations/DateTime.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/placed.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
@@ -12,6 +15,7 @@
 #include "shell/ZNGameManager.h"
 #include "shop/KVShopEvents.h"
 #include "shop/Purchaser.h"
+#include "town/ZNHomeScene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,11 +52,7 @@ void KVDoubleCoinPanel::startBuff(KVDoubleCoinPanel* panel) {
     if (panel) panel->initDoubleCoinPanel();
 }
 
-std::string KVDoubleCoinPanel::countdownText(int t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60);
-    return text;
-}
+std::string KVDoubleCoinPanel::countdownText(int t) { return ZNHomeScene::countdownText(t); }
 
 void KVDoubleCoinPanel::Start() {
     if (edition() == ZNConstants::ChannelType::ADSONLY) {
@@ -78,6 +78,7 @@ void KVDoubleCoinPanel::initDoubleCoinPanel() {
     if (auto* t = cdBtnText2.get()) t->text.clear();
     if (left <= 0) {
         if (auto* b = buyBtn.get()) b->interactable = true;
+        if (auto* g = grayScale.get()) g->greyscale = false;
         std::string price = ZNGameManager::T("RMBDoubleCoin");
         if (ed == ZNConstants::ChannelType::ADSONLY) price = "观看广告";
         else if (always) price = "3 元";
@@ -90,6 +91,7 @@ void KVDoubleCoinPanel::initDoubleCoinPanel() {
         return;
     }
     if (auto* b = buyBtn.get()) b->interactable = false;
+    if (auto* g = grayScale.get()) g->greyscale = true;
     remainT = static_cast<float>(left);
     if (auto* t = priceText.get()) t->text = ed == ZNConstants::ChannelType::ADSONLY ? "已观看" : ZNGameManager::T("Purchased");
 }
@@ -120,4 +122,31 @@ void KVDoubleCoinPanel::adsDoubleCoinSuccess() {
     KVShopEvents::pay(6, 2);
     KVShopEvents::event("BuySuccess", "DoubleCoin");
     buyDoubleCoinSuccess();
+}
+
+KVDoubleCoinPanel& KVDoubleCoinPanel::build(platform::Object& canvas, std::function<void()> buy) {
+    namespace ui = platform::ui;
+    auto& coin = ui::node(canvas, "DoubleCoin").add<KVDoubleCoinPanel>();
+    ui::Node store = ui::panel(canvas, "DoubleCoinPanel", {900, 900});
+    coin.doubleCoinStore = store.object();
+    ui::labelAt(store, "Title", 0, 360, 44, 700).text = ZNGameManager::T("DoubleCoin");
+    ui::labelAt(store, "Contents", 0, 180, 30, 760).text = ZNGameManager::T("DoubleCoinContents");
+    coin.cdBtnText2 = ui::labelAt(store, "CountDown", 0, 20, 32, 600);
+    auto& b = ui::buttonAt(store, "BuyButton", "", 0, -220, std::move(buy), {360, 120});
+    coin.buyBtn = b;
+    coin.grayScale = *b.gameObject().getComponent<platform::Image>();
+    coin.priceText = ui::labelAt(b.gameObject(), "Text", 0, 0, 34, 340);
+    ui::buttonAt(store, "CloseButton", "X", 390, 390, ui::call(coin, [](KVDoubleCoinPanel& c) { c.closeBtnTapped(); }),
+                 {110, 110});
+    store.active(false);
+
+    auto& open = ui::button(canvas, "DoubleCoinButton", "",
+                            ui::call(coin, [](KVDoubleCoinPanel& c) { c.doubleCoinBtnTapped(); }), {180, 180});
+    ui::Node o(open.gameObject());
+    o.anchor(0, 1).at(120, -1260);
+    o.object().getComponent<platform::Image>()->sprite = "Sprites/Home/double_coin";
+    coin.cdBtnText = ui::labelAt(o, "CountDown", 0, -110, 28, 240);
+    o.active(false);
+    coin.doubleCoinBtn = o.object();
+    return coin;
 }

@@ -5,10 +5,14 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
+#include <functional>
+#include <string>
+
 namespace platform {
 class Object;
 class Text;
 class Button;
+class Image;
 }  // namespace platform
 
 class KVDoubleCoinPanel : public platform::Component {
@@ -16,6 +20,7 @@ public:
     platform::Ref<platform::Object> doubleCoinBtn, doubleCoinStore;
     platform::Ref<platform::Text> cdBtnText, cdBtnText2, priceText;
     platform::Ref<platform::Button> buyBtn;
+    platform::Ref<platform::Image> grayScale;  // the buy button's face, grey while a buff runs
     int duration = 86400;
     float remainT = -1;
 
@@ -37,4 +42,8 @@ public:
     // Seconds left of the buff; 0 when none runs.
     static double secondsLeft();
     static std::string countdownText(int seconds);
+
+    // The town's button, the offer panel "DoubleCoinPanel" (closed) and the always active
+    // "DoubleCoin" that counts down; `buy` starts the edition's purchase or advert.
+    static KVDoubleCoinPanel& build(platform::Object& canvas, std::function<void()> buy);
 };

@@ -12,6 +12,9 @@
 #include "shop/KVPurchaseSession.h"
 #include "shop/KVShopEvents.h"
 #include "shop/Purchaser.h"
+#include "shop/ShopListener.h"
+
+#include <utility>
 
 namespace {
 
@@ -183,7 +186,26 @@ bool KVPurchasePanel::careerFor(const KVPurchaseLedger::Started* started) const 
 
 void KVPurchasePanel::askNewClassCareer(const std::string& productId) {
     platform::logWarning("store panel: a paid new-class pack has no career; asking again");
+    pendingNewClassProduct = productId;
     hooks(engine()).askNewClassCareer(productId);
+}
+
+void KVPurchasePanel::newClassCareerChosen(CareerType career) {
+    const std::string id = std::exchange(pendingNewClassProduct, {});
+    if (auto* c = careerChoice.get()) c->setActive(false);
+    if (id.empty()) return;
+    auto started = KVPurchaseLedger::startedOf(id).value_or(
+        KVPurchaseLedger::Started{id, -1, -1, "store", ZNDataManager::getMyCurrTime().momentText()});
+    KVPurchaseLedger::dropStarted(id);
+    started.career = static_cast<int>(career);
+    KVPurchaseLedger::start(started);
+    if (started.path == "host") {
+        if (auto* host = engine().findObjectOfType<ShopListener>(true)) host->PaySuccess(id);
+        return;
+    }
+    auto* p = purchaser.get();
+    if (!p) p = gameObject().getComponent<Purchaser>();
+    if (p) p->retryHeld();
 }
 
 void KVPurchasePanel::refreshAdsTicketsNum() {
@@ -207,14 +229,6 @@ void KVPurchasePanel::refreshSummonTimes() {
         t->text = ZNGameManager::T("doubleCoinTimesLeft_2") + std::to_string(kSummonsPerDay - s.lastBuySummonNum()) + "/3";
 }
 
-void KVPurchasePanel::initInPurchaseStore() {
-    refreshAdsTicketsNum();
-    refreshSummonTimes();
-    if (auto* t = vipText.get())
-        t->text = ZNDataManager::Instance().GetSubscibeState() ? ZNGameManager::T("Purchased") : std::string();
-    if (KVPurchaseSession::busy()) showLoading();
-}
-
 void KVPurchasePanel::showLoading() {
     if (auto* l = loadingPanel.get()) l->setActive(true);
     cancelInvoke("hideLoading");
@@ -223,12 +237,6 @@ void KVPurchasePanel::showLoading() {
 
 void KVPurchasePanel::hideLoading() {
     if (auto* l = loadingPanel.get()) l->setActive(false);
-}
-
-void KVPurchasePanel::closeBtnTapped() {
-    ZNGameManager::Instance().isGamePaused = false;
-    UIEffectManager::Instance().hideAnimFadeOut(gameObject());
-    checkRebateDot();
 }
 
 void KVPurchasePanel::checkRebateDot() {

@@ -7,6 +7,8 @@
 #include "rules/ZNDataManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
+#include "knights/KVSpecialHire.h"
+#include "shell/KVBasicRedDotController.h"
 #include "shop/KVDoubleCoinPanel.h"
 #include "shop/KVShopEvents.h"
 
@@ -103,6 +105,7 @@ void KVPurchasePanel::deliverPack(int i) {
     getGem(2 * gemDoubleNums[i]);
     (*states)[i] = 1;
     p.Set_firstTimeChargeStates();
+    refreshStoreTab2Items();
 }
 
 void KVPurchasePanel::buyGem800Success() {
@@ -161,6 +164,11 @@ void KVPurchasePanel::purchaseNoviceGiftSuccess() {
     dm.changeAdsTicketsNum(20);
     refreshAdsTicketsNum();
     if (auto* g = noviceGift.get()) g->setActive(false);
+    if (auto* r = redDotController.get()) {
+        r->CheckRedDot();
+        refreshNoviceGiftState();
+        refreshThreeNoviceGiftState();
+    }
 }
 
 void KVPurchasePanel::purchaseDailyNoviceGiftSuccess() {
@@ -180,6 +188,7 @@ void KVPurchasePanel::purchaseDailyNoviceGiftSuccess() {
     dm.settingData->set_lastGetDailyGiftTime(ZNDataManager::getMyCurrTime().dayText());
     dm.changeAdsTicketsNum(20);
     refreshAdsTicketsNum();
+    refreshDailyNewbiePackage();
 }
 
 void KVPurchasePanel::buyDoubleCoinSuccess() {
@@ -223,4 +232,5 @@ void KVPurchasePanel::buyStar5KnightSuccess() {
     KVShopEvents::event("BuySuccess", "Star5");
     ZNDataManager::Instance().settingData->set_lastBuyStar5Time(ZNDataManager::getMyCurrTime().dayText());
     hooks(engine()).getKnightStar5();
+    if (auto* s = specialHire.get()) s->refreshState();
 }

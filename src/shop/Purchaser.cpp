@@ -163,6 +163,12 @@ void Purchaser::OnPurchaseFailed(const PurchaseOutcome& o) {
     createOpFailMsg();
 }
 
+void Purchaser::retryHeld() {
+    auto held = std::move(held_);
+    held_.clear();
+    for (const auto& o : held) ProcessPurchase(o);
+}
+
 KVPurchasePanel* Purchaser::panel() {
     auto& gm = ZNGameManager::Instance();
     if (!gm.inPurchaseStorePanelGP) gm.inPurchaseStorePanelGP = ownPanel;
@@ -201,6 +207,7 @@ bool Purchaser::deliver(const PurchaseOutcome& o, const KVPurchaseLedger::Starte
         return false;
     }
     if (row->deliver == &KVPurchasePanel::buyNewClassSuccess && !target->careerFor(started)) {
+        held_.push_back(o);
         target->askNewClassCareer(o.productId);  // kept open until the player chooses
         return false;
     }

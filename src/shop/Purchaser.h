@@ -56,8 +56,12 @@ public:
 
     // The panel deliveries go to: the registered one, else the one on this object.
     KVPurchasePanel* panel();
+    // Handles again the completions held back for a new-class career the player has
+    // now chosen.
+    void retryHeld();
 
 private:
+    std::vector<platform::PurchaseOutcome> held_;  // new-class packs waiting for a career
     // Charges and delivers one verified, new completion; true when delivered.
     bool deliver(const platform::PurchaseOutcome& outcome, const KVPurchaseLedger::Started* started);
 };

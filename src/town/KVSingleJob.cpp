@@ -15,6 +15,7 @@
 #include "shell/YWSoundManager.h"
 #include "shell/ZNGameManager.h"
 #include "town/KVJobsPanel.h"
+#include "town/ZNHomeScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +36,11 @@ const KVSingleJob::JobSpec kSpecs[KVSingleJob::kJobs] = {
 
 std::string T(std::string_view term) { return ZNGameManager::T(term); }
 void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kOrder); }
-std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 } // namespace
 
 const KVSingleJob::JobSpec& KVSingleJob::spec(int type) { return kSpecs[std::clamp(type, 0, kJobs - 1)]; }
 
-std::string KVSingleJob::countdownText(int s) {
-    if (s < 0) s = 0;
-    return two(s / 3600) + ":" + two(s % 3600 / 60) + ":" + two(s % 60);
-}
+std::string KVSingleJob::countdownText(int s) { return ZNHomeScene::countdownText(s < 0 ? 0 : s); }
 
 void KVSingleJob::initJobData() {
     const JobSpec& j = spec(jobsType);

@@ -6,6 +6,7 @@
 #include "platform/engine/quit_signal.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "support/town_offers.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
 #include "town/KVRidePanel.h"
@@ -61,6 +62,7 @@ TEST(ElfStoreRun, ARelicTheCoinKeepAndARideThroughARebirthAndARestart) {
         rebornKingdom();
         w.load("HomeScene");
         w.advance(1);
+        closeFirstChargeGift(w);
         w.tap("HomeCanvas/TopMenu/TopDownButton");
         w.advance(1);
         w.tap("HomeCanvas/TopMenu/Viewport/ElfStoreButton");

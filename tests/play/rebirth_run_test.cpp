@@ -3,6 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "support/town_offers.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ TEST(RebirthRun, FromTheDoorThroughTheStoryToTheNextDimension) {
     w.tap("OpenCanvas/StartButton");
     w.reach("HomeScene", 20);
     w.advance(1.0f);
+    closeFirstChargeGift(w);
     EXPECT_EQ(w.engine().find("HomeCanvas/TopMenu/Viewport/ElfStoreButton"), nullptr);
     // Ten seconds on: the hall's refresh time, reset by the rebirth, is stamped anew by
     // the congress badge of the next town; a kept stamp would stay at 12:00:00.

@@ -5,6 +5,7 @@
 #include "shop/Purchaser.h"
 #include "shop/ShopListener.h"
 #include "shop_world.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +96,26 @@ TEST(HostStore, TheGamesServiceScreensAskForASignInFirst) {
     EXPECT_EQ(games->scores().at("levels"), 120);
     EXPECT_EQ(ExternalManagerGP::permissionText("Chinese (Traditional)").rfind("需要讀寫", 0), 0u);
     EXPECT_EQ(ExternalManagerGP::permissionText("English").rfind("Please enable", 0), 0u);
+}
+
+TEST(HostStore, TheFiveStarKnightIsKeptWhenTheGameStopsDuringItsReveal) {
+    TempDir dir;
+    ShopWorld w(dir.path() / "device");
+    int fiveStars = 0;
+    {
+        w.enter();
+        fiveStars = w.dm().getStar5KnightsNum();
+        auto& listener = w.world->engine().createObject("ShopListener").addComponent<ShopListener>();
+        listener.purchasePanelOfficial = w.panel();
+        auto& ipa = w.world->engine().createObject("IPA").addComponent<KVIPAManager>();
+        w.world->frames(1);
+        const std::string star5 = Purchaser::productId("star5");
+        ipa.BuyProductID(star5);
+        listener.PaySuccess(star5);
+        w.world->frames(2);
+    }
+    EXPECT_EQ(w.dm().getStar5KnightsNum(), fiveStars + 1);
+    EXPECT_EQ(w.dm().settingData->lastBuyStar5Time(), ZNDataManager::getMyCurrTime().dayText());
+    w.restart();  // while the reveal still plays
+    EXPECT_EQ(w.dm().getStar5KnightsNum(), fiveStars + 1);
 }

@@ -186,3 +186,38 @@ TEST(ChargeGift, TheGiftIsGrantedAndSavedAtTheTapOnce) {
     EXPECT_TRUE(w.dm().settingData->ChargeGiftGotState());
     EXPECT_EQ(w.dm().playerData->heroesOwned->size(), knights + 1);
 }
+
+TEST(ChargeGift, TheTownOpensItByItselfOnceFromPassLevelThirty) {
+    TempDir dir;
+    ShopWorld w(dir.path() / "device");
+    w.dm().playerData->set_SumMaxPassLevel(30);
+    w.enter();
+    w.world->advance(1.0f);
+    EXPECT_TRUE(w.world->shows("HomeCanvas/ChargeGiftPanel/CloseButton"));
+    EXPECT_TRUE(w.dm().settingData->ChargeGiftFirstShow());
+    w.world->tap("HomeCanvas/ChargeGiftPanel/CloseButton");
+    w.world->advance(1.0f);
+    EXPECT_FALSE(w.world->shows("HomeCanvas/ChargeGiftPanel"));
+    w.restart();
+    w.world->advance(1.0f);
+    EXPECT_FALSE(w.world->shows("HomeCanvas/ChargeGiftPanel")) << "only the first time";
+}
+
+TEST(Purchase, ANewClassPackThatLostItsCareerIsDeliveredOnceOneIsChosen) {
+    ShopWorld w;
+    w.enter();
+    std::vector<ZNConstants::CareerType> packs;
+    KVPurchasePanel::hooks(w.world->engine()).initNewClassSummonPackage.bind([&](auto c) { packs.push_back(c); });
+    KVPurchaseLedger::start({id("new_class"), -1, -1, "store", {}});
+    w.store().purchase(id("new_class"));
+    w.settle();
+    ASSERT_TRUE(w.world->shows("HomeCanvas/NewClassChoice/Tamer"));
+    EXPECT_TRUE(packs.empty());
+    w.world->tap("HomeCanvas/NewClassChoice/Tamer");
+    w.settle();
+    EXPECT_EQ(packs, std::vector<ZNConstants::CareerType>{ZNConstants::CareerType::Tamer});
+    EXPECT_FALSE(w.world->shows("HomeCanvas/NewClassChoice"));
+    EXPECT_TRUE(w.store().unfinished().empty());
+    EXPECT_TRUE(KVPurchaseLedger::allStarted().empty());
+    EXPECT_EQ(w.dm().playerData->playerChargeNum(), 6);
+}

@@ -111,7 +111,7 @@ TEST_F(ShopAdverts, TheAdvertMedalOfTheStoreCoolsDownAndEndsAtFiveADay) {
     EXPECT_EQ(dm.getAdsTicketsNum(), 2);
 
     p.set_adsHeroStoneCDTime(ZNDataManager::getMyCurrTime().addSeconds(-300).momentText());
-    p.set_adsHeroSummonTimes(KVPurchasePanel::kAdsMedalsPerDay);
+    p.set_adsHeroSummonTimes(KVPurchasePanel::kMedalAdvertsPerDay);
     shop.panel().exchangeForAdsMedal();
     shop.world->advance(0.6f);
     EXPECT_FALSE(shop.world->shows("PopoutAds1"));

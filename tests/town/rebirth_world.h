@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "support/play_world.h"
+#include "support/town_offers.h"
 #include "town/KVRelicPanel.h"
 
 #include <stdexcept>
@@ -26,6 +27,7 @@ struct RebirthWorld {
     void enter(int frames = 3) {
         world.engine().scenes().loadScene("HomeScene");
         world.frames(frames);
+        closeFirstChargeGift(world);
     }
     // A kingdom whose rebirth is open: past the first rebirth's tutorial, or reborn.
     void rebirthDue(int maxPass, int dimension = 0, int unlockedChapter = 0) {

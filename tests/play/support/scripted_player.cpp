@@ -1,4 +1,5 @@
 #include "play/support/scripted_player.h"
+#include "support/town_offers.h"
 
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
@@ -389,6 +390,7 @@ void ScriptedPlayer::syncWallClock() {
 
 void ScriptedPlayer::townTurn() {
     syncWallClock();
+    closeFirstChargeGift(w_);
     // The castle's new level is announced with the share card on arrival.
     if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
         tap("HomeCanvas/SharePanel/UpgradePanel/CloseButton");
