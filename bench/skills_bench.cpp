@@ -82,8 +82,16 @@ void BM_AreaSkillOverSixEnemies(benchmark::State& state) {
     const Number before = first.CurrentHp;
     f.storm->hit(*f.mage, value);
     if (!(first.CurrentHp < before)) state.SkipWithError("the storm dealt nothing");
-    for (auto _ : state)
+    // A frame between hits, untimed, as in a level: it lets the numbers' animations run
+    // and end and reaps the stopped ones. Without it every hit's animations pile up and
+    // each hit's stop of the last ones walks all of them, so the figure grew with the
+    // length of the run.
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.engine->step();
+        state.ResumeTiming();
         f.storm->hit(*f.mage, value);
+    }
 }
 BENCHMARK(BM_AreaSkillOverSixEnemies);
 
