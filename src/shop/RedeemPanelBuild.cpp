@@ -39,7 +39,7 @@ KVRedeem& KVRedeem::build(platform::Object& canvasObject) {
     auto& open = ui::buttonAt(canvas, "RedeemOpenButton", "", 0, 0,
                               ui::call(redeem, [](KVRedeem& r) { r.showRedeemPanel(); }), {160, 160});
     Node o(open.gameObject());
-    o.anchor(0, 0).at(120, 840);
+    o.anchor(1, 0).at(-120, 640);  // above the video buttons
     o.object().getComponent<platform::Image>()->sprite = "Sprites/Redeem/open_button";
     if (platform::Object* video = canvasObject.find("VideoCoinButton")) o.object().setSiblingIndex(video->siblingIndex() + 1);
     return redeem;
