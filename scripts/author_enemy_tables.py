@@ -63,10 +63,15 @@ BOSSES = [
 # The first regions eased for a new kingdom: factors on HP, strength and gold of the
 # ordinary enemies by region, and on HP and strength of the bosses by the region they
 # guard. A starting team is one or two level 1 knights of about 20 HP and 4 strength whose
-# HP carries through a run, so the meadow must be beaten in a few blows; the factors
-# rise to 1 by region 6, where the curve joins the formulas above.
-EASE_ORDINARY = [(0.15, 0.25, 6), (0.18, 0.22, 5), (0.2, 0.25, 4), (0.35, 0.4, 3), (0.55, 0.6, 2), (0.8, 0.85, 1.5)]
-EASE_BOSS = [(0.12, 0.2, 2), (0.1, 0.18, 2), (0.1, 0.16, 2), (0.25, 0.3, 1.5), (0.45, 0.5, 1.25), (0.7, 0.75, 1.1)]
+# HP carries through a run, so the meadow must be beaten in a few blows. From region 3 on
+# the factors climb back to 1 by region 8 so that the eased values grow by a steady step
+# from region to region (about × 1.6 to 2 in HP, × 1.6 to 1.7 in strength, see
+# docs/data.md) instead of jumping where the ease was lifted; the gold of regions 3 to 5
+# pays for the 5,000 and 20,000-coin seats and tapers back to the formula after them.
+EASE_ORDINARY = [(0.15, 0.25, 6), (0.18, 0.22, 5), (0.2, 0.25, 4), (0.27, 0.3, 5), (0.31, 0.33, 4.5),
+                 (0.42, 0.42, 3.5), (0.56, 0.55, 2.5), (0.76, 0.75, 1.75)]
+EASE_BOSS = [(0.12, 0.2, 2), (0.1, 0.18, 2), (0.1, 0.16, 2), (0.11, 0.18, 2), (0.13, 0.2, 2),
+             (0.16, 0.24, 1.75), (0.29, 0.38, 1.5), (0.53, 0.62, 1.25)]
 
 
 def ease(table, r):
@@ -126,7 +131,7 @@ def rows():
     for k, (name, kind, first, last, weight, r) in enumerate(BOSSES):
         eid = 10101 + k
         final = kind >= 14
-        ehp, est, egold = (1, 1, 1) if final or k >= 9 else ease(EASE_BOSS, r)
+        ehp, est, egold = (1, 1, 1) if final else ease(EASE_BOSS, r)
         hp = max(1, round(region_hp(r) * (14 if final else 10) * ehp))
         st = max(1, round(round(region_str(r) * (3 if final else 2.5)) * est))
         if final:

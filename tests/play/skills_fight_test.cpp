@@ -24,7 +24,7 @@ namespace {
 constexpr int kPaladin = 480005, kThief = 580005, kElf = 780005, kAngel = 880005;
 // A boss hard enough to outlast the knights' first round, knights grown enough to afford
 // their skills.
-constexpr int kBossLevel = 50;
+constexpr int kBossLevel = 70;
 constexpr int kKnightExp = 2000;
 constexpr int kFirstBossSkill = 40;  // rage, area blow, heal and shield: 40 to 43
 
