@@ -101,6 +101,18 @@ std::string TableRow::getString(std::string_view column) const {
     return std::string(*cell);
 }
 
+namespace {
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on the "..." + string form.
+std::string notANumber(std::string_view cell) {
+    std::string text;
+    text.reserve(cell.size() + 20);
+    text += '"';
+    text += cell;
+    text += "\" is not a number";
+    return text;
+}
+} // namespace
+
 int TableRow::getInteger(std::string_view column) const {
     const std::string_view* cell = find(column);
     if (!cell) {
@@ -110,7 +122,7 @@ int TableRow::getInteger(std::string_view column) const {
     int v = 0;
     if (cell->empty()) return 0;
     if (!parseTableInteger(*cell, v)) {
-        report(column, "\"" + std::string(*cell) + "\" is not a number");
+        report(column, notANumber(*cell));
         return 0;
     }
     return v;
@@ -125,7 +137,7 @@ float TableRow::getFloat(std::string_view column) const {
     float v = 0;
     if (cell->empty()) return 0;
     if (!parseTableFloat(*cell, v)) {
-        report(column, "\"" + std::string(*cell) + "\" is not a number");
+        report(column, notANumber(*cell));
         return 0;
     }
     return v;
