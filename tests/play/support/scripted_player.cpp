@@ -402,10 +402,14 @@ void ScriptedPlayer::townTurn() {
     }
     // A short team comes first: knights and seats, then their growth, and the buildings
     // only with what the next seat leaves over.
+    claimAchievements();
+    claimTargets();
     hire();
     seatTeam();
     train();
     equipTeam();
+    tendJobs(teamReserve());
+    tendMines(teamReserve());
     upgradeTown(teamReserve());
 }
 

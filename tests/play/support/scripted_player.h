@@ -65,6 +65,12 @@ class ScriptedPlayer {
     void confirmAlerts();
     void upgradeTown(const Number& reserve);
     Number teamReserve() const;
+    // Town duties of scripted_player_claims.cpp.
+    void claimAchievements();
+    void claimTargets();
+    void tendJobs(const Number& reserve);
+    void tendMines(const Number& reserve);
+    void tapThroughDialogue();
     void openLeague();
     void closeLeague();
     void closeWithBack(const std::string& panel);
