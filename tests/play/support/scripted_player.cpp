@@ -182,19 +182,28 @@ std::vector<int> ScriptedPlayer::candidatesByStrength() {
     return out;
 }
 
-// Hires while the guild has room, the strongest candidate whose price leaves the coins of
-// a seat that a knight already waits for.
+// Hires while the guild has room, the strongest candidate it can pay. A knight beyond the
+// open seats waits for the next seat or feeds the seated ones' training: it leaves the
+// next seat's price and a quarter of the coins beyond it for the town, unless it costs at
+// most a twentieth of what is kept.
+Number ScriptedPlayer::spareHireReserve() const {
+    const int open = dm().getCurrKnightBattleNum();
+    const Number seat = open < kTeamSeats ? KVSingleHeroTeamItem::priceOf(open) : Number(0);
+    const Number coins = dm().GetCoin();
+    return coins < seat ? seat : seat + (coins - seat) * 0.25f;
+}
+
 void ScriptedPlayer::hire() {
     auto owned = [] { return int(owned::heroes(*dm().playerData).size()); };
     const std::string panel = "HomeCanvas/HirePanel/";
-    for (int attempt = 0; attempt < 6 && owned() < kTeamSeats && dm().checkIfCanHireKnight(); ++attempt) {
+    for (int attempt = 0; attempt < 6 && dm().checkIfCanHireKnight(); ++attempt) {
         if (!w_.shows("HomeCanvas/HirePanel")) {
             openLevelSelect();
             tap("HomeCanvas/LevelSelect/HireButton");
             w_.advance(1);
         }
         const int open = dm().getCurrKnightBattleNum();
-        const Number keep = owned() > open && open < kTeamSeats ? KVSingleHeroTeamItem::priceOf(open) : Number(0);
+        const Number keep = owned() > open ? spareHireReserve() : Number(0);
         bool hired = false;
         std::vector<int> candidates = candidatesByStrength();
         if (candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
@@ -208,7 +217,8 @@ void ScriptedPlayer::hire() {
             if (!w_.shows(panel + "EmployerDetailPanel/HireButton")) continue;
             auto* hp = w_.engine().findObjectOfType<KVHirePanel>(true);
             auto* card = hp ? hp->heroInfo.get() : nullptr;
-            if (card && dm().GetCoin() >= card->buyprice_gold + keep) {
+            const bool small = card && card->buyprice_gold * 20.0f <= keep && card->buyprice_gold <= dm().GetCoin();
+            if (card && (dm().GetCoin() >= card->buyprice_gold + keep || small)) {
                 const int before = owned();
                 tap(panel + "EmployerDetailPanel/HireButton");
                 w_.advance(1);
@@ -217,6 +227,8 @@ void ScriptedPlayer::hire() {
                     hires_ += owned() - before;
                     note("hired (price " + card->buyprice_gold.ToString() + "); knights " + std::to_string(owned()));
                 }
+            } else if (card) {
+                note("not hired (price " + card->buyprice_gold.ToString() + ", kept " + keep.ToString() + ")");
             }
             if (w_.shows(panel + "EmployerDetailPanel/CloseButton")) {
                 tap(panel + "EmployerDetailPanel/CloseButton"); // hired, or too dear for now
@@ -285,7 +297,9 @@ void ScriptedPlayer::upgradeTown(const Number& reserve) {
     w_.advance(1);
     // Round after round over the buildings while a tap still buys something; the castle
     // grows with them.
-    // A building is bought only with the coins beyond `reserve`, read off its price label.
+    // A building is bought only with the coins beyond `reserve`, read off its price label,
+    // or when it costs at most a twentieth of `reserve`: small steps of the castle (and of
+    // the guild's room) barely delay the seat being saved for.
     auto* panel = w_.engine().findObjectOfType<KVDecorationPanel>(true);
     for (int round = 0; round < 40; ++round) {
         const Number before = dm().GetCoin();
@@ -293,7 +307,8 @@ void ScriptedPlayer::upgradeTown(const Number& reserve) {
             const std::string button =
                 std::string("HomeCanvas/DecorationPanel/Buildings/Content/") + kBuildings[i] + "/UpgradeButton";
             if (!w_.shows(button)) continue;
-            if (panel && dm().GetCoin() < reserve + Number(panel->upgradePrice(ZNConstants::BuildingType(i)))) continue;
+            const Number price = panel ? Number(panel->upgradePrice(ZNConstants::BuildingType(i))) : Number(0);
+            if (dm().GetCoin() < reserve + price && !(price * 20.0f <= reserve && price <= dm().GetCoin())) continue;
             tap(button);
             w_.frames(2);
         }
@@ -502,6 +517,14 @@ void ScriptedPlayer::playRun() {
             record(level, false);
             w_.advance(1);
             tap("GameCanvas/GameFailLayer/ResultPanel/HomeBtn");
+            w_.reach("HomeScene", 20);
+            w_.advance(1);
+            return;
+        }
+        // A chapter's last level won ends the run on the result panel.
+        if (layerOpen(&ZNGameController::gameSuccessLayer)) {
+            w_.advance(1);
+            tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);
             w_.advance(1);
             return;

@@ -65,6 +65,7 @@ class ScriptedPlayer {
     void confirmAlerts();
     void upgradeTown(const Number& reserve);
     Number teamReserve() const;
+    Number spareHireReserve() const;
     // Town duties of scripted_player_claims.cpp.
     void claimAchievements();
     void claimTargets();

@@ -23,6 +23,7 @@ constexpr const char* kMineRows = "HomeCanvas/DispatchPanel/Mines/Content/";
 // A job level is bought while it pays its price back within this many seconds of the
 // device clock: sooner than that, its coins grow the team faster than a building would.
 constexpr double kJobPaybackSeconds = 1800;
+constexpr double kJobQuickPaySeconds = 600;
 // The mines make only forge goods, which this player does not forge: a mine takes at
 // most this share of the coins left over.
 constexpr int kMineShareOfSpare = 20; // one twentieth
@@ -127,7 +128,9 @@ void ScriptedPlayer::tendJobs(const Number& reserve) {
         for (int i = 1; i <= KVSingleJob::kJobs; ++i) {
             auto* job = shown<KVSingleJob>(w_, kJobRows + std::to_string(i));
             if (!job || job->jobUnlockLv >= job->maxLevel || jobPayback(*job) > kJobPaybackSeconds) continue;
-            if (dm().GetCoin() < reserve + Number(job->getUpgradePriceByLevel())) continue;
+            // A quick payer is bought even from the seat's savings: it refills them soon.
+            const Number keep = jobPayback(*job) <= kJobQuickPaySeconds ? Number(0) : reserve;
+            if (dm().GetCoin() < keep + Number(job->getUpgradePriceByLevel())) continue;
             if (!best || jobPayback(*job) < jobPayback(*best)) best = job, bestRow = i;
         }
         if (!best) break;
