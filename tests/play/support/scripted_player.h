@@ -29,9 +29,10 @@ class ScriptedPlayer {
     // From the logo of a saved game through the title's start button into the town;
     // fails if the game starts over.
     void enterTown();
-    // One visit to the town between runs: hire the strongest candidates the guild has room
-    // and coins for, open the seats that can be paid and seat the strongest team, train,
-    // let every knight take the strongest items of the bag, and spend on the buildings
+    // One visit to the town between runs: take the rewards that are ready, hire the
+    // strongest candidates the guild has room and coins for, open the seats that can be
+    // paid and seat the strongest team, train, let every knight take the strongest items
+    // of the bag, collect and raise the jobs, tend the mines, and spend on the buildings
     // what the next seat's price leaves over.
     void townTurn();
     // One run: the furthest open block of the level select, auto battle at the fastest

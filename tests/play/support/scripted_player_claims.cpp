@@ -4,6 +4,7 @@
 #include "play/support/scripted_player.h"
 
 #include "platform/engine/object.h"
+#include "platform/ui/event_system.h"
 #include "rules/ZNDataManager.h"
 #include "shell/HXKingdomGate.h"
 #include "town/KVDispatchMission.h"
@@ -160,7 +161,14 @@ void ScriptedPlayer::tendMines(const Number& reserve) {
         if (!locked && mine->currentLevel >= mine->maxLevel) continue;
         const Number price(locked ? mine->unlockPrice : mine->upgradePrice);
         if (dm().GetCoin() < reserve || dm().GetCoin() - reserve < price * float(kMineShareOfSpare)) continue;
-        tap(row + (locked ? "/Locked/UnlockButton" : "/Unlocked/UpgradeButton"));
+        // The main target's bar lies over the top of the list once it shows: a button under
+        // it is left for a later visit.
+        try {
+            tap(row + (locked ? "/Locked/UnlockButton" : "/Unlocked/UpgradeButton"));
+        } catch (const platform::UiTestError& e) {
+            note(std::string(name) + " not reached: " + e.what());
+            continue;
+        }
         w_.advance(0.5f);
         note(std::string(name) + " at level " + std::to_string(mine->currentLevel));
     }
