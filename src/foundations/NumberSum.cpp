@@ -212,15 +212,13 @@ inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
         r.tidy_ = true;
     };
 
-    const bool aHigher = a.units_ >= b.units_;
-    const Number& x = aHigher ? a : b;
-    const Number& y = aHigher ? b : a;
-    if (uint32_t(x.units_) >= 2 * kGroupsPerLimb) [[unlikely]]
-        return longer(r, x, y);
+    const auto top = uint32_t(std::max(a.units_, b.units_));
+    if (top >= 2 * kGroupsPerLimb) [[unlikely]]
+        return a.units_ >= b.units_ ? longer(r, a, b) : longer(r, b, a);
     // Below 10^36, most values of a game: one or two limbs each, without loops.
-    const uint64_t* xs = x.limbs();
-    const uint64_t* ys = y.limbs();
-    const uint64_t x1 = second(xs, x.units_), y1 = second(ys, y.units_);
+    const uint64_t* xs = a.limbs();
+    const uint64_t* ys = b.limbs();
+    const uint64_t x1 = second(xs, a.units_), y1 = second(ys, b.units_);
     const uint64_t s0 = xs[0] + ys[0];
     const uint64_t c0 = overMask(s0 >= kBase);
     const uint64_t s1 = x1 + y1 - c0;
@@ -228,7 +226,7 @@ inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
     uint64_t* out = r.limbs();  // room for three limbs at least
     out[0] = s0 - (c0 & kBase);
     out[1] = s1 - (c1 & kBase);
-    const auto top = uint32_t(x.units_), q = top >= kGroupsPerLimb ? 1u : 0u;
+    const uint32_t q = top >= kGroupsPerLimb ? 1u : 0u;
     const uint32_t j = top - q * kGroupsPerLimb;
     uint32_t units = top;
     if (c1 != 0) {
