@@ -1,5 +1,5 @@
-// The main road's turn into the next dimension: a kingdom that has passed level 100 in the
-// first dimension hears the talk that opens the rebirth door, is reborn by taps, comes
+// The main road's turn into the next dimension: a kingdom that wins level 100 in the first
+// dimension goes home, hears the talk that opens the rebirth door, is reborn by taps, comes
 // back to a town whose records the rebirth left sound, keeps it through a restart and
 // plays on.
 #include "play/support/scripted_player.h"
@@ -44,19 +44,29 @@ TEST(MainRoadRebirth, AtLevel100TheKingdomIsRebornByTapsAndPlaysOnInTheNextDimen
     Number stones, reward;
     {
         PlayWorld w(onDisk);
-        // The road itself is long: the save is brought to the hundredth level passed.
-        dm().SetMaxPassLevel(100);
+        // The road itself is long: the save is brought to the last block of the chapter,
+        // and the team made strong enough for it, through potions that last.
+        dm().SetMaxPassLevel(95);
+        for (const int hash : team())
+            if (hash) {
+                dm().addHeroPermanentHp(hash, Number(1000000));
+                dm().addHeroPermanentStr(hash, Number(100000));
+            }
         ASSERT_EQ(dm().GetDimension(), 0);
         ASSERT_EQ(dm().settingData->tut_reborn(), 0);
         ScriptedPlayer player(w);
         player.enterTown();
+        player.playUntil(100, 2);
+        ASSERT_EQ(dm().GetMaxPassLevel(), 101) << player.logCsv();
+        EXPECT_EQ(player.levels().back().level, 100) << "the chapter's last win ends the run";
+        EXPECT_EQ(w.activeScene(), "HomeScene");
         seats = team();
         const size_t knights = owned::heroes(*dm().playerData).size();
         stones = dm().getElfStoneNum();
         KVRelicStoneNum due;
         due.GetData();
         reward = due.StoneSumNum;
-        ASSERT_GE(reward, Number(10)) << "the levels beyond 90 alone pay ten";
+        ASSERT_GE(reward, Number(11)) << "the levels beyond 90 alone pay eleven";
 
         ASSERT_TRUE(player.rebirthIfOpen()) << "the talk at level 100 did not open the door";
         EXPECT_EQ(w.activeScene(), "HomeScene");
@@ -74,6 +84,11 @@ TEST(MainRoadRebirth, AtLevel100TheKingdomIsRebornByTapsAndPlaysOnInTheNextDimen
         quit(w);
     }
     PlayWorld w(onDisk);
+    // The strength lent for the chapter's end is taken back: a team of level 1 plays on.
+    for (const auto& h : owned::heroes(*dm().playerData)) {
+        h->set_n_hpPotionAdd("0");
+        h->set_n_strPotionAdd("0");
+    }
     ScriptedPlayer player(w);
     player.enterTown(); // fails should the story or a new game start
     EXPECT_EQ(dm().GetDimension(), 1);

@@ -159,11 +159,7 @@ void ScriptedPlayer::enterTown() {
 
 void ScriptedPlayer::openLevelSelect() {
     // A town message may come up a moment after arriving (the first advert's explanation).
-    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
-        if (p->gameObject().activeInHierarchy()) {
-            confirmAlerts();
-            break;
-        }
+    if (alertUp()) confirmAlerts();
     tap("HomeCanvas/StartButton");
     w_.advance(0.5f);
 }
@@ -318,6 +314,12 @@ bool ScriptedPlayer::pickKnight(int hash) {
         return true;
     }
     if (w_.shows("HomeCanvas/HeroesSelect")) closeWithBack("HomeCanvas/HeroesSelect");
+    return false;
+}
+
+bool ScriptedPlayer::alertUp() {
+    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
+        if (p->gameObject().activeInHierarchy()) return true;
     return false;
 }
 
@@ -511,6 +513,7 @@ void ScriptedPlayer::playRun() {
         }
         // A chapter's last level won ends the run with the success panel.
         if (layerOpen(&ZNGameController::gameSuccessLayer)) {
+            if (levels_.empty() || levels_.back().level != level) record(level, true);
             w_.advance(1);
             tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);

@@ -69,6 +69,7 @@ class ScriptedPlayer {
     void equipTeam();
     void train();
     bool pickKnight(int hash);
+    bool alertUp();
     void confirmAlerts();
     void upgradeTown(const Number& reserve);
     Number teamReserve() const;

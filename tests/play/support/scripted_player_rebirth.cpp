@@ -30,7 +30,9 @@ bool up(platform::Engine& engine, const char* path) {
 void ScriptedPlayer::readDialogues() {
     platform::Engine& e = w_.engine();
     for (int i = 0; i < kSteps; ++i) {
-        if (up(e, kDialogue)) {
+        if (alertUp()) {
+            confirmAlerts(); // a message of the town lies over the talk
+        } else if (up(e, kDialogue)) {
             w_.advance(1); // the line is typed
             if (up(e, kDialogue)) tap(kDialogueTap);
             w_.frames(1);
