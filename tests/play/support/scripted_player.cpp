@@ -513,7 +513,8 @@ void ScriptedPlayer::playRun() {
         }
         // A chapter's last level won ends the run with the success panel.
         if (layerOpen(&ZNGameController::gameSuccessLayer)) {
-            if (levels_.empty() || levels_.back().level != level) record(level, true);
+            const int won = dm().GetMaxPassLevel() - 1; // the chapter's last level
+            if (levels_.empty() || levels_.back().level != won) record(won, true);
             w_.advance(1);
             tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);
