@@ -100,3 +100,26 @@ TEST(MainRoadRebirth, AtLevel100TheKingdomIsRebornByTapsAndPlaysOnInTheNextDimen
     ASSERT_FALSE(player.levels().empty());
     EXPECT_TRUE(player.levels().front().won) << player.logCsv();
 }
+
+// From the fifth dimension on the crossing is a message over the town instead of the story.
+TEST(MainRoadRebirth, IntoTheFifthDimensionTheCrossingIsAMessageOverTheTown) {
+    PlayWorld w;
+    auto& s = *dm().settingData; // until the rebirth makes the records anew
+    dm().playerData->set_sex(1);
+    dm().playerData->set_kingdomName("Evergard");
+    s.set_FirstTimeShowVersionContent201901(1);
+    s.set_openSceneAnimPlayed(1);
+    s.set_tut_reborn(1);
+    s.set_GetElfStoneCompensation(1);
+    dm().SetDimension(4);
+    dm().SetMaxPassLevel(100);
+    ScriptedPlayer player(w);
+    player.enterTown();
+    ASSERT_TRUE(player.rebirthIfOpen());
+    EXPECT_EQ(dm().GetDimension(), 5);
+    EXPECT_EQ(dm().GetMaxPassLevel(), 1);
+    EXPECT_EQ(w.activeScene(), "HomeScene");
+    EXPECT_EQ(dm().settingData->openSceneAnimPlayed(), 1) << "the story was not shown again";
+    EXPECT_FALSE(w.shows("PopoutConfirmCon")) << "the message was read";
+    EXPECT_EQ(player.rebirths(), 1);
+}
