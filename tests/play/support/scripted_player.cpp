@@ -17,6 +17,7 @@
 #include "knights/ZNHeroesSelect.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNPageController.h"
+#include "shell/KVTutsController.h"
 #include "shell/ZNSingleItem.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
@@ -73,6 +74,10 @@ std::string teamForce() {
 }
 } // namespace
 
+ScriptedPlayer::ScriptedPlayer(PlayWorld& world) : w_(world) {
+    KVTutsHooks::of(world.engine()).progressStages = true;
+}
+
 void ScriptedPlayer::step(float seconds) { w_.advance(seconds); }
 
 void ScriptedPlayer::note(const std::string& line) {
@@ -122,12 +127,7 @@ void ScriptedPlayer::firstRun(const std::string& kingdom) {
         tap("OpenCanvas/StartButton");
     }
     w_.reach("new");
-    for (int page = 1; page <= 4; ++page) {
-        w_.advance(3);
-        tap("NewCanvas/TapArea");
-    }
-    w_.reach("HomeScene", 20);
-    w_.advance(1);
+    readStory();
     note("in the town");
 }
 
@@ -159,11 +159,7 @@ void ScriptedPlayer::enterTown() {
 
 void ScriptedPlayer::openLevelSelect() {
     // A town message may come up a moment after arriving (the first advert's explanation).
-    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
-        if (p->gameObject().activeInHierarchy()) {
-            confirmAlerts();
-            break;
-        }
+    if (alertUp()) confirmAlerts();
     tap("HomeCanvas/StartButton");
     w_.advance(0.5f);
 }
@@ -336,6 +332,12 @@ bool ScriptedPlayer::pickKnight(int hash) {
     return false;
 }
 
+bool ScriptedPlayer::alertUp() {
+    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
+        if (p->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
 void ScriptedPlayer::confirmAlerts() {
     std::vector<std::string> paths;
     for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
@@ -403,8 +405,17 @@ void ScriptedPlayer::syncWallClock() {
     clockSynced_ = now;
 }
 
-void ScriptedPlayer::townTurn() {
-    syncWallClock();
+// The pictures of the story, tap by tap, into the town.
+void ScriptedPlayer::readStory() {
+    for (int page = 1; page <= 4; ++page) {
+        w_.advance(3);
+        tap("NewCanvas/TapArea");
+    }
+    w_.reach("HomeScene", 20);
+    w_.advance(1);
+}
+
+void ScriptedPlayer::closeArrivalPanels() {
     closeFirstChargeGift(w_);
     // The castle's new level is announced with the share card on arrival.
     if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
@@ -415,6 +426,12 @@ void ScriptedPlayer::townTurn() {
         tap("HomeCanvas/SharePanel/CloseButton");
         w_.advance(1);
     }
+}
+
+void ScriptedPlayer::townTurn() {
+    syncWallClock();
+    rebirthIfOpen();
+    closeArrivalPanels();
     // A short team comes first: knights and seats, then their growth, and the buildings
     // only with what the next seat leaves over.
     claimAchievements();
@@ -513,18 +530,20 @@ void ScriptedPlayer::playRun() {
             w_.advance(0.5f);
             tap("GameCanvas/GameReviveLayer/RevivePanel/CloseBtn");
         }
-        if (layerOpen(&ZNGameController::gameFailLayer)) {
-            record(level, false);
+        // A chapter's last level won ends the run with the success panel.
+        if (layerOpen(&ZNGameController::gameSuccessLayer)) {
+            const int won = dm().GetMaxPassLevel() - 1; // the chapter's last level
+            if (levels_.empty() || levels_.back().level != won) record(won, true);
             w_.advance(1);
-            tap("GameCanvas/GameFailLayer/ResultPanel/HomeBtn");
+            tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);
             w_.advance(1);
             return;
         }
-        // A chapter's last level won ends the run on the result panel.
-        if (layerOpen(&ZNGameController::gameSuccessLayer)) {
+        if (layerOpen(&ZNGameController::gameFailLayer)) {
+            record(level, false);
             w_.advance(1);
-            tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
+            tap("GameCanvas/GameFailLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);
             w_.advance(1);
             return;
