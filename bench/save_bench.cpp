@@ -63,15 +63,17 @@ World& world() {
 
 const GDETable& lateGame() { return world(), GDEDataManager::ModifiedData(); }
 
+// As the periodic save does it: the stream and the hex copy each into a buffer kept
+// from the save before, the copy swapped into the settings store.
 void BM_SerialiseWithSettingsCopy(benchmark::State& state) {
     auto& settings = world().engine->settings();
-    size_t bytes = 0;
+    std::string save, hex;
     for (auto _ : state) {
-        std::string save = GDESaveWriter::Serialize(lateGame());
-        settings.setString(GDEDataManager::kSettingsCopyKey, GDEHexText::FromBytes(save));
-        bytes = save.size();
+        GDESaveWriter::Serialize(lateGame(), save);
+        GDEHexText::FromBytes(save, hex);
+        settings.exchangeString(GDEDataManager::kSettingsCopyKey, hex);
     }
-    state.counters["save_bytes"] = double(bytes);
+    state.counters["save_bytes"] = double(save.size());
 }
 BENCHMARK(BM_SerialiseWithSettingsCopy)->Unit(benchmark::kMicrosecond);
 

@@ -43,12 +43,18 @@ void reportWrite(bool ok, bool& failing, const char* what, const std::string& wh
     failing = !ok;
 }
 
-std::optional<std::string> serialise(std::string& why) {
-    std::string bytes = GDESaveWriter::Serialize(GDEState::current().table);
+bool serialiseInto(std::string& bytes, std::string& why) {
+    GDESaveWriter::Serialize(GDEState::current().table, bytes);
     if (bytes.size() > GDESaveFormat::kMaxBytes) {
         why = "the table needs " + std::to_string(bytes.size()) + " bytes, more than a save may have";
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::string> serialise(std::string& why) {
+    std::string bytes;
+    if (!serialiseInto(bytes, why)) return std::nullopt;
     return bytes;
 }
 
@@ -67,7 +73,8 @@ bool writeSaveFile(const std::string& bytes, const GDESaveSum& sum) {
 bool writeSettingsCopy(const std::string& bytes, const GDESaveSum& sum) {
     auto& st = GDEState::current();
     auto& settings = platform::Engine::current().settings();
-    settings.setString(GDEDataManager::kSettingsCopyKey, GDEHexText::FromBytes(bytes));
+    GDEHexText::FromBytes(bytes, st.hexScratch);
+    settings.exchangeString(GDEDataManager::kSettingsCopyKey, st.hexScratch);
     settings.setString(kSettingsCopySumKey, sum.ToText());
     bool ok = settings.save();
     reportWrite(ok, st.copyFailing, "the settings-store copy", "the settings file cannot be written");
@@ -156,17 +163,17 @@ bool GDEDataManager::Save() {
         return false;
     }
     std::string why;
-    auto bytes = serialise(why);
-    if (!bytes) {
+    std::string& bytes = st.saveScratch;
+    if (!serialiseInto(bytes, why)) {
         st.canSaveFile = false;
         saveFailed(why);
         return false;
     }
-    const GDESaveSum sum = GDESaveSum::Of(++st.sequence, *bytes);
-    const bool file = writeSaveFile(*bytes, sum);
-    const bool copy = writeSettingsCopy(*bytes, sum);
+    const GDESaveSum sum = GDESaveSum::Of(++st.sequence, bytes);
+    const bool file = writeSaveFile(bytes, sum);
+    const bool copy = writeSettingsCopy(bytes, sum);
     st.canSaveFile = file && copy;
-    if (st.canSaveFile) platform::logInfo("GDE: saved ", bytes->size(), " bytes (save ", sum.sequence, ")");
+    if (st.canSaveFile) platform::logInfo("GDE: saved ", bytes.size(), " bytes (save ", sum.sequence, ")");
     return st.canSaveFile;
 }
 

@@ -36,7 +36,7 @@ public:
 
     void run() {
         Copy copy = settingsCopy();
-        Copy file = saveFile();
+        Copy file = saveFile(copy);
         // The newest copy whose sum matches; the settings copy first at the same number.
         // A file without items is left to the backup, as before.
         std::vector<Copy*> checked;
@@ -58,14 +58,14 @@ private:
     Copy settingsCopy() {
         Copy c("the settings-store copy", std::string(GDEDataManager::kSettingsCopyKey));
         auto& settings = platform::Engine::current().settings();
-        std::string hex = settings.getString(GDEDataManager::kSettingsCopyKey, "");
+        std::string_view hex = settings.peekString(GDEDataManager::kSettingsCopyKey);
         if (hex.empty()) return c;
         c.present = true;
         auto sum = GDESaveSum::FromText(settings.getString(kSettingsCopySumKey, ""));
         if (sum) seen(*sum);
         std::string why;
         auto bytes = GDEHexText::HexStringToBytes(hex, &why);
-        if (!bytes) return refuse(c, hex, why), c;
+        if (!bytes) return refuse(c, std::string(hex), why), c;
         if (sum && !sum->Matches(*bytes)) return refuse(c, *bytes, "its checksum does not match"), c;
         c.usable = true;
         c.bytes = std::move(*bytes);
@@ -73,7 +73,7 @@ private:
         return c;
     }
 
-    Copy saveFile() {
+    Copy saveFile(const Copy& checked) {
         std::filesystem::path source = GDEDataManager::modifiedDataPath();
         const bool ours = isFile(source);
         if (!ours) {
@@ -93,7 +93,9 @@ private:
         }
         c.present = true;
         if (!ours) c.what = "an earlier save location";
-        FileCopy f = readFile(source);
+        std::optional<CheckedCopy> known;
+        if (checked.usable && checked.sum) known = CheckedCopy{checked.bytes, *checked.sum};
+        FileCopy f = readFile(source, known ? &*known : nullptr);
         for (auto& s : f.sums) seen(s);
         if (ours) st_.fileHolds = f.holding();
         if (!f.read) return refuse(c, {}, source.string() + ": " + f.why, false), c;

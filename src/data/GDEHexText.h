@@ -10,6 +10,8 @@
 class GDEHexText {
 public:
     static std::string FromBytes(std::string_view bytes);
+    // The same into `out`, whose storage is reused: the settings copy is written on every save.
+    static void FromBytes(std::string_view bytes, std::string& out);
 
     // The settings-store copy: exactly digit, digit, "-", digit, digit, ... in either
     // case; the empty text gives no bytes.

@@ -28,7 +28,7 @@ std::optional<GDESaveSum> FileCopy::holding() const {
     return match ? *match : GDESaveSum::Of(0, bytes);
 }
 
-FileCopy readFile(const std::filesystem::path& file) {
+FileCopy readFile(const std::filesystem::path& file, const CheckedCopy* checked) {
     FileCopy c;
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
@@ -44,11 +44,18 @@ FileCopy readFile(const std::filesystem::path& file) {
     c.read = true;
     c.bytes = std::move(*bytes);
     if (auto sums = platform::files::readAll(sumsOf(file))) c.sums = GDESaveSum::FromListText(*sums);
-    for (auto& s : c.sums)
-        if (s.Matches(c.bytes)) {
+    // The sum of the bytes is computed once, and not at all when they are the bytes of a
+    // copy already checked against the same sum.
+    std::optional<uint32_t> crc;
+    for (auto& s : c.sums) {
+        if (s.length != c.bytes.size()) continue;
+        bool same = checked && s.SameStream(checked->sum) && checked->bytes == c.bytes;
+        if (!same && !crc) crc = GDESaveSum::Crc32(c.bytes);
+        if (same || *crc == s.crc) {
             c.match = s;
             break;
         }
+    }
     if (!c.sums.empty() && !c.match) {
         c.damaged = true;
         c.why = "its checksum does not match";

@@ -31,7 +31,12 @@ struct FileCopy {
     // whole file without sums.
     std::optional<GDESaveSum> holding() const;
 };
-FileCopy readFile(const std::filesystem::path& file);
+// Bytes already found to match `sum` (another copy of the save).
+struct CheckedCopy {
+    std::string_view bytes;
+    GDESaveSum sum;
+};
+FileCopy readFile(const std::filesystem::path& file, const CheckedCopy* checked = nullptr);
 
 // The sums first, then the file; `holding` is what the file holds until then.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes, const GDESaveSum& sum,

@@ -39,6 +39,7 @@ public:
     explicit Parser(std::string_view in) : in_(in) {
         s_.byId = GDEObjectIndex(in.size());
         s_.objects.reserve(in.size() / 16);
+        s_.values.reserve(in.size() / 4);
     }
 
     GDEStream run() {
@@ -112,9 +113,16 @@ private:
         s_.objects.push_back(std::move(o));
         return index;
     }
+    // Opens an object of n members or elements; their slots are taken at once, each
+    // null until read.
     void push(uint32_t object, uint32_t n) {
         if (n == 0) return;
         if (stack_.size() >= size_t(kMaxDepth)) fail("records nested too deep");
+        if (s_.values.size() + n > UINT32_MAX) fail("more members and elements than a save can have");
+        GDEStreamObject& o = s_.objects[object];
+        o.first = uint32_t(s_.values.size());
+        o.count = n;
+        s_.values.resize(s_.values.size() + n);
         stack_.push_back({object, 0, n});
     }
 
@@ -200,7 +208,6 @@ private:
         o.cls = it->second;
         auto members = uint32_t(s_.classes[o.cls].members.size());
         if (members > left()) fail("member count larger than the bytes left");
-        o.values.reserve(members);
         int32_t id = o.id;
         push(add(std::move(o)), members);
         return id;
@@ -238,7 +245,6 @@ private:
         o.cls = uint32_t(s_.classes.size());
         s_.classes.push_back(std::move(c));
         if (!metadata_.try_emplace(o.id, o.cls).second) fail("class metadata id used twice");
-        o.values.reserve(n);
         int32_t id = o.id;
         push(add(std::move(o)), n);
         return id;
@@ -262,7 +268,6 @@ private:
         }
         o.kind = type == ArraySingleString ? GDEStreamObject::StringArray : GDEStreamObject::ObjectArray;
         uint32_t n = count(length, 1, "array length");
-        o.values.reserve(n);
         int32_t id = o.id;
         push(add(std::move(o)), n);
         return id;
@@ -283,7 +288,7 @@ private:
             GDEStreamValue v;
             if (t == Primitive) v = primitive(c.primitives[f.next]);
             else v = value(u8(), t == String ? Slot::StringMember : t == Object ? Slot::ObjectMember : Slot::ClassMember);
-            s_.objects[f.object].values.push_back(v);
+            s_.values[s_.objects[f.object].first + f.next] = v;
             ++stack_[frame].next;
             return;
         }
@@ -292,12 +297,11 @@ private:
         if (type == ObjectNullMultiple256 || type == ObjectNullMultiple) {
             uint32_t nulls = type == ObjectNullMultiple256 ? u8() : uint32_t(i32());
             if (nulls == 0 || nulls > f.count - f.next) fail("a run of nulls longer than the array");
-            s_.objects[f.object].values.resize(s_.objects[f.object].values.size() + nulls);
-            stack_[frame].next += nulls;
+            stack_[frame].next += nulls;  // their slots are null already
             return;
         }
         GDEStreamValue v = value(type, slot);
-        s_.objects[f.object].values.push_back(v);
+        s_.values[s_.objects[f.object].first + f.next] = v;
         ++stack_[frame].next;
     }
 

@@ -5,6 +5,7 @@
 // every length and count is bounded by the bytes left; records nest through an explicit
 // stack, never through recursion.
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +41,9 @@ struct GDEStreamObject {
     uint32_t cls = 0;       // index into GDEStream::classes
     uint32_t uses = 0;      // set by the reader (for a String: 1 once its text is checked)
     std::string_view data;  // a String's text or a PrimitiveArray's raw elements
-    std::vector<GDEStreamValue> values;  // members of a Class, elements of the other arrays
+    // Members of a Class, elements of the other arrays: GDEStream::values[first, first + count).
+    uint32_t first = 0;
+    uint32_t count = 0;
 };
 
 // Object id -> index into GDEStream::objects. Writers number objects from 1 up, so ids
@@ -61,6 +64,10 @@ private:
 struct GDEStream {
     int32_t rootId = 0;
     std::vector<GDEStreamObject> objects;
+    std::vector<GDEStreamValue> values;  // of all objects, each object's in one run
+    std::span<const GDEStreamValue> valuesOf(const GDEStreamObject& o) const {
+        return {values.data() + o.first, o.count};
+    }
     std::vector<GDEStreamClass> classes;
     GDEObjectIndex byId;
 };

@@ -51,10 +51,10 @@ public:
         const GDEStreamObject& table = dictionaryObject(root, Shape::Table, {"the root"});
         auto [keys, values] = arrays(table, {"the table"});
         GDETable out;
-        for (size_t i = 0; i < keys->values.size(); ++i) {
+        for (size_t i = 0; i < keys.size(); ++i) {
             Where at{"the key", long(i)};
-            std::string key = text(keys->values[i], at);
-            const GDEStreamObject& fields = dictionaryObject(values->values[i], Shape::Fields, at);
+            std::string key = text(keys[i], at);
+            const GDEStreamObject& fields = dictionaryObject(values[i], Shape::Fields, at);
             size_t before = out.size();
             auto it = out.emplace_hint(out.end(), std::move(key), GDEFields());
             if (out.size() == before) fail("item " + std::to_string(i) + " has the key of an earlier item");
@@ -124,14 +124,17 @@ private:
         return o;
     }
 
-    std::pair<const GDEStreamObject*, const GDEStreamObject*> arrays(const GDEStreamObject& d, Where at) {
+    using Values = std::span<const GDEStreamValue>;
+
+    std::pair<Values, Values> arrays(const GDEStreamObject& d, Where at) {
         const ClassShape& shape = shapeOf(d.cls);
+        Values members = s_.valuesOf(d);
         at.what = "the keys";
-        auto& keys = array(d.values[size_t(shape.first)], GDEStreamObject::StringArray, at);
+        auto& keys = array(members[size_t(shape.first)], GDEStreamObject::StringArray, at);
         at.what = "the values";
-        auto& values = array(d.values[size_t(shape.second)], GDEStreamObject::ObjectArray, at);
-        if (keys.values.size() != values.values.size()) fail(at.text() + " and the keys differ in number");
-        return {&keys, &values};
+        auto& values = array(members[size_t(shape.second)], GDEStreamObject::ObjectArray, at);
+        if (keys.count != values.count) fail(at.text() + " and the keys differ in number");
+        return {s_.valuesOf(keys), s_.valuesOf(values)};
     }
 
     std::string text(const GDEStreamValue& v, const Where& at) { return text(target(v, at), at); }
@@ -148,14 +151,14 @@ private:
 
     void fill(GDEFields& out, const GDEStreamObject& fields, long item) {
         auto [keys, values] = arrays(fields, {"the fields", item});
-        for (size_t i = 0; i < keys->values.size(); ++i) {
+        for (size_t i = 0; i < keys.size(); ++i) {
             Where at{"the name", item, long(i)};
-            std::string name = text(keys->values[i], at);
+            std::string name = text(keys[i], at);
             size_t before = out.size();
             auto it = out.emplace_hint(out.end(), std::move(name), false);
             if (out.size() == before) fail(at.text() + " repeats an earlier field name");
             at.what = "the value";
-            it->second = value(values->values[i], at);
+            it->second = value(values[i], at);
         }
     }
 
@@ -173,22 +176,24 @@ private:
     }
 
     GDEValue list(const GDEStreamObject& o, const ClassShape& shape, Where at) {
-        const GDEStreamValue& size = o.values[size_t(shape.second)];
+        Values members = s_.valuesOf(o);
+        const GDEStreamValue& size = members[size_t(shape.second)];
         if (shape.shape == Shape::Table || shape.shape == Shape::Fields)
             fail(at.text() + " is a dictionary where a value belongs");
         if (size.kind != GDEStreamValue::Int) fail(at.text() + " is a list whose length is not an integer");
         bool strings = shape.shape == Shape::StringList;
         at.what = "the items of the list in the value";
-        const GDEStreamObject& a = array(o.values[size_t(shape.first)],
+        const GDEStreamObject& a = array(members[size_t(shape.first)],
                                          strings ? GDEStreamObject::StringArray : GDEStreamObject::PrimitiveArray, at);
-        size_t length = strings ? a.values.size() : a.data.size() / (a.primitive == Int32 ? 4 : 1);
+        size_t length = strings ? a.count : a.data.size() / (a.primitive == Int32 ? 4 : 1);
         if (size.bits < 0 || size_t(size.bits) > length) fail(at.text() + " are fewer than the list's length");
         auto n = size_t(size.bits);
         if (strings) {
             auto l = std::make_shared<GDEStringList>();
             l->reserve(n);
             at.what = "an element of the list in the value";
-            for (size_t i = 0; i < n; ++i) l->push_back(text(a.values[i], at));
+            Values items = s_.valuesOf(a);
+            for (size_t i = 0; i < n; ++i) l->push_back(text(items[i], at));
             return l;
         }
         if (shape.shape == Shape::BoolList) {

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
-#include <unordered_map>
+#include <vector>
 
 using namespace GDESaveFormat;
 
@@ -16,6 +16,65 @@ namespace {
 // holds an object gets a reference and the object follows later at the top level.
 enum class Pending : uint8_t { TableKeys, TableValues, Fields, FieldKeys, FieldValues, List, ListItems };
 
+// Short text -> the id it was first written under: open addressing in one array, as a
+// save looks up every name and short value it writes.
+class GDETextIds {
+public:
+    void reserve(size_t n) {
+        size_t cap = 64;
+        while (cap < n * 2) cap *= 2;
+        slots_.assign(cap, Slot{});
+    }
+    std::pair<int32_t, bool> findOrAdd(std::string_view text, int32_t id) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        size_t mask = slots_.size() - 1;
+        for (size_t i = hash(text) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.id == 0) {
+                s = {text, id};
+                ++used_;
+                return {id, true};
+            }
+            if (s.text == text) return {s.id, false};
+        }
+    }
+
+private:
+    struct Slot {
+        std::string_view text;
+        int32_t id = 0;  // ids start at 1
+    };
+    static size_t hash(std::string_view t) {
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ t.size();
+        size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            uint64_t w;
+            std::memcpy(&w, t.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, t.data() + i, t.size() - i);
+        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+        return size_t(h ^ (h >> 29));
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+        used_ = 0;
+        size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.id == 0) continue;
+            size_t i = hash(s.text) & mask;
+            while (slots_[i].id != 0) i = (i + 1) & mask;
+            slots_[i] = s;
+            ++used_;
+        }
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+};
+
 struct Job {
     Pending kind;
     int32_t id;
@@ -24,7 +83,10 @@ struct Job {
 
 class Writer {
 public:
-    std::string run(const GDETable& table) {
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void run(const GDETable& table) {
+        out_.clear();
         out_.reserve(4096 + table.size() * 256);
         strings_.reserve(64 + table.size() * 8);
         out_.push_back(char(SerializedStreamHeader));
@@ -40,7 +102,6 @@ public:
             write(job);
         }
         out_.push_back(char(MessageEnd));
-        return std::move(out_);
     }
 
 private:
@@ -83,9 +144,29 @@ private:
         reference(later(valuesJob, what));
     }
 
-    template <class Map> void keys(int32_t id, const Map& map) {
-        arrayHeader(ArraySingleString, id, map.size());
-        for (auto& entry : map) string(entry.first);
+    void keys(int32_t id, const GDETable& table) {
+        arrayHeader(ArraySingleString, id, table.size());
+        for (auto& entry : table) string(entry.first);
+    }
+
+    // Items mostly have the field names of the item before, in the same order: a name
+    // equal to the one at its place there is referred to without a lookup. The values
+    // are noted on the way, as the values job of the same fields comes next.
+    void keys(int32_t id, const GDEFields& fields) {
+        arrayHeader(ArraySingleString, id, fields.size());
+        walked_ = &fields;
+        values_.clear();
+        for (auto& [name, value] : fields) {
+            size_t at = values_.size();
+            values_.push_back(&value);
+            if (at < names_.size() && names_[at].second != 0 && names_[at].first == name) {
+                reference(names_[at].second);
+                continue;
+            }
+            int32_t shared = string(name);
+            if (at < names_.size()) names_[at] = {name, shared};
+            else names_.emplace_back(name, shared);
+        }
     }
 
     void tableValues(int32_t id, const GDETable& table) {
@@ -95,7 +176,13 @@ private:
 
     void fieldValues(int32_t id, const GDEFields& fields) {
         arrayHeader(ArraySingleObject, id, fields.size());
-        for (auto& [name, value] : fields) {
+        if (walked_ != &fields) {  // noted by the keys job just before; walked again otherwise
+            values_.clear();
+            for (auto& entry : fields) values_.push_back(&entry.second);
+        }
+        walked_ = nullptr;
+        for (const GDEValue* v : values_) {
+            const GDEValue& value = *v;
             if (auto* b = std::get_if<bool>(&value)) {
                 out_.push_back(char(MemberPrimitiveTyped));
                 out_.push_back(char(Boolean));
@@ -188,18 +275,22 @@ private:
     // Short equal texts are written once and referred to after that: the same field
     // names recur in every item. Long texts are always written out, which keeps what a
     // reference expands to within the reader's budget (kMaxSharedText).
-    void string(const std::string& text) {
+    // Returns the id the text is shared under, 0 for a long text.
+    int32_t string(const std::string& text) {
+        int32_t shared = 0;
         if (text.size() <= kMaxSharedText) {
-            auto [it, fresh] = strings_.try_emplace(text, nextId_);
+            auto [id, fresh] = strings_.findOrAdd(text, nextId_);
             if (!fresh) {
-                reference(it->second);
-                return;
+                reference(id);
+                return id;
             }
+            shared = id;
         }
         out_.push_back(char(BinaryObjectString));
         i32(nextId_++);
         if (GDEText::IsValidUtf8(text)) lps(text);
         else lps(GDEText::ReplaceInvalidUtf8(text));
+        return shared;
     }
 
     void classWithId(int32_t id, int32_t meta) {
@@ -231,13 +322,22 @@ private:
         out_.append(s);
     }
 
-    std::string out_;
+    std::string& out_;
     std::deque<Job> jobs_;
-    std::unordered_map<std::string_view, int32_t> strings_;
+    GDETextIds strings_;
+    std::vector<std::pair<std::string_view, int32_t>> names_;  // the last item's names and their ids
+    const GDEFields* walked_ = nullptr;                        // whose values are in values_
+    std::vector<const GDEValue*> values_;
     int32_t nextId_ = 1;
     int32_t tableMeta_ = 0, fieldsMeta_ = 0, intListMeta_ = 0, boolListMeta_ = 0, stringListMeta_ = 0;
 };
 
 }  // namespace
 
-std::string GDESaveWriter::Serialize(const GDETable& table) { return Writer().run(table); }
+std::string GDESaveWriter::Serialize(const GDETable& table) {
+    std::string out;
+    Serialize(table, out);
+    return out;
+}
+
+void GDESaveWriter::Serialize(const GDETable& table, std::string& out) { Writer(out).run(table); }

@@ -10,4 +10,6 @@
 class GDESaveWriter {
 public:
     static std::string Serialize(const GDETable& table);
+    // The same into `out`, whose storage is reused: the periodic save writes one buffer.
+    static void Serialize(const GDETable& table, std::string& out);
 };

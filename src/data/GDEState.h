@@ -32,6 +32,9 @@ struct GDEState {
     // none of its copies could be read.
     std::vector<std::filesystem::path> refusedAtLoad;
     bool lostAtLoad = false;
+    // Buffers the periodic save reuses: the stream, and the hex copy it swaps with the
+    // settings store's (after a save this holds the copy before it).
+    std::string saveScratch, hexScratch;
     std::filesystem::path alternativeRoot = "/";
     // The game's package identifier, part of the earlier save locations.
     std::string applicationId = "com.quillfen.vantorels";

@@ -48,6 +48,38 @@ TEST(HexText, EveryByteRoundTripsThroughBothReaders) {
     EXPECT_EQ(GDEHexText::CloudTextToBytes(text), all);
 }
 
+// Long texts are read several bytes a step: a fault anywhere is still found, at its place.
+TEST(HexText, AFaultInALongTextIsRefusedWithItsPlace) {
+    std::string bytes;
+    for (int b = 0; b < 40; ++b) bytes.push_back(char(b * 37));
+    const std::string good = GDEHexText::FromBytes(bytes);
+    ASSERT_EQ(GDEHexText::HexStringToBytes(good), bytes);
+    struct Case {
+        size_t at;
+        char put;
+        const char* says;
+    } cases[] = {
+        {0, 'G', "near 0"},    {1, ' ', "near 0"},   {2, '+', "at 2"},     {23, '0', "at 23"},
+        {25, 'x', "near 24"},  {26, 'Z', "at 26"},   {47, '0', "at 47"},   {70, '\0', "near 69"},
+        {113, 'A', "at 113"},  {115, 'g', "near 114"}, {good.size() - 1, '-', "near 117"},
+    };
+    for (auto& c : cases) {
+        std::string text = good;
+        text[c.at] = c.put;
+        std::string why;
+        EXPECT_FALSE(GDEHexText::HexStringToBytes(text, &why)) << c.at;
+        EXPECT_NE(why.find(c.says), std::string::npos) << c.at << ": " << why;
+    }
+}
+
+TEST(HexText, WritingIntoAUsedBufferGivesTheSameText) {
+    std::string out(1000, 'x');
+    GDEHexText::FromBytes(std::string("\x0A\x1B\xFF", 3), out);
+    EXPECT_EQ(out, "0A-1B-FF");
+    GDEHexText::FromBytes("", out);
+    EXPECT_EQ(out, "");
+}
+
 TEST(HexText, TextForMoreThanASaveMayHoldIsRefusedBeforeDecoding) {
     std::string dashes((size_t(64) << 20) + 1, '-');
     std::string why;

@@ -92,6 +92,27 @@ TEST(SaveFormat, EveryValueKindSurvivesARoundTrip) {
     EXPECT_TRUE(GDESameTable(roundTrip({}), {}));
 }
 
+// Items one after another with the same names, fewer, more, in other places, and names
+// too long to be shared: each name reads back as itself.
+TEST(SaveFormat, FieldNamesSharedAcrossItemsReadBackAsThemselves) {
+    const std::string longName(40, 'n');
+    GDETable t;
+    t["a"] = {{"count", int32_t(1)}, {"lv", int32_t(2)}, {"name", std::string("x")}, {longName, true}};
+    t["b"] = {{"count", int32_t(3)}, {"lv", int32_t(4)}, {"name", std::string("y")}, {longName, false}};
+    t["c"] = {{"lv", int32_t(5)}};
+    t["d"] = {{"count", int32_t(6)}, {"id", int32_t(7)}, {"lv", int32_t(8)}, {"name", std::string("count")}};
+    t["e"] = {{"count", int32_t(9)}, {longName + "!", int32_t(10)}, {"lv", std::string("lv")}};
+    t["f"] = {};
+    t["g"] = {{"count", int32_t(11)}, {"lv", int32_t(12)}};
+    EXPECT_TRUE(GDESameTable(roundTrip(t), t));
+
+    std::string reused(100000, 'x');  // the periodic save writes into the last save's buffer
+    GDESaveWriter::Serialize(t, reused);
+    EXPECT_EQ(reused, GDESaveWriter::Serialize(t));
+    GDESaveWriter::Serialize(smallTable(), reused);
+    EXPECT_EQ(reused, GDESaveWriter::Serialize(smallTable()));
+}
+
 TEST(SaveFormat, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     GDETable t;
     t["item"] = {{"name", std::string("ok\xFF\xC0!")}};

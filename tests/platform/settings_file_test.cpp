@@ -65,7 +65,9 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
                      {"min", std::numeric_limits<int>::min()},
                      {"f", 0.1f},
                      {"big", 3.0e38f},
-                     {"small", 1.0e-45f}};
+                     {"small", 1.0e-45f},
+                     {"long hex", std::string(60000, 'A') + "-0F"},
+                     {"long with escapes", std::string(5000, 'y') + "\"\n\\" + std::string(5000, 'z')}};
     std::string text = settings_file::write(v);
     settings_file::Parsed back;
     std::string error;

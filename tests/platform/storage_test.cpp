@@ -30,6 +30,48 @@ TEST(SettingsStore, RoundTripsThroughTheDataFolder) {
     EXPECT_FALSE(s.hasKey("coins"));
 }
 
+// The save's hex copy goes round one buffer: what was stored comes back to the caller.
+TEST(SettingsStore, ExchangingATextGivesBackTheOneBefore) {
+    TempDir dir;
+    {
+        SettingsStore s(dir / "settings.json");
+        s.setInt("copy", 4);
+        std::string text = std::string(10000, 'A') + "-01";
+        s.exchangeString("copy", text);  // an int is replaced, and gives back nothing
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(s.peekString("copy").size(), 10003u);
+        text = "0B";
+        s.exchangeString("copy", text);
+        EXPECT_EQ(text.size(), 10003u);
+        EXPECT_EQ(s.peekString("copy"), "0B");
+        text = std::string(20000, 'C');
+        s.exchangeString("copy", text);
+        EXPECT_EQ(text, "0B");
+        EXPECT_EQ(s.peekString("missing"), "");
+        ASSERT_TRUE(s.save());
+    }
+    SettingsStore s(dir / "settings.json");
+    EXPECT_EQ(s.getString("copy"), std::string(20000, 'C'));
+}
+
+// Files written in parts read back whole, however the parts fall.
+TEST(AtomicWrite, PartsAreWrittenInOrder) {
+    TempDir dir;
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) many.push_back(i % 3 == 0 ? std::string() : std::string(size_t(i * 997), char('a' + i % 26)));
+    many.push_back(std::string(3 << 20, 'z'));
+    std::vector<std::vector<std::string>> cases = {{}, {""}, {"one"}, {"", "ab", "", "c", ""}, many};
+    for (auto& strings : cases) {
+        std::vector<std::string_view> parts(strings.begin(), strings.end());
+        std::string whole;
+        for (auto& p : strings) whole += p;
+        ASSERT_TRUE(files::writeAtomic(dir / "parts.bin", parts));
+        EXPECT_EQ(files::readAll(dir / "parts.bin"), whole) << strings.size() << " parts";
+    }
+    EXPECT_FALSE(files::readAll(dir / "missing.bin"));
+    EXPECT_FALSE(files::readAll(dir.path()));  // a folder is not a file
+}
+
 TEST(SettingsStore, UnreadableFileStartsEmptyAndIsKeptAside) {
     TempDir dir;
     std::ofstream(dir / "settings.json") << "{ not json";

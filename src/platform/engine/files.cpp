@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,17 +50,34 @@ bool fail(std::string* error, const std::filesystem::path& file, const std::stri
     return false;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
+// Every part in order, with as few calls as the kernel allows: a short write resumes
+// where it stopped.
+bool writeAll(int fd, std::span<const std::string_view> parts) {
+    constexpr size_t kBatch = 16;
+    size_t part = 0, offset = 0;  // the first byte not yet written
+    while (part < parts.size()) {
+        iovec io[kBatch];
+        int n = 0;
+        for (size_t i = part; i < parts.size() && n < int(kBatch); ++i) {
+            size_t skip = i == part ? offset : 0;
+            if (parts[i].size() == skip) continue;
+            io[n].iov_base = const_cast<char*>(parts[i].data() + skip);
+            io[n].iov_len = parts[i].size() - skip;
+            ++n;
+        }
+        if (n == 0) return true;
+        ssize_t w = ::writev(fd, io, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        p += w;
-        left -= size_t(w);
+        auto done = size_t(w);
+        while (part < parts.size() && done >= parts[part].size() - offset) {
+            done -= parts[part].size() - offset;
+            offset = 0;
+            ++part;
+        }
+        offset += done;
     }
     return true;
 }
@@ -75,18 +94,32 @@ void flushFolder(const std::filesystem::path& file) {
 }
 }  // namespace
 
+// One open, one stat and reads straight into the result: the settings file and the save
+// are read on every start. A file that grows while it is read is read to its end.
 std::optional<std::string> readAll(const std::filesystem::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return std::nullopt;
+    struct Fd {
+        int fd;
+        ~Fd() {
+            if (fd >= 0) ::close(fd);
+        }
+    } f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd < 0) return std::nullopt;
     std::string out;
-    std::error_code ec;
-    if (auto size = std::filesystem::file_size(file, ec); !ec) out.reserve(size_t(size));
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool bad = std::ferror(f);
-    std::fclose(f);
-    if (bad) return std::nullopt;
+    struct stat st {};
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) out.resize(size_t(st.st_size));
+    size_t have = 0;
+    for (;;) {
+        char probe[4096];
+        const bool full = have == out.size();  // read past the size the stat gave into `probe`
+        ssize_t n = full ? ::read(f.fd, probe, sizeof probe) : ::read(f.fd, out.data() + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        if (full) out.append(probe, size_t(n));
+        else have += size_t(n);
+        if (full) have = out.size();
+    }
+    out.resize(have);
     return out;
 }
 
@@ -97,13 +130,17 @@ std::filesystem::path temporaryOf(const std::filesystem::path& file) {
 }
 
 bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+    return writeAtomic(file, std::span<const std::string_view>(&bytes, 1), error);
+}
+
+bool writeAtomic(const std::filesystem::path& file, std::span<const std::string_view> parts, std::string* error) {
     if (auto& hook = writeFailureHook())
         if (auto why = hook(file)) return fail(error, file, *why);
     const std::filesystem::path tmp = temporaryOf(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, file, std::strerror(errno));
     const bool flush = g_flush.load(std::memory_order_relaxed);
-    if (!writeAll(fd, bytes) || (flush && ::fsync(fd) != 0)) {
+    if (!writeAll(fd, parts) || (flush && ::fsync(fd) != 0)) {
         std::string why = std::strerror(errno);
         ::close(fd);
         ::unlink(tmp.c_str());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ std::optional<std::string> readAll(const std::filesystem::path& file);
 // True when the new contents are in place. On failure the old file is untouched and
 // `error` (when given) says why; a file that keeps failing is logged once, until it works.
 bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// The same for a file made of `parts` in order, written without joining them first.
+bool writeAtomic(const std::filesystem::path& file, std::span<const std::string_view> parts,
+                 std::string* error = nullptr);
 
 // Tests only: runs after the temporary file is flushed and before the rename; a hook
 // that throws stands in for a crash at that moment.

@@ -264,6 +264,20 @@ bool mayNeedEscape(uint64_t w) {
     return ((w - ones * 0x20) & ~w & highs) | zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\'));
 }
 
+bool needsEscape(std::string_view text) {
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        if (mayNeedEscape(w)) break;
+    }
+    for (; i < text.size(); ++i) {
+        const unsigned char c = uint8_t(text[i]);
+        if (c < 0x20 || c == '"' || c == '\\') return true;
+    }
+    return false;
+}
+
 // A text that needs no escapes, the hex copy among them, is appended in one piece.
 void quoted(std::string& out, std::string_view text) {
     out.push_back('"');
@@ -297,7 +311,26 @@ void quoted(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-template <class T> void section(std::string& out, const char* name, const SettingsValues& values, bool last) {
+// Texts at least this long that need no escapes are written from where they are
+// stored instead of being copied into the joined text.
+constexpr size_t kLongText = 4096;
+
+// The file's text as it is built: `joined` holds the small parts; `cuts` marks where a
+// long stored text goes between them.
+struct Builder {
+    std::string& joined;
+    std::vector<std::pair<size_t, std::string_view>> cuts;  // (place in joined, the text)
+
+    void text(std::string_view t) {
+        if (t.size() < kLongText || needsEscape(t)) return quoted(joined, t);
+        joined.push_back('"');
+        cuts.emplace_back(joined.size(), t);
+        joined.push_back('"');
+    }
+};
+
+template <class T> void section(Builder& b, const char* name, const SettingsValues& values, bool last) {
+    std::string& out = b.joined;
     out += " \"";
     out += name;
     out += "\": {";
@@ -310,7 +343,7 @@ template <class T> void section(std::string& out, const char* name, const Settin
         quoted(out, key);
         out += ": ";
         if constexpr (std::is_same_v<T, std::string>) {
-            quoted(out, *v);
+            b.text(*v);
         } else {
             char num[32];
             auto [end, ec] = std::to_chars(num, num + sizeof num, *v);
@@ -330,17 +363,40 @@ bool parse(std::string_view text, Parsed& out, std::string& error) {
     return false;
 }
 
-std::string write(const SettingsValues& values) {
+void writeParts(const SettingsValues& values, std::string& joined, std::vector<std::string_view>& parts) {
     size_t size = 64;
-    for (auto& [key, value] : values)
-        size += key.size() + 16 + (std::holds_alternative<std::string>(value) ? std::get<std::string>(value).size() : 16);
+    for (auto& [key, value] : values) {
+        auto* s = std::get_if<std::string>(&value);
+        size += key.size() + 16 + (s && s->size() < kLongText ? s->size() : 16);
+    }
+    joined.clear();
+    joined.reserve(size);
+    Builder b{joined, {}};
+    joined += "{\n";
+    section<float>(b, "floats", values, false);
+    section<int>(b, "ints", values, false);
+    section<std::string>(b, "strings", values, true);
+    joined += "}";
+    parts.clear();
+    size_t from = 0;
+    for (auto& [at, text] : b.cuts) {
+        parts.emplace_back(joined.data() + from, at - from);
+        parts.push_back(text);
+        from = at;
+    }
+    parts.emplace_back(joined.data() + from, joined.size() - from);
+}
+
+std::string write(const SettingsValues& values) {
+    std::string joined;
+    std::vector<std::string_view> parts;
+    writeParts(values, joined, parts);
+    if (parts.size() == 1) return joined;
+    size_t size = 0;
+    for (auto p : parts) size += p.size();
     std::string out;
     out.reserve(size);
-    out += "{\n";
-    section<float>(out, "floats", values, false);
-    section<int>(out, "ints", values, false);
-    section<std::string>(out, "strings", values, true);
-    out += "}";
+    for (auto p : parts) out += p;
     return out;
 }
 

@@ -28,6 +28,9 @@ struct Parsed {
 // stored text.
 bool parse(std::string_view text, Parsed& out, std::string& error);
 std::string write(const SettingsValues& values);
+// The same text in pieces, to be written in order: the short parts joined in `joined`,
+// long texts viewed where `values` holds them (valid while both stay unchanged).
+void writeParts(const SettingsValues& values, std::string& joined, std::vector<std::string_view>& parts);
 
 }  // namespace settings_file
 }  // namespace platform

@@ -79,6 +79,20 @@ float SettingsStore::getFloat(std::string_view key, float def) const {
 void SettingsStore::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
+std::string_view SettingsStore::peekString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return {};
+}
+
+void SettingsStore::exchangeString(std::string_view key, std::string& value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), std::string()).first;
+    if (!std::holds_alternative<std::string>(it->second)) it->second = std::string();
+    std::swap(std::get<std::string>(it->second), value);
+}
+
 void SettingsStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
@@ -100,7 +114,11 @@ void SettingsStore::deleteAll() { values_.clear(); }
 bool SettingsStore::save() {
     if (file_.empty()) return true;
     if (!writable_) return false;
-    return files::writeAtomic(file_, settings_file::write(values_));
+    // The hex copy of the save is written from where it is stored, not copied again.
+    std::string joined;
+    std::vector<std::string_view> parts;
+    settings_file::writeParts(values_, joined, parts);
+    return files::writeAtomic(file_, parts);
 }
 
 }  // namespace platform

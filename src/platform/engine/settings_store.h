@@ -18,6 +18,12 @@ public:
     int getInt(std::string_view key, int def = 0) const;
     float getFloat(std::string_view key, float def = 0.0f) const;
     void setString(std::string_view key, std::string_view value);
+    // For long texts rewritten often (the save's hex copy): the stored text without a
+    // copy, valid until the store next changes (empty when absent or not a text), and a
+    // setter that takes `value` and gives back in it the text stored before (or an
+    // empty one), so one buffer goes round and round.
+    std::string_view peekString(std::string_view key) const;
+    void exchangeString(std::string_view key, std::string& value);
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
 
