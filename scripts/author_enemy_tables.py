@@ -60,18 +60,22 @@ BOSSES = [
     (("Abyssal Tyrant", "深渊暴君", "深淵暴君"), 16, 100, 100, 5, 9),
 ]
 
-# The first regions eased for a new kingdom: factors on HP, strength and gold of the
-# ordinary enemies by region, and on HP and strength of the bosses by the region they
-# guard. A starting team is one or two level 1 knights of about 20 HP and 4 strength whose
-# HP carries through a run, so the meadow must be beaten in a few blows. From region 3 on
-# the factors climb back to 1 by region 8 so that the eased values grow by a steady step
-# from region to region (about × 1.6 to 2 in HP, × 1.6 to 1.7 in strength, see
-# docs/data.md) instead of jumping where the ease was lifted; the gold of regions 3 to 5
-# pays for the 5,000 and 20,000-coin seats and tapers back to the formula after them.
-EASE_ORDINARY = [(0.15, 0.25, 6), (0.18, 0.22, 5), (0.2, 0.25, 4), (0.27, 0.3, 5), (0.31, 0.33, 4.5),
-                 (0.42, 0.42, 3.5), (0.56, 0.55, 2.5), (0.76, 0.75, 1.75)]
-EASE_BOSS = [(0.12, 0.2, 2), (0.1, 0.18, 2), (0.1, 0.16, 2), (0.11, 0.18, 2), (0.13, 0.2, 2),
-             (0.16, 0.24, 1.75), (0.29, 0.38, 1.5), (0.53, 0.62, 1.25)]
+# The regions eased for a new kingdom: factors on HP, strength and gold of the ordinary
+# enemies by region, and on HP and strength of the bosses by the region they guard. A
+# starting team is one or two level 1 knights of about 20 HP and 4 strength whose HP
+# carries through a run, so the meadow must be beaten in a few blows. From region 3 on
+# the eased values grow by a steady step from region to region, × 1.17 in HP and × 1.12 in
+# strength (a boss likewise from the boss of level 40), which is about what a team that
+# keeps hiring, training and building gains in the same game time (see docs/data.md);
+# the gold of regions 3 to 5 pays for the 5,000 and 20,000-coin seats and tapers back to
+# the formula after them.
+EASE_ORDINARY = [(0.15, 0.25, 6), (0.18, 0.22, 5), (0.2, 0.25, 4), (0.27, 0.3, 5), (0.22, 0.252, 4.5),
+                 (0.188, 0.226, 3.5), (0.167, 0.202, 2.5), (0.153, 0.189, 1.75), (0.144, 0.176, 1),
+                 (0.138, 0.169, 1)]
+EASE_BOSS = [(0.12, 0.2, 2), (0.1, 0.18, 2), (0.1, 0.16, 2), (0.11, 0.18, 2), (0.089, 0.154, 2),
+             (0.076, 0.138, 1.75), (0.068, 0.124, 1.5), (0.062, 0.115, 1.25), (0.058, 0.108, 1)]
+# The three final bosses of level 100, one step above the boss of level 90.
+EASE_FINAL = (0.04, 0.086, 1)
 
 
 def ease(table, r):
@@ -131,7 +135,7 @@ def rows():
     for k, (name, kind, first, last, weight, r) in enumerate(BOSSES):
         eid = 10101 + k
         final = kind >= 14
-        ehp, est, egold = (1, 1, 1) if final else ease(EASE_BOSS, r)
+        ehp, est, egold = EASE_FINAL if final else ease(EASE_BOSS, r)
         hp = max(1, round(region_hp(r) * (14 if final else 10) * ehp))
         st = max(1, round(round(region_str(r) * (3 if final else 2.5)) * est))
         if final:

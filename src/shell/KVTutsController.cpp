@@ -32,7 +32,11 @@ void KVTutsController::OnDestroy() {
 }
 
 void KVTutsController::Start() {
-    if (KVTutsHooks::of(engine()).firstRunStages) checkTutDialoge();
+    const KVTutsHooks& hooks = KVTutsHooks::of(engine());
+    if (hooks.firstRunStages)
+        checkTutDialoge();
+    else if (hooks.progressStages)
+        checkProgressDialogues();
 }
 
 void KVTutsController::checkTutDialoge() {
@@ -66,6 +70,12 @@ void KVTutsController::checkTutDialoge() {
         startCoroutine(IEHouseOpener1());
         return;
     }
+    checkProgressDialogues();
+}
+
+void KVTutsController::checkProgressDialogues() {
+    auto& dm = ZNDataManager::Instance();
+    auto& s = *dm.settingData;
     const int dimension = dm.GetDimension();
     const int best = dm.GetMaxPassLevel();
     if (dimension == 0 && best >= kRebornLevel && s.tut_reborn() == 0) showDiaRebornPart1();

@@ -41,6 +41,10 @@ struct KVTutsHooks {
     // the town's screens start. Screen tests of other features turn it off to find the
     // town as a player who has seen them all.
     bool firstRunStages = true;
+    // Whether the entry still brings the milestones of progress (the first rebirth's talk
+    // at level 100, the ending) while the first-run stages are off: in the first
+    // dimension the rebirth door opens only through that talk.
+    bool progressStages = true;
     static KVTutsHooks& of(platform::Engine& engine);
 };
 
@@ -73,6 +77,8 @@ class KVTutsController : public platform::Component {
 
     // ---- first-run stages ---------------------------------------------------------------
     void checkTutDialoge();
+    // The milestones of the stage decision, once no first-run stage is due.
+    void checkProgressDialogues();
     void showDiaHirePart1();
     void showDiaHirePart2();
     void showDiaHirePart3();

@@ -41,13 +41,14 @@ void buildHomeScene(platform::Engine& e) {
     buildHomeVideoButtons(parts);
     buildHomeButtons(parts);
     buildRebirthWidgets(parts);
+    // A widget of the town like the buttons: the panels that open over the town lie over it.
+    buildMainTarget(parts);
     buildHomePanels(parts);
     buildSharePanel(parts);
     buildRebirthPanels(parts);
     buildElfStore(parts);
     buildDecorationPanel(parts);
     buildDispatchPanels(parts);
-    buildMainTarget(parts);
     buildJobsPanel(parts);
     buildAchievementPanel(parts);
     buildTargetPanel(parts);

@@ -162,6 +162,30 @@ TEST(NumberArithmetic, SumsAndDifferencesInEveryOperandForm) {
     }
 }
 
+// A list as long as the inline room (180 digits, ten limbs) that carries out of its top:
+// the sum moves to the heap with every digit, fresh or in place, either operand longer.
+TEST(NumberArithmetic, CarriesOutOfAFullInlineListKeepEveryDigit) {
+    const std::string full(180, '9'), one = "1" + std::string(180, '0');
+    auto inPlace = [](Number acc, const Number& b) { return acc += b; };
+    struct Case {
+        Number result;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {Number(full) + Number(full), "1" + std::string(179, '9') + "8"},
+        {Number(full) + 1, one},
+        {1 + Number(full), one},
+        {inPlace(Number(full), Number(full)), "1" + std::string(179, '9') + "8"},
+        {inPlace(Number(full), Number(1)), one},
+        {inPlace(Number(1), Number(full)), one},
+        {inPlace(Number(full.substr(1)), Number(1)), "1" + std::string(179, '0')},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(cases[i].result.ConvertNumberToString(), cases[i].expected) << "case " << i;
+        EXPECT_EQ(cases[i].result.topIndex(), int(cases[i].expected.size() + 2) / 3 - 1) << "case " << i;
+    }
+}
+
 // Against 128-bit integers on random values of up to 38 digits.
 TEST(NumberArithmetic, AgreesWithMachineIntegersOnRandomValues) {
     std::mt19937_64 gen(20260101);

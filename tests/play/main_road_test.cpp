@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -120,6 +122,13 @@ TEST(MainRoad, LongRun) {
     }
     std::ofstream(csv) << player.logCsv();
     EXPECT_EQ(w.activeScene(), "HomeScene");
+    // Once the hundredth level is won, the next visit to the town opens the rebirth.
+    const auto& played = player.levels();
+    const auto hundred = std::find_if(played.begin(), played.end(), [](const auto& l) { return l.level == 100 && l.won; });
+    if (hundred != played.end() && hundred + 1 != played.end()) {
+        EXPECT_GE(player.rebirths(), 1) << "level 100 was won and the road went on without a rebirth";
+    }
+    std::printf("%d rebirths, dimension %d\n", player.rebirths(), ZNDataManager::Instance().GetDimension());
 }
 
 TEST(MainRoad, ATapOnAMissingPathNamesItAndWhatIsThere) {

@@ -22,9 +22,10 @@ namespace {
 
 // Five-star ids are career × 100000 + 80005.
 constexpr int kPaladin = 480005, kThief = 580005, kElf = 780005, kAngel = 880005;
-// A boss hard enough to outlast the knights' first round, knights grown enough to afford
-// their skills.
-constexpr int kBossLevel = 70;
+// A boss hard enough to outlast the knights' first round (the first chapter's bosses are
+// eased for a new kingdom; the second chapter's first boss is grown by the battle),
+// knights grown enough to afford their skills.
+constexpr int kBossLevel = 110;
 constexpr int kKnightExp = 2000;
 constexpr int kFirstBossSkill = 40;  // rage, area blow, heal and shield: 40 to 43
 

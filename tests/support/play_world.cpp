@@ -49,6 +49,7 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
     platform::Audio::of(*engine_).setBackend(std::move(audio));
     registerGame(*engine_);
     KVTutsHooks::of(*engine_).firstRunStages = options.firstRunTutorial;
+    KVTutsHooks::of(*engine_).progressStages = options.firstRunTutorial;
     ZNGameManager::Instance();
     engine_->step(); // the manager is shown: its sound holder exists
 }

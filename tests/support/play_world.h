@@ -50,7 +50,9 @@ class PlayWorld {
         // Empty: the fakes. Other services leave fakes() unusable.
         std::function<std::shared_ptr<platform::Services>(platform::Engine&)> makeServices;
         // The town's tutorials: the first-run stages on entry and the one-time feature
-        // tutorials; off, a fresh save finds the town with no dialogue over it.
+        // tutorials; off, a fresh save finds the town with no dialogue over it. Off also
+        // leaves out the milestones of progress (KVTutsHooks::progressStages), which a run of
+        // the whole road turns on again.
         bool firstRunTutorial = false;
         // Every log line and sound is kept for the test to read. A long run keeps none, so
         // that its memory is the game's alone.

@@ -91,6 +91,24 @@ TEST(LevelSelect, ALockedBlockOrAnEmptyTeamIsRefusedAndChangesNothing) {
     EXPECT_EQ(gm.currentLevel, 77);
 }
 
+// The town's main-target bar stands near the top of the screen, where the furthest blocks
+// of the open list lie: the open panel lies over the bar.
+TEST(LevelSelect, TheTopBlockTakesATapWhileTheMainTargetBarIsShown) {
+    W t;
+    t.kingdom(95, 0, 0);
+    t.seatOneKnight();
+    t.settings().set_tut_deco(1); // the bar shows from the end of the building lesson
+    t.settings().set_allNewVersion(true); // the update notes, seen on the first visit
+    t.settings().set_torvenNewVersion(true);
+    t.enter();
+    t.world.advance(1);
+    ASSERT_TRUE(t.world.shows("HomeCanvas/MainTarget/Bar"));
+    t.openLevelSelect();
+    EXPECT_EQ(t.world.text(t.item(0) + "/Text"), "91-100F");
+    t.world.tap(t.item(0));
+    EXPECT_EQ(G::Instance().startLevel, 91);
+}
+
 TEST(LevelSelect, CardsOpenTheirChaptersByDimensionAndUnlockedGreatChapters) {
     using S = KVSingleInfiniteChapter::ButtonState;
     // u 0, d 7: great chapter 0 wholly open (the current chapter 0 marked), 1 wholly closed.

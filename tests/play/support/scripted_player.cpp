@@ -17,6 +17,7 @@
 #include "knights/ZNHeroesSelect.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNPageController.h"
+#include "shell/KVTutsController.h"
 #include "shell/ZNSingleItem.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
@@ -73,6 +74,10 @@ std::string teamForce() {
 }
 } // namespace
 
+ScriptedPlayer::ScriptedPlayer(PlayWorld& world) : w_(world) {
+    KVTutsHooks::of(world.engine()).progressStages = true;
+}
+
 void ScriptedPlayer::step(float seconds) { w_.advance(seconds); }
 
 void ScriptedPlayer::note(const std::string& line) {
@@ -122,12 +127,7 @@ void ScriptedPlayer::firstRun(const std::string& kingdom) {
         tap("OpenCanvas/StartButton");
     }
     w_.reach("new");
-    for (int page = 1; page <= 4; ++page) {
-        w_.advance(3);
-        tap("NewCanvas/TapArea");
-    }
-    w_.reach("HomeScene", 20);
-    w_.advance(1);
+    readStory();
     note("in the town");
 }
 
@@ -159,11 +159,7 @@ void ScriptedPlayer::enterTown() {
 
 void ScriptedPlayer::openLevelSelect() {
     // A town message may come up a moment after arriving (the first advert's explanation).
-    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
-        if (p->gameObject().activeInHierarchy()) {
-            confirmAlerts();
-            break;
-        }
+    if (alertUp()) confirmAlerts();
     tap("HomeCanvas/StartButton");
     w_.advance(0.5f);
 }
@@ -182,19 +178,28 @@ std::vector<int> ScriptedPlayer::candidatesByStrength() {
     return out;
 }
 
-// Hires while the guild has room, the strongest candidate whose price leaves the coins of
-// a seat that a knight already waits for.
+// Hires while the guild has room, the strongest candidate it can pay. A knight beyond the
+// open seats waits for the next seat or feeds the seated ones' training: it leaves the
+// next seat's price and a quarter of the coins beyond it for the town, unless it costs at
+// most a twentieth of what is kept.
+Number ScriptedPlayer::spareHireReserve() const {
+    const int open = dm().getCurrKnightBattleNum();
+    const Number seat = open < kTeamSeats ? KVSingleHeroTeamItem::priceOf(open) : Number(0);
+    const Number coins = dm().GetCoin();
+    return coins < seat ? seat : seat + (coins - seat) * 0.25f;
+}
+
 void ScriptedPlayer::hire() {
     auto owned = [] { return int(owned::heroes(*dm().playerData).size()); };
     const std::string panel = "HomeCanvas/HirePanel/";
-    for (int attempt = 0; attempt < 6 && owned() < kTeamSeats && dm().checkIfCanHireKnight(); ++attempt) {
+    for (int attempt = 0; attempt < 6 && dm().checkIfCanHireKnight(); ++attempt) {
         if (!w_.shows("HomeCanvas/HirePanel")) {
             openLevelSelect();
             tap("HomeCanvas/LevelSelect/HireButton");
             w_.advance(1);
         }
         const int open = dm().getCurrKnightBattleNum();
-        const Number keep = owned() > open && open < kTeamSeats ? KVSingleHeroTeamItem::priceOf(open) : Number(0);
+        const Number keep = owned() > open ? spareHireReserve() : Number(0);
         bool hired = false;
         std::vector<int> candidates = candidatesByStrength();
         if (candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
@@ -208,7 +213,8 @@ void ScriptedPlayer::hire() {
             if (!w_.shows(panel + "EmployerDetailPanel/HireButton")) continue;
             auto* hp = w_.engine().findObjectOfType<KVHirePanel>(true);
             auto* card = hp ? hp->heroInfo.get() : nullptr;
-            if (card && dm().GetCoin() >= card->buyprice_gold + keep) {
+            const bool small = card && card->buyprice_gold * 20.0f <= keep && card->buyprice_gold <= dm().GetCoin();
+            if (card && (dm().GetCoin() >= card->buyprice_gold + keep || small)) {
                 const int before = owned();
                 tap(panel + "EmployerDetailPanel/HireButton");
                 w_.advance(1);
@@ -217,6 +223,8 @@ void ScriptedPlayer::hire() {
                     hires_ += owned() - before;
                     note("hired (price " + card->buyprice_gold.ToString() + "); knights " + std::to_string(owned()));
                 }
+            } else if (card) {
+                note("not hired (price " + card->buyprice_gold.ToString() + ", kept " + keep.ToString() + ")");
             }
             if (w_.shows(panel + "EmployerDetailPanel/CloseButton")) {
                 tap(panel + "EmployerDetailPanel/CloseButton"); // hired, or too dear for now
@@ -285,7 +293,9 @@ void ScriptedPlayer::upgradeTown(const Number& reserve) {
     w_.advance(1);
     // Round after round over the buildings while a tap still buys something; the castle
     // grows with them.
-    // A building is bought only with the coins beyond `reserve`, read off its price label.
+    // A building is bought only with the coins beyond `reserve`, read off its price label,
+    // or when it costs at most a twentieth of `reserve`: small steps of the castle (and of
+    // the guild's room) barely delay the seat being saved for.
     auto* panel = w_.engine().findObjectOfType<KVDecorationPanel>(true);
     for (int round = 0; round < 40; ++round) {
         const Number before = dm().GetCoin();
@@ -293,7 +303,8 @@ void ScriptedPlayer::upgradeTown(const Number& reserve) {
             const std::string button =
                 std::string("HomeCanvas/DecorationPanel/Buildings/Content/") + kBuildings[i] + "/UpgradeButton";
             if (!w_.shows(button)) continue;
-            if (panel && dm().GetCoin() < reserve + Number(panel->upgradePrice(ZNConstants::BuildingType(i)))) continue;
+            const Number price = panel ? Number(panel->upgradePrice(ZNConstants::BuildingType(i))) : Number(0);
+            if (dm().GetCoin() < reserve + price && !(price * 20.0f <= reserve && price <= dm().GetCoin())) continue;
             tap(button);
             w_.frames(2);
         }
@@ -318,6 +329,12 @@ bool ScriptedPlayer::pickKnight(int hash) {
         return true;
     }
     if (w_.shows("HomeCanvas/HeroesSelect")) closeWithBack("HomeCanvas/HeroesSelect");
+    return false;
+}
+
+bool ScriptedPlayer::alertUp() {
+    for (auto* p : w_.engine().findObjectsOfType<YWPopoutController>())
+        if (p->gameObject().activeInHierarchy()) return true;
     return false;
 }
 
@@ -388,8 +405,17 @@ void ScriptedPlayer::syncWallClock() {
     clockSynced_ = now;
 }
 
-void ScriptedPlayer::townTurn() {
-    syncWallClock();
+// The pictures of the story, tap by tap, into the town.
+void ScriptedPlayer::readStory() {
+    for (int page = 1; page <= 4; ++page) {
+        w_.advance(3);
+        tap("NewCanvas/TapArea");
+    }
+    w_.reach("HomeScene", 20);
+    w_.advance(1);
+}
+
+void ScriptedPlayer::closeArrivalPanels() {
     closeFirstChargeGift(w_);
     // The castle's new level is announced with the share card on arrival.
     if (w_.shows("HomeCanvas/SharePanel/UpgradePanel/CloseButton")) {
@@ -400,12 +426,22 @@ void ScriptedPlayer::townTurn() {
         tap("HomeCanvas/SharePanel/CloseButton");
         w_.advance(1);
     }
+}
+
+void ScriptedPlayer::townTurn() {
+    syncWallClock();
+    rebirthIfOpen();
+    closeArrivalPanels();
     // A short team comes first: knights and seats, then their growth, and the buildings
     // only with what the next seat leaves over.
+    claimAchievements();
+    claimTargets();
     hire();
     seatTeam();
     train();
     equipTeam();
+    tendJobs(teamReserve());
+    tendMines(teamReserve());
     upgradeTown(teamReserve());
 }
 
@@ -493,6 +529,16 @@ void ScriptedPlayer::playRun() {
         if (layerOpen(&ZNGameController::gameReviveLayer)) {
             w_.advance(0.5f);
             tap("GameCanvas/GameReviveLayer/RevivePanel/CloseBtn");
+        }
+        // A chapter's last level won ends the run with the success panel.
+        if (layerOpen(&ZNGameController::gameSuccessLayer)) {
+            const int won = dm().GetMaxPassLevel() - 1; // the chapter's last level
+            if (levels_.empty() || levels_.back().level != won) record(won, true);
+            w_.advance(1);
+            tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
+            w_.reach("HomeScene", 20);
+            w_.advance(1);
+            return;
         }
         if (layerOpen(&ZNGameController::gameFailLayer)) {
             record(level, false);

@@ -21,7 +21,9 @@ class ScriptedPlayer {
         std::string fightForce; // the seated team's total
     };
 
-    explicit ScriptedPlayer(PlayWorld& world) : w_(world) {}
+    // The player meets the town's milestones of progress (the talk that opens the first
+    // rebirth) while the first-run lessons stay off.
+    explicit ScriptedPlayer(PlayWorld& world);
 
     // From an empty data folder to the town, through the logo, the openings, the name
     // and the story pages.
@@ -29,9 +31,10 @@ class ScriptedPlayer {
     // From the logo of a saved game through the title's start button into the town;
     // fails if the game starts over.
     void enterTown();
-    // One visit to the town between runs: hire the strongest candidates the guild has room
-    // and coins for, open the seats that can be paid and seat the strongest team, train,
-    // let every knight take the strongest items of the bag, and spend on the buildings
+    // One visit to the town between runs: take the rewards that are ready, hire the
+    // strongest candidates the guild has room and coins for, open the seats that can be
+    // paid and seat the strongest team, train, let every knight take the strongest items
+    // of the bag, collect and raise the jobs, tend the mines, and spend on the buildings
     // what the next seat's price leaves over.
     void townTurn();
     // One run: the furthest open block of the level select, auto battle at the fastest
@@ -40,6 +43,11 @@ class ScriptedPlayer {
     // Runs until `level` has been passed, `maxRuns` runs are over or `maxLevels` levels
     // have been played (won or lost).
     void playUntil(int level, int maxRuns, size_t maxLevels = size_t(-1));
+    // When the rebirth door is open (in the first dimension after the level-100 talk, read
+    // to its end here): through the rebirth panel, its default offer taken, and the story
+    // back into the town of the next dimension. True when the kingdom was reborn.
+    bool rebirthIfOpen();
+    int rebirths() const { return rebirths_; }
 
     const std::vector<Level>& levels() const { return levels_; }
     int hires() const { return hires_; } // knights hired at the tavern
@@ -62,19 +70,31 @@ class ScriptedPlayer {
     void equipTeam();
     void train();
     bool pickKnight(int hash);
+    bool alertUp();
     void confirmAlerts();
     void upgradeTown(const Number& reserve);
     Number teamReserve() const;
+    Number spareHireReserve() const;
+    // Town duties of scripted_player_claims.cpp.
+    void claimAchievements();
+    void claimTargets();
+    void tendJobs(const Number& reserve);
+    void tendMines(const Number& reserve);
+    void tapThroughDialogue();
     void openLeague();
     void closeLeague();
     void closeWithBack(const std::string& panel);
     void startFurthestLevel();
     void autoAtFastestSpeed();
     void tapEnemyIfAsked();
+    void readDialogues();
+    void readStory();
+    void closeArrivalPanels();
 
     PlayWorld& w_;
     std::vector<Level> levels_;
     int hires_ = 0;
+    int rebirths_ = 0;
     double clockSynced_ = 0; // the real seconds already passed on to the device clock
     std::deque<std::string> recent_; // the last twenty log lines, for a stall report
 };
