@@ -6,6 +6,8 @@
 // Needs VANTORELS_ASSETS pointing at the assets folder.
 #include "play/support/scripted_player.h"
 
+#include "platform/engine/log.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -30,8 +32,11 @@ double residentMb() {
 void WholeRun(benchmark::State& state) {
     const int target = int(state.range(0));
     size_t levels = 0;
+    platform::setLogQuiet(true);
+    PlayWorld::Options options;
+    options.keepRecords = false; // the fixture's own records would grow with every level
     for (auto _ : state) {
-        PlayWorld w;
+        PlayWorld w(options);
         ScriptedPlayer player(w);
         player.firstRun();
         player.playUntil(1 << 30, 1 << 30, size_t(target));

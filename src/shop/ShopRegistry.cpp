@@ -46,7 +46,8 @@ void buildDoubleCoin(platform::Object& canvas) {
     panels().doubleCoin = coin;
 }
 
-// Panels of the town built after the store: found when the store first opens.
+// The town panels the store reaches, most of them built after it: found when the store
+// opens, the only way it is shown.
 void linkLater(KVPurchasePanel& panel) {
     auto& e = panel.engine();
     if (!panel.redDotController) panel.redDotController = e.findObjectOfType<KVRedDotNoviceGift>(true);
@@ -73,7 +74,6 @@ void buildStore(ZNHomeScene& scene, YWPlayerInfoController& bar, platform::Objec
     panels().manaGift = mana;
     buildDoubleCoin(canvas);
     panel.doubleCoinPanelGP = panels().doubleCoin;
-    linkLater(panel);
 }
 
 void bindTownHooks(platform::Engine& engine) {

@@ -122,6 +122,56 @@ TEST_F(EngineTest, FindsByPathTagTypeAndSendsMessages) {
     EXPECT_TRUE(engine.findObjectsWithTag("HERO") == std::vector<Object*>{&other});
 }
 
+TEST_F(EngineTest, TrackedTypeLookupsMatchTheWalkOverEveryComponent) {
+    struct Loud : Recorder {
+        Loud() : Recorder("loud") {}
+    };
+    struct Blank : Component {};
+    Object& a = engine.createObject("a");
+    auto& ra = a.addComponent<Recorder>("a");
+    engine.trackType<Recorder>(); // after some exist: they are taken in too
+    Object& b = engine.createObject("b");
+    b.addComponent<Blank>();
+    auto& rb = b.addComponent<Loud>();
+    Object& c = engine.createObject("c");
+    auto& rc = c.addComponent<Recorder>("c");
+    Object& d = engine.createObject("d");
+    d.addComponent<Recorder>("d");
+    c.setActive(false);
+    engine.destroy(d);
+    EXPECT_EQ(engine.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{&ra, &rb}));
+    EXPECT_EQ(engine.findObjectsOfType<Recorder>(true), (std::vector<Recorder*>{&ra, &rb, &rc}));
+    // Enough components come and go for their slots to be packed; the lists stay right.
+    for (int i = 0; i < 100; ++i) engine.destroy(engine.createObject("x").addComponent<Recorder>("x").gameObject());
+    engine.step();
+    engine.destroy(a);
+    engine.step();
+    EXPECT_EQ(engine.findObjectOfType<Recorder>(), &rb);
+    EXPECT_EQ(engine.findObjectsOfType<Recorder>(true), (std::vector<Recorder*>{&rb, &rc}));
+}
+
+TEST_F(EngineTest, UpdatesReachComponentsEnabledEarlierInTheSameFrameAndSurvivePacking) {
+    struct Enabler : Component {
+        Object* other = nullptr;
+        void Update() override { other->setActive(true); }
+    };
+    struct Blank : Component {};
+    Object& a = engine.createObject("a");
+    Object& b = engine.createObject("b");
+    a.addComponent<Enabler>().other = &b;
+    b.addComponent<Recorder>("b");
+    engine.step();
+    b.setActive(false);
+    log.clear();
+    engine.step(); // a, earlier in the frame, turns b back on before b's turn
+    EXPECT_EQ(log, (std::vector<std::string>{"b.OnEnable", "b.Update"}));
+    for (int i = 0; i < 100; ++i) engine.destroy(engine.createObject("x").addComponent<Blank>().gameObject());
+    engine.step();
+    log.clear();
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Update"}));
+}
+
 TEST_F(EngineTest, DelayedCallsFollowGameTimeAndCanBeCancelled) {
     auto& c = engine.createObject("o").addComponent<Recorder>("o");
     int fired = 0, repeated = 0;

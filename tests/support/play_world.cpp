@@ -21,7 +21,7 @@ void RecordingAudio::stopMusic() {
 }
 
 void RecordingAudio::playSound(const std::filesystem::path& file, float volume) {
-    sounds.push_back({file.stem().string(), volume});
+    if (keepSounds) sounds.push_back({file.stem().string(), volume});
 }
 
 int RecordingAudio::played(std::string_view clip) const {
@@ -32,10 +32,11 @@ int RecordingAudio::played(std::string_view clip) const {
 }
 
 PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.path() : options.dataDir) {
-    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) {
-        std::lock_guard lock(logMutex_);
-        log_.emplace_back(t);
-    });
+    if (options.keepRecords)
+        sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view t) {
+            std::lock_guard lock(logMutex_);
+            log_.emplace_back(t);
+        });
     platform::EngineOptions o;
     o.dataDir = dataDir_;
     o.seed = 1;
@@ -44,6 +45,7 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
     engine_ = std::make_unique<platform::Engine>(o);
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();
+    audio_->keepSounds = options.keepRecords;
     platform::Audio::of(*engine_).setBackend(std::move(audio));
     registerGame(*engine_);
     KVTutsHooks::of(*engine_).firstRunStages = options.firstRunTutorial;
@@ -54,7 +56,7 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
 
 PlayWorld::~PlayWorld() {
     engine_.reset();
-    platform::removeLogSink(sink_);
+    if (sink_) platform::removeLogSink(sink_);
 }
 
 void PlayWorld::tap(std::string_view path) {

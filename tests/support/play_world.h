@@ -31,6 +31,7 @@ class RecordingAudio : public platform::AudioBackend {
     bool musicPaused = false;
     int musicStarts = 0;
     std::vector<Sound> sounds;
+    bool keepSounds = true; // off: nothing is remembered
 
     void playMusic(const std::filesystem::path& file, bool loop, float volume) override;
     void stopMusic() override;
@@ -53,6 +54,9 @@ class PlayWorld {
         // leaves out the milestones of progress (KVTutsHooks::progressStages), which a run of
         // the whole road turns on again.
         bool firstRunTutorial = false;
+        // Every log line and sound is kept for the test to read. A long run keeps none, so
+        // that its memory is the game's alone.
+        bool keepRecords = true;
     };
     explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
     explicit PlayWorld(Options options);
@@ -92,7 +96,7 @@ class PlayWorld {
     void reach(const std::string& scene, float seconds = 12);
     std::string activeScene();
 
-    bool logged(std::string_view part) const;
+    bool logged(std::string_view part) const; // always false without keepRecords
 
   private:
     TempDir dir_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <stdexcept>
 
 namespace platform {
@@ -118,14 +119,17 @@ void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {
     stopSequences(c);
     cancelInvokes(c, std::nullopt);
     if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
+        setEnabledCalled(c, false);
         c.OnDisable();
     }
     if (c.awoken_) c.OnDestroy();
     for (auto& ref : singletons_)
         if (ref.get() == &c) ref.reset();
     components_[c.engineIndex_] = nullptr;
+    setEnabledBit(c.engineIndex_, false);
     ++deadComponents_;
+    for (auto& t : tracked_)
+        if (auto it = std::find(t.list.begin(), t.list.end(), &c); it != t.list.end()) t.list.erase(it);
     c.life_.reset();
 }
 
@@ -186,15 +190,45 @@ void Engine::compactComponents() {
             components_[w++] = c;
         }
     components_.resize(w);
+    enabledBits_.assign((w + 63) / 64, 0);
+    for (Component* c : components_)
+        if (c->enabledCalled_) setEnabledBit(c->engineIndex_, true);
     deadComponents_ = 0;
 }
 
 void Engine::registerComponent(Component& c) {
     c.engineIndex_ = components_.size();
     components_.push_back(&c);
+    if (enabledBits_.size() * 64 < components_.size()) enabledBits_.push_back(0);
+    for (auto& t : tracked_)
+        if (t.matches(&c)) t.list.push_back(&c);
     if (!c.object_->activeInHierarchy_) return;  // Awake waits for the first activation
     if (buildDepth_ > 0) toWake_.push_back(&c);
     else wake(c);
+}
+
+void Engine::setEnabledCalled(Component& c, bool called) {
+    c.enabledCalled_ = called;
+    setEnabledBit(c.engineIndex_, called);
+}
+
+void Engine::setEnabledBit(size_t index, bool on) {
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (on) enabledBits_[index / 64] |= bit;
+    else enabledBits_[index / 64] &= ~bit;
+}
+
+// The first slot at or after `from` whose component is enabled, or `end`. Read afresh at
+// each call, so a component enabled or disabled meanwhile counts as it stands now.
+size_t Engine::nextEnabled(size_t from, size_t end) const {
+    size_t w = from / 64;
+    if (w >= enabledBits_.size()) return end;
+    uint64_t bits = enabledBits_[w] & (~uint64_t(0) << (from % 64));
+    while (!bits) {
+        if (++w >= enabledBits_.size()) return end;
+        bits = enabledBits_[w];
+    }
+    return std::min(end, w * 64 + size_t(std::countr_zero(bits)));
 }
 
 void Engine::wake(Component& c) {
@@ -204,7 +238,7 @@ void Engine::wake(Component& c) {
         c.Awake();
     }
     if (!c.pendingDestroy_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledCalled_) {
-        c.enabledCalled_ = true;
+        setEnabledCalled(c, true);
         c.OnEnable();
     }
 }
@@ -231,7 +265,7 @@ void Engine::setEnabledState(Component& c, bool shouldBeEnabled) {
         }
         wake(c);
     } else if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
+        setEnabledCalled(c, false);
         c.OnDisable();
         stopSequences(c);
     }
@@ -377,15 +411,16 @@ void Engine::step(double realDeltaSeconds) {
     runHooks(FramePhase::Input);
     scenes_.update();
 
+    // Only enabled components are looked at: most of a town's wait inactive in closed panels.
     size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = nextEnabled(0, count); i < count; i = nextEnabled(i + 1, count)) {
         Component* c = components_[i];
         if (c && c->awoken_ && !c->started_ && c->enabledCalled_ && !c->pendingDestroy_) {
             c->started_ = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = nextEnabled(0, count); i < count; i = nextEnabled(i + 1, count)) {
         Component* c = components_[i];
         if (c && c->started_ && c->enabledCalled_ && !c->pendingDestroy_) c->Update();
     }

@@ -15,6 +15,7 @@
 #include "platform/engine/wall_clock.h"
 
 #include <any>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -87,17 +88,29 @@ public:
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findObjectsWithTag(std::string_view tag) const;  // creation order
     template <class T> T* findObjectOfType(bool includeInactive = false) const {
-        for (auto* c : components_)
+        for (auto* c : candidatesOf<T>())
             if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : components_)
+        for (auto* c : candidatesOf<T>())
             if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
+    }
+    // Keeps the components of type T (and its subclasses) in a list of their own from now
+    // on, so the lookups above for T walk that list instead of every component. For the few
+    // types looked up every frame; each creation and destruction pays one cast per tracked type.
+    template <class T> void trackType() {
+        const size_t slot = typeSlot<T>();
+        for (auto& t : tracked_)
+            if (t.slot == slot) return;
+        Tracked t{slot, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, {}};
+        for (auto* c : components_)
+            if (c && t.matches(c)) t.list.push_back(c);
+        tracked_.push_back(std::move(t));
     }
     // By-name message to the components of the named object; false when nobody answers.
     bool sendMessage(std::string_view objectName, std::string_view method, const std::string& arg = {});
@@ -211,6 +224,26 @@ private:
     std::shared_ptr<Services> services_;
 
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // A tracked type's live components, in creation order (see trackType).
+    struct Tracked {
+        size_t slot;
+        bool (*matches)(Component*);
+        std::vector<Component*> list;
+    };
+    std::vector<Tracked> tracked_;
+    // One bit per slot of components_: its OnEnable was delivered and its OnDisable not yet.
+    std::vector<uint64_t> enabledBits_;
+    void setEnabledCalled(Component& c, bool called);
+    void setEnabledBit(size_t index, bool on);
+    size_t nextEnabled(size_t from, size_t end) const;
+    template <class T> const std::vector<Component*>& candidatesOf() const {
+        if (!tracked_.empty()) {
+            const size_t slot = typeSlot<T>();
+            for (auto& t : tracked_)
+                if (t.slot == slot) return t.list;
+        }
+        return components_;
+    }
     size_t deadComponents_ = 0;
     std::vector<Component*> toWake_;
     int buildDepth_ = 0;

@@ -13,6 +13,7 @@ namespace platform {
 // ---- cameras ----------------------------------------------------------------------------
 
 Camera* Camera::main(Engine& engine) {
+    engine.trackType<Camera>(); // asked for by every layout and world-to-screen conversion
     auto all = engine.findObjectsOfType<Camera>();
     for (auto* c : all)
         if (c->enabled() && c->gameObject().tag == "MainCamera") return c;
@@ -193,6 +194,7 @@ void Collider2D::Awake() {
     if (state.installed) return;
     state.installed = true;
     Engine& e = engine();
+    e.trackType<Collider2D>(); // the check below looks them up every frame
     e.addFrameHook(FramePhase::Tweens, [&e] { checkTriggers(e); });
 }
 
