@@ -79,6 +79,11 @@ class PlayWorld {
     // The text on the object at the path, or on its first text below.
     std::string text(std::string_view path);
     bool shows(std::string_view path) { return engine_->find(path) != nullptr; }
+    // The object at the path when it is shown (active down from the root), or null.
+    platform::Object* shown(std::string_view path) {
+        platform::Object* o = engine_->find(path);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
     platform::Object& object(std::string_view path);
 
     // The back key goes down in the next frame and comes up in the one after.

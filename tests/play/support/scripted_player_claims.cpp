@@ -31,8 +31,8 @@ constexpr int kMineShareOfSpare = 20; // one twentieth
 
 // The visible component of type T under `path`, or null.
 template <class T> T* shown(PlayWorld& w, const std::string& path) {
-    platform::Object* o = w.engine().find(path);
-    return o && o->activeInHierarchy() ? o->getComponent<T>() : nullptr;
+    platform::Object* o = w.shown(path);
+    return o ? o->getComponent<T>() : nullptr;
 }
 
 // Seconds a job's next level needs to earn its price, at the coins a period it adds.

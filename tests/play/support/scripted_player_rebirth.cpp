@@ -19,30 +19,25 @@ constexpr const char* kDoor = "HomeCanvas/Map/Content/Ground/ReactiveDoor/Door";
 constexpr const char* kConfirm = "HomeCanvas/RelicPanel/ConfirmButton";
 constexpr int kSteps = 40; // taps and waits a talk may take before it counts as stuck
 
-bool up(platform::Engine& engine, const char* path) {
-    platform::Object* o = engine.find(path);
-    return o && o->activeInHierarchy();
-}
 } // namespace
 
 // Dialogue lines a tap each once typed, and highlight steps through their continue button
 // or their hole, until neither is over the town.
 void ScriptedPlayer::readDialogues() {
-    platform::Engine& e = w_.engine();
     for (int i = 0; i < kSteps; ++i) {
         if (alertUp()) {
             confirmAlerts(); // a message of the town lies over the talk
-        } else if (up(e, kDialogue)) {
+        } else if (w_.shown(kDialogue)) {
             w_.advance(1); // the line is typed
-            if (up(e, kDialogue)) tap(kDialogueTap);
+            if (w_.shown(kDialogue)) tap(kDialogueTap);
             w_.frames(1);
-        } else if (up(e, kContinue)) {
+        } else if (w_.shown(kContinue)) {
             tap(kContinue);
             w_.advance(1);
-        } else if (up(e, kHole)) {
+        } else if (w_.shown(kHole)) {
             tap(kHole);
             w_.advance(1);
-        } else if (up(e, kOverlay)) {
+        } else if (w_.shown(kOverlay)) {
             w_.advance(0.5f); // a step still coming in, or the overlay fading out
         } else {
             return;
@@ -53,7 +48,7 @@ void ScriptedPlayer::readDialogues() {
 
 bool ScriptedPlayer::rebirthIfOpen() {
     readDialogues();
-    if (!up(w_.engine(), kDoor)) return false;
+    if (!w_.shown(kDoor)) return false;
     closeArrivalPanels(); // nothing may lie over the door
     auto& dm = ZNDataManager::Instance();
     const int from = dm.GetDimension();
