@@ -83,9 +83,18 @@ TEST(FirstVisit, TheHireStageWalksThroughTheTavernAndBack) {
     EXPECT_EQ(v.readDialogue(), 2);
     v.tapThroughHole("HomeCanvas/HirePanel/CloseButton", "TUT_hire_part3_1");
     v.tapThroughHole("HomeCanvas/League/CloseButton", "TUT_hire_part3_2");
+    // The knight is seated before the next stage points at the first level: a level
+    // refuses an empty team.
+    v.tapThroughHole("HomeCanvas/StartButton", "TUT_hire_part3_3");
+    v.tapThroughHole("HomeCanvas/LevelSelect/Seats", "TUT_hire_part3_4");
+    v.tapThroughHole("HomeCanvas/HeroSelect/AutoButton", "TUT_hire_part3_5");
+    EXPECT_EQ(dm.GetHeroInBattleTeamNum(), 1);
+    v.tapThroughHole("HomeCanvas/HeroSelect/CloseButton", "TUT_hire_part3_6");
+    v.tapThroughHole("HomeCanvas/LevelSelect/CloseButton", "TUT_hire_part3_7");
     v.w.advance(1);
     EXPECT_FALSE(v.w.shows("HomeCanvas/HirePanel"));
     EXPECT_FALSE(v.w.shows("HomeCanvas/League"));
+    EXPECT_FALSE(v.w.shows("HomeCanvas/LevelSelect"));
     // The next stage's dialogue follows at once; leaving now cuts it short.
     ASSERT_TRUE(v.dialogueShown());
     EXPECT_EQ(dm.settingData->tut_start_game(), 0);

@@ -5,6 +5,7 @@
 #include "play/support/scripted_player.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
+#include "data/GDETargetData.h"
 #include "rules/ZNOwnedLists.h"
 #include "support/temp_dir.h"
 #include "town/KVRelicStoneNum.h"
@@ -94,8 +95,14 @@ TEST(MainRoadRebirth, AtLevel100TheKingdomIsRebornByTapsAndPlaysOnInTheNextDimen
     EXPECT_EQ(dm().GetDimension(), 1);
     EXPECT_EQ(dm().getElfStoneNum(), stones + reward);
     EXPECT_EQ(team(), seats);
+    const int finished = dm().getAchievementDataByType("finishTarget");
     player.playUntil(1, 3);
     EXPECT_GT(dm().GetMaxPassLevel(), 1) << player.logCsv();
+    // Past the first dimension the congress hall gives its quests at once: taken, and
+    // handed in once done.
+    int taken = dm().getAchievementDataByType("finishTarget") - finished;
+    for (const auto& t : owned::view(dm().playerData->targets)) taken += t && t->NPCID() < 3;
+    EXPECT_GT(taken, 0) << "no congress quest was accepted";
     EXPECT_EQ(dm().GetDimension(), 1);
     ASSERT_FALSE(player.levels().empty());
     EXPECT_TRUE(player.levels().front().won) << player.logCsv();
@@ -109,6 +116,9 @@ TEST(MainRoadRebirth, IntoTheFifthDimensionTheCrossingIsAMessageOverTheTown) {
     dm().playerData->set_kingdomName("Evergard");
     s.set_FirstTimeShowVersionContent201901(1);
     s.set_openSceneAnimPlayed(1);
+    s.set_tut_hire(1); // a kingdom of the fourth dimension has had its lessons
+    s.set_tut_start_game(1);
+    s.set_tut_deco(1);
     s.set_tut_reborn(1);
     s.set_GetElfStoneCompensation(1);
     dm().SetDimension(4);

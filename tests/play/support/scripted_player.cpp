@@ -17,6 +17,7 @@
 #include "knights/ZNHeroesSelect.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNPageController.h"
+#include "shell/KVAndroidBackController.h"
 #include "shell/KVTutsController.h"
 #include "shell/ZNSingleItem.h"
 #include "knights/KVHeroInfo.h"
@@ -75,7 +76,9 @@ std::string teamForce() {
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(PlayWorld& world) : w_(world) {
-    KVTutsHooks::of(world.engine()).progressStages = true;
+    auto& hooks = KVTutsHooks::of(world.engine());
+    hooks.firstRunStages = true;
+    hooks.progressStages = true;
 }
 
 void ScriptedPlayer::step(float seconds) { w_.advance(seconds); }
@@ -99,6 +102,12 @@ void ScriptedPlayer::stalled(const std::string& why) {
 }
 
 void ScriptedPlayer::tap(const std::string& path) {
+    // A lesson that came up over the town is followed first, as a player would; a path
+    // that is not there fails at once.
+    if (path.rfind("HomeCanvas/", 0) == 0 && lessonUp() && w_.shown(path)) {
+        note("a lesson before tapping " + path);
+        readDialogues();
+    }
     try {
         w_.tap(path);
     } catch (const platform::UiTestError& e) {
@@ -129,6 +138,7 @@ void ScriptedPlayer::firstRun(const std::string& kingdom) {
     w_.reach("new");
     readStory();
     note("in the town");
+    followLessons();
 }
 
 void ScriptedPlayer::enterTown() {
@@ -155,6 +165,7 @@ void ScriptedPlayer::enterTown() {
         note("alert: " + w_.text("PopoutConfirmCon/AlertWindow/MessageText"));
     confirmAlerts(); // what the town has to say on arrival
     note("back in the town");
+    followLessons(); // a lesson cut short starts again
 }
 
 void ScriptedPlayer::openLevelSelect() {
@@ -387,8 +398,15 @@ void ScriptedPlayer::closeLeague() {
 }
 
 // The back key, as a player whose close button sits under the top bar would use it.
+// The last lesson leaves the back key off until the next change of scene: then the
+// panel's own close button.
 void ScriptedPlayer::closeWithBack(const std::string& panel) {
     for (int i = 0; i < 3 && w_.shows(panel); ++i) {
+        if (!KVAndroidBackController::Instance().enableBackBtn && w_.shown(panel + "/CloseButton")) {
+            tap(panel + "/CloseButton");
+            w_.advance(1.2f);
+            continue;
+        }
         w_.pressBack();
         w_.advance(1.2f);
         note("back; scene " + w_.activeScene() + (w_.shows(panel) ? ", still open" : ", closed"));
@@ -430,12 +448,15 @@ void ScriptedPlayer::closeArrivalPanels() {
 
 void ScriptedPlayer::townTurn() {
     syncWallClock();
+    followLessons();
     rebirthIfOpen();
     closeArrivalPanels();
     // A short team comes first: knights and seats, then their growth, and the buildings
     // only with what the next seat leaves over.
     claimAchievements();
+    forgeForTargets();
     claimTargets();
+    tendCongress();
     hire();
     seatTeam();
     train();
@@ -508,6 +529,10 @@ void ScriptedPlayer::record(int level, bool won) {
 
 void ScriptedPlayer::playRun() {
     startFurthestLevel();
+    playStartedRun();
+}
+
+void ScriptedPlayer::playStartedRun() {
     autoAtFastestSpeed();
     int level = gm().currentLevel;
     double lastProgress = w_.engine().time().timeExact();

@@ -21,12 +21,13 @@ class ScriptedPlayer {
         std::string fightForce; // the seated team's total
     };
 
-    // The player meets the town's milestones of progress (the talk that opens the first
-    // rebirth) while the first-run lessons stay off.
+    // The player follows the town's lessons and meets its milestones of progress (the
+    // talk that opens the first rebirth), whatever the world's options say.
     explicit ScriptedPlayer(PlayWorld& world);
 
     // From an empty data folder to the town, through the logo, the openings, the name
-    // and the story pages.
+    // and the story pages, and the town's first lessons: the first knight hired, the
+    // first run, the first building raised and the targets shown.
     void firstRun(const std::string& kingdom = "Evergard");
     // From the logo of a saved game through the title's start button into the town;
     // fails if the game starts over.
@@ -88,6 +89,11 @@ class ScriptedPlayer {
     void autoAtFastestSpeed();
     void tapEnemyIfAsked();
     void readDialogues();
+    bool lessonUp();
+    void followLessons();
+    void playStartedRun();
+    void tendCongress();
+    void forgeForTargets();
     void readStory();
     void closeArrivalPanels();
 

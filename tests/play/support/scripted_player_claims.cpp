@@ -1,12 +1,17 @@
 // The scripted player's town duties beyond the team: rewards that are ready (the
-// achievements, the main target, the finished quests of the target list), the coin jobs
-// and the mines. Taps only; the panels' components are read to decide what to tap.
+// achievements, the main target, the finished quests of the target list), the congress
+// hall's quests, the coin jobs and the mines. Taps only; the panels' components are read to decide what to tap.
 #include "play/support/scripted_player.h"
 
 #include "platform/engine/object.h"
 #include "platform/ui/event_system.h"
+#include "data/GDENpcData.h"
+#include "data/GDETargetData.h"
+#include "items/KVForgeMaterial.h"
 #include "rules/ZNDataManager.h"
+#include "rules/ZNOwnedLists.h"
 #include "shell/HXKingdomGate.h"
+#include "town/KVCongressNPC.h"
 #include "town/KVDispatchMission.h"
 #include "town/KVMainTarget.h"
 #include "town/KVSingleAchieve.h"
@@ -43,10 +48,11 @@ double jobPayback(const KVSingleJob& job) {
 }
 } // namespace
 
+// Line by line until the dialogue ends or asks its question over it.
 void ScriptedPlayer::tapThroughDialogue() {
-    for (int i = 0; i < 30 && w_.shows("DialogCanvas/DialogLayer/TapArea"); ++i) {
+    for (int i = 0; i < 30 && w_.shows("DialogCanvas/DialogLayer/TapArea") && !alertUp(); ++i) {
         w_.advance(1);
-        if (w_.shows("DialogCanvas/DialogLayer/TapArea")) tap("DialogCanvas/DialogLayer/TapArea");
+        if (w_.shows("DialogCanvas/DialogLayer/TapArea") && !alertUp()) tap("DialogCanvas/DialogLayer/TapArea");
     }
     w_.advance(0.5f);
 }
@@ -110,6 +116,79 @@ void ScriptedPlayer::claimTargets() {
     closeWithBack("HomeCanvas/TargetPanel");
 }
 
+// At the congress hall, each quest giver's finished quest handed in and each offered one
+// accepted. In the first dimension the hall waits until the introduction's targets are
+// done, as it tells the player.
+void ScriptedPlayer::tendCongress() {
+    using State = ZNConstants::NPCState;
+    if (dm().GetDimension() == 0)
+        for (const auto& t : owned::view(dm().playerData->targets))
+            if (t && t->NPCID() >= 3) return;
+    openLeague();
+    if (!w_.shown("HomeCanvas/League/CongressButton")) return closeLeague();
+    tap("HomeCanvas/League/CongressButton");
+    w_.advance(1);
+    for (int i = 0; i < 3 && w_.shown("HomeCanvas/CongressPanel"); ++i) {
+        const std::string path = "HomeCanvas/CongressPanel/NPC" + std::to_string(i);
+        auto* giver = shown<KVCongressNPC>(w_, path);
+        if (!giver || !giver->npc || !giver->hasRow) continue;
+        const State state = State(giver->npc->state());
+        if (state != State::MissionDone && state != State::MissionCanDispatch) continue;
+        const int quest = giver->npc->targetId();
+        tap(path);
+        w_.advance(0.5f);
+        tapThroughDialogue();
+        confirmAlerts(); // "accept the quest?" or "hand it in?"
+        w_.advance(0.5f);
+        note(std::string(state == State::MissionDone ? "congress quest " : "congress quest accepted ") +
+             std::to_string(quest) + (state == State::MissionDone ? " handed in" : ""));
+    }
+    if (w_.shown("HomeCanvas/CongressPanel")) closeWithBack("HomeCanvas/CongressPanel");
+    closeLeague();
+}
+
+// At the forge, one item of each kind a forge target waits for, while the bag holds the
+// materials and has room: the player forges for its targets only.
+void ScriptedPlayer::forgeForTargets() {
+    static const std::pair<const char*, const char*> kKinds[] = {
+        {"armorAll", "ArmorButton"}, {"handheldAll", "WeaponButton"}, {"stoneAll", "RingButton"},
+        {"potionAll", "PotionButton"}};
+    std::vector<std::string> buttons;
+    for (const auto& t : owned::view(dm().playerData->targets))
+        for (const auto& [kind, button] : kKinds)
+            if (t && t->missionType() == "forge" && t->targetType() == kind &&
+                std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+                buttons.push_back(button);
+    if (buttons.empty() || !HXKingdomGate::isOpen(HXKingdomGate::Feature::Forge) ||
+        !w_.shown("HomeCanvas/TabBar/ForgeButton"))
+        return;
+    tap("HomeCanvas/TabBar/ForgeButton");
+    w_.advance(1);
+    const std::string tab = "HomeCanvas/ForgePanel/ForgeTabPanel/";
+    for (const auto& button : buttons) {
+        if (!w_.shown(tab + "Kinds/" + button)) break;
+        tap(tab + "Kinds/" + button);
+        w_.advance(1);
+        auto* forge = shown<KVForgeMaterial>(w_, tab + "Materials");
+        if (!forge) continue;
+        if (forge->checkMaterialEnough(false) && !forge->checkBagUpToMaxNum(false)) {
+            tap(tab + "Materials/ForgeOne");
+            w_.advance(3); // the hammer, then the result
+            confirmAlerts();
+            if (w_.shown("HomeCanvas/ForgePanel/Result/OkButton")) {
+                tap("HomeCanvas/ForgePanel/Result/OkButton");
+                w_.advance(1);
+            }
+            note(std::string("forged for a target: ") + button);
+        }
+        if (w_.shown(tab + "Materials/CloseButton")) {
+            tap(tab + "Materials/CloseButton");
+            w_.advance(1);
+        }
+    }
+    if (w_.shown("HomeCanvas/ForgePanel")) closeWithBack("HomeCanvas/ForgePanel");
+}
+
 // The coins the jobs hold, collected; then job levels bought with what `reserve` leaves,
 // the quickest to pay back first, while one pays back soon enough.
 void ScriptedPlayer::tendJobs(const Number& reserve) {
@@ -148,7 +227,14 @@ void ScriptedPlayer::tendJobs(const Number& reserve) {
 // raised only with a small share of the coins beyond `reserve`.
 void ScriptedPlayer::tendMines(const Number& reserve) {
     if (!w_.shows("HomeCanvas/Map/Content/Ground/MineBuilding")) return;
-    tap("HomeCanvas/Map/Content/Ground/MineBuilding");
+    // The last lesson leaves the town view scrolled away from the mines: they wait for
+    // the next visit, when the view is back.
+    try {
+        tap("HomeCanvas/Map/Content/Ground/MineBuilding");
+    } catch (const platform::UiTestError& e) {
+        note(std::string("mines not reached: ") + e.what());
+        return;
+    }
     w_.advance(1);
     if (!w_.shows("HomeCanvas/DispatchPanel")) return;
     confirmAlerts(); // the first visit's guide
