@@ -23,6 +23,8 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVSingleHireItem.h"
+#include "knights/KVTrainPageController.h"
+#include "knights/KVTrainPanel.h"
 #include "town/KVDecorationPanel.h"
 #include "town/KVSingleLevelItem.h"
 
@@ -203,7 +205,8 @@ Number ScriptedPlayer::spareHireReserve() const {
 void ScriptedPlayer::hire() {
     auto owned = [] { return int(owned::heroes(*dm().playerData).size()); };
     const std::string panel = "HomeCanvas/HirePanel/";
-    for (int attempt = 0; attempt < 6 && dm().checkIfCanHireKnight(); ++attempt) {
+    bool redrawn = false;
+    for (int attempt = 0; attempt < 7 && dm().checkIfCanHireKnight(); ++attempt) {
         if (!w_.shows("HomeCanvas/HirePanel")) {
             openLevelSelect();
             tap("HomeCanvas/LevelSelect/HireButton");
@@ -216,6 +219,7 @@ void ScriptedPlayer::hire() {
         if (candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
             tap(panel + "FreeRefreshButton"); // every seat taken: the free redraw, once it is offered
             w_.advance(1.5f);
+            redrawn = true;
             candidates = candidatesByStrength();
         }
         for (const int seat : candidates) {
@@ -242,6 +246,15 @@ void ScriptedPlayer::hire() {
                 w_.advance(0.5f);
             }
             if (hired) break;
+        }
+        // Nobody left at a price the coins reach: the free redraw, once it is offered,
+        // rather than waiting on the dearest candidate visit after visit.
+        if (!hired && !redrawn && !candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
+            tap(panel + "FreeRefreshButton");
+            w_.advance(1.5f);
+            redrawn = true;
+            note("redrawn: no candidate within reach");
+            continue;
         }
         if (!hired) break;
     }
@@ -372,8 +385,16 @@ void ScriptedPlayer::train() {
     const std::string tab = "HomeCanvas/KnightsUpPanel/TrainTab/";
     tap(tab + "ChooseButton");
     if (pickKnight(weakest)) {
+        // The one-star knights first; with none idle, those of up to three stars: a
+        // knight beyond the open seats is weaker than the seated ones either way.
         tap(tab + "AutoFill1Button");
         w_.advance(0.5f);
+        auto* trainPanel = w_.engine().findObjectOfType<KVTrainPanel>(true);
+        auto* listed = trainPanel ? trainPanel->pageController.get() : nullptr;
+        if (listed && listed->getAllTraiNum() == 0) {
+            tap(tab + "AutoFill3Button");
+            w_.advance(0.5f);
+        }
         const int before = knightLevel(weakest);
         tap(tab + "StartButton");
         w_.advance(12);
