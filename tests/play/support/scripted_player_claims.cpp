@@ -147,18 +147,21 @@ void ScriptedPlayer::tendCongress() {
     closeLeague();
 }
 
-// At the forge, one item of each kind a forge target waits for, while the bag holds the
-// materials and has room: the player forges for its targets only.
+// At the forge, one item of each kind a forge target or the main target waits for, while
+// the bag holds the materials and has room: the player forges for its targets only.
 void ScriptedPlayer::forgeForTargets() {
     static const std::pair<const char*, const char*> kKinds[] = {
         {"armorAll", "ArmorButton"}, {"handheldAll", "WeaponButton"}, {"stoneAll", "RingButton"},
         {"potionAll", "PotionButton"}};
-    std::vector<std::string> buttons;
+    std::vector<std::string> kinds; // what the target list and the main target ask for
     for (const auto& t : owned::view(dm().playerData->targets))
-        for (const auto& [kind, button] : kKinds)
-            if (t && t->missionType() == "forge" && t->targetType() == kind &&
-                std::find(buttons.begin(), buttons.end(), button) == buttons.end())
-                buttons.push_back(button);
+        if (t && t->missionType() == "forge") kinds.push_back(t->targetType());
+    if (auto* main = KVMainTarget::find(w_.engine()); main && main->hasRow && !main->isMissionDone &&
+                                                      main->targetType == "forge")
+        kinds.push_back(main->targetMission.substr(0, main->targetMission.find(',')));
+    std::vector<std::string> buttons;
+    for (const auto& [kind, button] : kKinds)
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) buttons.push_back(button);
     if (buttons.empty() || !HXKingdomGate::isOpen(HXKingdomGate::Feature::Forge) ||
         !w_.shown("HomeCanvas/TabBar/ForgeButton"))
         return;
