@@ -10,6 +10,7 @@
 #include "platform/engine/wall_clock.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
 #include "shell/ZNGameManager.h"
@@ -62,6 +63,27 @@ std::string treeAround(platform::Engine& engine, const std::string& path) {
     std::string out = "  " + found + (o->activeSelf() ? "" : " (inactive)") + "\n";
     for (const auto& c : o->children()) out += "    " + c->name() + (c->activeSelf() ? "" : " (inactive)") + "\n";
     return out;
+}
+
+// Drags the list under `view` until the cell's centre lies inside it, as a player scrolls
+// to a knight further down; false when it does not come into view.
+bool scrollIntoView(PlayWorld& w, const std::string& view, const std::string& cell) {
+    auto& ui = platform::UiSystem::of(w.engine());
+    for (int drag = 0; drag < 12; ++drag) {
+        platform::Object* v = w.shown(view);
+        platform::Object* c = w.shown(cell);
+        if (!v || !c) return false;
+        ui.layout();
+        const platform::Rect area = ui.screenRectOf(*v), at = ui.screenRectOf(*c);
+        const float margin = std::min(at.height(), area.height() / 4);
+        if (at.center().y >= area.yMin + margin && at.center().y <= area.yMax - margin) return true;
+        const float reach = area.height() / 2 - margin;
+        const float dy = std::clamp(at.center().y - area.center().y, -reach, reach);
+        const platform::Vec2 from = area.center();
+        ui.events().dragAt(from, {from.x, from.y - dy});
+        w.advance(0.5f);
+    }
+    return false;
 }
 
 int knightLevel(int hash) {
@@ -297,6 +319,7 @@ void ScriptedPlayer::equipTeam() {
             const std::string cell = "HomeCanvas/KnightManagePanel/Grid/Content/Row" + std::to_string(row) + "/Cell" +
                                      std::to_string(col);
             if (!w_.shows(cell)) continue;
+            scrollIntoView(w_, "HomeCanvas/KnightManagePanel/Grid", cell);
             tap(cell);
             w_.advance(1);
             if (!w_.shows("HomeCanvas/HeroDetail")) continue;
@@ -348,7 +371,10 @@ bool ScriptedPlayer::pickKnight(int hash) {
     for (size_t i = 0; page && i < page->items.size(); ++i) {
         auto* cell = page->items[i].get();
         if (!cell || cell->itemHashcode != hash || !cell->gameObject().activeInHierarchy()) continue;
-        tap("HomeCanvas/HeroesSelect/Grid/Content/Row" + std::to_string(i / 3) + "/Cell" + std::to_string(i));
+        const std::string path =
+            "HomeCanvas/HeroesSelect/Grid/Content/Row" + std::to_string(i / 3) + "/Cell" + std::to_string(i);
+        scrollIntoView(w_, "HomeCanvas/HeroesSelect/Grid", path);
+        tap(path);
         w_.advance(0.5f);
         return true;
     }
