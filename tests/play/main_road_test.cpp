@@ -77,6 +77,8 @@ TEST(MainRoad, AFreshSavePlaysRunsAndComesHomeWithSoundRecords) {
             EXPECT_TRUE(!worn(e) || inBag(p.stones, e)) << hash;
         }
     }
+    EXPECT_EQ(dm.settingData->tut_deco(), 1) << "the town's lessons were not followed to their end";
+    EXPECT_GT(dm.playerData->mainTargetID(), 2) << "the main target's goals were not handed in";
     EXPECT_EQ(dm.getAchievementDataByType("ownKnight"), player.hires());
     EXPECT_GE(dm.getAchievementDataByType("killEnemy"), won) << "each level won killed at least one enemy";
     EXPECT_EQ(dm.getAchievementDataByType("passLv"), dm.GetMaxPassLevel());
