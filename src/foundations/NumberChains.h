@@ -97,8 +97,9 @@ inline uint64_t subtractLimbsPortable(uint64_t* out, const uint64_t* x, const ui
 
 // The constants of the four-limb chains, 10^18 and 10^18 - 1 in every lane: one load each.
 // The empty asm keeps the compiler from building them from an immediate instead.
-alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBase,     kChainBase,     kChainBase,
-                                                        kChainBase - 1, kChainBase - 1, kChainBase - 1, kChainBase - 1};
+alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBase,     kChainBase,
+                                                        kChainBase,     kChainBase - 1, kChainBase - 1,
+                                                        kChainBase - 1, kChainBase - 1};
 [[gnu::target("avx2")]] inline __m256i chainLanes(uint32_t which) {
     const uint64_t* p = kChainLanes;
     asm("" : "+r"(p));
@@ -117,21 +118,23 @@ inline const bool kHasAvx2 = [] {
 // subtracted to add 1. Limbs are below 2^63, so the signed comparison serves. The last
 // step takes the top four limbs, overlapping the step before when n is not a multiple
 // of four: they and the limb below them are read before any limb is written, and the
-// limbs written twice get the same values. Fewer than four limbs take the portable chain.
-// These two take n >= 4 limbs and leave the settling to the caller: `unsettled` says
-// whether the result needs settleCarries (settleBorrows).
-[[gnu::target("avx2")]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                                                     bool& unsettled) {
+// limbs written twice get the same values. These two take n >= 4 limbs and leave the
+// settling to the caller: `unsettled` says whether the result needs settleCarries
+// (settleBorrows).
+[[gnu::target("avx2")]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                     uint32_t n, bool& unsettled) {
     const __m256i base = chainLanes(0), below = chainLanes(1);
     const uint32_t last = n - 4;
     const __m256i xTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + last));
     const __m256i yTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + last));
     const int64_t under = last != 0 && x[last - 1] + y[last - 1] >= kChainBase ? -1 : 0;
     __m256i before = _mm256_setzero_si256(), exact = _mm256_setzero_si256();
-    const auto step = [&](__m256i s, __m256i carries, uint32_t at) __attribute__((target("avx2"), always_inline)) {
+    const auto step = [&](__m256i s, __m256i carries, uint32_t at)
+        __attribute__((target("avx2"), always_inline)) {
         const __m256i own = _mm256_cmpgt_epi64(s, below);
         const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
-        s = _mm256_sub_epi64(_mm256_sub_epi64(s, _mm256_and_si256(own, base)), _mm256_blend_epi32(up, carries, 0x03));
+        s = _mm256_sub_epi64(_mm256_sub_epi64(s, _mm256_and_si256(own, base)),
+                             _mm256_blend_epi32(up, carries, 0x03));
         exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), s);
         return std::pair(own, up);
@@ -141,7 +144,8 @@ inline const bool kHasAvx2 = [] {
                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i))),
                       before, i)
                      .second;
-    const __m256i own = step(_mm256_add_epi64(xTop, yTop), _mm256_castsi128_si256(_mm_cvtsi64_si128(under)), last).first;
+    const __m256i own =
+        step(_mm256_add_epi64(xTop, yTop), _mm256_castsi128_si256(_mm_cvtsi64_si128(under)), last).first;
     unsettled = !_mm256_testz_si256(exact, exact);
     return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
 }
@@ -154,11 +158,13 @@ inline const bool kHasAvx2 = [] {
     const __m256i yTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + last));
     const int64_t under = last != 0 && x[last - 1] < y[last - 1] ? -1 : 0;
     __m256i before = _mm256_setzero_si256(), exact = _mm256_setzero_si256();
-    const auto step = [&](__m256i a, __m256i b, __m256i borrows, uint32_t at) __attribute__((target("avx2"), always_inline)) {
+    const auto step = [&](__m256i a, __m256i b, __m256i borrows, uint32_t at)
+        __attribute__((target("avx2"), always_inline)) {
         const __m256i own = _mm256_cmpgt_epi64(b, a);
         const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
-        const __m256i d = _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
-                                           _mm256_blend_epi32(up, borrows, 0x03));
+        const __m256i d =
+            _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
+                             _mm256_blend_epi32(up, borrows, 0x03));
         exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(d, ones));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), d);
         return std::pair(own, up);
@@ -172,7 +178,8 @@ inline const bool kHasAvx2 = [] {
     return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
 }
 
-// The same results as the portable chains, for any n >= 1.
+// The same results as the portable chains, for any n >= 1: fewer than four limbs take the
+// portable chain.
 [[gnu::target("avx2")]] inline uint64_t addLimbsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
                                                      uint32_t n) {
     if (n < 4) return addLimbsPortable(out, x, y, n);
@@ -191,4 +198,4 @@ inline const bool kHasAvx2 = [] {
 
 #endif
 
-}  // namespace number_limbs
+} // namespace number_limbs

@@ -16,8 +16,8 @@ namespace {
 constexpr uint64_t kBase = Number::kLimbBase;
 
 // The chains a long sum or difference runs on: the portable ones, or four limbs a step.
-// `steps` takes at least kFewest limbs and leaves the settling of a run of 999…9 (000…0)
-// to the caller, so the usual path makes no call.
+// addSteps and subtractSteps take at least kFewest limbs and leave the settling of a run
+// of 999…9 (000…0) to the caller, so the usual path makes no call.
 struct PortableChains {
     static constexpr uint32_t kFewest = 1;
     static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
@@ -26,12 +26,14 @@ struct PortableChains {
     static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
         return number_limbs::subtractLimbsPortable(out, x, y, n);
     }
-    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, bool& unsettled) {
+    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                             bool& unsettled) {
         uint64_t carry = 0;
         unsettled = number_limbs::addLimbsFrom(out, x, y, 0, n, carry);
         return carry;
     }
-    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, bool& unsettled) {
+    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                                  bool& unsettled) {
         uint64_t borrow = 0;
         unsettled = number_limbs::subtractLimbsFrom(out, x, y, 0, n, borrow);
         return borrow;
@@ -46,10 +48,12 @@ struct WideChains {
     static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
         return number_limbs::subtractLimbsAvx2(out, x, y, n);
     }
-    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, bool& unsettled) {
+    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                             bool& unsettled) {
         return number_limbs::addStepsAvx2(out, x, y, n, unsettled);
     }
-    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, bool& unsettled) {
+    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                                  bool& unsettled) {
         return number_limbs::subtractStepsAvx2(out, x, y, n, unsettled);
     }
 };
@@ -91,7 +95,8 @@ uint64_t subtractUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uin
 struct Number::Long {
     // x the one with the higher top group. Operands of as many limbs, with room for a
     // carry limb, take one chain.
-    template <class Chains> [[gnu::always_inline]] static void addOf(Number& r, const Number& x, const Number& y) {
+    template <class Chains>
+    [[gnu::always_inline]] static void addOf(Number& r, const Number& x, const Number& y) {
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb;
         const uint32_t nx = q + 1;
         // y's top group is at most x's: the same count of limbs when it is in x's top limb.
@@ -126,7 +131,8 @@ struct Number::Long {
 
     // Operands of different lengths, or a result without room for a carry limb: room
     // for the carry is made only when one comes out of the top.
-    template <class Chains> [[gnu::noinline]] static void spread(Number& r, const Number& x, const Number& y) {
+    template <class Chains>
+    [[gnu::noinline]] static void spread(Number& r, const Number& x, const Number& y) {
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
         const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
         if (nx > r.capacity_) r.reserve(nx, &r == &x || &r == &y);  // an operand that is also r stays
@@ -205,12 +211,12 @@ struct Number::Long {
     }
 #ifdef NUMBER_CHAINS_AVX2
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addWide(Number& r, const Number& x,
-                                                                                 const Number& y) {
+                                                                                const Number& y) {
         addOf<WideChains>(r, x, y);
         return r;
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& subtractWide(Number& r, const Number& a,
-                                                                                      const Number& b) {
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    subtractWide(Number& r, const Number& a, const Number& b) {
         subtractOf<WideChains>(r, a, b);
         return r;
     }
@@ -221,8 +227,12 @@ struct Number::Long {
         return number_limbs::kHasAvx2 ? subtractWide(r, a, b) : subtractPortable(r, a, b);
     }
 #else
-    static Number& add(Number& r, const Number& x, const Number& y) { return addPortable(r, x, y); }
-    static Number& subtract(Number& r, const Number& a, const Number& b) { return subtractPortable(r, a, b); }
+    static Number& add(Number& r, const Number& x, const Number& y) {
+        return addPortable(r, x, y);
+    }
+    static Number& subtract(Number& r, const Number& a, const Number& b) {
+        return subtractPortable(r, a, b);
+    }
 #endif
 };
 
@@ -232,9 +242,11 @@ namespace {
 inline uint64_t second(const uint64_t* limbs, int32_t units) {
     return units >= int32_t(Number::kGroupsPerLimb) ? limbs[1] : 0;
 }
-inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
+inline uint64_t overMask(bool over) {
+    return uint64_t(0) - uint64_t(over);
+}
 
-}  // namespace
+} // namespace
 
 // The top index is the larger one's, one more when the sum reaches the group above it;
 // a top group of 0 (read from "0.5 K") stays. One test picks the path: the larger

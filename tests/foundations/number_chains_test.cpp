@@ -52,7 +52,8 @@ struct NamedChain {
 };
 
 std::vector<NamedChain> chains() {
-    std::vector<NamedChain> all = {{"portable", number_limbs::addLimbsPortable, number_limbs::subtractLimbsPortable}};
+    std::vector<NamedChain> all = {
+        {"portable", number_limbs::addLimbsPortable, number_limbs::subtractLimbsPortable}};
 #ifdef NUMBER_CHAINS_AVX2
     if (number_limbs::kHasAvx2)
         all.push_back({"four limbs a step", number_limbs::addLimbsAvx2, number_limbs::subtractLimbsAvx2});
@@ -78,7 +79,7 @@ void expectChain(const NamedChain& c, const Limbs& x, const Limbs& y, const std:
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(NumberChains, AgreeWithAWalkedCarryOnEveryLength) {
     std::mt19937_64 gen(18181818);
@@ -86,7 +87,8 @@ TEST(NumberChains, AgreeWithAWalkedCarryOnEveryLength) {
     // start and stop anywhere.
     const std::vector<std::pair<std::string, std::function<uint64_t()>>> kinds = {
         {"random", [&] { return gen() % kBase; }},
-        {"edges", [&] {
+        {"edges",
+         [&] {
              const uint64_t r = gen() % 8;
              return r < 3 ? kTop : r < 6 ? 0 : r == 6 ? 1 : gen() % kBase;
          }},
@@ -96,7 +98,8 @@ TEST(NumberChains, AgreeWithAWalkedCarryOnEveryLength) {
             for (uint32_t n = 1; n <= 21; ++n)
                 for (int round = 0; round < 40; ++round) {
                     Limbs x(n), y(n);
-                    for (uint32_t i = 0; i < n; ++i) x[i] = draw(), y[i] = draw();
+                    for (uint32_t i = 0; i < n; ++i)
+                        x[i] = draw(), y[i] = draw();
                     expectChain(c, x, y, kind);
                 }
 }
@@ -110,12 +113,13 @@ TEST(NumberChains, CarriesAndBorrowsRunAcrossLanesAndSteps) {
                 Limbs nines(n, kTop), zeros(n, 0), one(n, 0), lowOne(n, 0);
                 one[from] = 1;
                 lowOne[0] = 1;
-                zeros[n - 1] = 1;  // borrows from the top limb
-                for (uint32_t i = 0; i < from; ++i) nines[i] = 5;
+                zeros[n - 1] = 1; // borrows from the top limb
+                for (uint32_t i = 0; i < from; ++i)
+                    nines[i] = 5;
                 expectChain(c, nines, one, "nines plus one at " + std::to_string(from));
                 expectChain(c, nines, nines, "nines plus nines");
                 expectChain(c, zeros, lowOne, "zeros less one");
-                expectChain(c, zeros, nines, "zeros less nines");  // borrows out of the top
+                expectChain(c, zeros, nines, "zeros less nines"); // borrows out of the top
             }
 }
 
@@ -123,11 +127,15 @@ TEST(NumberChains, CarriesAndBorrowsRunAcrossLanesAndSteps) {
 TEST(NumberChains, GroupCountsOnEveryEdge) {
     auto counted = [](uint64_t v) {
         uint32_t n = 1;
-        for (; v >= 1000; v /= 1000) ++n;
+        for (; v >= 1000; v /= 1000)
+            ++n;
         return n;
     };
     std::vector<uint64_t> edges = {0, 1, kTop};
-    for (uint64_t p = 1000; p < kBase; p *= 1000) edges.insert(edges.end(), {p - 1, p, p + 1});
-    for (int b = 1; b < 60; ++b) edges.insert(edges.end(), {(uint64_t(1) << b) - 1, uint64_t(1) << b});
-    for (const uint64_t v : edges) EXPECT_EQ(number_limbs::groupsIn(v), counted(v)) << v;
+    for (uint64_t p = 1000; p < kBase; p *= 1000)
+        edges.insert(edges.end(), {p - 1, p, p + 1});
+    for (int b = 1; b < 60; ++b)
+        edges.insert(edges.end(), {(uint64_t(1) << b) - 1, uint64_t(1) << b});
+    for (const uint64_t v : edges)
+        EXPECT_EQ(number_limbs::groupsIn(v), counted(v)) << v;
 }
