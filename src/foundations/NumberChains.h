@@ -9,7 +9,8 @@
 // rare case is settled afterwards by a pass over the result that carries it up.
 //
 // The portable chains do this one limb at a time, the limbs independent of each other;
-// on x86-64 with AVX2 four limbs a step. Both give the same limbs and carry.
+// on x86-64 with AVX2 four limbs a step. Without AVX2, x86-64 runs a plain carry chain in
+// the flags instead (the scalar chains). All give the same limbs and carry.
 #include <cstdint>
 #include <utility>
 
@@ -95,6 +96,95 @@ inline uint64_t subtractLimbsPortable(uint64_t* out, const uint64_t* x, const ui
 
 #ifdef NUMBER_CHAINS_AVX2
 
+// The chains of one limb at a time on x86-64, in assembly: a carry kept in the flags from
+// limb to limb is one add-with-carry per limb on the chain, quicker there than the
+// portable chains, which the compiler cannot keep in the flags. Nothing between two adc/sbb touches the carry flag (mov, lea,
+// cmov and inc leave it). Two limbs a turn, after a lone first limb when n is odd (test
+// clears the flag for the first adc/sbb). Both take n >= 1 limbs; out may be x.
+
+// out = x + y over n limbs; returns the carry out. y is biased by 2^64 - 10^18, so the flag after adc says whether the limb
+// reached 10^18; without it the bias is taken back by adding 10^18 (mod 2^64).
+inline uint64_t addLimbsCarryFlag(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    int64_t i = -int64_t(n);
+    uint64_t s0, s1, t0, t1;
+    asm("testb $1, %b[n]\n\t"
+        "jz 2f\n\t"
+        "movq (%[y],%[i],8), %[s1]\n\t"
+        "leaq (%[s1],%[bias]), %[s1]\n\t"
+        "adcq (%[x],%[i],8), %[s1]\n\t"
+        "leaq (%[s1],%[base]), %[t1]\n\t"
+        "cmovcq %[s1], %[t1]\n\t"
+        "movq %[t1], (%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "jz 3f\n"
+        "2:\n\t"
+        "movq (%[y],%[i],8), %[s0]\n\t"
+        "movq 8(%[y],%[i],8), %[s1]\n\t"
+        "leaq (%[s0],%[bias]), %[s0]\n\t"
+        "leaq (%[s1],%[bias]), %[s1]\n\t"
+        "adcq (%[x],%[i],8), %[s0]\n\t"
+        "leaq (%[s0],%[base]), %[t0]\n\t"
+        "cmovcq %[s0], %[t0]\n\t"
+        "adcq 8(%[x],%[i],8), %[s1]\n\t"
+        "leaq (%[s1],%[base]), %[t1]\n\t"
+        "cmovcq %[s1], %[t1]\n\t"
+        "movq %[t0], (%[out],%[i],8)\n\t"
+        "movq %[t1], 8(%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "incq %[i]\n\t"
+        "jnz 2b\n"
+        "3:\n\t"
+        "sbbq %[s0], %[s0]"
+        : [i] "+r"(i), [s0] "=&r"(s0), [s1] "=&r"(s1), [t0] "=&r"(t0), [t1] "=&r"(t1)
+        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [bias] "r"(uint64_t(0) - kChainBase),
+          [base] "r"(kChainBase)
+        : "cc", "memory");
+    return s0 & 1;
+}
+
+// out = x - y over n limbs; returns the borrow out. A limb that borrowed gets 10^18 back.
+inline uint64_t subtractLimbsCarryFlag(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    int64_t i = -int64_t(n);
+    uint64_t d0, d1, t0, t1;
+    asm("testb $1, %b[n]\n\t"
+        "jz 2f\n\t"
+        "movq (%[x],%[i],8), %[d1]\n\t"
+        "sbbq (%[y],%[i],8), %[d1]\n\t"
+        "leaq (%[d1],%[base]), %[t1]\n\t"
+        "cmovncq %[d1], %[t1]\n\t"
+        "movq %[t1], (%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "jz 3f\n"
+        "2:\n\t"
+        "movq (%[x],%[i],8), %[d0]\n\t"
+        "movq 8(%[x],%[i],8), %[d1]\n\t"
+        "sbbq (%[y],%[i],8), %[d0]\n\t"
+        "leaq (%[d0],%[base]), %[t0]\n\t"
+        "cmovncq %[d0], %[t0]\n\t"
+        "sbbq 8(%[y],%[i],8), %[d1]\n\t"
+        "leaq (%[d1],%[base]), %[t1]\n\t"
+        "cmovncq %[d1], %[t1]\n\t"
+        "movq %[t0], (%[out],%[i],8)\n\t"
+        "movq %[t1], 8(%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "incq %[i]\n\t"
+        "jnz 2b\n"
+        "3:\n\t"
+        "sbbq %[d0], %[d0]"
+        : [i] "+r"(i), [d0] "=&r"(d0), [d1] "=&r"(d1), [t0] "=&r"(t0), [t1] "=&r"(t1)
+        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [base] "r"(kChainBase)
+        : "cc", "memory");
+    return d0 & 1;
+}
+
+// The chain of one limb at a time this machine runs best.
+inline uint64_t addLimbsScalar(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    return addLimbsCarryFlag(out, x, y, n);
+}
+inline uint64_t subtractLimbsScalar(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    return subtractLimbsCarryFlag(out, x, y, n);
+}
+
 // The constants of the four-limb chains, 10^18 and 10^18 - 1 in every lane: one load each.
 // The empty asm keeps the compiler from building them from an immediate instead.
 alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBase,     kChainBase,
@@ -179,10 +269,10 @@ inline const bool kHasAvx2 = [] {
 }
 
 // The same results as the portable chains, for any n >= 1: fewer than four limbs take the
-// portable chain.
+// scalar chain.
 [[gnu::target("avx2")]] inline uint64_t addLimbsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
                                                      uint32_t n) {
-    if (n < 4) return addLimbsPortable(out, x, y, n);
+    if (n < 4) return addLimbsScalar(out, x, y, n);
     bool unsettled;
     const uint64_t carry = addStepsAvx2(out, x, y, n, unsettled);
     return unsettled ? carry | settleCarries(out, n) : carry;
@@ -190,7 +280,7 @@ inline const bool kHasAvx2 = [] {
 
 [[gnu::target("avx2")]] inline uint64_t subtractLimbsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
                                                           uint32_t n) {
-    if (n < 4) return subtractLimbsPortable(out, x, y, n);
+    if (n < 4) return subtractLimbsScalar(out, x, y, n);
     bool unsettled;
     const uint64_t borrow = subtractStepsAvx2(out, x, y, n, unsettled);
     return unsettled ? borrow | settleBorrows(out, n) : borrow;

@@ -15,28 +15,26 @@ namespace {
 
 constexpr uint64_t kBase = Number::kLimbBase;
 
-// The chains a long sum or difference runs on: the portable ones, or four limbs a step.
+// The chains a long sum or difference runs on: one limb at a time, or four limbs a step.
 // addSteps and subtractSteps take at least kFewest limbs and leave the settling of a run
 // of 999…9 (000…0) to the caller, so the usual path makes no call.
 struct PortableChains {
     static constexpr uint32_t kFewest = 1;
     static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
-        return number_limbs::addLimbsPortable(out, x, y, n);
+        return number_limbs::addLimbsScalar(out, x, y, n);
     }
     static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
-        return number_limbs::subtractLimbsPortable(out, x, y, n);
+        return number_limbs::subtractLimbsScalar(out, x, y, n);
     }
     static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
                              bool& unsettled) {
-        uint64_t carry = 0;
-        unsettled = number_limbs::addLimbsFrom(out, x, y, 0, n, carry);
-        return carry;
+        unsettled = false;  // the scalar chains settle as they go
+        return add(out, x, y, n);
     }
     static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
                                   bool& unsettled) {
-        uint64_t borrow = 0;
-        unsettled = number_limbs::subtractLimbsFrom(out, x, y, 0, n, borrow);
-        return borrow;
+        unsettled = false;
+        return subtract(out, x, y, n);
     }
 };
 #ifdef NUMBER_CHAINS_AVX2

@@ -1,7 +1,7 @@
-// The limb chains of long sums and differences: the portable chain and the four-limb one
-// against a carry walked limb by limb, on seeded random limbs of every length up to 21,
-// runs of 10^18 - 1 and of 0 that carry or borrow across lanes and steps, and results
-// written over an operand.
+// The limb chains of long sums and differences: the portable chain, the one in the carry
+// flag and the four-limb one against a carry walked limb by limb, on seeded random limbs
+// of every length up to 21, runs of 10^18 - 1 and of 0 that carry or borrow across lanes
+// and steps, and results written over an operand.
 #include "foundations/NumberChains.h"
 #include "foundations/NumberLimbs.h"
 
@@ -55,6 +55,7 @@ std::vector<NamedChain> chains() {
     std::vector<NamedChain> all = {
         {"portable", number_limbs::addLimbsPortable, number_limbs::subtractLimbsPortable}};
 #ifdef NUMBER_CHAINS_AVX2
+    all.push_back({"carry flag", number_limbs::addLimbsCarryFlag, number_limbs::subtractLimbsCarryFlag});
     if (number_limbs::kHasAvx2)
         all.push_back({"four limbs a step", number_limbs::addLimbsAvx2, number_limbs::subtractLimbsAvx2});
 #endif
