@@ -98,12 +98,14 @@ inline uint64_t subtractLimbsPortable(uint64_t* out, const uint64_t* x, const ui
 
 // The chains of one limb at a time on x86-64, in assembly: a carry kept in the flags from
 // limb to limb is one add-with-carry per limb on the chain, quicker there than the
-// portable chains, which the compiler cannot keep in the flags. Nothing between two adc/sbb touches the carry flag (mov, lea,
-// cmov and inc leave it). Two limbs a turn, after a lone first limb when n is odd (test
-// clears the flag for the first adc/sbb). Both take n >= 1 limbs; out may be x.
+// portable chains, which the compiler cannot keep in the flags. Nothing between two
+// adc/sbb touches the carry flag (mov, lea, cmov and inc leave it). Two limbs a turn,
+// after a lone first limb when n is odd (test clears the flag for the first adc/sbb).
+// Both take n >= 1 limbs; out may be x.
 
-// out = x + y over n limbs; returns the carry out. y is biased by 2^64 - 10^18, so the flag after adc says whether the limb
-// reached 10^18; without it the bias is taken back by adding 10^18 (mod 2^64).
+// out = x + y over n limbs; returns the carry out. y is biased by 2^64 - 10^18, so the
+// flag after adc says whether the limb reached 10^18; without it the bias is taken back
+// by adding 10^18 (mod 2^64).
 inline uint64_t addLimbsCarryFlag(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
     int64_t i = -int64_t(n);
     uint64_t s0, s1, t0, t1;
@@ -136,7 +138,8 @@ inline uint64_t addLimbsCarryFlag(uint64_t* out, const uint64_t* x, const uint64
         "3:\n\t"
         "sbbq %[s0], %[s0]"
         : [i] "+r"(i), [s0] "=&r"(s0), [s1] "=&r"(s1), [t0] "=&r"(t0), [t1] "=&r"(t1)
-        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [bias] "r"(uint64_t(0) - kChainBase),
+        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n),
+          [bias] "r"(uint64_t(0) - kChainBase),
           [base] "r"(kChainBase)
         : "cc", "memory");
     return s0 & 1;
