@@ -50,6 +50,7 @@ struct Stretch {
     double townCpu = 0, runCpu = 0;
     uint64_t townFrames = 0, runFrames = 0;
     size_t components = 0; // alive in the town after its last visit
+    int difficulty = 0;    // the lasting difficulty level enemies grow by, at the last visit
 };
 
 void WholeRun(benchmark::State& state) {
@@ -73,6 +74,7 @@ void WholeRun(benchmark::State& state) {
             const uint64_t f1 = engine.frameCount();
             Stretch& d = dimensions[ZNDataManager::Instance().GetDimension()];
             d.components = engine.findObjectsOfType<platform::Component>(true).size();
+            d.difficulty = ZNDataManager::Instance().playerData->DDALevel();
             const size_t before = player.levels().size();
             player.playRun();
             d.townCpu += t1 - t0;
@@ -87,8 +89,8 @@ void WholeRun(benchmark::State& state) {
     }
     state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kAvgIterations);
     state.counters["levels_per_s"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);
-    std::fprintf(stderr, "%-9s %6s %5s %9s %10s %11s %11s %12s %12s %10s\n", "dimension", "levels", "runs",
-                 "levels/s", "frames/lv", "town frames", "town cpu %", "us/town fr", "us/run fr", "components");
+    std::fprintf(stderr, "%-9s %6s %5s %9s %10s %11s %11s %12s %12s %10s %10s\n", "dimension", "levels", "runs",
+                 "levels/s", "frames/lv", "town frames", "town cpu %", "us/town fr", "us/run fr", "components", "difficulty");
     for (const auto& [dim, d] : dimensions) {
         const double cpu = d.townCpu + d.runCpu;
         const double perLevel = d.levels ? 1.0 / double(d.levels) : 0;
@@ -96,11 +98,12 @@ void WholeRun(benchmark::State& state) {
         state.counters[key + "levels_per_s"] = cpu > 0 ? double(d.levels) / cpu : 0;
         state.counters[key + "frames_per_level"] = double(d.townFrames + d.runFrames) * perLevel;
         state.counters[key + "components"] = double(d.components);
-        std::fprintf(stderr, "%-9d %6zu %5zu %9.2f %10.0f %11.0f %10.0f%% %12.0f %12.0f %10zu\n", dim, d.levels,
+        state.counters[key + "difficulty"] = double(d.difficulty);
+        std::fprintf(stderr, "%-9d %6zu %5zu %9.2f %10.0f %11.0f %10.0f%% %12.0f %12.0f %10zu %10d\n", dim, d.levels,
                      d.runs, cpu > 0 ? double(d.levels) / cpu : 0, double(d.townFrames + d.runFrames) * perLevel,
                      double(d.townFrames) * perLevel, cpu > 0 ? 100 * d.townCpu / cpu : 0,
                      d.townFrames ? 1e6 * d.townCpu / double(d.townFrames) : 0,
-                     d.runFrames ? 1e6 * d.runCpu / double(d.runFrames) : 0, d.components);
+                     d.runFrames ? 1e6 * d.runCpu / double(d.runFrames) : 0, d.components, d.difficulty);
     }
 }
 BENCHMARK(WholeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
