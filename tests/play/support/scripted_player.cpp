@@ -4,6 +4,7 @@
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
+#include "battle/ZNGameUIController.h"
 #include "platform/ui/world.h"
 #include "foundations/Number.h"
 #include "platform/engine/object.h"
@@ -541,9 +542,19 @@ void ScriptedPlayer::startFurthestLevel() {
 void ScriptedPlayer::autoAtFastestSpeed() {
     w_.advance(0.5f);
     auto& s = *dm().settingData;
-    // Up while each tap raises the speed; a tap that would not is an offer (an advert,
-    // a purchase), which this player never takes.
-    while (s.battleSpeed() < 2 && s.isSpeed3ModeEnabled()) {
+    // Up while a tap raises the speed for free: every step when the fast mode is bought;
+    // once the speeds open (or while a boost lasts), the second speed, and the third only
+    // while a boost lasts. Any other tap is an offer (an advert, a purchase), which this
+    // player never takes: it would also pause the level and switch auto battle off.
+    const auto tapRaisesFree = [&] {
+        const int speed = s.battleSpeed();
+        if (speed >= 2) return false;
+        if (s.isSpeed3ModeEnabled()) return true;
+        const bool boosted = dm().playerData->speedBattleTime() > 0;
+        if (ZNGameUIController::speedsUnlocked()) return speed == 0 || boosted;
+        return boosted && speed == 0;
+    };
+    while (tapRaisesFree()) {
         const int before = s.battleSpeed();
         tap("GameCanvas/BattleButtons/SpeedBtn");
         w_.frames(1);
