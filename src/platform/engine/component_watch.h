@@ -1,0 +1,18 @@
+#pragma once
+// One watcher per engine may hear that an object's list of components changed (one was
+// added, or is being removed) or that the object itself is going away, so that it can
+// keep what it worked out from that list between frames.
+namespace platform {
+
+class Object;
+
+struct ComponentWatch {
+    void* owner = nullptr;
+    void (*changed)(void* owner, const Object& object) = nullptr;
+
+    void tell(const Object& object) const {
+        if (changed) changed(owner, object);
+    }
+};
+
+} // namespace platform
