@@ -8,10 +8,11 @@ class Object;
 
 struct ComponentWatch {
     void* owner = nullptr;
-    void (*changed)(void* owner, const Object& object) = nullptr;
+    // `going`: the object is being destroyed; else its list of components changed.
+    void (*changed)(void* owner, const Object& object, bool going) = nullptr;
 
-    void tell(const Object& object) const {
-        if (changed) changed(owner, object);
+    void tell(const Object& object, bool going = false) const {
+        if (changed) changed(owner, object, going);
     }
 };
 

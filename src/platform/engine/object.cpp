@@ -8,7 +8,7 @@ namespace platform {
 
 Object::~Object() {
     // An engine going away takes its watcher with it.
-    if (!engine_->tearingDown_) engine_->state<ComponentWatch>().tell(*this);
+    if (!engine_->tearingDown_) engine_->state<ComponentWatch>().tell(*this, true);
 }
 
 void Object::attach(std::unique_ptr<Component> c) {

@@ -9,6 +9,7 @@
 #include "platform/ui/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -101,11 +102,14 @@ template <class V> class ObjectMap {
         slots_[i] = Slot{};
         --count_;
     }
-    void clear() {
-        if (count_ == 0) return;
-        for (Slot& s : slots_)
-            s = Slot{};
+    // Keeps the entries `keep` says yes to, in a table no larger than they need.
+    template <class F> void keepOnly(F&& keep) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.clear();
         count_ = 0;
+        bits_ = 0;
+        for (Slot& s : old)
+            if (s.key && keep(s.value)) put(s.key) = std::move(s.value);
     }
 
   private:
@@ -119,7 +123,7 @@ template <class V> class ObjectMap {
     }
     void grow() {
         std::vector<Slot> old = std::move(slots_);
-        bits_ = old.empty() ? 10 : bits_ + 1;
+        bits_ = bits_ == 0 ? 10 : bits_ + 1;
         slots_ = std::vector<Slot>(size_t(1) << bits_);
         count_ = 0;
         for (Slot& s : old)
@@ -130,8 +134,47 @@ template <class V> class ObjectMap {
     int bits_ = 0;
 };
 
-// What a node's components are for, found once and kept until the object's list of
+// What a node's components are for: the index in the object's list of its first canvas,
+// fitter and so on, and which are graphics. Found once and kept until the object's list of
 // components changes (the engine's component watch says so) or the object goes.
+struct Known {
+    static constexpr uint8_t kNone = 0xff;
+    uint32_t node = 0; // its node, when `pass` is the last layout's
+    uint32_t pass = 0;
+    bool found = false;
+    uint8_t canvas = kNone, fitter = kNone, layoutGroup = kNone, text = kNone, group = kNone,
+            sortingGroup = kNone, mask = kNone;
+    uint64_t graphics = 0; // bit i: component i is a graphic
+};
+
+// An object with more components than a mask has bits is looked at each time.
+constexpr size_t kKnownComponents = 64;
+
+template <class T> uint8_t indexOf(const Object& o) {
+    T* c = o.getComponent<T>();
+    if (!c) return Known::kNone;
+    const auto& list = o.components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == c) return uint8_t(i);
+    return Known::kNone;
+}
+
+void find(const Object& o, Known& k) {
+    k.canvas = indexOf<Canvas>(o);
+    k.fitter = indexOf<ContentSizeFitter>(o);
+    k.layoutGroup = indexOf<LayoutGroup>(o);
+    k.text = indexOf<Text>(o);
+    k.group = indexOf<CanvasGroup>(o);
+    k.sortingGroup = indexOf<SortingGroup>(o);
+    k.mask = indexOf<RectMask>(o);
+    k.graphics = 0;
+    const auto& list = o.components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (dynamic_cast<Graphic*>(list[i].get())) k.graphics |= uint64_t(1) << i;
+    k.found = true;
+}
+
+// The parts themselves, for one visit of the walk.
 struct Parts {
     Canvas* canvas = nullptr;
     ContentSizeFitter* fitter = nullptr;
@@ -140,8 +183,37 @@ struct Parts {
     CanvasGroup* group = nullptr;
     SortingGroup* sortingGroup = nullptr;
     RectMask* mask = nullptr;
-    std::vector<Graphic*> graphics; // every graphic, in the object's order
+    uint64_t graphics = 0;
+    bool many = false; // graphics not in the mask: every component is cast
+
+    template <class F> void eachGraphic(const Object& o, F&& f) const {
+        const auto& list = o.components();
+        if (many) {
+            for (auto& c : list)
+                if (auto* g = dynamic_cast<Graphic*>(c.get())) f(g);
+            return;
+        }
+        for (uint64_t bits = graphics; bits; bits &= bits - 1)
+            f(static_cast<Graphic*>(list[size_t(std::countr_zero(bits))].get()));
+    }
 };
+
+template <class T> T* at(const Object& o, uint8_t i) {
+    return i == Known::kNone ? nullptr : static_cast<T*>(o.components()[i].get());
+}
+
+Parts partsOf(const Object& o, const Known& k) {
+    Parts p;
+    p.canvas = at<Canvas>(o, k.canvas);
+    p.fitter = at<ContentSizeFitter>(o, k.fitter);
+    p.layoutGroup = at<LayoutGroup>(o, k.layoutGroup);
+    p.text = at<Text>(o, k.text);
+    p.group = at<CanvasGroup>(o, k.group);
+    p.sortingGroup = at<SortingGroup>(o, k.sortingGroup);
+    p.mask = at<RectMask>(o, k.mask);
+    p.graphics = k.graphics;
+    return p;
+}
 
 Parts partsOf(const Object& o) {
     Parts p;
@@ -152,21 +224,43 @@ Parts partsOf(const Object& o) {
     p.group = o.getComponent<CanvasGroup>();
     p.sortingGroup = o.getComponent<SortingGroup>();
     p.mask = o.getComponent<RectMask>();
-    for (auto& c : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) p.graphics.push_back(g);
+    p.many = true;
     return p;
 }
 } // namespace
 
 struct UiSystem::Kept {
-    ObjectMap<uint32_t> index; // node of each object laid out last
-    ObjectMap<std::unique_ptr<Parts>> parts; // held apart: the walk keeps one while it grows
+    ObjectMap<Known> known; // objects laid out since they last changed
+    uint32_t pass = 0;      // layouts made
     std::vector<CanvasPass> spare; // passes of earlier layouts, their buffers kept
-    const Parts& partsOf(const Object& o) {
-        if (auto* p = parts.find(&o)) return **p;
-        auto& p = parts.put(&o);
-        p = std::make_unique<Parts>(platform::partsOf(o));
-        return *p;
+
+    // Starts a layout; now and then forgets the objects the last one did not reach.
+    void begin() {
+        if (++pass % 256 == 0) known.keepOnly([last = pass - 1](const Known& k) { return k.pass == last; });
+    }
+    Parts partsOf(const Object& o) {
+        Known& k = known.put(&o);
+        if (o.components().size() > kKnownComponents) return platform::partsOf(o);
+        if (!k.found) find(o, k);
+        return platform::partsOf(o, k);
+    }
+    // A changed object keeps its node until the next layout; a gone one loses it, as its
+    // memory may soon be another object's.
+    void forget(const Object& o, bool going) {
+        if (going)
+            known.erase(&o);
+        else if (Known* k = known.find(&o))
+            k->found = false;
+    }
+    void laidOut(const Object& o, size_t node) {
+        if (Known* k = known.find(&o)) {
+            k->node = uint32_t(node);
+            k->pass = pass;
+        }
+    }
+    const Known* node(const Object& o) {
+        const Known* k = known.find(&o);
+        return k && k->pass == pass ? k : nullptr;
     }
 };
 
@@ -194,7 +288,7 @@ UiSystem& UiSystem::of(Engine& engine) {
         engine.addFrameHook(FramePhase::Draw, [&ui] { ui.everLaidOut_ = false; });
         auto& watch = engine.state<ComponentWatch>();
         watch.owner = &ui;
-        watch.changed = [](void* owner, const Object& o) { static_cast<UiSystem*>(owner)->kept_->parts.erase(&o); };
+        watch.changed = [](void* owner, const Object& o, bool going) { static_cast<UiSystem*>(owner)->kept_->forget(o, going); };
     }
     return *holder.system;
 }
@@ -217,7 +311,7 @@ void UiSystem::layoutIfStale() {
 
 void UiSystem::layout() {
     nodes_.clear();
-    kept_->index.clear();
+    kept_->begin();
     world_.clear();
     for (CanvasPass& c : canvases_) {
         c.entries.clear();
@@ -264,7 +358,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     Transform& t = o.transform;
     Affine m;
     Rect local;
-    const Parts& parts = kept_->partsOf(o);
+    const Parts parts = kept_->partsOf(o);
     auto* canvas = parts.canvas;
     bool nested = canvas && w.canvas >= 0;
     // A canvas inside a world object (a unit's bars, say) lives in the world: it is laid
@@ -316,7 +410,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     size_t idx = nodes_.size();
     nodes_.push_back(
         {&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels, w.canvas >= 0});
-    kept_->index.put(&o) = uint32_t(idx);
+    kept_->laidOut(o, idx);
 
     if (t.isRect)
         if (auto* lg = parts.layoutGroup; lg && lg->enabled()) lg->arrange(o, local, *this);
@@ -326,15 +420,15 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         order = sg->sortingOrder;
         grouped = true;
     }
-    for (Graphic* g : parts.graphics) {
-        if (!g->enabled() || g->destroyed()) continue;
+    parts.eachGraphic(o, [&](Graphic* g) {
+        if (!g->enabled() || g->destroyed()) return;
         if (w.canvas < 0 && !grouped && !g->inheritSorting) {
             layer = sortingLayers::index(*engine_, g->sortingLayer);
             order = g->sortingOrder;
         }
         Entry e{Entry::Kind::Draw, g, idx, layer, order};
         (w.canvas >= 0 ? canvases_[size_t(w.canvas)].entries : world_).push_back(e);
-    }
+    });
     auto* mask = w.canvas >= 0 ? parts.mask : nullptr;
     if (mask && mask->enabled()) {
         Rect b = transformBounds(m, local);
@@ -352,8 +446,8 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
 }
 
 const UiNode* UiSystem::node(const Object& object) const {
-    const uint32_t* i = kept_->index.find(&object);
-    return i ? &nodes_[*i] : nullptr;
+    const Known* k = kept_->node(object);
+    return k ? &nodes_[k->node] : nullptr;
 }
 
 void UiSystem::addPass(int sortingOrder) {
