@@ -63,7 +63,8 @@ TEST(LayoutChanges, ChangedWidgetTapsAndDrawsAtItsNewPlaceInTheSameFrame) {
         EXPECT_EQ(taps.count, 1) << k.what << ": tapped where it was";
         w.ui.events().tapAt(newPlace);
         EXPECT_EQ(taps.count, k.tappedAtNewPlace ? 2 : 1) << k.what;
-        const DrawCommand* box = boxOf(w.ui.buildDrawList(), kRed);
+        const DrawList after = w.ui.buildDrawList();
+        const DrawCommand* box = boxOf(after, kRed);
         if (k.tappedAtNewPlace) {
             ASSERT_TRUE(box) << k.what;
             EXPECT_EQ(box->center, newPlace) << k.what;
