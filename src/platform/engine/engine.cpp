@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 
+#include "platform/engine/component_watch.h"
 #include "platform/engine/quit_signal.h"
 #include "platform/services/services.h"
 
@@ -110,9 +111,12 @@ void Engine::destroy(Component& component) {
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
     Object& o = component.gameObject();
+    auto& watch = state<ComponentWatch>();
+    watch.tell(o); // its OnDisable and OnDestroy already see the object without it
     teardownComponent(component, false);
     auto& list = o.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; }), list.end());
+    watch.tell(o);
 }
 
 void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {

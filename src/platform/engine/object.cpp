@@ -1,15 +1,21 @@
 #include "platform/engine/engine.h"
 
+#include "platform/engine/component_watch.h"
+
 #include <algorithm>
 
 namespace platform {
 
-Object::~Object() = default;
+Object::~Object() {
+    // An engine going away takes its watcher with it.
+    if (!engine_->tearingDown_) engine_->state<ComponentWatch>().tell(*this, true);
+}
 
 void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    engine_->state<ComponentWatch>().tell(*this);
     engine_->registerComponent(ref);
 }
 

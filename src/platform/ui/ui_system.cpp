@@ -1,5 +1,6 @@
 #include "platform/ui/ui_system.h"
 
+#include "platform/engine/component_watch.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -8,7 +9,9 @@
 #include "platform/ui/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -32,8 +35,8 @@ void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect&
 
 namespace {
 
-void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
-    auto* fit = o.getComponent<ContentSizeFitter>();
+void fitContent(Object& o, ContentSizeFitter* fit, LayoutGroup* group, Text* text, const Rect& parentRect,
+                UiSystem& ui) {
     if (!fit || !fit->enabled()) return;
     using F = ContentSizeFitter::Fit;
     if (fit->horizontalFit == F::Unconstrained && fit->verticalFit == F::Unconstrained) return;
@@ -41,12 +44,12 @@ void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
     Rect local;
     rectPlacement(o.transform, parentRect, pos, local);
     Vec2 want;
-    if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled())
-        want = g->preferredSize(o, local, ui);
-    else if (auto* t = o.getComponent<Text>()) {
-        want.x = t->preferredWidth();
+    if (group && group->enabled())
+        want = group->preferredSize(o, local, ui);
+    else if (text) {
+        want.x = text->preferredWidth();
         float width = fit->horizontalFit == F::PreferredSize ? want.x : local.width();
-        want.y = preferredTextHeight(t->text, t->settings(), width, ui.metrics());
+        want.y = preferredTextHeight(text->text, text->settings(), width, ui.metrics());
     } else
         return;
     Transform& tr = o.transform;
@@ -57,6 +60,209 @@ void fitContent(Object& o, const Rect& parentRect, UiSystem& ui) {
         tr.sizeDelta.y = want.y - (tr.anchorMax.y - tr.anchorMin.y) * parentRect.height();
 }
 } // namespace
+
+namespace {
+// An open-addressing table keyed by object, with linear probing: a layout looks up and
+// fills it once per node, so it must cost no allocation once it has grown.
+template <class V> class ObjectMap {
+  public:
+    V* find(const Object* key) {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = home(key);; i = (i + 1) & mask()) {
+            if (slots_[i].key == key) return &slots_[i].value;
+            if (!slots_[i].key) return nullptr;
+        }
+    }
+    V& put(const Object* key) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        size_t i = home(key);
+        while (slots_[i].key && slots_[i].key != key)
+            i = (i + 1) & mask();
+        if (!slots_[i].key) {
+            slots_[i].key = key;
+            ++count_;
+        }
+        return slots_[i].value;
+    }
+    void erase(const Object* key) {
+        if (slots_.empty()) return;
+        size_t i = home(key);
+        while (slots_[i].key != key) {
+            if (!slots_[i].key) return;
+            i = (i + 1) & mask();
+        }
+        // Moves back the entries after it that would no longer be found past the gap.
+        for (size_t j = (i + 1) & mask(); slots_[j].key; j = (j + 1) & mask()) {
+            const size_t h = home(slots_[j].key);
+            const bool between = i <= j ? (i < h && h <= j) : (i < h || h <= j);
+            if (between) continue;
+            slots_[i] = std::move(slots_[j]);
+            i = j;
+        }
+        slots_[i] = Slot{};
+        --count_;
+    }
+    // Keeps the entries `keep` says yes to, in a table no larger than they need.
+    template <class F> void keepOnly(F&& keep) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.clear();
+        count_ = 0;
+        bits_ = 0;
+        for (Slot& s : old)
+            if (s.key && keep(s.value)) put(s.key) = std::move(s.value);
+    }
+
+  private:
+    struct Slot {
+        const Object* key = nullptr;
+        V value{};
+    };
+    size_t mask() const { return slots_.size() - 1; }
+    size_t home(const Object* key) const {
+        return size_t((uintptr_t(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        bits_ = bits_ == 0 ? 10 : bits_ + 1;
+        slots_ = std::vector<Slot>(size_t(1) << bits_);
+        count_ = 0;
+        for (Slot& s : old)
+            if (s.key) put(s.key) = std::move(s.value);
+    }
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+    int bits_ = 0;
+};
+
+// What a node's components are for: the index in the object's list of its first canvas,
+// fitter and so on, and which are graphics. Found once and kept until the object's list of
+// components changes (the engine's component watch says so) or the object goes.
+struct Known {
+    static constexpr uint8_t kNone = 0xff;
+    uint32_t node = 0; // its node, when `pass` is the last layout's
+    uint32_t pass = 0;
+    bool found = false;
+    uint8_t canvas = kNone, fitter = kNone, layoutGroup = kNone, text = kNone, group = kNone,
+            sortingGroup = kNone, mask = kNone;
+    uint64_t graphics = 0; // bit i: component i is a graphic
+};
+
+// An object with more components than a mask has bits is looked at each time.
+constexpr size_t kKnownComponents = 64;
+
+template <class T> uint8_t indexOf(const Object& o) {
+    T* c = o.getComponent<T>();
+    if (!c) return Known::kNone;
+    const auto& list = o.components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == c) return uint8_t(i);
+    return Known::kNone;
+}
+
+void find(const Object& o, Known& k) {
+    k.canvas = indexOf<Canvas>(o);
+    k.fitter = indexOf<ContentSizeFitter>(o);
+    k.layoutGroup = indexOf<LayoutGroup>(o);
+    k.text = indexOf<Text>(o);
+    k.group = indexOf<CanvasGroup>(o);
+    k.sortingGroup = indexOf<SortingGroup>(o);
+    k.mask = indexOf<RectMask>(o);
+    k.graphics = 0;
+    const auto& list = o.components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (dynamic_cast<Graphic*>(list[i].get())) k.graphics |= uint64_t(1) << i;
+    k.found = true;
+}
+
+// The parts themselves, for one visit of the walk.
+struct Parts {
+    Canvas* canvas = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    Text* text = nullptr;
+    CanvasGroup* group = nullptr;
+    SortingGroup* sortingGroup = nullptr;
+    RectMask* mask = nullptr;
+    uint64_t graphics = 0;
+    bool many = false; // graphics not in the mask: every component is cast
+
+    template <class F> void eachGraphic(const Object& o, F&& f) const {
+        const auto& list = o.components();
+        if (many) {
+            for (auto& c : list)
+                if (auto* g = dynamic_cast<Graphic*>(c.get())) f(g);
+            return;
+        }
+        for (uint64_t bits = graphics; bits; bits &= bits - 1)
+            f(static_cast<Graphic*>(list[size_t(std::countr_zero(bits))].get()));
+    }
+};
+
+template <class T> T* at(const Object& o, uint8_t i) {
+    return i == Known::kNone ? nullptr : static_cast<T*>(o.components()[i].get());
+}
+
+Parts partsOf(const Object& o, const Known& k) {
+    Parts p;
+    p.canvas = at<Canvas>(o, k.canvas);
+    p.fitter = at<ContentSizeFitter>(o, k.fitter);
+    p.layoutGroup = at<LayoutGroup>(o, k.layoutGroup);
+    p.text = at<Text>(o, k.text);
+    p.group = at<CanvasGroup>(o, k.group);
+    p.sortingGroup = at<SortingGroup>(o, k.sortingGroup);
+    p.mask = at<RectMask>(o, k.mask);
+    p.graphics = k.graphics;
+    return p;
+}
+
+Parts partsOf(const Object& o) {
+    Parts p;
+    p.canvas = o.getComponent<Canvas>();
+    p.fitter = o.getComponent<ContentSizeFitter>();
+    p.layoutGroup = o.getComponent<LayoutGroup>();
+    p.text = o.getComponent<Text>();
+    p.group = o.getComponent<CanvasGroup>();
+    p.sortingGroup = o.getComponent<SortingGroup>();
+    p.mask = o.getComponent<RectMask>();
+    p.many = true;
+    return p;
+}
+} // namespace
+
+struct UiSystem::Kept {
+    ObjectMap<Known> known; // objects laid out since they last changed
+    uint32_t pass = 0;      // layouts made
+    std::vector<CanvasPass> spare; // passes of earlier layouts, their buffers kept
+
+    // Starts a layout; now and then forgets the objects the last one did not reach.
+    void begin() {
+        if (++pass % 256 == 0) known.keepOnly([last = pass - 1](const Known& k) { return k.pass == last; });
+    }
+    Parts partsOf(const Object& o) {
+        Known& k = known.put(&o);
+        if (o.components().size() > kKnownComponents) return platform::partsOf(o);
+        if (!k.found) find(o, k);
+        return platform::partsOf(o, k);
+    }
+    // A changed object keeps its node until the next layout; a gone one loses it, as its
+    // memory may soon be another object's.
+    void forget(const Object& o, bool going) {
+        if (going)
+            known.erase(&o);
+        else if (Known* k = known.find(&o))
+            k->found = false;
+    }
+    void laidOut(const Object& o, size_t node) {
+        if (Known* k = known.find(&o)) {
+            k->node = uint32_t(node);
+            k->pass = pass;
+        }
+    }
+    const Known* node(const Object& o) {
+        const Known* k = known.find(&o);
+        return k && k->pass == pass ? k : nullptr;
+    }
+};
 
 struct UiSystem::Walk {
     float alpha = 1;
@@ -80,11 +286,14 @@ UiSystem& UiSystem::of(Engine& engine) {
         // Objects were destroyed just before drawing: a layout made earlier in the frame
         // may point at them, so the next look at the screen lays it out again.
         engine.addFrameHook(FramePhase::Draw, [&ui] { ui.everLaidOut_ = false; });
+        auto& watch = engine.state<ComponentWatch>();
+        watch.owner = &ui;
+        watch.changed = [](void* owner, const Object& o, bool going) { static_cast<UiSystem*>(owner)->kept_->forget(o, going); };
     }
     return *holder.system;
 }
 
-UiSystem::UiSystem() : metrics_(std::make_shared<StubMetrics>()) {}
+UiSystem::UiSystem() : metrics_(std::make_shared<StubMetrics>()), kept_(std::make_unique<Kept>()) {}
 UiSystem::~UiSystem() = default;
 
 void UiSystem::setScreenSize(Vec2 size) {
@@ -102,8 +311,12 @@ void UiSystem::layoutIfStale() {
 
 void UiSystem::layout() {
     nodes_.clear();
-    index_.clear();
+    kept_->begin();
     world_.clear();
+    for (CanvasPass& c : canvases_) {
+        c.entries.clear();
+        kept_->spare.push_back(std::move(c));
+    }
     canvases_.clear();
     canvases_.reserve(16);
     laidOutFrame_ = engine_->frameCount();
@@ -145,7 +358,8 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     Transform& t = o.transform;
     Affine m;
     Rect local;
-    auto* canvas = o.getComponent<Canvas>();
+    const Parts parts = kept_->partsOf(o);
+    auto* canvas = parts.canvas;
     bool nested = canvas && w.canvas >= 0;
     // A canvas inside a world object (a unit's bars, say) lives in the world: it is laid
     // out as a node of its parent and drawn after the world's sprites, by its own order.
@@ -153,7 +367,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     if (inWorld) t.isRect = true;
     if ((nested && canvas->overrideSorting) || inWorld) {
         // A canvas inside another keeps its place but sorts by its own order.
-        canvases_.push_back({canvas->sortingOrder, {}});
+        addPass(canvas->sortingOrder);
         w.canvas = int(canvases_.size()) - 1;
         canvas->scale_ = w.unitPixels;
     }
@@ -163,13 +377,13 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         m = Affine::translate({screen_.x / 2, screen_.y / 2}) * Affine::scale({s, -s});
         local = {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
         t.isRect = true;
-        canvases_.push_back({canvas->sortingOrder, {}});
+        addPass(canvas->sortingOrder);
         w.canvas = int(canvases_.size()) - 1;
         w.unitPixels = s;
         w.clipped = false;
     } else if (t.isRect) {
         Rect parent = parentIsRect ? parentRect : Rect{};
-        fitContent(o, parent, *this);
+        fitContent(o, parts.fitter, parts.layoutGroup, parts.text, parent, *this);
         Vec2 pos;
         if (t.laidOut ? t.localPosition != t.laidOutLocalPosition : t.localPosition != Vec2{}) {
             rectPlacement(t, parent, pos, local); // code moved the node: follow it
@@ -188,7 +402,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         canvas->scale_ = w.unitPixels;
     }
 
-    if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {
+    if (auto* g = parts.group; g && g->enabled()) {
         w.alpha = (g->ignoreParentGroups ? 1 : w.alpha) * g->alpha;
         w.interactable = w.interactable && g->interactable;
         w.blocks = w.blocks && g->blocksRaycasts;
@@ -196,27 +410,26 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     size_t idx = nodes_.size();
     nodes_.push_back(
         {&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels, w.canvas >= 0});
-    index_[&o] = idx;
+    kept_->laidOut(o, idx);
 
     if (t.isRect)
-        if (auto* lg = o.getComponent<LayoutGroup>(); lg && lg->enabled()) lg->arrange(o, local, *this);
+        if (auto* lg = parts.layoutGroup; lg && lg->enabled()) lg->arrange(o, local, *this);
 
-    if (auto* sg = o.getComponent<SortingGroup>(); sg && sg->enabled() && w.canvas < 0) {
+    if (auto* sg = parts.sortingGroup; sg && sg->enabled() && w.canvas < 0) {
         layer = sortingLayers::index(*engine_, sg->sortingLayer);
         order = sg->sortingOrder;
         grouped = true;
     }
-    for (auto& c : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || g->destroyed()) continue;
+    parts.eachGraphic(o, [&](Graphic* g) {
+        if (!g->enabled() || g->destroyed()) return;
         if (w.canvas < 0 && !grouped && !g->inheritSorting) {
             layer = sortingLayers::index(*engine_, g->sortingLayer);
             order = g->sortingOrder;
         }
         Entry e{Entry::Kind::Draw, g, idx, layer, order};
         (w.canvas >= 0 ? canvases_[size_t(w.canvas)].entries : world_).push_back(e);
-    }
-    auto* mask = w.canvas >= 0 ? o.getComponent<RectMask>() : nullptr;
+    });
+    auto* mask = w.canvas >= 0 ? parts.mask : nullptr;
     if (mask && mask->enabled()) {
         Rect b = transformBounds(m, local);
         w.clip = w.clipped ? w.clip.intersect(b) : b;
@@ -233,8 +446,19 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
 }
 
 const UiNode* UiSystem::node(const Object& object) const {
-    auto it = index_.find(&object);
-    return it == index_.end() ? nullptr : &nodes_[it->second];
+    const Known* k = kept_->node(object);
+    return k ? &nodes_[k->node] : nullptr;
+}
+
+void UiSystem::addPass(int sortingOrder) {
+    auto& spare = kept_->spare;
+    if (spare.empty()) {
+        canvases_.push_back({sortingOrder, {}});
+        return;
+    }
+    canvases_.push_back(std::move(spare.back()));
+    spare.pop_back();
+    canvases_.back().sortingOrder = sortingOrder;
 }
 
 Rect UiSystem::rectOf(const Object& o) {

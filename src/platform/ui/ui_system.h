@@ -85,6 +85,7 @@ class UiSystem {
     void walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w, int layer,
               int order, bool grouped);
     void emit(const Entry& e, DrawList& out);
+    void addPass(int sortingOrder);
 
     Engine* engine_ = nullptr;
     Input input_;
@@ -92,9 +93,12 @@ class UiSystem {
     Vec2 screen_{1242, 2280};
     std::shared_ptr<RenderMetrics> metrics_;
     std::vector<UiNode> nodes_;
-    std::unordered_map<const Object*, size_t> index_;
     std::vector<Entry> world_;
     std::vector<CanvasPass> canvases_;
+    // The node index of the last layout, what each object's components are for, and the
+    // buffers a layout fills, kept between layouts (ui_system.cpp).
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
     uint64_t laidOutFrame_ = ~uint64_t(0);
     bool everLaidOut_ = false;
 };
