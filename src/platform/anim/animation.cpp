@@ -23,6 +23,7 @@ float AnimationTrack::valueAt(float t) const {
 void Animator::addClip(AnimationClip clip) {
     if (clip.duration <= 0) clip.duration = 1.0f / 60; // a clip of no length still has one frame
     std::string name = clip.name;
+    forgetParts(); // a clip replaced under the same name keeps its address
     clips_[name] = std::move(clip);
 }
 
@@ -170,10 +171,24 @@ void Animator::snapshotFor(const AnimationClip& c) {
         if (Object* o = partAt(tr.path)) snapshot_[{tr.path, int(tr.property)}] = read(*o, tr.property);
 }
 
+void Animator::forgetParts() {
+    posedClip_ = nullptr;
+    posedParts_.clear();
+}
+
 void Animator::applyPose(const AnimationClip& c, float time, float weight) {
-    for (const auto& tr : c.tracks) {
-        Object* o = partAt(tr.path);
-        if (!o) continue;
+    if (posedClip_ != &c) {
+        posedClip_ = &c;
+        posedParts_.assign(c.tracks.size(), Ref<Object>());
+    }
+    for (size_t i = 0; i < c.tracks.size(); ++i) {
+        const AnimationTrack& tr = c.tracks[i];
+        Object* o = posedParts_[i].get();
+        if (!o) {
+            o = partAt(tr.path);
+            if (!o) continue;
+            posedParts_[i] = Ref<Object>(o);
+        }
         float v = tr.valueAt(time);
         if (weight < 1) {
             auto it = snapshot_.find({tr.path, int(tr.property)});

@@ -82,6 +82,9 @@ class Animator : public Component {
 
     // The node a track moves.
     virtual Object* partAt(const std::string& path);
+    // The nodes found for the posed clip's tracks are forgotten; a figure rebuilt with
+    // new parts calls this so the next pose finds them again.
+    void forgetParts();
 
   private:
     float read(Object& o, AnimationTrack::Property p);
@@ -89,6 +92,10 @@ class Animator : public Component {
     std::map<std::string, AnimationClip> clips_;
     std::map<std::string, Ref<Object>> parts_;
     std::map<std::pair<std::string, int>, float> snapshot_;
+    // The node of each track of the last posed clip, so a frame's pose finds no part by
+    // name; a null one is looked for again, as it may have come since.
+    const AnimationClip* posedClip_ = nullptr;
+    std::vector<Ref<Object>> posedParts_;
 };
 
 } // namespace platform

@@ -28,6 +28,7 @@ void Armature::build(const ArmatureData& data) {
     for (auto& s : slots_)
         if (s) engine().destroy(*s);
     slots_.clear();
+    forgetParts(); // the old parts may live on to the end of the frame
     setup_ = data.slots;
     Engine::BuildScope scope(engine());
     if (!gameObject().getComponent<SortingGroup>()) gameObject().addComponent<SortingGroup>();
