@@ -139,10 +139,12 @@ void Animator::write(Object& o, AnimationTrack::Property p, float v) {
     using P = AnimationTrack::Property;
     switch (p) {
     case P::X:
-        setLocalPosition(o, {v, localPositionOf(o).y});
+        if (!o.transform.isRect) o.transform.localPosition.x = v; // a figure's part: no layout to keep
+        else setLocalPosition(o, {v, localPositionOf(o).y});
         break;
     case P::Y:
-        setLocalPosition(o, {localPositionOf(o).x, v});
+        if (!o.transform.isRect) o.transform.localPosition.y = v;
+        else setLocalPosition(o, {localPositionOf(o).x, v});
         break;
     case P::Rotation:
         o.transform.rotationZ = v;
@@ -174,21 +176,35 @@ void Animator::snapshotFor(const AnimationClip& c) {
 void Animator::forgetParts() {
     posedClip_ = nullptr;
     posedParts_.clear();
+    trackParts_.clear();
+}
+
+void Animator::resolveParts(const AnimationClip& c) {
+    posedClip_ = &c;
+    posedParts_.clear();
+    trackParts_.assign(c.tracks.size(), kNoPart);
+    for (size_t i = 0; i < c.tracks.size(); ++i) {
+        Object* o = partAt(c.tracks[i].path);
+        if (!o) continue;
+        size_t k = 0;
+        while (k < posedParts_.size() && posedParts_[k].get() != o)
+            ++k;
+        if (k == posedParts_.size()) posedParts_.push_back(Ref<Object>(o));
+        trackParts_[i] = uint32_t(k);
+    }
 }
 
 void Animator::applyPose(const AnimationClip& c, float time, float weight) {
-    if (posedClip_ != &c) {
-        posedClip_ = &c;
-        posedParts_.assign(c.tracks.size(), Ref<Object>());
-    }
+    if (posedClip_ != &c) resolveParts(c);
+    liveParts_.resize(posedParts_.size());
+    for (size_t k = 0; k < posedParts_.size(); ++k)
+        liveParts_[k] = posedParts_[k].get();
     for (size_t i = 0; i < c.tracks.size(); ++i) {
         const AnimationTrack& tr = c.tracks[i];
-        Object* o = posedParts_[i].get();
-        if (!o) {
-            o = partAt(tr.path);
-            if (!o) continue;
-            posedParts_[i] = Ref<Object>(o);
-        }
+        // A part shown by an earlier track may have posed another clip from its OnEnable.
+        Object* o = posedClip_ == &c && trackParts_[i] != kNoPart ? liveParts_[trackParts_[i]] : nullptr;
+        if (!o) o = partAt(tr.path);
+        if (!o) continue;
         float v = tr.valueAt(time);
         if (weight < 1) {
             auto it = snapshot_.find({tr.path, int(tr.property)});

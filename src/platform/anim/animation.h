@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -92,10 +93,15 @@ class Animator : public Component {
     std::map<std::string, AnimationClip> clips_;
     std::map<std::string, Ref<Object>> parts_;
     std::map<std::pair<std::string, int>, float> snapshot_;
-    // The node of each track of the last posed clip, so a frame's pose finds no part by
-    // name; a null one is looked for again, as it may have come since.
+    // The parts the last posed clip moves, each once, and the part of each of its tracks,
+    // so a frame's pose finds no part by name. A track whose part is missing or gone looks
+    // for it again, as it may have come since.
+    static constexpr uint32_t kNoPart = ~0u;
+    void resolveParts(const AnimationClip& c);
     const AnimationClip* posedClip_ = nullptr;
     std::vector<Ref<Object>> posedParts_;
+    std::vector<uint32_t> trackParts_;
+    std::vector<Object*> liveParts_;
 };
 
 } // namespace platform
