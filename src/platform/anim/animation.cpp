@@ -38,7 +38,7 @@ bool Animator::play(const std::string& name, float normalizedTime) {
         logWarning(gameObject().name(), " has no animation ", name);
         return false;
     }
-    state_ = name;
+    enterState(name, *c);
     time_ = double(std::max(0.0f, normalizedTime)) * c->duration;
     playing_ = true;
     fade_ = fadeTotal_ = 0;
@@ -58,12 +58,17 @@ bool Animator::crossFade(const std::string& name, float fadeSeconds) {
     return ok;
 }
 
+void Animator::enterState(const std::string& name, const AnimationClip& c) {
+    state_ = name;
+    stateClip_ = &c; // clips are replaced in place and never dropped, so this stays good
+}
+
 void Animator::stop() {
     playing_ = false;
 }
 
 float Animator::normalizedTime() const {
-    const AnimationClip* c = clip(state_);
+    const AnimationClip* c = stateClip_;
     return c ? float(time_ / c->duration) : 0;
 }
 
@@ -73,7 +78,7 @@ void Animator::Update() {
 }
 
 void Animator::advance(float seconds) {
-    const AnimationClip* c = clip(state_);
+    const AnimationClip* c = stateClip_;
     if (!c || seconds <= 0) return;
     double d = c->duration;
     int plays = playTimes_ < 0 ? (c->loop ? 0 : 1) : playTimes_;

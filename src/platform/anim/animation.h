@@ -79,6 +79,8 @@ class Animator : public Component {
     bool playing_ = false;
     bool keepLastPose_ = true;
     std::string state_;
+    const AnimationClip* stateClip_ = nullptr; // the clip of state_, held: a frame asks for it by no name
+    void enterState(const std::string& name, const AnimationClip& c);
     float fade_ = 0, fadeTotal_ = 0;
 
     // The node a track moves.
