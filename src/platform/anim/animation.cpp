@@ -23,6 +23,7 @@ float AnimationTrack::valueAt(float t) const {
 void Animator::addClip(AnimationClip clip) {
     if (clip.duration <= 0) clip.duration = 1.0f / 60; // a clip of no length still has one frame
     std::string name = clip.name;
+    forgetParts(); // a clip replaced under the same name keeps its address
     clips_[name] = std::move(clip);
 }
 
@@ -37,7 +38,7 @@ bool Animator::play(const std::string& name, float normalizedTime) {
         logWarning(gameObject().name(), " has no animation ", name);
         return false;
     }
-    state_ = name;
+    enterState(name, *c);
     time_ = double(std::max(0.0f, normalizedTime)) * c->duration;
     playing_ = true;
     fade_ = fadeTotal_ = 0;
@@ -57,12 +58,17 @@ bool Animator::crossFade(const std::string& name, float fadeSeconds) {
     return ok;
 }
 
+void Animator::enterState(const std::string& name, const AnimationClip& c) {
+    state_ = name;
+    stateClip_ = &c; // clips are replaced in place and never dropped, so this stays good
+}
+
 void Animator::stop() {
     playing_ = false;
 }
 
 float Animator::normalizedTime() const {
-    const AnimationClip* c = clip(state_);
+    const AnimationClip* c = stateClip_;
     return c ? float(time_ / c->duration) : 0;
 }
 
@@ -72,7 +78,7 @@ void Animator::Update() {
 }
 
 void Animator::advance(float seconds) {
-    const AnimationClip* c = clip(state_);
+    const AnimationClip* c = stateClip_;
     if (!c || seconds <= 0) return;
     double d = c->duration;
     int plays = playTimes_ < 0 ? (c->loop ? 0 : 1) : playTimes_;
@@ -138,10 +144,12 @@ void Animator::write(Object& o, AnimationTrack::Property p, float v) {
     using P = AnimationTrack::Property;
     switch (p) {
     case P::X:
-        setLocalPosition(o, {v, localPositionOf(o).y});
+        if (!o.transform.isRect) o.transform.localPosition.x = v; // a figure's part: no layout to keep
+        else setLocalPosition(o, {v, localPositionOf(o).y});
         break;
     case P::Y:
-        setLocalPosition(o, {localPositionOf(o).x, v});
+        if (!o.transform.isRect) o.transform.localPosition.y = v;
+        else setLocalPosition(o, {localPositionOf(o).x, v});
         break;
     case P::Rotation:
         o.transform.rotationZ = v;
@@ -170,9 +178,37 @@ void Animator::snapshotFor(const AnimationClip& c) {
         if (Object* o = partAt(tr.path)) snapshot_[{tr.path, int(tr.property)}] = read(*o, tr.property);
 }
 
+void Animator::forgetParts() {
+    posedClip_ = nullptr;
+    posedParts_.clear();
+    trackParts_.clear();
+}
+
+void Animator::resolveParts(const AnimationClip& c) {
+    posedClip_ = &c;
+    posedParts_.clear();
+    trackParts_.assign(c.tracks.size(), kNoPart);
+    for (size_t i = 0; i < c.tracks.size(); ++i) {
+        Object* o = partAt(c.tracks[i].path);
+        if (!o) continue;
+        size_t k = 0;
+        while (k < posedParts_.size() && posedParts_[k].get() != o)
+            ++k;
+        if (k == posedParts_.size()) posedParts_.push_back(Ref<Object>(o));
+        trackParts_[i] = uint32_t(k);
+    }
+}
+
 void Animator::applyPose(const AnimationClip& c, float time, float weight) {
-    for (const auto& tr : c.tracks) {
-        Object* o = partAt(tr.path);
+    if (posedClip_ != &c) resolveParts(c);
+    liveParts_.resize(posedParts_.size());
+    for (size_t k = 0; k < posedParts_.size(); ++k)
+        liveParts_[k] = posedParts_[k].get();
+    for (size_t i = 0; i < c.tracks.size(); ++i) {
+        const AnimationTrack& tr = c.tracks[i];
+        // A part shown by an earlier track may have posed another clip from its OnEnable.
+        Object* o = posedClip_ == &c && trackParts_[i] != kNoPart ? liveParts_[trackParts_[i]] : nullptr;
+        if (!o) o = partAt(tr.path);
         if (!o) continue;
         float v = tr.valueAt(time);
         if (weight < 1) {

@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -78,10 +79,15 @@ class Animator : public Component {
     bool playing_ = false;
     bool keepLastPose_ = true;
     std::string state_;
+    const AnimationClip* stateClip_ = nullptr; // the clip of state_, held: a frame asks for it by no name
+    void enterState(const std::string& name, const AnimationClip& c);
     float fade_ = 0, fadeTotal_ = 0;
 
     // The node a track moves.
     virtual Object* partAt(const std::string& path);
+    // The nodes found for the posed clip's tracks are forgotten; a figure rebuilt with
+    // new parts calls this so the next pose finds them again.
+    void forgetParts();
 
   private:
     float read(Object& o, AnimationTrack::Property p);
@@ -89,6 +95,15 @@ class Animator : public Component {
     std::map<std::string, AnimationClip> clips_;
     std::map<std::string, Ref<Object>> parts_;
     std::map<std::pair<std::string, int>, float> snapshot_;
+    // The parts the last posed clip moves, each once, and the part of each of its tracks,
+    // so a frame's pose finds no part by name. A track whose part is missing or gone looks
+    // for it again, as it may have come since.
+    static constexpr uint32_t kNoPart = ~0u;
+    void resolveParts(const AnimationClip& c);
+    const AnimationClip* posedClip_ = nullptr;
+    std::vector<Ref<Object>> posedParts_;
+    std::vector<uint32_t> trackParts_;
+    std::vector<Object*> liveParts_;
 };
 
 } // namespace platform

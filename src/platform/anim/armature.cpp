@@ -28,6 +28,7 @@ void Armature::build(const ArmatureData& data) {
     for (auto& s : slots_)
         if (s) engine().destroy(*s);
     slots_.clear();
+    forgetParts(); // the old parts may live on to the end of the frame
     setup_ = data.slots;
     Engine::BuildScope scope(engine());
     if (!gameObject().getComponent<SortingGroup>()) gameObject().addComponent<SortingGroup>();
@@ -100,7 +101,7 @@ void Armature::gotoAndStopByProgress(const std::string& name, float progress) {
         logWarning(gameObject().name(), " has no animation ", name);
         return;
     }
-    state_ = name;
+    enterState(name, *c);
     time_ = double(std::clamp(progress, 0.0f, 1.0f)) * c->duration;
     fade_ = fadeTotal_ = 0;
     applyPose(*c, float(time_), 1);

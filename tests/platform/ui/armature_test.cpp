@@ -90,6 +90,34 @@ TEST(Armature, CrossFadeBlendsFromThePoseItLeaves) {
     EXPECT_NEAR(f.arm.slot("body")->gameObject().transform.rotationZ, 0, 1e-4f);
 }
 
+// A pose moves the parts the figure has now: after a rebuild (whose old parts live on to
+// the end of the frame) and after a clip is replaced under its name.
+TEST(Armature, PosesMoveTheCurrentParts) {
+    Figure f;
+    f.arm.setKeepLastPose(true);
+    f.arm.playAnimation("die", 1);
+    f.arm.advance(0.1f);
+    Object* oldBody = &f.arm.slot("body")->gameObject();
+    ArmatureData bare = ArmatureData::figure(); // same slots, the clips already held stay
+    bare.animations.clear();
+    f.arm.build(bare);
+    Object* newBody = &f.arm.slot("body")->gameObject();
+    ASSERT_NE(oldBody, newBody);
+    float oldAngle = oldBody->transform.rotationZ;
+    f.arm.advance(1);
+    EXPECT_FLOAT_EQ(newBody->transform.rotationZ, -85);
+    EXPECT_FLOAT_EQ(oldBody->transform.rotationZ, oldAngle);
+
+    using P = AnimationTrack::Property;
+    f.arm.addClip({"wave", 1, true, {{"body", P::Rotation, {{0, 20}}}}, {}});
+    f.arm.playAnimation("wave", 0);
+    f.arm.advance(0.5f);
+    f.arm.addClip({"wave", 1, true, {{"head", P::Rotation, {{0, 30}}}}, {}});
+    f.arm.advance(0.1f);
+    EXPECT_FLOAT_EQ(f.arm.slot("head")->gameObject().transform.rotationZ, 30);
+    EXPECT_FLOAT_EQ(newBody->transform.rotationZ, 0); // back to its set-up pose
+}
+
 TEST(Armature, SlotDisplaysCanBeReplacedAndRestored) {
     Figure f;
     auto* head = f.arm.slot("head");
