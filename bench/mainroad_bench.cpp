@@ -1,16 +1,24 @@
 // The whole main road headless: the scripted player from an empty data folder through
 // the first run, a team and run after run of the furthest level, for a number of levels
-// played (won or lost). Reports levels played per wall-clock second and the resident
-// memory after the run: the figures after 100 and after 1,000 levels show any growth
-// per level.
+// played (won or lost). Reports levels played per CPU second and the resident memory
+// after the run: the figures after 100 and after 1,000 levels show any growth per level.
+// The dimensions (rebirth after rebirth) are reported one by one: levels per CPU second,
+// frames per level, the share of the CPU spent in the town and the components alive in
+// the town, so that a dimension that costs more shows whether it plays more frames or
+// pays more per frame.
 // Needs VANTORELS_ASSETS pointing at the assets folder.
 #include "play/support/scripted_player.h"
 
+#include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "rules/ZNDataManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -29,22 +37,74 @@ double residentMb() {
     return 0;
 }
 
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// What one dimension cost: the town visits and the runs that followed them.
+struct Stretch {
+    size_t levels = 0;
+    size_t runs = 0;
+    double townCpu = 0, runCpu = 0;
+    uint64_t townFrames = 0, runFrames = 0;
+    size_t components = 0; // alive in the town after its last visit
+    int difficulty = 0;    // the lasting difficulty level enemies grow by, at the last visit
+};
+
 void WholeRun(benchmark::State& state) {
-    const int target = int(state.range(0));
+    const size_t target = size_t(state.range(0));
     size_t levels = 0;
     platform::setLogQuiet(true);
     PlayWorld::Options options;
     options.keepRecords = false; // the fixture's own records would grow with every level
+    std::map<int, Stretch> dimensions;
     for (auto _ : state) {
         PlayWorld w(options);
         ScriptedPlayer player(w);
         player.firstRun();
-        player.playUntil(1 << 30, 1 << 30, size_t(target));
+        auto& engine = w.engine();
+        // As ScriptedPlayer::playUntil, with each visit and run timed.
+        while (player.levels().size() < target) {
+            const double t0 = cpuSeconds();
+            const uint64_t f0 = engine.frameCount();
+            player.townTurn();
+            const double t1 = cpuSeconds();
+            const uint64_t f1 = engine.frameCount();
+            Stretch& d = dimensions[ZNDataManager::Instance().GetDimension()];
+            d.components = engine.findObjectsOfType<platform::Component>(true).size();
+            d.difficulty = ZNDataManager::Instance().playerData->DDALevel();
+            const size_t before = player.levels().size();
+            player.playRun();
+            d.townCpu += t1 - t0;
+            d.runCpu += cpuSeconds() - t1;
+            d.townFrames += f1 - f0;
+            d.runFrames += engine.frameCount() - f1;
+            d.levels += player.levels().size() - before;
+            ++d.runs;
+        }
         levels += player.levels().size();
         state.counters["rss_mb"] = residentMb();
     }
     state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kAvgIterations);
     state.counters["levels_per_s"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);
+    std::fprintf(stderr, "%-9s %6s %5s %9s %10s %11s %11s %12s %12s %10s %10s\n", "dimension", "levels", "runs",
+                 "levels/s", "frames/lv", "town frames", "town cpu %", "us/town fr", "us/run fr", "components", "difficulty");
+    for (const auto& [dim, d] : dimensions) {
+        const double cpu = d.townCpu + d.runCpu;
+        const double perLevel = d.levels ? 1.0 / double(d.levels) : 0;
+        const std::string key = "d" + std::to_string(dim) + "_";
+        state.counters[key + "levels_per_s"] = cpu > 0 ? double(d.levels) / cpu : 0;
+        state.counters[key + "frames_per_level"] = double(d.townFrames + d.runFrames) * perLevel;
+        state.counters[key + "components"] = double(d.components);
+        state.counters[key + "difficulty"] = double(d.difficulty);
+        std::fprintf(stderr, "%-9d %6zu %5zu %9.2f %10.0f %11.0f %10.0f%% %12.0f %12.0f %10zu %10d\n", dim, d.levels,
+                     d.runs, cpu > 0 ? double(d.levels) / cpu : 0, double(d.townFrames + d.runFrames) * perLevel,
+                     double(d.townFrames) * perLevel, cpu > 0 ? 100 * d.townCpu / cpu : 0,
+                     d.townFrames ? 1e6 * d.townCpu / double(d.townFrames) : 0,
+                     d.runFrames ? 1e6 * d.runCpu / double(d.runFrames) : 0, d.components, d.difficulty);
+    }
 }
 BENCHMARK(WholeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

@@ -150,6 +150,8 @@ private:
     void writeGroup(uint32_t k, uint32_t v);  // v at most 999
     // The value alone: no group above the top one.
     static Number tidied(const Number& a);
+    // The sums and differences of values of three limbs or more.
+    struct Long;
     static void add(Number& r, const Number& a, const Number& b);
     static void subtract(Number& r, const Number& a, const Number& b);
 

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for the limbs of a Number: eighteen decimal digits, six groups of three.
+#include <bit>
 #include <cstdint>
 
 namespace number_limbs {
@@ -20,11 +21,28 @@ inline uint32_t groupOf(uint64_t limb, uint32_t j) {
     }
 }
 
-// Groups a limb's value needs: 1 for 0 to 999, up to 6.
+// By the bit length b of a value (1 to 64): the groups of the smallest value of that
+// length, and the power of 1000 from which a value of that length needs one more.
+struct GroupsByBits {
+    uint8_t groups[65];
+    uint64_t more[65];
+};
+inline constexpr GroupsByBits kGroupsByBits = [] {
+    GroupsByBits t{};
+    for (uint32_t b = 0; b <= 64; ++b) {
+        const uint64_t low = b <= 1 ? 0 : uint64_t(1) << (b - 1);
+        uint32_t n = 1;
+        while (n < 6 && low >= kPow1000[n]) ++n;
+        t.groups[b] = uint8_t(n);
+        t.more[b] = n < 6 ? kPow1000[n] : ~uint64_t(0);
+    }
+    return t;
+}();
+
+// Groups a limb's value needs: 1 for 0 to 999, up to 6 (a limb is below 10^18).
 inline uint32_t groupsIn(uint64_t v) {
-    uint32_t n = 1;
-    for (uint32_t j = 1; j < 6; ++j) n += v >= kPow1000[j] ? 1 : 0;
-    return n;
+    const auto b = uint32_t(std::bit_width(v));
+    return kGroupsByBits.groups[b] + uint32_t(v >= kGroupsByBits.more[b]);
 }
 
 }  // namespace number_limbs

@@ -3,6 +3,7 @@
 // each limb is read before it is written.
 #include "foundations/Number.h"
 
+#include "foundations/NumberChains.h"
 #include "foundations/NumberLimbs.h"
 
 #include <algorithm>
@@ -14,121 +15,52 @@ namespace {
 
 constexpr uint64_t kBase = Number::kLimbBase;
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The carry chains in x86-64 assembly: the compiler cannot keep a carry in the flags from
-// limb to limb, so its loop waits on a compare and a subtract per limb where these wait
-// on one add-with-carry. Nothing between two adc/sbb touches the carry flag (mov, lea,
-// cmov and inc leave it). Two limbs a turn, after a lone first limb when n is odd (test
-// clears the flag for the first adc/sbb). Both take n >= 1 limbs; out may be x.
-
-// out = x + y + 0 over n limbs; returns the carry out, and the last limb written in
-// `last`. y is biased by 2^64 - 10^18, so the flag after adc says whether the limb
-// reached 10^18; without it the bias is taken back by adding 10^18 (mod 2^64).
-inline uint64_t addChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, uint64_t& last) {
-    int64_t i = -int64_t(n);
-    uint64_t s0, s1, t0, t1;
-    asm("testb $1, %b[n]\n\t"
-        "jz 2f\n\t"
-        "movq (%[y],%[i],8), %[s1]\n\t"
-        "leaq (%[s1],%[bias]), %[s1]\n\t"
-        "adcq (%[x],%[i],8), %[s1]\n\t"
-        "leaq (%[s1],%[base]), %[t1]\n\t"
-        "cmovcq %[s1], %[t1]\n\t"
-        "movq %[t1], (%[out],%[i],8)\n\t"
-        "incq %[i]\n\t"
-        "jz 3f\n"
-        "2:\n\t"
-        "movq (%[y],%[i],8), %[s0]\n\t"
-        "movq 8(%[y],%[i],8), %[s1]\n\t"
-        "leaq (%[s0],%[bias]), %[s0]\n\t"
-        "leaq (%[s1],%[bias]), %[s1]\n\t"
-        "adcq (%[x],%[i],8), %[s0]\n\t"
-        "leaq (%[s0],%[base]), %[t0]\n\t"
-        "cmovcq %[s0], %[t0]\n\t"
-        "adcq 8(%[x],%[i],8), %[s1]\n\t"
-        "leaq (%[s1],%[base]), %[t1]\n\t"
-        "cmovcq %[s1], %[t1]\n\t"
-        "movq %[t0], (%[out],%[i],8)\n\t"
-        "movq %[t1], 8(%[out],%[i],8)\n\t"
-        "incq %[i]\n\t"
-        "incq %[i]\n\t"
-        "jnz 2b\n"
-        "3:\n\t"
-        "sbbq %[s0], %[s0]"
-        : [i] "+r"(i), [s0] "=&r"(s0), [s1] "=&r"(s1), [t0] "=&r"(t0), [t1] "=&r"(t1)
-        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [bias] "r"(uint64_t(0) - kBase),
-          [base] "r"(kBase)
-        : "cc", "memory");
-    last = t1;
-    return s0 & 1;
-}
-
-// out = x - y over n limbs; returns the borrow out, and the last limb written in
-// `last`. A limb that borrowed gets 10^18 back.
-inline uint64_t subtractChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, uint64_t& last) {
-    int64_t i = -int64_t(n);
-    uint64_t d0, d1, t0, t1;
-    asm("testb $1, %b[n]\n\t"
-        "jz 2f\n\t"
-        "movq (%[x],%[i],8), %[d1]\n\t"
-        "sbbq (%[y],%[i],8), %[d1]\n\t"
-        "leaq (%[d1],%[base]), %[t1]\n\t"
-        "cmovncq %[d1], %[t1]\n\t"
-        "movq %[t1], (%[out],%[i],8)\n\t"
-        "incq %[i]\n\t"
-        "jz 3f\n"
-        "2:\n\t"
-        "movq (%[x],%[i],8), %[d0]\n\t"
-        "movq 8(%[x],%[i],8), %[d1]\n\t"
-        "sbbq (%[y],%[i],8), %[d0]\n\t"
-        "leaq (%[d0],%[base]), %[t0]\n\t"
-        "cmovncq %[d0], %[t0]\n\t"
-        "sbbq 8(%[y],%[i],8), %[d1]\n\t"
-        "leaq (%[d1],%[base]), %[t1]\n\t"
-        "cmovncq %[d1], %[t1]\n\t"
-        "movq %[t0], (%[out],%[i],8)\n\t"
-        "movq %[t1], 8(%[out],%[i],8)\n\t"
-        "incq %[i]\n\t"
-        "incq %[i]\n\t"
-        "jnz 2b\n"
-        "3:\n\t"
-        "sbbq %[d0], %[d0]"
-        : [i] "+r"(i), [d0] "=&r"(d0), [d1] "=&r"(d1), [t0] "=&r"(t0), [t1] "=&r"(t1)
-        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [base] "r"(kBase)
-        : "cc", "memory");
-    last = t1;
-    return d0 & 1;
-}
-#else
-inline uint64_t addChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, uint64_t& last) {
-    // Masks, not branches, as a carry is as likely as not: `over` is all ones after a
-    // carry, so the chain from limb to limb is one subtraction and one comparison.
-    uint64_t over = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint64_t s = x[i] + y[i] - over;
-        over = uint64_t(0) - uint64_t(s >= kBase);
-        out[i] = s - (over & kBase);
+// The chains a long sum or difference runs on: one limb at a time, or four limbs a step.
+// addSteps and subtractSteps take at least kFewest limbs and leave the settling of a run
+// of 999…9 (000…0) to the caller, so the usual path makes no call.
+struct PortableChains {
+    static constexpr uint32_t kFewest = 1;
+    static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        return number_limbs::addLimbsScalar(out, x, y, n);
     }
-    last = out[n - 1];
-    return over & 1;
-}
-
-inline uint64_t subtractChain(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, uint64_t& last) {
-    uint64_t under = 0;  // all ones after a borrow
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint64_t t = y[i] - under;
-        under = uint64_t(0) - uint64_t(x[i] < t);
-        out[i] = x[i] - t + (under & kBase);
+    static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        return number_limbs::subtractLimbsScalar(out, x, y, n);
     }
-    last = out[n - 1];
-    return under & 1;
-}
+    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                             bool& unsettled) {
+        unsettled = false;  // the scalar chains settle as they go
+        return add(out, x, y, n);
+    }
+    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                                  bool& unsettled) {
+        unsettled = false;
+        return subtract(out, x, y, n);
+    }
+};
+#ifdef NUMBER_CHAINS_AVX2
+struct WideChains {
+    static constexpr uint32_t kFewest = 4;
+    static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        return number_limbs::addLimbsAvx2(out, x, y, n);
+    }
+    static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        return number_limbs::subtractLimbsAvx2(out, x, y, n);
+    }
+    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                             bool& unsettled) {
+        return number_limbs::addStepsAvx2(out, x, y, n, unsettled);
+    }
+    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
+                                  bool& unsettled) {
+        return number_limbs::subtractStepsAvx2(out, x, y, n, unsettled);
+    }
+};
 #endif
 
 // out = x + y over nx limbs, y holding 1 <= ny < nx of them; returns the carry out.
+template <class Chains>
 uint64_t addUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y, uint32_t ny) {
-    uint64_t last;
-    uint64_t carry = addChain(out, x, y, ny, last);
+    uint64_t carry = Chains::add(out, x, y, ny);
     uint32_t i = ny;
     for (; carry != 0 && i < nx; ++i) {
         const uint64_t s = x[i] + 1;
@@ -141,9 +73,9 @@ uint64_t addUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t
 }
 
 // out = x - y over nx limbs, y holding 1 <= ny < nx of them; returns the borrow out.
+template <class Chains>
 uint64_t subtractUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uint64_t* y, uint32_t ny) {
-    uint64_t last;
-    uint64_t borrow = subtractChain(out, x, y, ny, last);
+    uint64_t borrow = Chains::subtract(out, x, y, ny);
     uint32_t i = ny;
     for (; borrow != 0 && i < nx; ++i) {
         borrow = x[i] == 0 ? 1 : 0;
@@ -154,30 +86,57 @@ uint64_t subtractUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uin
     return borrow;
 }
 
-// The limb above the first, where the value has one.
-inline uint64_t second(const uint64_t* limbs, int32_t units) {
-    return units >= int32_t(Number::kGroupsPerLimb) ? limbs[1] : 0;
-}
-inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
-
 }  // namespace
 
-// The top index is the larger one's, one more when the sum reaches the group above it;
-// a top group of 0 (read from "0.5 K") stays. One test picks the path: the larger
-// operand's top group decides whether both fit in two limbs.
-[[gnu::always_inline]] inline void Number::add(Number& r, const Number& a, const Number& b) {
+// Values of three limbs or more: out of line, so the short paths save no registers for
+// them, and compiled once for each kind of chain.
+struct Number::Long {
+    // x the one with the higher top group. Operands of as many limbs, with room for a
+    // carry limb, take one chain.
+    template <class Chains>
+    [[gnu::always_inline]] static void addOf(Number& r, const Number& x, const Number& y) {
+        const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb;
+        const uint32_t nx = q + 1;
+        // y's top group is at most x's: the same count of limbs when it is in x's top limb.
+        if (uint32_t(y.units_) < q * kGroupsPerLimb || nx >= r.capacity_) [[unlikely]]
+            return spread<Chains>(r, x, y);
+        if (nx < Chains::kFewest) [[unlikely]]
+            return void(addPortable(r, x, y));
+        const uint64_t reach = kPow1000[top - q * kGroupsPerLimb + 1];
+        bool unsettled;
+        uint64_t* out = r.limbs();
+        const uint64_t carry = Chains::addSteps(out, x.limbs(), y.limbs(), nx, unsettled);
+        if (unsettled) [[unlikely]]
+            return settledSum(r, top, carry);
+        endSum(r, out, top, q, reach, carry);
+    }
+    [[gnu::noinline]] static void settledSum(Number& r, uint32_t top, uint64_t carry) {
+        const uint32_t q = top / kGroupsPerLimb;
+        endSum(r, r.limbs(), top, q, kPow1000[top - q * kGroupsPerLimb + 1],
+               carry | number_limbs::settleCarries(r.limbs(), q + 1));
+    }
+    // `out` (r's limbs) holds the sum up to limb q, the one of x's top group `top`;
+    // `carry` came out of it. A carry out of the limb and a top group reaching 1000
+    // (`reach` in that limb) each add one group; never both, as a limb stays below 10^18.
+    static void endSum(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t reach, uint64_t carry) {
+        if (carry != 0) [[unlikely]]
+            out[q + 1] = 1;
+        const uint32_t units = top + uint32_t(carry | uint64_t(out[q] >= reach));
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+    }
+
     // Operands of different lengths, or a result without room for a carry limb: room
     // for the carry is made only when one comes out of the top.
-    static constexpr auto spread = [](Number& r, const Number& x, const Number& y) __attribute__((noinline)) {
+    template <class Chains>
+    [[gnu::noinline]] static void spread(Number& r, const Number& x, const Number& y) {
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
         const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
         if (nx > r.capacity_) r.reserve(nx, &r == &x || &r == &y);  // an operand that is also r stays
         uint64_t* out = r.limbs();
-        uint64_t carry, last;
-        if (nx == ny)
-            carry = addChain(out, x.limbs(), y.limbs(), nx, last);
-        else
-            carry = addUneven(out, x.limbs(), nx, y.limbs(), ny);
+        const uint64_t carry = nx == ny ? Chains::add(out, x.limbs(), y.limbs(), nx)
+                                        : addUneven<Chains>(out, x.limbs(), nx, y.limbs(), ny);
         if (carry != 0) {
             if (nx == r.capacity_) {
                 r.groups_ = nx * kGroupsPerLimb;  // the sum's limbs are r's list now: kept
@@ -189,32 +148,113 @@ inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
         r.units_ = int32_t(top + uint32_t(carry | uint64_t(out[q] >= kPow1000[j + 1])));
         r.groups_ = uint32_t(r.units_) + 1;
         r.tidy_ = true;
-    };
-    // Values of three limbs or more, x the one with the higher top group: out of line, so
-    // the short path saves no registers for it, and its operands stay in registers.
-    // Operands of as many limbs, with room for a carry limb, take one chain, which gives
-    // the top limb back.
-    static constexpr auto longer = [](Number& r, const Number& x, const Number& y) __attribute__((noinline)) {
-        const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
-        const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
-        if (nx != ny || nx >= r.capacity_) [[unlikely]]
-            return spread(r, x, y);
-        uint64_t* out = r.limbs();
-        uint64_t topLimb;
-        const uint64_t carry = addChain(out, x.limbs(), y.limbs(), nx, topLimb);
-        if (carry != 0) [[unlikely]]
-            out[nx] = 1;
-        // A carry out of the limb and a top group reaching 1000 each add one group; never
-        // both, as a limb stays below 10^18 (kPow1000[6]).
-        const uint32_t units = top + uint32_t(carry | uint64_t(topLimb >= kPow1000[j + 1]));
-        r.units_ = int32_t(units);
-        r.groups_ = units + 1;
-        r.tidy_ = true;
-    };
+    }
 
+    // a's top group at least b's. The top limb is read back; only a zero one sends a
+    // scan down the list.
+    template <class Chains>
+    [[gnu::always_inline]] static void subtractOf(Number& r, const Number& a, const Number& b) {
+        const auto top = uint32_t(a.units_), q = top / kGroupsPerLimb;
+        const uint32_t nx = q + 1;
+        // b's top group is at most a's: the same count of limbs when it is in a's top limb.
+        if (uint32_t(b.units_) < q * kGroupsPerLimb || nx > r.capacity_) [[unlikely]]
+            return spreadDifference<Chains>(r, a, b);
+        if (nx < Chains::kFewest) [[unlikely]]
+            return void(subtractPortable(r, a, b));
+        bool unsettled;
+        uint64_t* out = r.limbs();
+        const uint64_t borrow = Chains::subtractSteps(out, a.limbs(), b.limbs(), nx, unsettled);
+        if (unsettled) [[unlikely]]
+            return settledDifference(r, top, borrow);
+        endDifference(r, out, top, q, borrow);
+    }
+    template <class Chains>
+    [[gnu::noinline]] static void spreadDifference(Number& r, const Number& a, const Number& b) {
+        const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
+        if (nx > r.capacity_) r.reserve(nx, &r == &a || &r == &b);
+        uint64_t* out = r.limbs();
+        const uint64_t borrow = nx == ny ? Chains::subtract(out, a.limbs(), b.limbs(), nx)
+                                         : subtractUneven<Chains>(out, a.limbs(), nx, b.limbs(), ny);
+        endDifference(r, out, uint32_t(a.units_), nx - 1, borrow);
+    }
+    [[gnu::noinline]] static void settledDifference(Number& r, uint32_t top, uint64_t borrow) {
+        const uint32_t q = top / kGroupsPerLimb;
+        endDifference(r, r.limbs(), top, q, borrow | number_limbs::settleBorrows(r.limbs(), q + 1));
+    }
+    // `out` (r's limbs) holds the difference up to limb q, the one of a's top group
+    // `top`; `borrow` came out of it (b was the larger). The list keeps a's length; only
+    // a top limb of 0 sends a scan down the list.
+    static void endDifference(Number& r, const uint64_t* out, uint32_t top, uint32_t q, uint64_t borrow) {
+        uint32_t highest = q;
+        uint64_t topLimb = out[highest];
+        if (topLimb == 0) [[unlikely]] {
+            while (highest > 0 && out[highest] == 0) --highest;
+            topLimb = out[highest];
+        }
+        if ((borrow | uint64_t(topLimb == 0)) != 0) [[unlikely]]
+            return r.setZero();
+        r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(topLimb) - 1);
+        r.groups_ = top + 1;
+        r.tidy_ = true;
+    }
+
+    // Each gives r back, so the in-place forms end in a jump to them.
+    [[gnu::noinline]] static Number& addPortable(Number& r, const Number& x, const Number& y) {
+        addOf<PortableChains>(r, x, y);
+        return r;
+    }
+    [[gnu::noinline]] static Number& subtractPortable(Number& r, const Number& a, const Number& b) {
+        subtractOf<PortableChains>(r, a, b);
+        return r;
+    }
+#ifdef NUMBER_CHAINS_AVX2
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addWide(Number& r, const Number& x,
+                                                                                const Number& y) {
+        addOf<WideChains>(r, x, y);
+        return r;
+    }
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    subtractWide(Number& r, const Number& a, const Number& b) {
+        subtractOf<WideChains>(r, a, b);
+        return r;
+    }
+    static Number& add(Number& r, const Number& x, const Number& y) {
+        return number_limbs::kHasAvx2 ? addWide(r, x, y) : addPortable(r, x, y);
+    }
+    static Number& subtract(Number& r, const Number& a, const Number& b) {
+        return number_limbs::kHasAvx2 ? subtractWide(r, a, b) : subtractPortable(r, a, b);
+    }
+#else
+    static Number& add(Number& r, const Number& x, const Number& y) {
+        return addPortable(r, x, y);
+    }
+    static Number& subtract(Number& r, const Number& a, const Number& b) {
+        return subtractPortable(r, a, b);
+    }
+#endif
+};
+
+namespace {
+
+// The limb above the first, where the value has one.
+inline uint64_t second(const uint64_t* limbs, int32_t units) {
+    return units >= int32_t(Number::kGroupsPerLimb) ? limbs[1] : 0;
+}
+inline uint64_t overMask(bool over) {
+    return uint64_t(0) - uint64_t(over);
+}
+
+} // namespace
+
+// The top index is the larger one's, one more when the sum reaches the group above it;
+// a top group of 0 (read from "0.5 K") stays. One test picks the path: the larger
+// operand's top group decides whether both fit in two limbs.
+[[gnu::always_inline]] inline void Number::add(Number& r, const Number& a, const Number& b) {
     const auto top = uint32_t(std::max(a.units_, b.units_));
-    if (top >= 2 * kGroupsPerLimb) [[unlikely]]
-        return a.units_ >= b.units_ ? longer(r, a, b) : longer(r, b, a);
+    if (top >= 2 * kGroupsPerLimb) [[unlikely]] {
+        a.units_ >= b.units_ ? Long::add(r, a, b) : Long::add(r, b, a);
+        return;
+    }
     // Below 10^36, most values of a game: one or two limbs each, without loops.
     const uint64_t* xs = a.limbs();
     const uint64_t* ys = b.limbs();
@@ -245,35 +285,9 @@ inline uint64_t overMask(bool over) { return uint64_t(0) - uint64_t(over); }
 // The list keeps the first operand's length; the top index is the highest group that
 // is not 0. A borrow out of the top limb means b was the larger: floored at zero.
 [[gnu::always_inline]] inline void Number::subtract(Number& r, const Number& a, const Number& b) {
-    // a of three limbs or more, its top group at least b's. The top limb comes from the
-    // chain; only a zero one sends a scan down the list.
-    static constexpr auto longer = [](Number& r, const Number& a, const Number& b) __attribute__((noinline)) {
-        const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs(), length = uint32_t(a.units_) + 1;
-        if (nx > r.capacity_) [[unlikely]]
-            r.reserve(nx, &r == &a || &r == &b);
-        uint64_t* out = r.limbs();
-        uint64_t borrow, topLimb;
-        if (nx == ny) [[likely]] {
-            borrow = subtractChain(out, a.limbs(), b.limbs(), nx, topLimb);
-        } else {
-            borrow = subtractUneven(out, a.limbs(), nx, b.limbs(), ny);
-            topLimb = out[nx - 1];
-        }
-        uint32_t highest = nx - 1;
-        if (topLimb == 0) [[unlikely]] {
-            while (highest > 0 && out[highest] == 0) --highest;
-            topLimb = out[highest];
-        }
-        if ((borrow | uint64_t(topLimb == 0)) != 0) [[unlikely]]
-            return r.setZero();
-        r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(topLimb) - 1);
-        r.groups_ = length;
-        r.tidy_ = true;
-    };
-
     if (a.units_ < b.units_) return r.setZero();
     if (uint32_t(a.units_) >= 2 * kGroupsPerLimb) [[unlikely]]
-        return longer(r, a, b);
+        return void(Long::subtract(r, a, b));
     // One or two limbs each, without loops.
     const uint64_t* x = a.limbs();
     const uint64_t* y = b.limbs();
@@ -313,17 +327,23 @@ Number operator-(const Number& a, const Number& b) {
 }
 
 Number& Number::operator+=(const Number& b) {
-    if (tidy_ && b.tidy_) [[likely]]
+    if (tidy_ && b.tidy_) [[likely]] {
+        if (std::max(units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]]
+            return units_ >= b.units_ ? Long::add(*this, *this, b) : Long::add(*this, b, *this);
         add(*this, *this, b);
-    else
+    } else {
         [&]() __attribute__((noinline)) { *this = *this + b; }();
+    }
     return *this;
 }
 
 Number& Number::operator-=(const Number& b) {
-    if (tidy_ && b.tidy_) [[likely]]
+    if (tidy_ && b.tidy_) [[likely]] {
+        if (units_ >= int32_t(2 * kGroupsPerLimb) && units_ >= b.units_) [[unlikely]]
+            return Long::subtract(*this, *this, b);
         subtract(*this, *this, b);
-    else
+    } else {
         [&]() __attribute__((noinline)) { *this = *this - b; }();
+    }
     return *this;
 }

@@ -83,7 +83,9 @@ void registerKnights(platform::Engine& engine) {
         sheet.closeBtnTapped();
         if (auto* tab = KVKnightsUpPanel::find(engine)->starUpPanel.get()) tab->chooseKnightToTrain(hash);
     });
-    // The sheet closed over the ten-knight panel re-shows its cells.
+    // The sheet closed over the ten-knight panel re-shows its cells. Every sheet that is
+    // filled in asks for the panel, so its components are kept in a list of their own.
+    engine.trackType<KVHireTenPanel>();
     auto& sheet = ZNHeroDetail::hooks(engine);
     sheet.hireTenOpen = [&engine] {
         for (auto* ten : engine.findObjectsOfType<KVHireTenPanel>(true))

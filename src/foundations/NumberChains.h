@@ -1,0 +1,294 @@
+#pragma once
+// The sum and difference of two lists of limbs of eighteen decimal digits, n >= 1 limbs,
+// out possibly one of the operands (each limb is read before it is written).
+//
+// Neither waits on a carry from limb to limb. Each limb's own carry (a sum of 10^18 or
+// more) or borrow is taken first, for all limbs at once, and then added to the limb
+// above. A limb can only pass 10^18 (or fall below 0) again when it was 10^18 - 1 (or 0)
+// and took a carry (a borrow) from below: a run of 999…9 (or 000…0) across limbs. That
+// rare case is settled afterwards by a pass over the result that carries it up.
+//
+// The portable chains do this one limb at a time, the limbs independent of each other;
+// on x86-64 with AVX2 four limbs a step. Without AVX2, x86-64 runs a plain carry chain in
+// the flags instead (the scalar chains). All give the same limbs and carry.
+#include <cstdint>
+#include <utility>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define NUMBER_CHAINS_AVX2 1
+#endif
+
+namespace number_limbs {
+
+inline constexpr uint64_t kChainBase = 1000000000000000000ull;
+
+// A result whose limbs may hold 10^18 exactly (after a sum) made canonical; returns the
+// carry out of the top limb.
+[[gnu::noinline]] inline uint64_t settleCarries(uint64_t* out, uint32_t n) {
+    uint64_t carry = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint64_t v = out[i] + carry;
+        carry = v >= kChainBase ? 1 : 0;
+        out[i] = carry != 0 ? v - kChainBase : v;
+    }
+    return carry;
+}
+
+// A result whose limbs may hold -1 (2^64 - 1, after a difference) made canonical;
+// returns the borrow out of the top limb.
+[[gnu::noinline]] inline uint64_t settleBorrows(uint64_t* out, uint32_t n) {
+    uint64_t borrow = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint64_t v = out[i] - borrow;
+        borrow = int64_t(v) < 0 ? 1 : 0;
+        out[i] = borrow != 0 ? v + kChainBase : v;
+    }
+    return borrow;
+}
+
+// Limbs i to n - 1, one at a time; `carry` is the carry of limb i - 1 and comes back as
+// that of limb n - 1. Returns whether some limb came out at 10^18 exactly.
+inline bool addLimbsFrom(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t i, uint32_t n,
+                         uint64_t& carry) {
+    uint64_t in = carry, exact = 0;
+    for (; i < n; ++i) {
+        const uint64_t s = x[i] + y[i];
+        const uint64_t own = s >= kChainBase ? 1 : 0;
+        const uint64_t v = s - ((uint64_t(0) - own) & kChainBase) + in;
+        exact |= uint64_t(v == kChainBase);
+        in = own;
+        out[i] = v;
+    }
+    carry = in;
+    return exact != 0;
+}
+
+inline bool subtractLimbsFrom(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t i, uint32_t n,
+                              uint64_t& borrow) {
+    uint64_t in = borrow, exact = 0;
+    for (; i < n; ++i) {
+        const uint64_t own = x[i] < y[i] ? 1 : 0;
+        const uint64_t v = x[i] - y[i] + ((uint64_t(0) - own) & kChainBase) - in;
+        exact |= uint64_t(v == ~uint64_t(0));
+        in = own;
+        out[i] = v;
+    }
+    borrow = in;
+    return exact != 0;
+}
+
+// out = x + y; returns the carry out of the top limb.
+inline uint64_t addLimbsPortable(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    uint64_t carry = 0;
+    if (addLimbsFrom(out, x, y, 0, n, carry)) [[unlikely]]
+        carry |= settleCarries(out, n);
+    return carry;
+}
+
+// out = x - y; returns the borrow out of the top limb (x was the smaller).
+inline uint64_t subtractLimbsPortable(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    uint64_t borrow = 0;
+    if (subtractLimbsFrom(out, x, y, 0, n, borrow)) [[unlikely]]
+        borrow |= settleBorrows(out, n);
+    return borrow;
+}
+
+#ifdef NUMBER_CHAINS_AVX2
+
+// The chains of one limb at a time on x86-64, in assembly: a carry kept in the flags from
+// limb to limb is one add-with-carry per limb on the chain, quicker there than the
+// portable chains, which the compiler cannot keep in the flags. Nothing between two
+// adc/sbb touches the carry flag (mov, lea, cmov and inc leave it). Two limbs a turn,
+// after a lone first limb when n is odd (test clears the flag for the first adc/sbb).
+// Both take n >= 1 limbs; out may be x.
+
+// out = x + y over n limbs; returns the carry out. y is biased by 2^64 - 10^18, so the
+// flag after adc says whether the limb reached 10^18; without it the bias is taken back
+// by adding 10^18 (mod 2^64).
+inline uint64_t addLimbsCarryFlag(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    int64_t i = -int64_t(n);
+    uint64_t s0, s1, t0, t1;
+    asm("testb $1, %b[n]\n\t"
+        "jz 2f\n\t"
+        "movq (%[y],%[i],8), %[s1]\n\t"
+        "leaq (%[s1],%[bias]), %[s1]\n\t"
+        "adcq (%[x],%[i],8), %[s1]\n\t"
+        "leaq (%[s1],%[base]), %[t1]\n\t"
+        "cmovcq %[s1], %[t1]\n\t"
+        "movq %[t1], (%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "jz 3f\n"
+        "2:\n\t"
+        "movq (%[y],%[i],8), %[s0]\n\t"
+        "movq 8(%[y],%[i],8), %[s1]\n\t"
+        "leaq (%[s0],%[bias]), %[s0]\n\t"
+        "leaq (%[s1],%[bias]), %[s1]\n\t"
+        "adcq (%[x],%[i],8), %[s0]\n\t"
+        "leaq (%[s0],%[base]), %[t0]\n\t"
+        "cmovcq %[s0], %[t0]\n\t"
+        "adcq 8(%[x],%[i],8), %[s1]\n\t"
+        "leaq (%[s1],%[base]), %[t1]\n\t"
+        "cmovcq %[s1], %[t1]\n\t"
+        "movq %[t0], (%[out],%[i],8)\n\t"
+        "movq %[t1], 8(%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "incq %[i]\n\t"
+        "jnz 2b\n"
+        "3:\n\t"
+        "sbbq %[s0], %[s0]"
+        : [i] "+r"(i), [s0] "=&r"(s0), [s1] "=&r"(s1), [t0] "=&r"(t0), [t1] "=&r"(t1)
+        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n),
+          [bias] "r"(uint64_t(0) - kChainBase),
+          [base] "r"(kChainBase)
+        : "cc", "memory");
+    return s0 & 1;
+}
+
+// out = x - y over n limbs; returns the borrow out. A limb that borrowed gets 10^18 back.
+inline uint64_t subtractLimbsCarryFlag(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    int64_t i = -int64_t(n);
+    uint64_t d0, d1, t0, t1;
+    asm("testb $1, %b[n]\n\t"
+        "jz 2f\n\t"
+        "movq (%[x],%[i],8), %[d1]\n\t"
+        "sbbq (%[y],%[i],8), %[d1]\n\t"
+        "leaq (%[d1],%[base]), %[t1]\n\t"
+        "cmovncq %[d1], %[t1]\n\t"
+        "movq %[t1], (%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "jz 3f\n"
+        "2:\n\t"
+        "movq (%[x],%[i],8), %[d0]\n\t"
+        "movq 8(%[x],%[i],8), %[d1]\n\t"
+        "sbbq (%[y],%[i],8), %[d0]\n\t"
+        "leaq (%[d0],%[base]), %[t0]\n\t"
+        "cmovncq %[d0], %[t0]\n\t"
+        "sbbq 8(%[y],%[i],8), %[d1]\n\t"
+        "leaq (%[d1],%[base]), %[t1]\n\t"
+        "cmovncq %[d1], %[t1]\n\t"
+        "movq %[t0], (%[out],%[i],8)\n\t"
+        "movq %[t1], 8(%[out],%[i],8)\n\t"
+        "incq %[i]\n\t"
+        "incq %[i]\n\t"
+        "jnz 2b\n"
+        "3:\n\t"
+        "sbbq %[d0], %[d0]"
+        : [i] "+r"(i), [d0] "=&r"(d0), [d1] "=&r"(d1), [t0] "=&r"(t0), [t1] "=&r"(t1)
+        : [n] "r"(n), [x] "r"(x + n), [y] "r"(y + n), [out] "r"(out + n), [base] "r"(kChainBase)
+        : "cc", "memory");
+    return d0 & 1;
+}
+
+// The chain of one limb at a time this machine runs best.
+inline uint64_t addLimbsScalar(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    return addLimbsCarryFlag(out, x, y, n);
+}
+inline uint64_t subtractLimbsScalar(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    return subtractLimbsCarryFlag(out, x, y, n);
+}
+
+// The constants of the four-limb chains, 10^18 and 10^18 - 1 in every lane: one load each.
+// The empty asm keeps the compiler from building them from an immediate instead.
+alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBase,     kChainBase,
+                                                        kChainBase,     kChainBase - 1, kChainBase - 1,
+                                                        kChainBase - 1, kChainBase - 1};
+[[gnu::target("avx2")]] inline __m256i chainLanes(uint32_t which) {
+    const uint64_t* p = kChainLanes;
+    asm("" : "+r"(p));
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(p + 4 * which));
+}
+
+// Whether this machine runs the four-limb chains, asked once at start. Until then it
+// reads false: the portable chains give the same limbs.
+inline const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Four limbs a step. The own carries of a step are moved up one lane ([c3, c0, c1, c2]);
+// lane 0 takes the c3 of the step before. A carry is all ones in a lane, so it is
+// subtracted to add 1. Limbs are below 2^63, so the signed comparison serves. The last
+// step takes the top four limbs, overlapping the step before when n is not a multiple
+// of four: they and the limb below them are read before any limb is written, and the
+// limbs written twice get the same values. These two take n >= 4 limbs and leave the
+// settling to the caller: `unsettled` says whether the result needs settleCarries
+// (settleBorrows).
+[[gnu::target("avx2")]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                     uint32_t n, bool& unsettled) {
+    const __m256i base = chainLanes(0), below = chainLanes(1);
+    const uint32_t last = n - 4;
+    const __m256i xTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + last));
+    const __m256i yTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + last));
+    const int64_t under = last != 0 && x[last - 1] + y[last - 1] >= kChainBase ? -1 : 0;
+    __m256i before = _mm256_setzero_si256(), exact = _mm256_setzero_si256();
+    const auto step = [&](__m256i s, __m256i carries, uint32_t at)
+        __attribute__((target("avx2"), always_inline)) {
+        const __m256i own = _mm256_cmpgt_epi64(s, below);
+        const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
+        s = _mm256_sub_epi64(_mm256_sub_epi64(s, _mm256_and_si256(own, base)),
+                             _mm256_blend_epi32(up, carries, 0x03));
+        exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), s);
+        return std::pair(own, up);
+    };
+    for (uint32_t i = 0; i < last; i += 4)
+        before = step(_mm256_add_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
+                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i))),
+                      before, i)
+                     .second;
+    const __m256i own =
+        step(_mm256_add_epi64(xTop, yTop), _mm256_castsi128_si256(_mm_cvtsi64_si128(under)), last).first;
+    unsettled = !_mm256_testz_si256(exact, exact);
+    return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
+}
+
+[[gnu::target("avx2")]] inline uint64_t subtractStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                          uint32_t n, bool& unsettled) {
+    const __m256i base = chainLanes(0), ones = _mm256_cmpeq_epi64(base, base);
+    const uint32_t last = n - 4;
+    const __m256i xTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + last));
+    const __m256i yTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + last));
+    const int64_t under = last != 0 && x[last - 1] < y[last - 1] ? -1 : 0;
+    __m256i before = _mm256_setzero_si256(), exact = _mm256_setzero_si256();
+    const auto step = [&](__m256i a, __m256i b, __m256i borrows, uint32_t at)
+        __attribute__((target("avx2"), always_inline)) {
+        const __m256i own = _mm256_cmpgt_epi64(b, a);
+        const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
+        const __m256i d =
+            _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
+                             _mm256_blend_epi32(up, borrows, 0x03));
+        exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(d, ones));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), d);
+        return std::pair(own, up);
+    };
+    for (uint32_t i = 0; i < last; i += 4)
+        before = step(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
+                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)), before, i)
+                     .second;
+    const __m256i own = step(xTop, yTop, _mm256_castsi128_si256(_mm_cvtsi64_si128(under)), last).first;
+    unsettled = !_mm256_testz_si256(exact, exact);
+    return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
+}
+
+// The same results as the portable chains, for any n >= 1: fewer than four limbs take the
+// scalar chain.
+[[gnu::target("avx2")]] inline uint64_t addLimbsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                     uint32_t n) {
+    if (n < 4) return addLimbsScalar(out, x, y, n);
+    bool unsettled;
+    const uint64_t carry = addStepsAvx2(out, x, y, n, unsettled);
+    return unsettled ? carry | settleCarries(out, n) : carry;
+}
+
+[[gnu::target("avx2")]] inline uint64_t subtractLimbsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                          uint32_t n) {
+    if (n < 4) return subtractLimbsScalar(out, x, y, n);
+    bool unsettled;
+    const uint64_t borrow = subtractStepsAvx2(out, x, y, n, unsettled);
+    return unsettled ? borrow | settleBorrows(out, n) : borrow;
+}
+
+#endif
+
+} // namespace number_limbs

@@ -1,0 +1,142 @@
+// The limb chains of long sums and differences: the portable chain, the one in the carry
+// flag and the four-limb one against a carry walked limb by limb, on seeded random limbs
+// of every length up to 21, runs of 10^18 - 1 and of 0 that carry or borrow across lanes
+// and steps, and results written over an operand.
+#include "foundations/NumberChains.h"
+#include "foundations/NumberLimbs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Limbs = std::vector<uint64_t>;
+constexpr uint64_t kBase = number_limbs::kChainBase;
+constexpr uint64_t kTop = kBase - 1;
+
+struct Result {
+    Limbs limbs;
+    uint64_t carry;
+    bool operator==(const Result&) const = default;
+};
+
+Result walkedSum(const Limbs& x, const Limbs& y) {
+    Result r{Limbs(x.size()), 0};
+    for (size_t i = 0; i < x.size(); ++i) {
+        const uint64_t s = x[i] + y[i] + r.carry;
+        r.carry = s >= kBase;
+        r.limbs[i] = s - (r.carry ? kBase : 0);
+    }
+    return r;
+}
+
+Result walkedDifference(const Limbs& x, const Limbs& y) {
+    Result r{Limbs(x.size()), 0};
+    for (size_t i = 0; i < x.size(); ++i) {
+        const uint64_t t = y[i] + r.carry;
+        r.carry = x[i] < t;
+        r.limbs[i] = x[i] - t + (r.carry ? kBase : 0);
+    }
+    return r;
+}
+
+using Chain = std::function<uint64_t(uint64_t*, const uint64_t*, const uint64_t*, uint32_t)>;
+
+struct NamedChain {
+    std::string name;
+    Chain add, subtract;
+};
+
+std::vector<NamedChain> chains() {
+    std::vector<NamedChain> all = {
+        {"portable", number_limbs::addLimbsPortable, number_limbs::subtractLimbsPortable}};
+#ifdef NUMBER_CHAINS_AVX2
+    all.push_back({"carry flag", number_limbs::addLimbsCarryFlag, number_limbs::subtractLimbsCarryFlag});
+    if (number_limbs::kHasAvx2)
+        all.push_back({"four limbs a step", number_limbs::addLimbsAvx2, number_limbs::subtractLimbsAvx2});
+#endif
+    return all;
+}
+
+// Each chain three ways: into a list of its own, over x, over y.
+void expectChain(const NamedChain& c, const Limbs& x, const Limbs& y, const std::string& what) {
+    const auto n = uint32_t(x.size());
+    const Result sum = walkedSum(x, y), difference = walkedDifference(x, y);
+    for (int into = 0; into < 3; ++into) {
+        Limbs a = x, b = y, out(x.size());
+        uint64_t* target = into == 0 ? out.data() : into == 1 ? a.data() : b.data();
+        Result got{{}, c.add(target, a.data(), b.data(), n)};
+        got.limbs.assign(target, target + n);
+        EXPECT_EQ(got, sum) << c.name << ", sum, " << what << ", n " << n << ", into " << into;
+
+        a = x, b = y;
+        got.carry = c.subtract(target, a.data(), b.data(), n);
+        got.limbs.assign(target, target + n);
+        EXPECT_EQ(got, difference) << c.name << ", difference, " << what << ", n " << n << ", into " << into;
+    }
+}
+
+} // namespace
+
+TEST(NumberChains, AgreeWithAWalkedCarryOnEveryLength) {
+    std::mt19937_64 gen(18181818);
+    // Random limbs; limbs that mostly sit at the edges, so runs of 10^18 - 1 and of 0
+    // start and stop anywhere.
+    const std::vector<std::pair<std::string, std::function<uint64_t()>>> kinds = {
+        {"random", [&] { return gen() % kBase; }},
+        {"edges",
+         [&] {
+             const uint64_t r = gen() % 8;
+             return r < 3 ? kTop : r < 6 ? 0 : r == 6 ? 1 : gen() % kBase;
+         }},
+    };
+    for (const auto& c : chains())
+        for (const auto& [kind, draw] : kinds)
+            for (uint32_t n = 1; n <= 21; ++n)
+                for (int round = 0; round < 40; ++round) {
+                    Limbs x(n), y(n);
+                    for (uint32_t i = 0; i < n; ++i)
+                        x[i] = draw(), y[i] = draw();
+                    expectChain(c, x, y, kind);
+                }
+}
+
+// Carries through a whole list of 10^18 - 1 and borrows through one of zeros, starting
+// in every lane, over one step, a step and a rest, and several steps.
+TEST(NumberChains, CarriesAndBorrowsRunAcrossLanesAndSteps) {
+    for (const auto& c : chains())
+        for (const uint32_t n : {3u, 4u, 5u, 7u, 8u, 9u, 16u, 17u})
+            for (uint32_t from = 0; from < n; ++from) {
+                Limbs nines(n, kTop), zeros(n, 0), one(n, 0), lowOne(n, 0);
+                one[from] = 1;
+                lowOne[0] = 1;
+                zeros[n - 1] = 1; // borrows from the top limb
+                for (uint32_t i = 0; i < from; ++i)
+                    nines[i] = 5;
+                expectChain(c, nines, one, "nines plus one at " + std::to_string(from));
+                expectChain(c, nines, nines, "nines plus nines");
+                expectChain(c, zeros, lowOne, "zeros less one");
+                expectChain(c, zeros, nines, "zeros less nines"); // borrows out of the top
+            }
+}
+
+// The group count of a limb on both sides of every power of 1000 and of every power of 2.
+TEST(NumberChains, GroupCountsOnEveryEdge) {
+    auto counted = [](uint64_t v) {
+        uint32_t n = 1;
+        for (; v >= 1000; v /= 1000)
+            ++n;
+        return n;
+    };
+    std::vector<uint64_t> edges = {0, 1, kTop};
+    for (uint64_t p = 1000; p < kBase; p *= 1000)
+        edges.insert(edges.end(), {p - 1, p, p + 1});
+    for (int b = 1; b < 60; ++b)
+        edges.insert(edges.end(), {(uint64_t(1) << b) - 1, uint64_t(1) << b});
+    for (const uint64_t v : edges)
+        EXPECT_EQ(number_limbs::groupsIn(v), counted(v)) << v;
+}
