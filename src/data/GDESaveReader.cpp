@@ -5,11 +5,17 @@
 #include "data/GDEText.h"
 
 #include <bit>
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 using namespace GDESaveFormat;
 
 namespace {
+
+// Room made for an item's fields before they are read: the count in the stream is not
+// trusted, as a run of nulls can claim millions in a few bytes.
+constexpr size_t kFieldsReserved = 64;
 
 enum class Shape : uint8_t { Unknown, Table, Fields, IntList, BoolList, StringList };
 
@@ -149,17 +155,30 @@ private:
         return std::string(o.data);
     }
 
+    // Writers give the names in order, so each is checked against the one before; once
+    // one comes out of order, all are checked against the names read so far.
     void fill(GDEFields& out, const GDEStreamObject& fields, long item) {
         auto [keys, values] = arrays(fields, {"the fields", item});
+        std::vector<GDEFields::value_type> read;
+        read.reserve(std::min(keys.size(), kFieldsReserved));
+        bool ordered = true;
+        std::string_view last;
+        std::unordered_set<std::string_view> seen;
         for (size_t i = 0; i < keys.size(); ++i) {
             Where at{"the name", item, long(i)};
-            std::string name = text(keys[i], at);
-            size_t before = out.size();
-            auto it = out.emplace_hint(out.end(), std::move(name), false);
-            if (out.size() == before) fail(at.text() + " repeats an earlier field name");
+            GDEStreamObject& key = target(keys[i], at);
+            std::string name = text(key, at);
+            std::string_view viewed = key.data;  // into the input, so it stays put
+            if (ordered && i > 0 && viewed <= last) {
+                ordered = false;
+                for (size_t k = 0; k < i; ++k) seen.insert(s_.objects[s_.byId.find(keys[k].bits)].data);
+            }
+            if (ordered) last = viewed;
+            else if (!seen.insert(viewed).second) fail(at.text() + " repeats an earlier field name");
             at.what = "the value";
-            it->second = value(values[i], at);
+            read.emplace_back(std::move(name), value(values[i], at));
         }
+        out = GDEFields::FromDistinct(std::move(read));
     }
 
     GDEValue value(const GDEStreamValue& v, const Where& at) {

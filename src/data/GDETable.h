@@ -1,25 +1,10 @@
 #pragma once
-// The table of stored values: item key -> field name -> value. Lists are held by
-// shared pointer, so the store and the record that stored a list see one object and an
-// in-place change is part of the next save without another call.
-#include <cstdint>
+// The table of stored values: item key -> field name -> value. Items are nodes of a map,
+// so a reference to one item's fields lasts while other items come and go.
+#include "data/GDEFields.h"
+
 #include <map>
-#include <memory>
-#include <string>
-#include <variant>
-#include <vector>
 
-using GDEIntList = std::vector<int32_t>;
-using GDEBoolList = std::vector<bool>;
-using GDEStringList = std::vector<std::string>;
-using GDEIntListRef = std::shared_ptr<GDEIntList>;
-using GDEBoolListRef = std::shared_ptr<GDEBoolList>;
-using GDEStringListRef = std::shared_ptr<GDEStringList>;
-
-// The only kinds a save can hold. A list value is never null: setters refuse one.
-using GDEValue = std::variant<bool, int32_t, float, std::string, GDEIntListRef, GDEBoolListRef, GDEStringListRef>;
-
-using GDEFields = std::map<std::string, GDEValue, std::less<>>;
 using GDETable = std::map<std::string, GDEFields, std::less<>>;
 
 // Deep comparison: lists by content, floats by bit pattern (so NaN equals itself and

@@ -7,7 +7,7 @@
 namespace platform {
 
 Worker::Worker(std::string name, std::chrono::milliseconds delay)
-    : name_(std::move(name)), delay_(delay), thread_([this] { run(); }) {}
+    : name_(std::move(name)), delay_(delay) {}
 
 Worker::~Worker() {
     {
@@ -15,13 +15,22 @@ Worker::~Worker() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void Worker::post(std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back({std::chrono::steady_clock::now() + delay_, std::move(task)});
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { run(); });
+            } catch (...) {
+                tasks_.pop_back();  // refused, not left queued for a thread that is not there
+                throw;
+            }
+            threadId_ = thread_.get_id();
+        }
     }
     wake_.notify_all();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One worker thread of a service: tasks run in the order posted, each no earlier than
 // `delay` after it was posted. Going away runs what is still queued without waiting,
-// so a request accepted before shutdown is never lost.
+// so a request accepted before shutdown is never lost. The thread starts with the first
+// task, so a service that is never asked for anything costs no thread.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -21,7 +23,7 @@ public:
 
     void post(std::function<void()> task);
     void waitIdle();  // until nothing is queued or running
-    bool onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    bool onWorkerThread() const { return std::this_thread::get_id() == threadId_.load(); }
     void setDelay(std::chrono::milliseconds delay);
 
 private:
@@ -39,6 +41,7 @@ private:
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;
+    std::atomic<std::thread::id> threadId_;
 };
 
 }  // namespace platform
