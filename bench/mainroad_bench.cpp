@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -36,6 +37,10 @@ double residentMb() {
     }
     return 0;
 }
+
+// Bytes the program holds on the heap now, in MB: what a leak grows, where the resident
+// size also holds what the allocator keeps for later.
+double heapInUseMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 double cpuSeconds() {
     timespec t{};
@@ -86,6 +91,7 @@ void WholeRun(benchmark::State& state) {
         }
         levels += player.levels().size();
         state.counters["rss_mb"] = residentMb();
+        state.counters["heap_mb"] = heapInUseMb();
     }
     state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kAvgIterations);
     state.counters["levels_per_s"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);

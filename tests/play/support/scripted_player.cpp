@@ -577,7 +577,7 @@ void ScriptedPlayer::tapEnemyIfAsked() {
 }
 
 void ScriptedPlayer::record(int level, bool won) {
-    Level l{level, won, w_.engine().time().timeExact(), dm().GetCoin().ToString(), dm().GetGem(), teamForce()};
+    Level l{level, won, w_.engine().time().unscaledTimeExact(), dm().GetCoin().ToString(), dm().GetGem(), teamForce()};
     levels_.push_back(l);
     char line[200];
     std::snprintf(line, sizeof line, "%d,%s,%.1f,%s,%d,%s", l.level, won ? "won" : "lost", l.gameSeconds,

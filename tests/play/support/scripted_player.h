@@ -15,7 +15,7 @@ class ScriptedPlayer {
     struct Level {
         int level = 0;
         bool won = false;
-        double gameSeconds = 0; // the game clock (scaled) when the level ended
+        double gameSeconds = 0; // the time played when the level ended (the unscaled clock)
         std::string coins;
         int gems = 0;
         std::string fightForce; // the seated team's total
