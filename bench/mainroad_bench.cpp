@@ -11,13 +11,17 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "data/GDEDataManager.h"
 #include "rules/ZNDataManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -42,6 +46,15 @@ double residentMb() {
 // size also holds what the allocator keeps for later.
 double heapInUseMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
+// The data folder's files together, in KB: the game's records as saved.
+double folderKb(const std::filesystem::path& dir) {
+    std::error_code ec;
+    uintmax_t bytes = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+        if (e.is_regular_file(ec)) bytes += e.file_size(ec);
+    return double(bytes) / 1024.0;
+}
+
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -56,6 +69,7 @@ struct Stretch {
     uint64_t townFrames = 0, runFrames = 0;
     size_t components = 0; // alive in the town after its last visit
     int difficulty = 0;    // the lasting difficulty level enemies grow by, at the last visit
+    double heapMb = 0;     // the heap in use at the last visit
 };
 
 void WholeRun(benchmark::State& state) {
@@ -80,6 +94,7 @@ void WholeRun(benchmark::State& state) {
             Stretch& d = dimensions[ZNDataManager::Instance().GetDimension()];
             d.components = engine.findObjectsOfType<platform::Component>(true).size();
             d.difficulty = ZNDataManager::Instance().playerData->DDALevel();
+            d.heapMb = heapInUseMb();
             const size_t before = player.levels().size();
             player.playRun();
             d.townCpu += t1 - t0;
@@ -92,11 +107,22 @@ void WholeRun(benchmark::State& state) {
         levels += player.levels().size();
         state.counters["rss_mb"] = residentMb();
         state.counters["heap_mb"] = heapInUseMb();
+        state.counters["data_kb"] = folderKb(w.dataDir());
+        state.counters["records"] = double(GDEDataManager::ModifiedData().size());
+        if (std::getenv("VANTORELS_BENCH_RECORDS")) {
+            std::map<std::string, size_t> kinds;
+            for (const auto& [key, fields] : GDEDataManager::ModifiedData()) {
+                std::string kind = key;
+                while (!kind.empty() && (std::isdigit((unsigned char)kind.back()) || kind.back() == '_')) kind.pop_back();
+                kinds[kind] += 1;
+            }
+            for (const auto& [kind, n] : kinds) std::fprintf(stderr, "records %s %zu\n", kind.c_str(), n);
+        }
     }
     state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kAvgIterations);
     state.counters["levels_per_s"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);
-    std::fprintf(stderr, "%-9s %6s %5s %9s %10s %11s %11s %12s %12s %10s %10s\n", "dimension", "levels", "runs",
-                 "levels/s", "frames/lv", "town frames", "town cpu %", "us/town fr", "us/run fr", "components", "difficulty");
+    std::fprintf(stderr, "%-9s %6s %5s %9s %10s %11s %11s %12s %12s %10s %10s %8s\n", "dimension", "levels", "runs",
+                 "levels/s", "frames/lv", "town frames", "town cpu %", "us/town fr", "us/run fr", "components", "difficulty", "heap MB");
     for (const auto& [dim, d] : dimensions) {
         const double cpu = d.townCpu + d.runCpu;
         const double perLevel = d.levels ? 1.0 / double(d.levels) : 0;
@@ -105,11 +131,12 @@ void WholeRun(benchmark::State& state) {
         state.counters[key + "frames_per_level"] = double(d.townFrames + d.runFrames) * perLevel;
         state.counters[key + "components"] = double(d.components);
         state.counters[key + "difficulty"] = double(d.difficulty);
-        std::fprintf(stderr, "%-9d %6zu %5zu %9.2f %10.0f %11.0f %10.0f%% %12.0f %12.0f %10zu %10d\n", dim, d.levels,
+        state.counters[key + "heap_mb"] = d.heapMb;
+        std::fprintf(stderr, "%-9d %6zu %5zu %9.2f %10.0f %11.0f %10.0f%% %12.0f %12.0f %10zu %10d %8.1f\n", dim, d.levels,
                      d.runs, cpu > 0 ? double(d.levels) / cpu : 0, double(d.townFrames + d.runFrames) * perLevel,
                      double(d.townFrames) * perLevel, cpu > 0 ? 100 * d.townCpu / cpu : 0,
                      d.townFrames ? 1e6 * d.townCpu / double(d.townFrames) : 0,
-                     d.runFrames ? 1e6 * d.runCpu / double(d.runFrames) : 0, d.components, d.difficulty);
+                     d.runFrames ? 1e6 * d.runCpu / double(d.runFrames) : 0, d.components, d.difficulty, d.heapMb);
     }
 }
 BENCHMARK(WholeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
