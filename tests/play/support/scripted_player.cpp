@@ -229,6 +229,14 @@ void ScriptedPlayer::hire() {
     auto owned = [] { return int(owned::heroes(*dm().playerData).size()); };
     const std::string panel = "HomeCanvas/HirePanel/";
     bool redrawn = false;
+    // The tavern's free redraw, once it is offered.
+    const auto redraw = [&] {
+        if (!w_.shows(panel + "FreeRefreshButton")) return false;
+        tap(panel + "FreeRefreshButton");
+        w_.advance(1.5f);
+        redrawn = true;
+        return true;
+    };
     for (int attempt = 0; attempt < 7 && dm().checkIfCanHireKnight(); ++attempt) {
         if (!w_.shows("HomeCanvas/HirePanel")) {
             openLevelSelect();
@@ -239,12 +247,7 @@ void ScriptedPlayer::hire() {
         const Number keep = owned() > open ? spareHireReserve() : Number(0);
         bool hired = false;
         std::vector<int> candidates = candidatesByStrength();
-        if (candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
-            tap(panel + "FreeRefreshButton"); // every seat taken: the free redraw, once it is offered
-            w_.advance(1.5f);
-            redrawn = true;
-            candidates = candidatesByStrength();
-        }
+        if (candidates.empty() && redraw()) candidates = candidatesByStrength(); // every seat taken
         for (const int seat : candidates) {
             tap(panel + "Seats/Seat" + std::to_string(seat));
             w_.advance(0.5f);
@@ -270,12 +273,9 @@ void ScriptedPlayer::hire() {
             }
             if (hired) break;
         }
-        // Nobody left at a price the coins reach: the free redraw, once it is offered,
-        // rather than waiting on the dearest candidate visit after visit.
-        if (!hired && !redrawn && !candidates.empty() && w_.shows(panel + "FreeRefreshButton")) {
-            tap(panel + "FreeRefreshButton");
-            w_.advance(1.5f);
-            redrawn = true;
+        // Nobody left at a price the coins reach: the free redraw rather than waiting on
+        // the dearest candidate visit after visit.
+        if (!hired && !redrawn && !candidates.empty() && redraw()) {
             note("redrawn: no candidate within reach");
             continue;
         }
