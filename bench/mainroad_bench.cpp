@@ -16,15 +16,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <ctime>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <malloc.h>
 #include <map>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 // Resident set size in MB, from /proc (0 where there is none).
@@ -53,6 +58,35 @@ double folderKb(const std::filesystem::path& dir) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
         if (e.is_regular_file(ec)) bytes += e.file_size(ec);
     return double(bytes) / 1024.0;
+}
+
+// The components alive in the engine, by type, most first, and the objects of each
+// loaded scene and of the survivors.
+void printComponentTypes(platform::Engine& engine) {
+    std::map<std::string, size_t> types;
+    for (auto* c : engine.findObjectsOfType<platform::Component>(true)) {
+        int status = 0;
+        const char* mangled = typeid(*c).name();
+        char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        types[status == 0 && name ? name : mangled] += 1;
+        std::free(name);
+    }
+    std::vector<std::pair<size_t, std::string>> sorted;
+    for (const auto& [name, n] : types) sorted.emplace_back(n, name);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (const auto& [n, name] : sorted) std::fprintf(stderr, "components %-40s %zu\n", name.c_str(), n);
+    std::function<size_t(const platform::Object&)> count = [&](const platform::Object& o) {
+        size_t n = 1;
+        for (const auto& ch : o.children()) n += count(*ch);
+        return n;
+    };
+    auto scene = [&](const char* what, platform::Scene& s) {
+        size_t n = 0;
+        for (auto* root : s.rootObjects()) n += count(*root);
+        std::fprintf(stderr, "objects %-10s %zu in %zu roots\n", what, n, s.rootCount());
+    };
+    for (auto* s : engine.scenes().loadedScenes()) scene("scene", *s);
+    scene("survivors", engine.scenes().survivors());
 }
 
 double cpuSeconds() {
@@ -118,6 +152,10 @@ void WholeRun(benchmark::State& state) {
             }
             for (const auto& [kind, n] : kinds) std::fprintf(stderr, "records %s %zu\n", kind.c_str(), n);
         }
+        if (std::getenv("VANTORELS_BENCH_TYPES")) printComponentTypes(engine);
+        // Leaves here with the world alive, so a heap profiler (heaptrack) reports what
+        // the heap holds at the measuring point as not freed, by allocation site.
+        if (std::getenv("VANTORELS_BENCH_HELD")) std::exit(0);
     }
     state.counters["levels"] = benchmark::Counter(double(levels), benchmark::Counter::kAvgIterations);
     state.counters["levels_per_s"] = benchmark::Counter(double(levels), benchmark::Counter::kIsRate);
