@@ -232,7 +232,10 @@ Parts partsOf(const Object& o) {
 struct UiSystem::Kept {
     ObjectMap<Known> known; // objects laid out since they last changed
     uint32_t pass = 0;      // layouts made
-    std::vector<CanvasPass> spare; // passes of earlier layouts, their buffers kept
+    // The passes of the last layout, their buffers kept for the same canvases in the
+    // next one: handed to whichever canvas came first, every buffer would grow to the
+    // largest canvas's size in time.
+    std::vector<CanvasPass> spare;
 
     // Starts a layout; now and then forgets the objects the last one did not reach.
     void begin() {
@@ -313,6 +316,10 @@ void UiSystem::layout() {
     nodes_.clear();
     kept_->begin();
     world_.clear();
+    // In reverse walk order, so that an unchanged screen finds each pass at the back.
+    std::sort(canvases_.begin(), canvases_.end(),
+              [](const CanvasPass& a, const CanvasPass& b) { return a.walked > b.walked; });
+    kept_->spare.clear();
     for (CanvasPass& c : canvases_) {
         c.entries.clear();
         kept_->spare.push_back(std::move(c));
@@ -367,7 +374,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     if (inWorld) t.isRect = true;
     if ((nested && canvas->overrideSorting) || inWorld) {
         // A canvas inside another keeps its place but sorts by its own order.
-        addPass(canvas->sortingOrder);
+        addPass(canvas->sortingOrder, o);
         w.canvas = int(canvases_.size()) - 1;
         canvas->scale_ = w.unitPixels;
     }
@@ -377,7 +384,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         m = Affine::translate({screen_.x / 2, screen_.y / 2}) * Affine::scale({s, -s});
         local = {-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
         t.isRect = true;
-        addPass(canvas->sortingOrder);
+        addPass(canvas->sortingOrder, o);
         w.canvas = int(canvases_.size()) - 1;
         w.unitPixels = s;
         w.clipped = false;
@@ -450,15 +457,24 @@ const UiNode* UiSystem::node(const Object& object) const {
     return k ? &nodes_[k->node] : nullptr;
 }
 
-void UiSystem::addPass(int sortingOrder) {
+void UiSystem::addPass(int sortingOrder, const Object& canvas) {
     auto& spare = kept_->spare;
-    if (spare.empty()) {
-        canvases_.push_back({sortingOrder, {}});
+    auto own = std::find_if(spare.rbegin(), spare.rend(), [&](const CanvasPass& p) { return p.canvas == &canvas; });
+    if (own == spare.rend()) {
+        canvases_.push_back({sortingOrder, {}, &canvas, canvases_.size()});
         return;
     }
-    canvases_.push_back(std::move(spare.back()));
-    spare.pop_back();
+    canvases_.push_back(std::move(*own));
+    spare.erase(std::next(own).base());
     canvases_.back().sortingOrder = sortingOrder;
+    canvases_.back().walked = canvases_.size() - 1;
+}
+
+size_t UiSystem::heldEntries() const {
+    size_t n = world_.capacity();
+    for (const CanvasPass& c : canvases_) n += c.entries.capacity();
+    for (const CanvasPass& c : kept_->spare) n += c.entries.capacity();
+    return n;
 }
 
 Rect UiSystem::rectOf(const Object& o) {

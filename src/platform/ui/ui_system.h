@@ -66,6 +66,8 @@ class UiSystem {
     Vec2 screenToLocal(const Object& object, Vec2 screen);
     Vec2 localToScreen(const Object& object, Vec2 local);
     Rect screenRectOf(const Object& object); // bounds in screen pixels, y down
+    // Entries the layout's buffers have room for, all canvases together.
+    size_t heldEntries() const;
 
     // Pixels per reference unit of a root canvas on a screen of that size.
     static float canvasScale(const Canvas& canvas, Vec2 screen);
@@ -80,12 +82,14 @@ class UiSystem {
     struct CanvasPass {
         int sortingOrder;
         std::vector<Entry> entries;
+        const Object* canvas = nullptr; // whose pass it is (compared, never read)
+        size_t walked = 0;              // its place in the walk
     };
     struct Walk;
     void walk(Object& o, const Affine& parentM, const Rect& parentRect, bool parentIsRect, Walk& w, int layer,
               int order, bool grouped);
     void emit(const Entry& e, DrawList& out);
-    void addPass(int sortingOrder);
+    void addPass(int sortingOrder, const Object& canvas);
 
     Engine* engine_ = nullptr;
     Input input_;
