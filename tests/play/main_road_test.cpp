@@ -105,6 +105,20 @@ TEST(MainRoad, OneSeedPlaysOneGame) {
     for (const auto& [name, bytes] : saves[0]) EXPECT_TRUE(saves[1][name] == bytes) << name << " differs";
 }
 
+// A long run (the main road benchmark) keeps no records of its own: what grows with the
+// levels played is the game's.
+TEST(MainRoad, AQuietWorldKeepsNoRecordsOfTheRoad) {
+    PlayWorld::Options options;
+    options.keepRecords = false;
+    PlayWorld w(options);
+    ScriptedPlayer player(w);
+    player.firstRun();
+    player.playUntil(3, 1);
+    ASSERT_FALSE(player.levels().empty());
+    EXPECT_TRUE(w.fakes().analytics->entries().empty());
+    EXPECT_TRUE(w.audio().sounds.empty());
+}
+
 // The long run of scripts/long-run, never part of the suite's ordinary runs: the level
 // log of VANTORELS_LONG_RUN_LEVELS levels (1,000 by default) goes to the CSV file that
 // VANTORELS_LONG_RUN_CSV names.

@@ -47,6 +47,8 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
     audio_ = audio.get();
     audio_->keepSounds = options.keepRecords;
     platform::Audio::of(*engine_).setBackend(std::move(audio));
+    if (auto analytics = std::dynamic_pointer_cast<platform::FakeAnalytics>(engine_->services().analytics))
+        analytics->keepEntries(options.keepRecords);
     registerGame(*engine_);
     KVTutsHooks::of(*engine_).firstRunStages = options.firstRunTutorial;
     KVTutsHooks::of(*engine_).progressStages = options.firstRunTutorial;

@@ -54,7 +54,7 @@ class PlayWorld {
         // leaves out the milestones of progress (KVTutsHooks::progressStages), which a run of
         // the whole road turns on again.
         bool firstRunTutorial = false;
-        // Every log line and sound is kept for the test to read. A long run keeps none, so
+        // Every log line, sound and analytics event is kept for the test to read. A long run keeps none, so
         // that its memory is the game's alone.
         bool keepRecords = true;
     };

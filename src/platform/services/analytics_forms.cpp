@@ -60,7 +60,12 @@ void JsonLinesAnalytics::finishLevel(const std::string& level) { write({"levelFi
 
 void FakeAnalytics::add(AnalyticsEntry e) {
     std::lock_guard lock(mutex_);
-    entries_.push_back(std::move(e));
+    if (keep_) entries_.push_back(std::move(e));
+}
+
+void FakeAnalytics::keepEntries(bool keep) {
+    std::lock_guard lock(mutex_);
+    keep_ = keep;
 }
 
 void FakeAnalytics::start(const std::string& appKey, const std::string& channel) {

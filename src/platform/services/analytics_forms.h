@@ -54,12 +54,15 @@ public:
     std::vector<std::string> labels(const std::string& eventId) const;
     std::string appKey() const;
     void clear();
+    // Off, events are taken and dropped: a long run that reads none keeps none.
+    void keepEntries(bool keep);
 
 private:
     void add(AnalyticsEntry e);
     mutable std::mutex mutex_;
     std::vector<AnalyticsEntry> entries_;
     std::string appKey_;
+    bool keep_ = true;
 };
 
 }  // namespace platform
