@@ -8,6 +8,7 @@
 // pays more per frame.
 // Needs VANTORELS_ASSETS pointing at the assets folder.
 #include "play/support/scripted_player.h"
+#include "resident_memory.h"
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
@@ -107,6 +108,7 @@ void WholeRun(benchmark::State& state) {
         levels += player.levels().size();
         state.counters["rss_mb"] = residentMb();
         state.counters["heap_mb"] = heapInUseMb();
+        ResidentMemory::now().report(state);
         state.counters["data_kb"] = folderKb(w.dataDir());
         state.counters["records"] = double(GDEDataManager::ModifiedData().size());
         if (std::getenv("VANTORELS_BENCH_RECORDS")) {
