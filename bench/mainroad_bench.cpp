@@ -12,6 +12,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/engine/memory.h"
 #include "data/GDEDataManager.h"
 #include "rules/ZNDataManager.h"
 
@@ -109,6 +110,9 @@ void WholeRun(benchmark::State& state) {
         state.counters["rss_mb"] = residentMb();
         state.counters["heap_mb"] = heapInUseMb();
         ResidentMemory::now().report(state);
+        const auto& releases = platform::MemoryReleases::of(engine);
+        state.counters["releases"] = double(releases.calls);
+        state.counters["release_us"] = releases.calls ? 1e6 * releases.cpuSeconds / double(releases.calls) : 0;
         state.counters["data_kb"] = folderKb(w.dataDir());
         state.counters["records"] = double(GDEDataManager::ModifiedData().size());
         if (std::getenv("VANTORELS_BENCH_RECORDS")) {
