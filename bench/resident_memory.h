@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cctype>
 #include <cstdio>
@@ -35,6 +36,10 @@ struct ResidentMemory {
     int arenas = 0;
     double otherArenasMb = 0; // taken by the arenas of threads other than the first
     int threads = 0;
+    // The process so far: CPU in the kernel (page faults, the allocator's calls to the
+    // system) and the pages faulted in.
+    double systemCpuS = 0;
+    double minorFaults = 0;
 
     static ResidentMemory now() {
         ResidentMemory m;
@@ -79,6 +84,10 @@ struct ResidentMemory {
         m.topFreeMb = double(mi.keepcost) / MB;
         m.mappedMb = double(mi.hblkhd) / MB;
         readArenas(m);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        m.systemCpuS = double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+        m.minorFaults = double(usage.ru_minflt);
         std::error_code ec;
         for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec); it != std::filesystem::directory_iterator();
              it.increment(ec))
@@ -101,6 +110,8 @@ struct ResidentMemory {
         state.counters["arenas"] = arenas;
         state.counters["other_arenas_mb"] = otherArenasMb;
         state.counters["os_threads"] = threads;
+        state.counters["system_cpu_s"] = systemCpuS;
+        state.counters["minor_faults"] = minorFaults;
     }
 
 private:
