@@ -81,7 +81,7 @@ void Number::reserve(uint32_t count, bool keep) {
     capacity_ = count;
 }
 
-void Number::setZero() {
+void Number::setZero() noexcept {
     units_ = 0;
     groups_ = 1;
     tidy_ = true;
