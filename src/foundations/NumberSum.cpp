@@ -253,21 +253,39 @@ struct Number::Long {
 #endif
 
     // The value forms: `a` and `b` tidy, the larger top group at least two limbs up. The
-    // result is made in the caller's place. Operands of as many limbs, whose sum fits the
-    // inline limbs, take one chain and make no call; the rest take the general path,
-    // where an operand past the inline limbs gets the result its room once, exactly: its
-    // limbs and one for a carry (a difference needs none). An operand of all ten inline
-    // limbs keeps the result inline, grown only if a carry comes out of the top.
-    template <class Chains> [[gnu::always_inline]] static Number sumOf(const Number& a, const Number& b) {
+    // result is made in the caller's place. Operands of as many limbs, whose result fits
+    // the inline limbs, take one chain in a function that makes no call; the rest take
+    // the general path, where an operand past the inline limbs gets the result its room
+    // once, exactly: its limbs and one for a carry (a difference needs none). An operand
+    // of all ten inline limbs keeps the result inline, grown only if a carry comes out of
+    // the top.
+    static Number sum(const Number& a, const Number& b) {
         const bool ordered = a.units_ >= b.units_;
         const Number& x = ordered ? a : b;
         const Number& y = ordered ? b : a;
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb;
-        if (q + 1 >= kInlineLimbs || uint32_t(y.units_) < q * kGroupsPerLimb || q + 1 < Chains::kFewest)
-            [[unlikely]]
+        if (q + 1 >= kInlineLimbs || uint32_t(y.units_) < q * kGroupsPerLimb) [[unlikely]]
             return sumElse(x, y);
-        return inlineSum<Chains>(x, y, top, q);
+        return wideFrom(q) ? sumWide(x, y, top, q) : sumPortable(x, y, top, q);
     }
+    // A smaller a gives zero, as for the accumulators.
+    static Number difference(const Number& a, const Number& b) {
+        const auto top = uint32_t(a.units_), q = top / kGroupsPerLimb;
+        if (q + 1 > kInlineLimbs || uint32_t(b.units_) < q * kGroupsPerLimb) [[unlikely]]
+            return differenceElse(a, b);
+        return wideFrom(q) ? differenceWide(a, b, top, q) : differencePortable(a, b, top, q);
+    }
+    // Whether values of top limb q take the four-limb steps.
+    static bool wideFrom(uint32_t q) {
+#ifdef NUMBER_CHAINS_AVX2
+        return number_limbs::kHasAvx2 && q + 1 >= WideChains::kFewest;
+#else
+        (void)q;
+        return false;
+#endif
+    }
+
+    // x's top group `top` in limb q, y's in the same limb; the result fits inline.
     template <class Chains>
     [[gnu::always_inline]] static Number inlineSum(const Number& x, const Number& y, uint32_t top, uint32_t q) {
         Number r(Uninitialised{}, 0);
@@ -294,14 +312,7 @@ struct Number::Long {
         add(r, x, y);
         return r;
     }
-    // A smaller a gives zero, as for the accumulators.
-    template <class Chains> [[gnu::always_inline]] static Number differenceOf(const Number& a, const Number& b) {
-        const auto top = uint32_t(a.units_), q = top / kGroupsPerLimb;
-        if (q + 1 > kInlineLimbs || uint32_t(b.units_) < q * kGroupsPerLimb || q + 1 < Chains::kFewest)
-            [[unlikely]]
-            return differenceElse(a, b);
-        return inlineDifference<Chains>(a, b, top, q);
-    }
+    // a's top group `top` in limb q, b's in the same limb.
     template <class Chains>
     [[gnu::always_inline]] static Number inlineDifference(const Number& a, const Number& b, uint32_t top,
                                                           uint32_t q) {
@@ -335,32 +346,28 @@ struct Number::Long {
         subtract(r, a, b);
         return r;
     }
-    [[gnu::noinline]] static Number sumPortable(const Number& a, const Number& b) {
-        return sumOf<PortableChains>(a, b);
+    [[gnu::noinline]] static Number sumPortable(const Number& x, const Number& y, uint32_t top, uint32_t q) {
+        return inlineSum<PortableChains>(x, y, top, q);
     }
-    [[gnu::noinline]] static Number differencePortable(const Number& a, const Number& b) {
-        return differenceOf<PortableChains>(a, b);
+    [[gnu::noinline]] static Number differencePortable(const Number& a, const Number& b, uint32_t top,
+                                                       uint32_t q) {
+        return inlineDifference<PortableChains>(a, b, top, q);
     }
 #ifdef NUMBER_CHAINS_AVX2
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number sumWide(const Number& a, const Number& b) {
-        return sumOf<WideChains>(a, b);
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number sumWide(const Number& x, const Number& y,
+                                                                               uint32_t top, uint32_t q) {
+        return inlineSum<WideChains>(x, y, top, q);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number differenceWide(const Number& a,
-                                                                                      const Number& b) {
-        return differenceOf<WideChains>(a, b);
-    }
-    static Number sum(const Number& a, const Number& b) {
-        return number_limbs::kHasAvx2 ? sumWide(a, b) : sumPortable(a, b);
-    }
-    static Number difference(const Number& a, const Number& b) {
-        return number_limbs::kHasAvx2 ? differenceWide(a, b) : differencePortable(a, b);
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number
+    differenceWide(const Number& a, const Number& b, uint32_t top, uint32_t q) {
+        return inlineDifference<WideChains>(a, b, top, q);
     }
 #else
-    static Number sum(const Number& a, const Number& b) {
-        return sumPortable(a, b);
+    static Number sumWide(const Number& x, const Number& y, uint32_t top, uint32_t q) {
+        return sumPortable(x, y, top, q);
     }
-    static Number difference(const Number& a, const Number& b) {
-        return differencePortable(a, b);
+    static Number differenceWide(const Number& a, const Number& b, uint32_t top, uint32_t q) {
+        return differencePortable(a, b, top, q);
     }
 #endif
 
