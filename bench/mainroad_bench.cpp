@@ -8,9 +8,11 @@
 // pays more per frame.
 // Needs VANTORELS_ASSETS pointing at the assets folder.
 #include "play/support/scripted_player.h"
+#include "resident_memory.h"
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/engine/memory.h"
 #include "data/GDEDataManager.h"
 #include "rules/ZNDataManager.h"
 
@@ -107,6 +109,10 @@ void WholeRun(benchmark::State& state) {
         levels += player.levels().size();
         state.counters["rss_mb"] = residentMb();
         state.counters["heap_mb"] = heapInUseMb();
+        ResidentMemory::now().report(state);
+        const auto& releases = platform::MemoryReleases::of(engine);
+        state.counters["releases"] = double(releases.calls);
+        state.counters["release_us"] = releases.calls ? 1e6 * releases.cpuSeconds / double(releases.calls) : 0;
         state.counters["data_kb"] = folderKb(w.dataDir());
         state.counters["records"] = double(GDEDataManager::ModifiedData().size());
         if (std::getenv("VANTORELS_BENCH_RECORDS")) {

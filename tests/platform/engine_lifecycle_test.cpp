@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -170,6 +173,93 @@ TEST_F(EngineTest, UpdatesReachComponentsEnabledEarlierInTheSameFrameAndSurviveP
     log.clear();
     engine.step();
     EXPECT_EQ(log, (std::vector<std::string>{"b.Update"}));
+}
+
+namespace {
+// Classes that override Update at different depths, or not at all, among one another.
+struct Noted : Component {
+    std::string id;
+    void note(const char* what) {
+        if (g_log) g_log->push_back(id + "." + what);
+    }
+};
+struct Plain : Noted {
+    void Start() override { note("Start"); }
+};
+struct Ticking : Noted {
+    void Update() override { note("Update"); }
+};
+struct TickingChild : Ticking {};           // overrides nothing itself
+struct PlainThenTicking : Plain {
+    void Update() override { note("Update"); }
+};
+class Hidden : public Noted {                // an override that is not public
+    void Update() override { note("Update"); }
+};
+struct Overloaded : Plain {                  // an Update beside the lifecycle one
+    using Plain::Update;
+    void Update(int) {}
+    void Update() override { note("Update"); }
+};
+template <class T> T& add(Engine& e, const char* id) {
+    T& c = e.createObject(id).addComponent<T>();
+    c.id = id;
+    return c;
+}
+} // namespace
+
+TEST_F(EngineTest, EveryUpdateOverrideIsCalledInCreationOrderWhateverItsDepth) {
+    static_assert(!Object::overridesUpdate<Plain>() && !Object::overridesUpdate<Component>());
+    static_assert(Object::overridesUpdate<Ticking>() && Object::overridesUpdate<TickingChild>() &&
+                  Object::overridesUpdate<PlainThenTicking>() && Object::overridesUpdate<Hidden>() &&
+                  Object::overridesUpdate<Overloaded>());
+    add<Plain>(engine, "p1");
+    add<Ticking>(engine, "t");
+    add<TickingChild>(engine, "tc");
+    add<Plain>(engine, "p2");
+    add<PlainThenTicking>(engine, "pt");
+    add<Hidden>(engine, "h");
+    add<Overloaded>(engine, "o");
+    engine.step();
+    engine.step();
+    const std::vector<std::string> starts{"p1.Start", "p2.Start", "pt.Start", "o.Start"};
+    const std::vector<std::string> updates{"t.Update", "tc.Update", "pt.Update", "h.Update", "o.Update"};
+    std::vector<std::string> want = starts;
+    want.insert(want.end(), updates.begin(), updates.end());
+    want.insert(want.end(), updates.begin(), updates.end());
+    EXPECT_EQ(log, want);
+}
+
+TEST_F(EngineTest, UpdatesReachComponentsEnabledLaterOrAddedDuringAStep) {
+    struct Adder : Noted {
+        std::function<void()> then;
+        void Update() override {
+            note("Update");
+            if (then) std::exchange(then, {})();
+        }
+    };
+    // Plain components around them fill whole words of slots that have no Update.
+    for (int i = 0; i < 70; ++i) add<Plain>(engine, "p");
+    Ticking& late = add<Ticking>(engine, "late");
+    late.setEnabled(false);
+    Adder& adder = add<Adder>(engine, "a");
+    for (int i = 0; i < 70; ++i) add<Plain>(engine, "p");
+    Ticking& again = add<Ticking>(engine, "again");
+    engine.step();
+    again.setEnabled(false);
+    log.clear();
+    adder.then = [&] {
+        late.setEnabled(true);  // before the adder in the walk, never started: next frame
+        again.setEnabled(true); // after it, started before: this frame
+        add<Ticking>(engine, "new");
+        add<Plain>(engine, "newPlain");
+    };
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "again.Update"}));
+    log.clear();
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"newPlain.Start", "late.Update", "a.Update", "again.Update",
+                                             "new.Update"}));
 }
 
 TEST_F(EngineTest, DelayedCallsFollowGameTimeAndCanBeCancelled) {

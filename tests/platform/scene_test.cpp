@@ -1,3 +1,4 @@
+#include "platform/engine/memory.h"
 #include "platform/engine/singleton.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,27 @@ TEST_F(SceneTest, SingleLoadReplacesAdditiveAdds) {
     EXPECT_NE(engine.find("rootC"), nullptr);
     EXPECT_EQ(engine.scenes().activeScene()->name(), "C");
     EXPECT_EQ(engine.scenes().loadedScenes().size(), 1u);
+}
+
+// The heap's free pages go back once per frame in which a scene went for good, after its
+// objects were freed: not while they still exist, not for a scene only added.
+TEST_F(SceneTest, FreeMemoryGoesBackWhenASceneIsGone) {
+    const auto& releases = MemoryReleases::of(engine);
+    engine.scenes().loadScene("A");
+    engine.scenes().loadScene("B", LoadSceneMode::Additive);
+    engine.step();
+    EXPECT_EQ(releases.calls, 0u);
+    engine.scenes().loadScene("C");
+    EXPECT_EQ(releases.calls, 0u) << "A and B are not freed before the frame ends";
+    engine.step();
+    EXPECT_EQ(releases.calls, 1u) << "both went in one frame";
+    engine.step();
+    EXPECT_EQ(releases.calls, 1u);
+    engine.scenes().loadScene("A", LoadSceneMode::Additive);
+    engine.step();
+    ASSERT_TRUE(engine.scenes().unloadScene("A"));
+    engine.step();
+    EXPECT_EQ(releases.calls, 2u);
 }
 
 TEST_F(SceneTest, UnknownSceneIsRefusedWithoutACrash) {

@@ -74,6 +74,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
     bool pendingDestroy_ = false;
+    bool updates_ = true;  // its class overrides Update: the frame calls it
     size_t engineIndex_ = 0;
     int runningSequences_ = 0;
     int pendingInvokes_ = 0;

@@ -12,6 +12,12 @@
 namespace platform {
 namespace {
 Engine* g_current = nullptr;
+
+void setBit(std::vector<uint64_t>& bits, size_t index, bool on) {
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (on) bits[index / 64] |= bit;
+    else bits[index / 64] &= ~bit;
+}
 }
 
 Engine& Engine::current() {
@@ -131,6 +137,8 @@ void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {
         if (ref.get() == &c) ref.reset();
     components_[c.engineIndex_] = nullptr;
     setEnabledBit(c.engineIndex_, false);
+    setBit(updateBits_, c.engineIndex_, false);
+    setBit(unstartedBits_, c.engineIndex_, false);
     ++deadComponents_;
     for (auto& t : tracked_)
         if (auto it = std::find(t.list.begin(), t.list.end(), &c); it != t.list.end()) t.list.erase(it);
@@ -194,16 +202,22 @@ void Engine::compactComponents() {
             components_[w++] = c;
         }
     components_.resize(w);
-    enabledBits_.assign((w + 63) / 64, 0);
-    for (Component* c : components_)
-        if (c->enabledCalled_) setEnabledBit(c->engineIndex_, true);
+    for (auto* bits : {&enabledBits_, &updateBits_, &unstartedBits_}) bits->assign((w + 63) / 64, 0);
+    for (Component* c : components_) {
+        setEnabledBit(c->engineIndex_, c->enabledCalled_);
+        setBit(updateBits_, c->engineIndex_, c->updates_);
+        setBit(unstartedBits_, c->engineIndex_, !c->started_);
+    }
     deadComponents_ = 0;
 }
 
 void Engine::registerComponent(Component& c) {
     c.engineIndex_ = components_.size();
     components_.push_back(&c);
-    if (enabledBits_.size() * 64 < components_.size()) enabledBits_.push_back(0);
+    if (enabledBits_.size() * 64 < components_.size())
+        for (auto* bits : {&enabledBits_, &updateBits_, &unstartedBits_}) bits->push_back(0);
+    setBit(updateBits_, c.engineIndex_, c.updates_);
+    setBit(unstartedBits_, c.engineIndex_, !c.started_);
     for (auto& t : tracked_)
         if (t.matches(&c)) t.list.push_back(&c);
     if (!c.object_->activeInHierarchy_) return;  // Awake waits for the first activation
@@ -216,21 +230,18 @@ void Engine::setEnabledCalled(Component& c, bool called) {
     setEnabledBit(c.engineIndex_, called);
 }
 
-void Engine::setEnabledBit(size_t index, bool on) {
-    const uint64_t bit = uint64_t(1) << (index % 64);
-    if (on) enabledBits_[index / 64] |= bit;
-    else enabledBits_[index / 64] &= ~bit;
-}
+void Engine::setEnabledBit(size_t index, bool on) { setBit(enabledBits_, index, on); }
 
-// The first slot at or after `from` whose component is enabled, or `end`. Read afresh at
-// each call, so a component enabled or disabled meanwhile counts as it stands now.
-size_t Engine::nextEnabled(size_t from, size_t end) const {
+// The first slot at or after `from` whose component is enabled and has its bit in `also`,
+// or `end`. Read afresh at each call, so a component enabled or disabled meanwhile counts
+// as it stands now.
+size_t Engine::nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also) const {
     size_t w = from / 64;
     if (w >= enabledBits_.size()) return end;
-    uint64_t bits = enabledBits_[w] & (~uint64_t(0) << (from % 64));
+    uint64_t bits = enabledBits_[w] & also[w] & (~uint64_t(0) << (from % 64));
     while (!bits) {
         if (++w >= enabledBits_.size()) return end;
-        bits = enabledBits_[w];
+        bits = enabledBits_[w] & also[w];
     }
     return std::min(end, w * 64 + size_t(std::countr_zero(bits)));
 }
@@ -416,15 +427,20 @@ void Engine::step(double realDeltaSeconds) {
     scenes_.update();
 
     // Only enabled components are looked at: most of a town's wait inactive in closed panels.
+    // The first walk sees only those not started yet, the second only those whose class
+    // has an Update of its own; both in creation order.
     size_t count = components_.size();
-    for (size_t i = nextEnabled(0, count); i < count; i = nextEnabled(i + 1, count)) {
+    for (size_t i = nextEnabled(0, count, unstartedBits_); i < count;
+         i = nextEnabled(i + 1, count, unstartedBits_)) {
         Component* c = components_[i];
         if (c && c->awoken_ && !c->started_ && c->enabledCalled_ && !c->pendingDestroy_) {
             c->started_ = true;
+            setBit(unstartedBits_, i, false);
             c->Start();
         }
     }
-    for (size_t i = nextEnabled(0, count); i < count; i = nextEnabled(i + 1, count)) {
+    for (size_t i = nextEnabled(0, count, updateBits_); i < count;
+         i = nextEnabled(i + 1, count, updateBits_)) {
         Component* c = components_[i];
         if (c && c->started_ && c->enabledCalled_ && !c->pendingDestroy_) c->Update();
     }

@@ -233,9 +233,13 @@ private:
     std::vector<Tracked> tracked_;
     // One bit per slot of components_: its OnEnable was delivered and its OnDisable not yet.
     std::vector<uint64_t> enabledBits_;
+    // One bit per slot: its class has an Update of its own (most of a town's have none).
+    std::vector<uint64_t> updateBits_;
+    // One bit per slot: its Start has not been called yet.
+    std::vector<uint64_t> unstartedBits_;
     void setEnabledCalled(Component& c, bool called);
     void setEnabledBit(size_t index, bool on);
-    size_t nextEnabled(size_t from, size_t end) const;
+    size_t nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also) const;
     template <class T> const std::vector<Component*>& candidatesOf() const {
         if (!tracked_.empty()) {
             const size_t slot = typeSlot<T>();

@@ -4,6 +4,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/transform.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        static_cast<Component&>(ref).updates_ = overridesUpdate<T>();
         attach(std::move(owned));
         return ref;
     }
@@ -83,6 +85,15 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Whether T, or a class between it and Component, has an Update of its own. Looking the
+    // name up from T finds Component's public one only when nobody overrides it; an override
+    // that is private, or an overload beside it, makes the look-up fail and counts as one.
+    template <class T> static constexpr bool overridesUpdate() {
+        return !requires {
+            { &T::Update } -> std::same_as<void (Component::*)()>;
+        };
+    }
 
     // Calls the handler of that name on every component of this object.
     bool sendMessage(std::string_view method, const std::string& arg = {});

@@ -1,4 +1,5 @@
 #include "platform/engine/engine.h"
+#include "platform/engine/memory.h"
 
 #include <algorithm>
 
@@ -102,9 +103,12 @@ void SceneManager::unloadAllButSurvivors() {
 }
 
 void SceneManager::collectUnloaded() {
+    const size_t before = scenes_.size();
     scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
                                  [&](auto& s) { return !s->loaded_ && s->roots_.empty() && s.get() != building_; }),
                   scenes_.end());
+    // Every object of a scene gone for good has been freed by now: its pages go back.
+    if (scenes_.size() < before) releaseFreeMemory(engine_);
 }
 
 bool SceneManager::setActiveScene(Scene* scene) {

@@ -238,8 +238,11 @@ struct UiSystem::Kept {
     void begin() {
         if (++pass % 256 == 0) known.keepOnly([last = pass - 1](const Known& k) { return k.pass == last; });
     }
-    Parts partsOf(const Object& o) {
+    // The object's entry, made if it has none, and its parts; the entry stays where it is
+    // until the next object is entered.
+    Parts partsOf(const Object& o, Known*& entry) {
         Known& k = known.put(&o);
+        entry = &k;
         if (o.components().size() > kKnownComponents) return platform::partsOf(o);
         if (!k.found) find(o, k);
         return platform::partsOf(o, k);
@@ -252,11 +255,9 @@ struct UiSystem::Kept {
         else if (Known* k = known.find(&o))
             k->found = false;
     }
-    void laidOut(const Object& o, size_t node) {
-        if (Known* k = known.find(&o)) {
-            k->node = uint32_t(node);
-            k->pass = pass;
-        }
+    void laidOut(Known& k, size_t node) {
+        k.node = uint32_t(node);
+        k.pass = pass;
     }
     const Known* node(const Object& o) {
         const Known* k = known.find(&o);
@@ -358,7 +359,8 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     Transform& t = o.transform;
     Affine m;
     Rect local;
-    const Parts parts = kept_->partsOf(o);
+    Known* known = nullptr;
+    const Parts parts = kept_->partsOf(o, known);
     auto* canvas = parts.canvas;
     bool nested = canvas && w.canvas >= 0;
     // A canvas inside a world object (a unit's bars, say) lives in the world: it is laid
@@ -410,7 +412,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
     size_t idx = nodes_.size();
     nodes_.push_back(
         {&o, m, local, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, w.unitPixels, w.canvas >= 0});
-    kept_->laidOut(o, idx);
+    kept_->laidOut(*known, idx); // no object was entered or forgotten since partsOf
 
     if (t.isRect)
         if (auto* lg = parts.layoutGroup; lg && lg->enabled()) lg->arrange(o, local, *this);

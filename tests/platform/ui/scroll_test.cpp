@@ -1,5 +1,9 @@
 #include "ui_fixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -92,4 +96,42 @@ TEST(ScrollRect, WheelScrollsAndTapsStillReachRows) {
     ui::tap(w.engine, "C/List/Content/Row2");
     EXPECT_EQ(taps, 1);
     EXPECT_THROW(ui::tap(w.engine, "C/List/Content/Row9"), UiTestError); // scrolled out of the mask
+}
+
+// The list lays the screen out in its own Update each frame; what code changes after that,
+// in the same frame, is where the next tap and drawing find it.
+TEST(ScrollRect, RowsTapWhereTheyAreAfterChangesMadeInTheSameFrame) {
+    UiWorld w;
+    auto& s = makeList(w, 10);
+    std::vector<int> taps(12, 0);
+    for (int i = 0; i < 10; ++i) {
+        auto* row = s.content->find("Row" + std::to_string(i))->getComponent<Button>();
+        row->onClick.addListener([&, i] { ++taps[size_t(i)]; });
+    }
+    const Rect view = w.screenRect(s.gameObject());
+    const Vec2 firstSlot{view.center().x, view.yMin + 50}; // y grows down on screen
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int tappedRow; // 10: the new row
+    } cases[] = {
+        {"scrolled by code", [&] { s.setVerticalNormalizedPosition(0); }, 5},
+        {"scrolled back", [&] { s.setVerticalNormalizedPosition(1); }, 0},
+        {"a row hidden", [&] { s.content->find("Row0")->setActive(false); }, 1},
+        {"a new row first",
+         [&] {
+             auto& row = ui::button(*s.content, "New", "", [&] { ++taps[10]; }, {400, 100}).gameObject();
+             row.setAsFirstSibling();
+         },
+         10},
+    };
+    for (const Case& k : cases) {
+        w.engine.step();
+        w.engine.step(); // the list's Update has laid the screen out this frame
+        k.change();
+        std::fill(taps.begin(), taps.end(), 0);
+        w.ui.events().tapAt(firstSlot);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(taps[size_t(i)], i == k.tappedRow ? 1 : 0) << k.what << ": row " << i;
+    }
 }
