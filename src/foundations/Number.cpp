@@ -81,7 +81,7 @@ void Number::reserve(uint32_t count, bool keep) {
     capacity_ = count;
 }
 
-void Number::setZero() {
+void Number::setZero() noexcept {
     units_ = 0;
     groups_ = 1;
     tidy_ = true;
@@ -145,7 +145,7 @@ uint16_t Number::operator[](int index) const {
     return group(uint32_t(index));
 }
 
-int Number::compare(const Number& a, const Number& b) {
+[[gnu::aligned(64)]] int Number::compare(const Number& a, const Number& b) {
     if (a.units_ != b.units_) return a.units_ < b.units_ ? -1 : 1;
     if (!a.tidy_ || !b.tidy_) [[unlikely]]
         return compare(tidied(a), tidied(b));

@@ -144,7 +144,7 @@ private:
     uint32_t valueLimbs() const { return uint32_t(units_) / kGroupsPerLimb + 1; }
     // Room for `count` limbs; with `keep`, the limbs of the list stay.
     void reserve(uint32_t count, bool keep);
-    void setZero();
+    void setZero() noexcept;
     uint16_t group(uint32_t k) const;
     void setGroup(uint32_t k, uint32_t v);
     void writeGroup(uint32_t k, uint32_t v);  // v at most 999
@@ -154,6 +154,8 @@ private:
     struct Long;
     static void add(Number& r, const Number& a, const Number& b);
     static void subtract(Number& r, const Number& a, const Number& b);
+    static Number shortSum(const Number& a, const Number& b);
+    static Number shortDifference(const Number& a, const Number& b);
 
     void parseText(std::string_view text);
     void parseDigits(const char* digits, size_t length);

@@ -24,8 +24,8 @@ namespace number_limbs {
 inline constexpr uint64_t kChainBase = 1000000000000000000ull;
 
 // A result whose limbs may hold 10^18 exactly (after a sum) made canonical; returns the
-// carry out of the top limb.
-[[gnu::noinline]] inline uint64_t settleCarries(uint64_t* out, uint32_t n) {
+// carry out of the top limb. The Here forms are for callers that make no call.
+[[gnu::always_inline]] inline uint64_t settleCarriesHere(uint64_t* out, uint32_t n) {
     uint64_t carry = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const uint64_t v = out[i] + carry;
@@ -34,10 +34,13 @@ inline constexpr uint64_t kChainBase = 1000000000000000000ull;
     }
     return carry;
 }
+[[gnu::noinline]] inline uint64_t settleCarries(uint64_t* out, uint32_t n) {
+    return settleCarriesHere(out, n);
+}
 
 // A result whose limbs may hold -1 (2^64 - 1, after a difference) made canonical;
 // returns the borrow out of the top limb.
-[[gnu::noinline]] inline uint64_t settleBorrows(uint64_t* out, uint32_t n) {
+[[gnu::always_inline]] inline uint64_t settleBorrowsHere(uint64_t* out, uint32_t n) {
     uint64_t borrow = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const uint64_t v = out[i] - borrow;
@@ -45,6 +48,9 @@ inline constexpr uint64_t kChainBase = 1000000000000000000ull;
         out[i] = borrow != 0 ? v + kChainBase : v;
     }
     return borrow;
+}
+[[gnu::noinline]] inline uint64_t settleBorrows(uint64_t* out, uint32_t n) {
+    return settleBorrowsHere(out, n);
 }
 
 // Limbs i to n - 1, one at a time; `carry` is the carry of limb i - 1 and comes back as
@@ -213,61 +219,78 @@ inline const bool kHasAvx2 = [] {
 // of four: they and the limb below them are read before any limb is written, and the
 // limbs written twice get the same values. These two take n >= 4 limbs and leave the
 // settling to the caller: `unsettled` says whether the result needs settleCarries
-// (settleBorrows).
+// (settleBorrows). `top` gets the top limb as written, from the register.
+// One step of four limbs: s the lane-wise sums (x - y for a difference), `in` the
+// carries (borrows) moved in from below. Gives the step's own carries, and their move up
+// one lane; `exact` collects the lanes that came out at 10^18 (-1). Plain values in and
+// out, so nothing of the chain goes through memory.
+struct ChainStep {
+    __m256i own, up, value;
+};
+[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep addStep(uint64_t* out, __m256i s, __m256i in,
+                                                                     __m256i base, __m256i below,
+                                                                     __m256i& exact) {
+    const __m256i own = _mm256_cmpgt_epi64(s, below);
+    const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
+    s = _mm256_sub_epi64(_mm256_sub_epi64(s, _mm256_and_si256(own, base)), _mm256_blend_epi32(up, in, 0x03));
+    exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), s);
+    return {own, up, s};
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep subtractStep(uint64_t* out, __m256i a, __m256i b,
+                                                                          __m256i in, __m256i base,
+                                                                          __m256i ones, __m256i& exact) {
+    const __m256i own = _mm256_cmpgt_epi64(b, a);
+    const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
+    const __m256i d = _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
+                                       _mm256_blend_epi32(up, in, 0x03));
+    exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(d, ones));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), d);
+    return {own, up, d};
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i loadLimbs(const uint64_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
 [[gnu::target("avx2")]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
-                                                     uint32_t n, bool& unsettled) {
+                                                     uint32_t n, bool& unsettled, uint64_t& top) {
     const __m256i base = chainLanes(0), below = chainLanes(1);
     const uint32_t last = n - 4;
-    const __m256i xTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + last));
-    const __m256i yTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + last));
-    const int64_t under = last != 0 && x[last - 1] + y[last - 1] >= kChainBase ? -1 : 0;
-    __m256i before = _mm256_setzero_si256(), exact = _mm256_setzero_si256();
-    const auto step = [&](__m256i s, __m256i carries, uint32_t at)
-        __attribute__((target("avx2"), always_inline)) {
-        const __m256i own = _mm256_cmpgt_epi64(s, below);
-        const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
-        s = _mm256_sub_epi64(_mm256_sub_epi64(s, _mm256_and_si256(own, base)),
-                             _mm256_blend_epi32(up, carries, 0x03));
-        exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), s);
-        return std::pair(own, up);
-    };
-    for (uint32_t i = 0; i < last; i += 4)
-        before = step(_mm256_add_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
-                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i))),
-                      before, i)
-                     .second;
-    const __m256i own =
-        step(_mm256_add_epi64(xTop, yTop), _mm256_castsi128_si256(_mm_cvtsi64_si128(under)), last).first;
+    const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
+    __m256i exact = _mm256_setzero_si256(), under = exact;
+    if (last != 0) {
+        const int64_t c = x[last - 1] + y[last - 1] >= kChainBase ? -1 : 0;
+        __m256i before = exact;
+        for (uint32_t i = 0; i < last; i += 4)
+            before = addStep(out + i, _mm256_add_epi64(loadLimbs(x + i), loadLimbs(y + i)), before, base, below,
+                             exact)
+                         .up;
+        under = _mm256_castsi128_si256(_mm_cvtsi64_si128(c));
+    }
+    const ChainStep end = addStep(out + last, _mm256_add_epi64(xTop, yTop), under, base, below, exact);
+    const __m256i own = end.own;
     unsettled = !_mm256_testz_si256(exact, exact);
+    top = uint64_t(_mm256_extract_epi64(end.value, 3));
     return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
 }
 
 [[gnu::target("avx2")]] inline uint64_t subtractStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
-                                                          uint32_t n, bool& unsettled) {
+                                                          uint32_t n, bool& unsettled, uint64_t& top) {
     const __m256i base = chainLanes(0), ones = _mm256_cmpeq_epi64(base, base);
     const uint32_t last = n - 4;
-    const __m256i xTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + last));
-    const __m256i yTop = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + last));
-    const int64_t under = last != 0 && x[last - 1] < y[last - 1] ? -1 : 0;
-    __m256i before = _mm256_setzero_si256(), exact = _mm256_setzero_si256();
-    const auto step = [&](__m256i a, __m256i b, __m256i borrows, uint32_t at)
-        __attribute__((target("avx2"), always_inline)) {
-        const __m256i own = _mm256_cmpgt_epi64(b, a);
-        const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
-        const __m256i d =
-            _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
-                             _mm256_blend_epi32(up, borrows, 0x03));
-        exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(d, ones));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), d);
-        return std::pair(own, up);
-    };
-    for (uint32_t i = 0; i < last; i += 4)
-        before = step(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
-                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)), before, i)
-                     .second;
-    const __m256i own = step(xTop, yTop, _mm256_castsi128_si256(_mm_cvtsi64_si128(under)), last).first;
+    const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
+    __m256i exact = _mm256_setzero_si256(), under = exact;
+    if (last != 0) {
+        const int64_t c = x[last - 1] < y[last - 1] ? -1 : 0;
+        __m256i before = exact;
+        for (uint32_t i = 0; i < last; i += 4)
+            before = subtractStep(out + i, loadLimbs(x + i), loadLimbs(y + i), before, base, ones, exact).up;
+        under = _mm256_castsi128_si256(_mm_cvtsi64_si128(c));
+    }
+    const ChainStep end = subtractStep(out + last, xTop, yTop, under, base, ones, exact);
+    const __m256i own = end.own;
     unsettled = !_mm256_testz_si256(exact, exact);
+    top = uint64_t(_mm256_extract_epi64(end.value, 3));
     return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
 }
 
@@ -277,7 +300,8 @@ inline const bool kHasAvx2 = [] {
                                                      uint32_t n) {
     if (n < 4) return addLimbsScalar(out, x, y, n);
     bool unsettled;
-    const uint64_t carry = addStepsAvx2(out, x, y, n, unsettled);
+    uint64_t top;
+    const uint64_t carry = addStepsAvx2(out, x, y, n, unsettled, top);
     return unsettled ? carry | settleCarries(out, n) : carry;
 }
 
@@ -285,7 +309,8 @@ inline const bool kHasAvx2 = [] {
                                                           uint32_t n) {
     if (n < 4) return subtractLimbsScalar(out, x, y, n);
     bool unsettled;
-    const uint64_t borrow = subtractStepsAvx2(out, x, y, n, unsettled);
+    uint64_t top;
+    const uint64_t borrow = subtractStepsAvx2(out, x, y, n, unsettled, top);
     return unsettled ? borrow | settleBorrows(out, n) : borrow;
 }
 

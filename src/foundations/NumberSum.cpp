@@ -17,7 +17,8 @@ constexpr uint64_t kBase = Number::kLimbBase;
 
 // The chains a long sum or difference runs on: one limb at a time, or four limbs a step.
 // addSteps and subtractSteps take at least kFewest limbs and leave the settling of a run
-// of 999…9 (000…0) to the caller, so the usual path makes no call.
+// of 999…9 (000…0) to the caller, so the usual path makes no call; they hand back the
+// top limb as written.
 struct PortableChains {
     static constexpr uint32_t kFewest = 1;
     static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
@@ -27,14 +28,18 @@ struct PortableChains {
         return number_limbs::subtractLimbsScalar(out, x, y, n);
     }
     static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                             bool& unsettled) {
+                             bool& unsettled, uint64_t& top) {
         unsettled = false;  // the scalar chains settle as they go
-        return add(out, x, y, n);
+        const uint64_t carry = add(out, x, y, n);
+        top = out[n - 1];
+        return carry;
     }
     static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                                  bool& unsettled) {
+                                  bool& unsettled, uint64_t& top) {
         unsettled = false;
-        return subtract(out, x, y, n);
+        const uint64_t borrow = subtract(out, x, y, n);
+        top = out[n - 1];
+        return borrow;
     }
 };
 #ifdef NUMBER_CHAINS_AVX2
@@ -47,12 +52,12 @@ struct WideChains {
         return number_limbs::subtractLimbsAvx2(out, x, y, n);
     }
     static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                             bool& unsettled) {
-        return number_limbs::addStepsAvx2(out, x, y, n, unsettled);
+                             bool& unsettled, uint64_t& top) {
+        return number_limbs::addStepsAvx2(out, x, y, n, unsettled, top);
     }
     static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                                  bool& unsettled) {
-        return number_limbs::subtractStepsAvx2(out, x, y, n, unsettled);
+                                  bool& unsettled, uint64_t& top) {
+        return number_limbs::subtractStepsAvx2(out, x, y, n, unsettled, top);
     }
 };
 #endif
@@ -89,48 +94,55 @@ uint64_t subtractUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uin
 }  // namespace
 
 // Values of three limbs or more: out of line, so the short paths save no registers for
-// them, and compiled once for each kind of chain.
+// them, and compiled once for each kind of chain. Every path gives r back and every
+// way off the usual one is a tail call, so the usual one saves no registers either.
 struct Number::Long {
     // x the one with the higher top group. Operands of as many limbs, with room for a
     // carry limb, take one chain.
     template <class Chains>
-    [[gnu::always_inline]] static void addOf(Number& r, const Number& x, const Number& y) {
+    [[gnu::always_inline]] static Number& addOf(Number& r, const Number& x, const Number& y) {
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb;
         const uint32_t nx = q + 1;
         // y's top group is at most x's: the same count of limbs when it is in x's top limb.
         if (uint32_t(y.units_) < q * kGroupsPerLimb || nx >= r.capacity_) [[unlikely]]
             return spread<Chains>(r, x, y);
         if (nx < Chains::kFewest) [[unlikely]]
-            return void(addPortable(r, x, y));
-        const uint64_t reach = kPow1000[top - q * kGroupsPerLimb + 1];
+            return addPortable(r, x, y);
         bool unsettled;
-        uint64_t* out = r.limbs();
-        const uint64_t carry = Chains::addSteps(out, x.limbs(), y.limbs(), nx, unsettled);
-        if (unsettled) [[unlikely]]
-            return settledSum(r, top, carry);
-        endSum(r, out, top, q, reach, carry);
+        uint64_t topLimb;
+        const uint64_t carry = Chains::addSteps(r.limbs(), x.limbs(), y.limbs(), nx, unsettled, topLimb);
+        // A carry out of the top limb, or a limb to settle, ends out of the way.
+        if ((carry | uint64_t(unsettled)) != 0) [[unlikely]]
+            return settledSum(r, top, carry, unsettled);
+        const uint32_t units = top + uint32_t(topLimb >= kPow1000[top - q * kGroupsPerLimb + 1]);
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+        return r;
     }
-    [[gnu::noinline]] static void settledSum(Number& r, uint32_t top, uint64_t carry) {
+    [[gnu::noinline]] static Number& settledSum(Number& r, uint32_t top, uint64_t carry, bool unsettled) {
         const uint32_t q = top / kGroupsPerLimb;
-        endSum(r, r.limbs(), top, q, kPow1000[top - q * kGroupsPerLimb + 1],
-               carry | number_limbs::settleCarries(r.limbs(), q + 1));
+        if (unsettled) carry |= number_limbs::settleCarries(r.limbs(), q + 1);
+        return endSum(r, r.limbs(), top, q, carry);
     }
     // `out` (r's limbs) holds the sum up to limb q, the one of x's top group `top`;
-    // `carry` came out of it. A carry out of the limb and a top group reaching 1000
-    // (`reach` in that limb) each add one group; never both, as a limb stays below 10^18.
-    static void endSum(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t reach, uint64_t carry) {
+    // `carry` came out of it. A carry out of the limb and a top group reaching 1000 each
+    // add one group; never both, as a limb stays below 10^18.
+    static Number& endSum(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t carry) {
         if (carry != 0) [[unlikely]]
             out[q + 1] = 1;
+        const uint64_t reach = kPow1000[top - q * kGroupsPerLimb + 1];
         const uint32_t units = top + uint32_t(carry | uint64_t(out[q] >= reach));
         r.units_ = int32_t(units);
         r.groups_ = units + 1;
         r.tidy_ = true;
+        return r;
     }
 
     // Operands of different lengths, or a result without room for a carry limb: room
     // for the carry is made only when one comes out of the top.
     template <class Chains>
-    [[gnu::noinline]] static void spread(Number& r, const Number& x, const Number& y) {
+    [[gnu::noinline]] static Number& spread(Number& r, const Number& x, const Number& y) {
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb, j = top - q * kGroupsPerLimb;
         const uint32_t nx = q + 1, ny = uint32_t(y.units_) / kGroupsPerLimb + 1;
         if (nx > r.capacity_) r.reserve(nx, &r == &x || &r == &y);  // an operand that is also r stays
@@ -148,43 +160,53 @@ struct Number::Long {
         r.units_ = int32_t(top + uint32_t(carry | uint64_t(out[q] >= kPow1000[j + 1])));
         r.groups_ = uint32_t(r.units_) + 1;
         r.tidy_ = true;
+        return r;
     }
 
     // a's top group at least b's. The top limb is read back; only a zero one sends a
     // scan down the list.
     template <class Chains>
-    [[gnu::always_inline]] static void subtractOf(Number& r, const Number& a, const Number& b) {
+    [[gnu::always_inline]] static Number& subtractOf(Number& r, const Number& a, const Number& b) {
         const auto top = uint32_t(a.units_), q = top / kGroupsPerLimb;
         const uint32_t nx = q + 1;
         // b's top group is at most a's: the same count of limbs when it is in a's top limb.
         if (uint32_t(b.units_) < q * kGroupsPerLimb || nx > r.capacity_) [[unlikely]]
             return spreadDifference<Chains>(r, a, b);
         if (nx < Chains::kFewest) [[unlikely]]
-            return void(subtractPortable(r, a, b));
+            return subtractPortable(r, a, b);
         bool unsettled;
-        uint64_t* out = r.limbs();
-        const uint64_t borrow = Chains::subtractSteps(out, a.limbs(), b.limbs(), nx, unsettled);
-        if (unsettled) [[unlikely]]
-            return settledDifference(r, top, borrow);
-        endDifference(r, out, top, q, borrow);
+        uint64_t topLimb;
+        const uint64_t borrow = Chains::subtractSteps(r.limbs(), a.limbs(), b.limbs(), nx, unsettled, topLimb);
+        // A borrow out of the top limb, a limb to settle or a top limb of 0 ends out of the way.
+        if ((borrow | uint64_t(unsettled) | uint64_t(topLimb == 0)) != 0) [[unlikely]]
+            return settledDifference(r, top, borrow, unsettled);
+        r.units_ = int32_t(q * kGroupsPerLimb + groupsIn(topLimb) - 1);
+        r.groups_ = top + 1;
+        r.tidy_ = true;
+        return r;
     }
     template <class Chains>
-    [[gnu::noinline]] static void spreadDifference(Number& r, const Number& a, const Number& b) {
+    [[gnu::noinline]] static Number& spreadDifference(Number& r, const Number& a, const Number& b) {
         const uint32_t nx = a.valueLimbs(), ny = b.valueLimbs();
         if (nx > r.capacity_) r.reserve(nx, &r == &a || &r == &b);
         uint64_t* out = r.limbs();
         const uint64_t borrow = nx == ny ? Chains::subtract(out, a.limbs(), b.limbs(), nx)
                                          : subtractUneven<Chains>(out, a.limbs(), nx, b.limbs(), ny);
-        endDifference(r, out, uint32_t(a.units_), nx - 1, borrow);
+        return endDifference(r, out, uint32_t(a.units_), nx - 1, borrow);
     }
-    [[gnu::noinline]] static void settledDifference(Number& r, uint32_t top, uint64_t borrow) {
+    [[gnu::noinline]] static Number& settledDifference(Number& r, uint32_t top, uint64_t borrow, bool unsettled) {
         const uint32_t q = top / kGroupsPerLimb;
-        endDifference(r, r.limbs(), top, q, borrow | number_limbs::settleBorrows(r.limbs(), q + 1));
+        if (unsettled) borrow |= number_limbs::settleBorrows(r.limbs(), q + 1);
+        return endDifference(r, r.limbs(), top, q, borrow);
+    }
+    [[gnu::noinline]] static Number& zero(Number& r) {
+        r.setZero();
+        return r;
     }
     // `out` (r's limbs) holds the difference up to limb q, the one of a's top group
     // `top`; `borrow` came out of it (b was the larger). The list keeps a's length; only
     // a top limb of 0 sends a scan down the list.
-    static void endDifference(Number& r, const uint64_t* out, uint32_t top, uint32_t q, uint64_t borrow) {
+    static Number& endDifference(Number& r, const uint64_t* out, uint32_t top, uint32_t q, uint64_t borrow) {
         uint32_t highest = q;
         uint64_t topLimb = out[highest];
         if (topLimb == 0) [[unlikely]] {
@@ -192,31 +214,28 @@ struct Number::Long {
             topLimb = out[highest];
         }
         if ((borrow | uint64_t(topLimb == 0)) != 0) [[unlikely]]
-            return r.setZero();
+            return zero(r);
         r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(topLimb) - 1);
         r.groups_ = top + 1;
         r.tidy_ = true;
+        return r;
     }
 
     // Each gives r back, so the in-place forms end in a jump to them.
     [[gnu::noinline]] static Number& addPortable(Number& r, const Number& x, const Number& y) {
-        addOf<PortableChains>(r, x, y);
-        return r;
+        return addOf<PortableChains>(r, x, y);
     }
     [[gnu::noinline]] static Number& subtractPortable(Number& r, const Number& a, const Number& b) {
-        subtractOf<PortableChains>(r, a, b);
-        return r;
+        return subtractOf<PortableChains>(r, a, b);
     }
 #ifdef NUMBER_CHAINS_AVX2
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addWide(Number& r, const Number& x,
                                                                                 const Number& y) {
-        addOf<WideChains>(r, x, y);
-        return r;
+        return addOf<WideChains>(r, x, y);
     }
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
     subtractWide(Number& r, const Number& a, const Number& b) {
-        subtractOf<WideChains>(r, a, b);
-        return r;
+        return subtractOf<WideChains>(r, a, b);
     }
     static Number& add(Number& r, const Number& x, const Number& y) {
         return number_limbs::kHasAvx2 ? addWide(r, x, y) : addPortable(r, x, y);
@@ -232,6 +251,139 @@ struct Number::Long {
         return subtractPortable(r, a, b);
     }
 #endif
+
+    // The value forms: `a` and `b` tidy, the larger top group at least two limbs up. The
+    // result is made in the caller's place. Operands of as many limbs, whose result fits
+    // the inline limbs, take one chain in a function that makes no call; the rest take
+    // the general path, where an operand past the inline limbs gets the result its room
+    // once, exactly: its limbs and one for a carry (a difference needs none). An operand
+    // of all ten inline limbs keeps the result inline, grown only if a carry comes out of
+    // the top.
+    static Number sum(const Number& a, const Number& b) {
+        const bool ordered = a.units_ >= b.units_;
+        const Number& x = ordered ? a : b;
+        const Number& y = ordered ? b : a;
+        const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb;
+        if (q + 1 >= kInlineLimbs || uint32_t(y.units_) < q * kGroupsPerLimb) [[unlikely]]
+            return sumElse(x, y);
+        return wideFrom(q) ? sumWide(x, y, top, q) : sumPortable(x, y, top, q);
+    }
+    // A smaller a gives zero, as for the accumulators.
+    static Number difference(const Number& a, const Number& b) {
+        const auto top = uint32_t(a.units_), q = top / kGroupsPerLimb;
+        if (q + 1 > kInlineLimbs || uint32_t(b.units_) < q * kGroupsPerLimb) [[unlikely]]
+            return differenceElse(a, b);
+        return wideFrom(q) ? differenceWide(a, b, top, q) : differencePortable(a, b, top, q);
+    }
+    // Whether values of top limb q take the four-limb steps.
+    static bool wideFrom(uint32_t q) {
+#ifdef NUMBER_CHAINS_AVX2
+        return number_limbs::kHasAvx2 && q + 1 >= WideChains::kFewest;
+#else
+        (void)q;
+        return false;
+#endif
+    }
+
+    // x's top group `top` in limb q, y's in the same limb; the result fits inline.
+    template <class Chains>
+    [[gnu::always_inline]] static Number inlineSum(const Number& x, const Number& y, uint32_t top, uint32_t q) {
+        Number r(Uninitialised{}, 0);
+        bool unsettled;
+        uint64_t topLimb;
+        uint64_t carry = Chains::addSteps(r.inline_, x.limbs(), y.limbs(), q + 1, unsettled, topLimb);
+        if (unsettled) [[unlikely]] {
+            carry |= number_limbs::settleCarriesHere(r.inline_, q + 1);
+            topLimb = r.inline_[q];
+        }
+        uint32_t units = top + 1;
+        if (carry != 0) [[unlikely]]
+            r.inline_[q + 1] = 1;
+        else
+            units = top + uint32_t(topLimb >= kPow1000[top - q * kGroupsPerLimb + 1]);
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        r.tidy_ = true;
+        return r;
+    }
+    [[gnu::noinline]] static Number sumElse(const Number& x, const Number& y) {
+        const uint32_t limbs = uint32_t(x.units_) / kGroupsPerLimb + 1;
+        Number r(Uninitialised{}, limbs > kInlineLimbs ? limbs + 1 : 0);
+        add(r, x, y);
+        return r;
+    }
+    // a's top group `top` in limb q, b's in the same limb.
+    template <class Chains>
+    [[gnu::always_inline]] static Number inlineDifference(const Number& a, const Number& b, uint32_t top,
+                                                          uint32_t q) {
+        Number r(Uninitialised{}, 0);
+        bool unsettled;
+        uint64_t topLimb;
+        uint64_t borrow = Chains::subtractSteps(r.inline_, a.limbs(), b.limbs(), q + 1, unsettled, topLimb);
+        if (unsettled) [[unlikely]] {
+            borrow |= number_limbs::settleBorrowsHere(r.inline_, q + 1);
+            topLimb = r.inline_[q];
+        }
+        uint32_t highest = q;
+        if (topLimb == 0) [[unlikely]] {
+            while (highest > 0 && r.inline_[highest] == 0) --highest;
+            topLimb = r.inline_[highest];
+        }
+        if ((borrow | uint64_t(topLimb == 0)) != 0) [[unlikely]] {
+            r.inline_[0] = 0;  // zero, as setZero leaves it
+            r.units_ = 0;
+            r.groups_ = 1;
+        } else {
+            r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(topLimb) - 1);
+            r.groups_ = top + 1;
+        }
+        r.tidy_ = true;
+        return r;
+    }
+    [[gnu::noinline]] static Number differenceElse(const Number& a, const Number& b) {
+        const uint32_t room = uint32_t(a.units_) / kGroupsPerLimb + 1;
+        Number r(Uninitialised{}, room > kInlineLimbs ? room : 0);
+        subtract(r, a, b);
+        return r;
+    }
+    [[gnu::noinline]] static Number sumPortable(const Number& x, const Number& y, uint32_t top, uint32_t q) {
+        return inlineSum<PortableChains>(x, y, top, q);
+    }
+    [[gnu::noinline]] static Number differencePortable(const Number& a, const Number& b, uint32_t top,
+                                                       uint32_t q) {
+        return inlineDifference<PortableChains>(a, b, top, q);
+    }
+#ifdef NUMBER_CHAINS_AVX2
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number sumWide(const Number& x, const Number& y,
+                                                                               uint32_t top, uint32_t q) {
+        return inlineSum<WideChains>(x, y, top, q);
+    }
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number
+    differenceWide(const Number& a, const Number& b, uint32_t top, uint32_t q) {
+        return inlineDifference<WideChains>(a, b, top, q);
+    }
+#else
+    static Number sumWide(const Number& x, const Number& y, uint32_t top, uint32_t q) {
+        return sumPortable(x, y, top, q);
+    }
+    static Number differenceWide(const Number& a, const Number& b, uint32_t top, uint32_t q) {
+        return differencePortable(a, b, top, q);
+    }
+#endif
+
+    // Values with groups written above their top: tidied copies take the usual paths.
+    [[gnu::noinline]] static Number untidySum(const Number& a, const Number& b) {
+        return tidied(a) + tidied(b);
+    }
+    [[gnu::noinline]] static Number untidyDifference(const Number& a, const Number& b) {
+        return tidied(a) - tidied(b);
+    }
+    [[gnu::noinline]] static Number& untidyAdd(Number& r, const Number& b) {
+        return r = tidied(r) + tidied(b);
+    }
+    [[gnu::noinline]] static Number& untidySubtract(Number& r, const Number& b) {
+        return r = tidied(r) - tidied(b);
+    }
 };
 
 namespace {
@@ -247,14 +399,10 @@ inline uint64_t overMask(bool over) {
 } // namespace
 
 // The top index is the larger one's, one more when the sum reaches the group above it;
-// a top group of 0 (read from "0.5 K") stays. One test picks the path: the larger
-// operand's top group decides whether both fit in two limbs.
+// a top group of 0 (read from "0.5 K") stays. The callers have picked this path: the
+// larger operand's top group is in the first two limbs.
 [[gnu::always_inline]] inline void Number::add(Number& r, const Number& a, const Number& b) {
     const auto top = uint32_t(std::max(a.units_, b.units_));
-    if (top >= 2 * kGroupsPerLimb) [[unlikely]] {
-        a.units_ >= b.units_ ? Long::add(r, a, b) : Long::add(r, b, a);
-        return;
-    }
     // Below 10^36, most values of a game: one or two limbs each, without loops.
     const uint64_t* xs = a.limbs();
     const uint64_t* ys = b.limbs();
@@ -283,11 +431,10 @@ inline uint64_t overMask(bool over) {
 }
 
 // The list keeps the first operand's length; the top index is the highest group that
-// is not 0. A borrow out of the top limb means b was the larger: floored at zero.
+// is not 0. A borrow out of the top limb means b was the larger: floored at zero. The
+// callers have sent a of three limbs or more, and at least b's top, to the long path.
 [[gnu::always_inline]] inline void Number::subtract(Number& r, const Number& a, const Number& b) {
     if (a.units_ < b.units_) return r.setZero();
-    if (uint32_t(a.units_) >= 2 * kGroupsPerLimb) [[unlikely]]
-        return void(Long::subtract(r, a, b));
     // One or two limbs each, without loops.
     const uint64_t* x = a.limbs();
     const uint64_t* y = b.limbs();
@@ -306,44 +453,49 @@ inline uint64_t overMask(bool over) {
     r.tidy_ = true;
 }
 
-// One named result on every path, so it is built in the caller's place; values with
-// groups written above their top take a path of their own, out of the way.
-Number operator+(const Number& a, const Number& b) {
-    Number r(Number::Uninitialised{}, 0);
-    if (a.tidy_ && b.tidy_) [[likely]]
-        Number::add(r, a, b);
-    else
-        [&]() __attribute__((noinline)) { Number::add(r, Number::tidied(a), Number::tidied(b)); }();
+// The short paths build their result in the caller's place; the long ones, and values
+// with groups written above their top, make it there themselves.
+[[gnu::always_inline]] inline Number Number::shortSum(const Number& a, const Number& b) {
+    Number r(Uninitialised{}, 0);
+    add(r, a, b);
     return r;
+}
+[[gnu::always_inline]] inline Number Number::shortDifference(const Number& a, const Number& b) {
+    Number r(Uninitialised{}, 0);
+    subtract(r, a, b);
+    return r;
+}
+
+Number operator+(const Number& a, const Number& b) {
+    if (!(a.tidy_ && b.tidy_)) [[unlikely]]
+        return Number::Long::untidySum(a, b);
+    if (std::max(a.units_, b.units_) >= int32_t(2 * Number::kGroupsPerLimb)) [[unlikely]]
+        return Number::Long::sum(a, b);
+    return Number::shortSum(a, b);
 }
 
 Number operator-(const Number& a, const Number& b) {
-    Number r(Number::Uninitialised{}, 0);
-    if (a.tidy_ && b.tidy_) [[likely]]
-        Number::subtract(r, a, b);
-    else
-        [&]() __attribute__((noinline)) { Number::subtract(r, Number::tidied(a), Number::tidied(b)); }();
-    return r;
+    if (!(a.tidy_ && b.tidy_)) [[unlikely]]
+        return Number::Long::untidyDifference(a, b);
+    if (a.units_ >= int32_t(2 * Number::kGroupsPerLimb) && a.units_ >= b.units_) [[unlikely]]
+        return Number::Long::difference(a, b);
+    return Number::shortDifference(a, b);
 }
 
 Number& Number::operator+=(const Number& b) {
-    if (tidy_ && b.tidy_) [[likely]] {
-        if (std::max(units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]]
-            return units_ >= b.units_ ? Long::add(*this, *this, b) : Long::add(*this, b, *this);
-        add(*this, *this, b);
-    } else {
-        [&]() __attribute__((noinline)) { *this = *this + b; }();
-    }
+    if (!(tidy_ && b.tidy_)) [[unlikely]]
+        return Long::untidyAdd(*this, b);
+    if (std::max(units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]]
+        return units_ >= b.units_ ? Long::add(*this, *this, b) : Long::add(*this, b, *this);
+    add(*this, *this, b);
     return *this;
 }
 
 Number& Number::operator-=(const Number& b) {
-    if (tidy_ && b.tidy_) [[likely]] {
-        if (units_ >= int32_t(2 * kGroupsPerLimb) && units_ >= b.units_) [[unlikely]]
-            return Long::subtract(*this, *this, b);
-        subtract(*this, *this, b);
-    } else {
-        [&]() __attribute__((noinline)) { *this = *this - b; }();
-    }
+    if (!(tidy_ && b.tidy_)) [[unlikely]]
+        return Long::untidySubtract(*this, b);
+    if (units_ >= int32_t(2 * kGroupsPerLimb) && units_ >= b.units_) [[unlikely]]
+        return Long::subtract(*this, *this, b);
+    subtract(*this, *this, b);
     return *this;
 }

@@ -58,3 +58,21 @@ TEST(NumberStorage, NoHeapUpToTheLastUnit) {
     EXPECT_GT(allocations - before, 0);
     EXPECT_EQ(past.ConvertNumberToString(), "1" + std::string(180, '0'));
 }
+
+// A fresh result past the inline room gets its room once, carry limb included: one
+// allocation, never one and then a larger one.
+TEST(NumberStorage, AFreshResultPastTheInlineRoomAllocatesOnce) {
+    for (const int length : {181, 300, 306}) {
+        const Number nines(std::string(size_t(length), '9')), lower("5" + std::string(size_t(length) - 1, '3'));
+        for (const Number* b : {&nines, &lower}) {
+            int before = allocations;
+            const Number sum = nines + *b;
+            EXPECT_EQ(allocations - before, 1) << length << " digits, sum";
+            before = allocations;
+            const Number difference = nines - *b;
+            EXPECT_EQ(allocations - before, 1) << length << " digits, difference";
+            EXPECT_EQ(Number::compare(difference + *b, nines), 0);
+            EXPECT_EQ(sum - *b, nines);
+        }
+    }
+}

@@ -74,3 +74,115 @@ TEST(NumberAgainstGmp, ArithmeticComparisonAndTextOnRandomValues) {
         ASSERT_EQ(twice, Number::Zero);
     }
 }
+
+namespace {
+
+constexpr uint64_t kLimb = 1000000000000000000ull;  // a limb of eighteen digits
+
+// Limbs (least significant first) as digits; the top limb is not 0.
+std::string digitsOf(const std::vector<uint64_t>& limbs) {
+    std::string s = std::to_string(limbs.back());
+    for (size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string low = std::to_string(limbs[i]);
+        s += std::string(18 - low.size(), '0') + low;
+    }
+    return s;
+}
+
+// Operands of n limbs each, made so that one way through the limbs is taken.
+struct LimbPattern {
+    const char* name;
+    void (*make)(std::mt19937_64& gen, size_t n, std::vector<uint64_t>& x, std::vector<uint64_t>& y);
+};
+
+uint64_t anyLimb(std::mt19937_64& gen) { return gen() % kLimb; }
+
+const LimbPattern kLimbPatterns[] = {
+    {"random limbs",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         for (size_t i = 0; i < n; ++i) x[i] = anyLimb(gen), y[i] = anyLimb(gen);
+     }},
+    // Every limb carries, and so does the top one.
+    {"nines and a carry out of the top",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         for (size_t i = 0; i < n; ++i) x[i] = kLimb - 1, y[i] = anyLimb(gen) | 1;
+     }},
+    // The lowest limb's carry runs up through limbs that add up to 999…9 exactly.
+    {"a carry into a run of nines",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         x[0] = kLimb / 2 + gen() % (kLimb / 2), y[0] = kLimb / 2 + gen() % (kLimb / 2);
+         for (size_t i = 1; i + 1 < n; ++i) x[i] = anyLimb(gen), y[i] = kLimb - 1 - x[i];
+         x[n - 1] = anyLimb(gen), y[n - 1] = anyLimb(gen);
+     }},
+    // The lowest limb's borrow runs up through limbs that are equal, and the top limbs
+    // differ by one: the difference's top limb is 0.
+    {"a borrow through equal limbs",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         x[0] = gen() % 1000, y[0] = x[0] + 1 + gen() % 1000000;
+         for (size_t i = 1; i + 1 < n; ++i) x[i] = y[i] = anyLimb(gen);
+         y[n - 1] = 1 + gen() % (kLimb - 2), x[n - 1] = y[n - 1] + 1;
+     }},
+    {"equal operands",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         for (size_t i = 0; i < n; ++i) x[i] = y[i] = anyLimb(gen);
+     }},
+    // Apart in the lowest limb only: one difference is a single digit, the other is 0.
+    {"apart in the last digit",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         for (size_t i = 0; i < n; ++i) x[i] = y[i] = anyLimb(gen);
+         x[0] = gen() % (kLimb - 1), y[0] = x[0] + 1;
+     }},
+    // The top limb's top group steps from 999 to 1000 without a carry out of the limb.
+    {"the top group reaching 1000",
+     [](std::mt19937_64& gen, size_t n, auto& x, auto& y) {
+         for (size_t i = 0; i + 1 < n; ++i) x[i] = anyLimb(gen), y[i] = anyLimb(gen);
+         x[n - 1] = 999999, y[n - 1] = 1;
+     }},
+};
+
+}  // namespace
+
+// Operands of three to seventeen limbs (the inline room is ten), each pattern, every
+// form, both orders, against GMP: the digits and the top index.
+TEST(NumberAgainstGmp, LongSumsAndDifferencesOnEveryLimbCountAndPattern) {
+    std::mt19937_64 gen(1804);
+    for (const size_t n : {3, 4, 5, 7, 8, 9, 10, 11, 17}) {
+        for (const LimbPattern& pattern : kLimbPatterns) {
+            for (int round = 0; round < 4; ++round) {
+                std::vector<uint64_t> xl(n), yl(n);
+                pattern.make(gen, n, xl, yl);
+                for (auto* l : {&xl, &yl})
+                    if (l->back() == 0) l->back() = 1;
+                const std::string xs = digitsOf(xl), ys = digitsOf(yl);
+                const Number x(xs), y(ys);
+                const Mpz gx(xs), gy(ys);
+                Mpz sum, diff, back;
+                mpz_add(sum.v, gx.v, gy.v);
+                mpz_sub(diff.v, gx.v, gy.v);
+                mpz_sub(back.v, gy.v, gx.v);
+                auto floored = [](const Mpz& m) { return mpz_sgn(m.v) < 0 ? std::string("0") : m.text(); };
+                Number accSum = x, accOther = y, accDiff = x, accBack = y;
+                accSum += y;
+                accOther += x;
+                accDiff -= y;
+                accBack -= x;
+                const struct {
+                    const char* form;
+                    Number result;
+                    std::string expected;
+                } forms[] = {
+                    {"x + y", x + y, sum.text()},      {"y + x", y + x, sum.text()},
+                    {"x - y", x - y, floored(diff)},   {"y - x", y - x, floored(back)},
+                    {"x += y", accSum, sum.text()},    {"y += x", accOther, sum.text()},
+                    {"x -= y", accDiff, floored(diff)}, {"y -= x", accBack, floored(back)},
+                };
+                for (const auto& f : forms) {
+                    ASSERT_EQ(f.result.ConvertNumberToString(), f.expected)
+                        << n << " limbs, " << pattern.name << ", " << f.form << ": " << xs << ", " << ys;
+                    ASSERT_EQ(f.result.topIndex(), topIndexOf(f.expected))
+                        << n << " limbs, " << pattern.name << ", " << f.form;
+                }
+            }
+        }
+    }
+}
