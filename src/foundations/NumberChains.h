@@ -259,13 +259,15 @@ struct ChainStep {
     const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
     __m256i exact = _mm256_setzero_si256(), under = exact;
     if (last != 0) {
-        const int64_t c = x[last - 1] + y[last - 1] >= kChainBase ? -1 : 0;
+        // The carry into the top step, the own carry of the limb below it, taken before
+        // any limb is written (out may be x); the step reads only its lane 0. Worked out
+        // in vector registers, so the chain needs no register the caller keeps.
+        under = _mm256_cmpgt_epi64(_mm256_add_epi64(loadLimbs(x + last - 1), loadLimbs(y + last - 1)), below);
         __m256i before = exact;
         for (uint32_t i = 0; i < last; i += 4)
             before = addStep(out + i, _mm256_add_epi64(loadLimbs(x + i), loadLimbs(y + i)), before, base, below,
                              exact)
                          .up;
-        under = _mm256_castsi128_si256(_mm_cvtsi64_si128(c));
     }
     const ChainStep end = addStep(out + last, _mm256_add_epi64(xTop, yTop), under, base, below, exact);
     const __m256i own = end.own;
@@ -281,11 +283,11 @@ struct ChainStep {
     const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
     __m256i exact = _mm256_setzero_si256(), under = exact;
     if (last != 0) {
-        const int64_t c = x[last - 1] < y[last - 1] ? -1 : 0;
+        // The borrow into the top step, as for the sums.
+        under = _mm256_cmpgt_epi64(loadLimbs(y + last - 1), loadLimbs(x + last - 1));
         __m256i before = exact;
         for (uint32_t i = 0; i < last; i += 4)
             before = subtractStep(out + i, loadLimbs(x + i), loadLimbs(y + i), before, base, ones, exact).up;
-        under = _mm256_castsi128_si256(_mm_cvtsi64_si128(c));
     }
     const ChainStep end = subtractStep(out + last, xTop, yTop, under, base, ones, exact);
     const __m256i own = end.own;
