@@ -11,6 +11,7 @@
 // The portable chains do this one limb at a time, the limbs independent of each other;
 // on x86-64 with AVX2 four limbs a step. Without AVX2, x86-64 runs a plain carry chain in
 // the flags instead (the scalar chains). All give the same limbs and carry.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -99,6 +100,18 @@ inline uint64_t subtractLimbsPortable(uint64_t* out, const uint64_t* x, const ui
         borrow |= settleBorrows(out, n);
     return borrow;
 }
+
+// How a chain that leaves the settling to its caller ends: the lane masks of the top
+// step's own carries (borrows; bit 3 is the one out of the top limb) and of the lanes that
+// came out at 10^18 (-1), and the top limb as written.
+struct StepsEnd {
+    uint32_t own, exact;
+    uint64_t top;
+    uint64_t carry() const { return own >> 3; }
+    bool unsettled() const { return exact != 0; }
+    // Neither a carry (borrow) out of the top limb nor a limb to settle: one test.
+    bool plain() const { return own + 8 * exact < 8; }
+};
 
 #ifdef NUMBER_CHAINS_AVX2
 
@@ -217,83 +230,129 @@ inline const bool kHasAvx2 = [] {
 // subtracted to add 1. Limbs are below 2^63, so the signed comparison serves. The last
 // step takes the top four limbs, overlapping the step before when n is not a multiple
 // of four: they and the limb below them are read before any limb is written, and the
-// limbs written twice get the same values. These two take n >= 4 limbs and leave the
-// settling to the caller: `unsettled` says whether the result needs settleCarries
-// (settleBorrows). `top` gets the top limb as written, from the register.
+// limbs written twice get the same values. The chains below take n >= 4 limbs and leave
+// the settling to the caller.
 // One step of four limbs: s the lane-wise sums (x - y for a difference), `in` the
-// carries (borrows) moved in from below. Gives the step's own carries, and their move up
-// one lane; `exact` collects the lanes that came out at 10^18 (-1). Plain values in and
-// out, so nothing of the chain goes through memory.
+// carries (borrows) moved in from below. Gives the step's own carries, their move up one
+// lane and the limbs to write; `exact` collects the lanes that came out at 10^18 (-1).
+// Plain values in and out, so nothing of the chain goes through memory.
 struct ChainStep {
     __m256i own, up, value;
 };
-[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep addStep(uint64_t* out, __m256i s, __m256i in,
-                                                                     __m256i base, __m256i below,
-                                                                     __m256i& exact) {
+[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep addStep(__m256i s, __m256i in, __m256i base,
+                                                                     __m256i below, __m256i& exact) {
     const __m256i own = _mm256_cmpgt_epi64(s, below);
     const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
     s = _mm256_sub_epi64(_mm256_sub_epi64(s, _mm256_and_si256(own, base)), _mm256_blend_epi32(up, in, 0x03));
     exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), s);
     return {own, up, s};
 }
-[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep subtractStep(uint64_t* out, __m256i a, __m256i b,
-                                                                          __m256i in, __m256i base,
-                                                                          __m256i ones, __m256i& exact) {
+[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep subtractStep(__m256i a, __m256i b, __m256i in,
+                                                                          __m256i base, __m256i ones,
+                                                                          __m256i& exact) {
     const __m256i own = _mm256_cmpgt_epi64(b, a);
     const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
     const __m256i d = _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
                                        _mm256_blend_epi32(up, in, 0x03));
     exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(d, ones));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), d);
     return {own, up, d};
 }
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i loadLimbs(const uint64_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
+[[gnu::target("avx2"), gnu::always_inline]] inline void storeLimbs(uint64_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
 
+// The two kinds of step over whole lists: the step on the limbs at i, its carry (borrow)
+// in from below, and the own carry (borrow) of the limb below the top step, taken before
+// any limb is written (out may be x); the top step reads only lane 0 of it. Worked out in
+// vector registers, so the chain needs no register the caller keeps. `edge` is 10^18 - 1
+// in every lane for a sum, all ones for a difference; nothing is kept in an object, which
+// would make the compiler realign the stack for it.
+struct AddSteps {
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i) { return chainLanes(1); }
+    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep on(__m256i x, __m256i y, __m256i in, __m256i base,
+                                                                   __m256i below, __m256i& exact) {
+        return addStep(_mm256_add_epi64(x, y), in, base, below, exact);
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i ownOf(__m256i x, __m256i y, __m256i below) {
+        return _mm256_cmpgt_epi64(_mm256_add_epi64(x, y), below);
+    }
+};
+struct SubtractSteps {
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i base) {
+        return _mm256_cmpeq_epi64(base, base);
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep on(__m256i x, __m256i y, __m256i in, __m256i base,
+                                                                   __m256i ones, __m256i& exact) {
+        return subtractStep(x, y, in, base, ones, exact);
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i ownOf(__m256i x, __m256i y, __m256i) {
+        return _mm256_cmpgt_epi64(y, x);
+    }
+};
+
+// The steps below the top one (at 0, 4, … up to n - 4) go two a turn, after a lone first
+// step when their count is odd, so the loop's control and the hand-over from turn to turn
+// come once per eight limbs.
+template <class Kind>
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runSteps(uint64_t* out, const uint64_t* x,
+                                                                     const uint64_t* y, uint32_t n) {
+    const __m256i base = chainLanes(0), edge = Kind::edge(base);
+    const size_t last = n - 4;
+    __m256i exact = _mm256_setzero_si256(), under = exact;
+    if (last != 0) under = Kind::ownOf(loadLimbs(x + last - 1), loadLimbs(y + last - 1), edge);
+    // The top step first, its limbs kept in a register until the steps below are written:
+    // it and the carry into it are read before any limb is written.
+    const ChainStep end = Kind::on(loadLimbs(x + last), loadLimbs(y + last), under, base, edge, exact);
+    if (last != 0) {
+        __m256i before = _mm256_setzero_si256();
+        size_t i = 0;
+        if ((last + 3) & 4) {
+            const ChainStep step = Kind::on(loadLimbs(x), loadLimbs(y), before, base, edge, exact);
+            storeLimbs(out, step.value);
+            before = step.up;
+            i = 4;
+        }
+        for (; i < last; i += 8) {
+            const ChainStep low = Kind::on(loadLimbs(x + i), loadLimbs(y + i), before, base, edge, exact);
+            const ChainStep high = Kind::on(loadLimbs(x + i + 4), loadLimbs(y + i + 4), low.up, base, edge, exact);
+            storeLimbs(out + i, low.value);
+            storeLimbs(out + i + 4, high.value);
+            before = high.up;
+        }
+    }
+    storeLimbs(out + last, end.value);
+    return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(end.own))),
+            uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(exact))), uint64_t(_mm256_extract_epi64(end.value, 3))};
+}
+
+[[gnu::target("avx2")]] inline StepsEnd addStepsEnd(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                     uint32_t n) {
+    return runSteps<AddSteps>(out, x, y, n);
+}
+[[gnu::target("avx2")]] inline StepsEnd subtractStepsEnd(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                          uint32_t n) {
+    return runSteps<SubtractSteps>(out, x, y, n);
+}
+
+// The same, with the carry (borrow) out of the top limb, whether the result needs
+// settleCarries (settleBorrows), and `top` the top limb as written, from the register.
 [[gnu::target("avx2")]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
                                                      uint32_t n, bool& unsettled, uint64_t& top) {
-    const __m256i base = chainLanes(0), below = chainLanes(1);
-    const uint32_t last = n - 4;
-    const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
-    __m256i exact = _mm256_setzero_si256(), under = exact;
-    if (last != 0) {
-        // The carry into the top step, the own carry of the limb below it, taken before
-        // any limb is written (out may be x); the step reads only its lane 0. Worked out
-        // in vector registers, so the chain needs no register the caller keeps.
-        under = _mm256_cmpgt_epi64(_mm256_add_epi64(loadLimbs(x + last - 1), loadLimbs(y + last - 1)), below);
-        __m256i before = exact;
-        for (uint32_t i = 0; i < last; i += 4)
-            before = addStep(out + i, _mm256_add_epi64(loadLimbs(x + i), loadLimbs(y + i)), before, base, below,
-                             exact)
-                         .up;
-    }
-    const ChainStep end = addStep(out + last, _mm256_add_epi64(xTop, yTop), under, base, below, exact);
-    const __m256i own = end.own;
-    unsettled = !_mm256_testz_si256(exact, exact);
-    top = uint64_t(_mm256_extract_epi64(end.value, 3));
-    return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
+    const StepsEnd end = addStepsEnd(out, x, y, n);
+    unsettled = end.unsettled();
+    top = end.top;
+    return end.carry();
 }
 
 [[gnu::target("avx2")]] inline uint64_t subtractStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
                                                           uint32_t n, bool& unsettled, uint64_t& top) {
-    const __m256i base = chainLanes(0), ones = _mm256_cmpeq_epi64(base, base);
-    const uint32_t last = n - 4;
-    const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
-    __m256i exact = _mm256_setzero_si256(), under = exact;
-    if (last != 0) {
-        // The borrow into the top step, as for the sums.
-        under = _mm256_cmpgt_epi64(loadLimbs(y + last - 1), loadLimbs(x + last - 1));
-        __m256i before = exact;
-        for (uint32_t i = 0; i < last; i += 4)
-            before = subtractStep(out + i, loadLimbs(x + i), loadLimbs(y + i), before, base, ones, exact).up;
-    }
-    const ChainStep end = subtractStep(out + last, xTop, yTop, under, base, ones, exact);
-    const __m256i own = end.own;
-    unsettled = !_mm256_testz_si256(exact, exact);
-    top = uint64_t(_mm256_extract_epi64(end.value, 3));
-    return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(own))) >> 3;
+    const StepsEnd end = subtractStepsEnd(out, x, y, n);
+    unsettled = end.unsettled();
+    top = end.top;
+    return end.carry();
 }
 
 // The same results as the portable chains, for any n >= 1: fewer than four limbs take the

@@ -41,6 +41,14 @@ struct PortableChains {
         top = out[n - 1];
         return borrow;
     }
+    static number_limbs::StepsEnd addEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        const auto carry = uint32_t(add(out, x, y, n));
+        return {carry << 3, 0, out[n - 1]};
+    }
+    static number_limbs::StepsEnd subtractEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        const auto borrow = uint32_t(subtract(out, x, y, n));
+        return {borrow << 3, 0, out[n - 1]};
+    }
 };
 #ifdef NUMBER_CHAINS_AVX2
 struct WideChains {
@@ -58,6 +66,12 @@ struct WideChains {
     static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
                                   bool& unsettled, uint64_t& top) {
         return number_limbs::subtractStepsAvx2(out, x, y, n, unsettled, top);
+    }
+    static number_limbs::StepsEnd addEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        return number_limbs::addStepsEnd(out, x, y, n);
+    }
+    static number_limbs::StepsEnd subtractEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+        return number_limbs::subtractStepsEnd(out, x, y, n);
     }
 };
 #endif
@@ -118,6 +132,42 @@ struct Number::Long {
         r.units_ = int32_t(units);
         r.groups_ = units + 1;
         r.tidy_ = true;
+        return r;
+    }
+    // acc += b with acc's top group `top` at least b's: acc's limbs are both the result
+    // and an operand, so its limb pointer and counts are read once, and it is tidy
+    // already. One test after the chain sends a carry out of the top or a limb to settle
+    // out of the way.
+    template <class Chains>
+    [[gnu::always_inline]] static Number& addTo(Number& r, const Number& b, uint32_t top) {
+        const uint32_t q = top / kGroupsPerLimb, nx = q + 1;
+        if (uint32_t(b.units_) < q * kGroupsPerLimb || nx >= r.capacity_) [[unlikely]]
+            return spread<Chains>(r, r, b);
+        if (nx < Chains::kFewest) [[unlikely]]
+            return addPortable(r, r, b);
+        uint64_t* out = r.limbs();
+        const number_limbs::StepsEnd end = Chains::addEnd(out, out, b.limbs(), nx);
+        if (!end.plain()) [[unlikely]]
+            return settledSum(r, top, end.carry(), end.unsettled());
+        const uint32_t units = top + uint32_t(end.top >= kPow1000[top - q * kGroupsPerLimb + 1]);
+        r.units_ = int32_t(units);
+        r.groups_ = units + 1;
+        return r;
+    }
+    // acc -= b with acc's top group `top` at least b's. acc's room holds its own limbs.
+    template <class Chains>
+    [[gnu::always_inline]] static Number& subtractFrom(Number& r, const Number& b, uint32_t top) {
+        const uint32_t q = top / kGroupsPerLimb, nx = q + 1;
+        if (uint32_t(b.units_) < q * kGroupsPerLimb) [[unlikely]]
+            return spreadDifference<Chains>(r, r, b);
+        if (nx < Chains::kFewest) [[unlikely]]
+            return subtractPortable(r, r, b);
+        uint64_t* out = r.limbs();
+        const number_limbs::StepsEnd end = Chains::subtractEnd(out, out, b.limbs(), nx);
+        if (!end.plain() || end.top == 0) [[unlikely]]
+            return settledDifference(r, top, end.carry(), end.unsettled());
+        r.units_ = int32_t(q * kGroupsPerLimb + groupsIn(end.top) - 1);
+        r.groups_ = top + 1;
         return r;
     }
     [[gnu::noinline]] static Number& settledSum(Number& r, uint32_t top, uint64_t carry, bool unsettled) {
@@ -228,7 +278,28 @@ struct Number::Long {
     [[gnu::noinline]] static Number& subtractPortable(Number& r, const Number& a, const Number& b) {
         return subtractOf<PortableChains>(r, a, b);
     }
+    [[gnu::noinline]] static Number& addToPortable(Number& r, const Number& b, uint32_t top) {
+        return addTo<PortableChains>(r, b, top);
+    }
+    [[gnu::noinline]] static Number& subtractFromPortable(Number& r, const Number& b, uint32_t top) {
+        return subtractFrom<PortableChains>(r, b, top);
+    }
 #ifdef NUMBER_CHAINS_AVX2
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addToWide(Number& r, const Number& b,
+                                                                                  uint32_t top) {
+        return addTo<WideChains>(r, b, top);
+    }
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& subtractFromWide(Number& r, const Number& b,
+                                                                                         uint32_t top) {
+        return subtractFrom<WideChains>(r, b, top);
+    }
+    static Number& addTo(Number& r, const Number& b) {
+        return number_limbs::kHasAvx2 ? addToWide(r, b, uint32_t(r.units_)) : addToPortable(r, b, uint32_t(r.units_));
+    }
+    static Number& subtractFrom(Number& r, const Number& b) {
+        return number_limbs::kHasAvx2 ? subtractFromWide(r, b, uint32_t(r.units_))
+                                      : subtractFromPortable(r, b, uint32_t(r.units_));
+    }
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addWide(Number& r, const Number& x,
                                                                                 const Number& y) {
         return addOf<WideChains>(r, x, y);
@@ -244,6 +315,12 @@ struct Number::Long {
         return number_limbs::kHasAvx2 ? subtractWide(r, a, b) : subtractPortable(r, a, b);
     }
 #else
+    static Number& addTo(Number& r, const Number& b) {
+        return addToPortable(r, b, uint32_t(r.units_));
+    }
+    static Number& subtractFrom(Number& r, const Number& b) {
+        return subtractFromPortable(r, b, uint32_t(r.units_));
+    }
     static Number& add(Number& r, const Number& x, const Number& y) {
         return addPortable(r, x, y);
     }
@@ -486,7 +563,7 @@ Number& Number::operator+=(const Number& b) {
     if (!(tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidyAdd(*this, b);
     if (std::max(units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]]
-        return units_ >= b.units_ ? Long::add(*this, *this, b) : Long::add(*this, b, *this);
+        return units_ >= b.units_ ? Long::addTo(*this, b) : Long::add(*this, b, *this);
     add(*this, *this, b);
     return *this;
 }
@@ -495,7 +572,7 @@ Number& Number::operator-=(const Number& b) {
     if (!(tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidySubtract(*this, b);
     if (units_ >= int32_t(2 * kGroupsPerLimb) && units_ >= b.units_) [[unlikely]]
-        return Long::subtract(*this, *this, b);
+        return Long::subtractFrom(*this, b);
     subtract(*this, *this, b);
     return *this;
 }

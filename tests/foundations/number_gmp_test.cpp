@@ -142,11 +142,13 @@ const LimbPattern kLimbPatterns[] = {
 
 }  // namespace
 
-// Operands of three to seventeen limbs (the inline room is ten), each pattern, every
-// form, both orders, against GMP: the digits and the top index.
+// Operands of three to twenty-two limbs (the inline room is ten), each pattern, every
+// form, both orders, against GMP: the digits and the top index. A copy has exactly the
+// room of its limbs; an accumulator assigned a value on the heap has room to spare, so
+// its sums run in place.
 TEST(NumberAgainstGmp, LongSumsAndDifferencesOnEveryLimbCountAndPattern) {
     std::mt19937_64 gen(1804);
-    for (const size_t n : {3, 4, 5, 7, 8, 9, 10, 11, 17}) {
+    for (size_t n = 3; n <= 22; ++n) {
         for (const LimbPattern& pattern : kLimbPatterns) {
             for (int round = 0; round < 4; ++round) {
                 std::vector<uint64_t> xl(n), yl(n);
@@ -166,6 +168,11 @@ TEST(NumberAgainstGmp, LongSumsAndDifferencesOnEveryLimbCountAndPattern) {
                 accOther += x;
                 accDiff -= y;
                 accBack -= x;
+                Number roomySum, roomyDiff, roomyBack;
+                roomySum = x, roomyDiff = x, roomyBack = y;
+                roomySum += y;
+                roomyDiff -= y;
+                roomyBack -= x;
                 const struct {
                     const char* form;
                     Number result;
@@ -175,6 +182,9 @@ TEST(NumberAgainstGmp, LongSumsAndDifferencesOnEveryLimbCountAndPattern) {
                     {"x - y", x - y, floored(diff)},   {"y - x", y - x, floored(back)},
                     {"x += y", accSum, sum.text()},    {"y += x", accOther, sum.text()},
                     {"x -= y", accDiff, floored(diff)}, {"y -= x", accBack, floored(back)},
+                    {"x += y with room", roomySum, sum.text()},
+                    {"x -= y with room", roomyDiff, floored(diff)},
+                    {"y -= x with room", roomyBack, floored(back)},
                 };
                 for (const auto& f : forms) {
                     ASSERT_EQ(f.result.ConvertNumberToString(), f.expected)
@@ -183,6 +193,40 @@ TEST(NumberAgainstGmp, LongSumsAndDifferencesOnEveryLimbCountAndPattern) {
                         << n << " limbs, " << pattern.name << ", " << f.form;
                 }
             }
+        }
+    }
+}
+
+// One accumulator with room to spare through many sums and differences of values of as
+// many limbs or fewer, nines among them, so it grows a limb, carries out of the top and
+// settles runs in place; checked against GMP after each.
+TEST(NumberAgainstGmp, AnAccumulatorInPlaceThroughManySums) {
+    std::mt19937_64 gen(2718);
+    for (const size_t start : {4, 9, 13, 16, 17, 19}) {
+        std::vector<uint64_t> limbs(start);
+        for (auto& l : limbs) l = anyLimb(gen);
+        limbs.back() |= 1;
+        const Number first(digitsOf(limbs));
+        Number acc;
+        acc = first;
+        Mpz expected(digitsOf(limbs));
+        for (int step = 0; step < 200; ++step) {
+            const size_t top = uint32_t(acc.topIndex()) / 6 + 1;
+            std::vector<uint64_t> b(step % 3 == 0 ? top : 1 + gen() % top);
+            for (auto& l : b) l = step % 5 == 0 ? kLimb - 1 - (gen() % 2) : anyLimb(gen);
+            if (b.back() == 0) b.back() = 1;
+            const std::string bs = digitsOf(b);
+            const Mpz gb(bs);
+            const bool subtract = step % 4 == 3 && mpz_cmp(expected.v, gb.v) >= 0;
+            if (subtract) {
+                acc -= Number(bs);
+                mpz_sub(expected.v, expected.v, gb.v);
+            } else {
+                acc += Number(bs);
+                mpz_add(expected.v, expected.v, gb.v);
+            }
+            ASSERT_EQ(acc.ConvertNumberToString(), expected.text()) << start << " limbs, step " << step;
+            ASSERT_EQ(acc.topIndex(), topIndexOf(expected.text())) << start << " limbs, step " << step;
         }
     }
 }
