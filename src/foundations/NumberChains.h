@@ -247,9 +247,8 @@ struct ChainStep {
     exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
     return {own, up, s};
 }
-[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep subtractStep(__m256i a, __m256i b, __m256i in,
-                                                                          __m256i base, __m256i ones,
-                                                                          __m256i& exact) {
+[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep
+subtractStep(__m256i a, __m256i b, __m256i in, __m256i base, __m256i ones, __m256i& exact) {
     const __m256i own = _mm256_cmpgt_epi64(b, a);
     const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
     const __m256i d = _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
@@ -272,8 +271,8 @@ struct ChainStep {
 // would make the compiler realign the stack for it.
 struct AddSteps {
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i) { return chainLanes(1); }
-    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep on(__m256i x, __m256i y, __m256i in, __m256i base,
-                                                                   __m256i below, __m256i& exact) {
+    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep
+    on(__m256i x, __m256i y, __m256i in, __m256i base, __m256i below, __m256i& exact) {
         return addStep(_mm256_add_epi64(x, y), in, base, below, exact);
     }
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i ownOf(__m256i x, __m256i y, __m256i below) {
@@ -284,8 +283,8 @@ struct SubtractSteps {
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i base) {
         return _mm256_cmpeq_epi64(base, base);
     }
-    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep on(__m256i x, __m256i y, __m256i in, __m256i base,
-                                                                   __m256i ones, __m256i& exact) {
+    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep
+    on(__m256i x, __m256i y, __m256i in, __m256i base, __m256i ones, __m256i& exact) {
         return subtractStep(x, y, in, base, ones, exact);
     }
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i ownOf(__m256i x, __m256i y, __m256i) {
@@ -293,18 +292,25 @@ struct SubtractSteps {
     }
 };
 
-// The steps below the top one (at 0, 4, … up to n - 4) go two a turn, after a lone first
-// step when their count is odd, so the loop's control and the hand-over from turn to turn
-// come once per eight limbs.
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd stepsEnd(const ChainStep& top, __m256i exact) {
+    return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(top.own))),
+            uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(exact))),
+            uint64_t(_mm256_extract_epi64(top.value, 3))};
+}
+
+// The steps below the top one (at 0, 4, … up to n - 4), over an accumulator (out is x):
+// two a turn, after a lone first step when their count is odd, so the loop's control and
+// the hand-over from turn to turn come once per eight limbs. The top step goes first, its
+// limbs kept in a register until the steps below are written, so that the top limbs' place
+// is the loop's end and few registers are live.
 template <class Kind>
-[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runSteps(uint64_t* out, const uint64_t* x,
-                                                                     const uint64_t* y, uint32_t n) {
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runStepsInPlace(uint64_t* out, const uint64_t* y,
+                                                                            uint32_t n) {
+    const uint64_t* x = out;
     const __m256i base = chainLanes(0), edge = Kind::edge(base);
     const size_t last = n - 4;
     __m256i exact = _mm256_setzero_si256(), under = exact;
     if (last != 0) under = Kind::ownOf(loadLimbs(x + last - 1), loadLimbs(y + last - 1), edge);
-    // The top step first, its limbs kept in a register until the steps below are written:
-    // it and the carry into it are read before any limb is written.
     const ChainStep end = Kind::on(loadLimbs(x + last), loadLimbs(y + last), under, base, edge, exact);
     if (last != 0) {
         __m256i before = _mm256_setzero_si256();
@@ -317,39 +323,66 @@ template <class Kind>
         }
         for (; i < last; i += 8) {
             const ChainStep low = Kind::on(loadLimbs(x + i), loadLimbs(y + i), before, base, edge, exact);
-            const ChainStep high = Kind::on(loadLimbs(x + i + 4), loadLimbs(y + i + 4), low.up, base, edge, exact);
+            const ChainStep high =
+                Kind::on(loadLimbs(x + i + 4), loadLimbs(y + i + 4), low.up, base, edge, exact);
             storeLimbs(out + i, low.value);
             storeLimbs(out + i + 4, high.value);
             before = high.up;
         }
     }
     storeLimbs(out + last, end.value);
-    return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(end.own))),
-            uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(exact))), uint64_t(_mm256_extract_epi64(end.value, 3))};
+    return stepsEnd(end, exact);
 }
 
-[[gnu::target("avx2")]] inline StepsEnd addStepsEnd(uint64_t* out, const uint64_t* x, const uint64_t* y,
-                                                     uint32_t n) {
-    return runSteps<AddSteps>(out, x, y, n);
+// Into a list of its own, or over either operand: one step a turn, the top step last. Two
+// a turn here keep three limb pointers and more live through the loop, which costs the
+// caller saved registers.
+template <class Kind>
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runSteps(uint64_t* out, const uint64_t* x,
+                                                                     const uint64_t* y, uint32_t n) {
+    const __m256i base = chainLanes(0), edge = Kind::edge(base);
+    const uint32_t last = n - 4;
+    const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
+    __m256i exact = _mm256_setzero_si256(), under = exact;
+    if (last != 0) {
+        under = Kind::ownOf(loadLimbs(x + last - 1), loadLimbs(y + last - 1), edge);
+        __m256i before = exact;
+        for (uint32_t i = 0; i < last; i += 4) {
+            const ChainStep step = Kind::on(loadLimbs(x + i), loadLimbs(y + i), before, base, edge, exact);
+            storeLimbs(out + i, step.value);
+            before = step.up;
+        }
+    }
+    const ChainStep end = Kind::on(xTop, yTop, under, base, edge, exact);
+    storeLimbs(out + last, end.value);
+    return stepsEnd(end, exact);
 }
-[[gnu::target("avx2")]] inline StepsEnd subtractStepsEnd(uint64_t* out, const uint64_t* x, const uint64_t* y,
-                                                          uint32_t n) {
-    return runSteps<SubtractSteps>(out, x, y, n);
+
+// out += y and out -= y over n >= 4 limbs.
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd addStepsInPlace(uint64_t* out, const uint64_t* y,
+                                                                            uint32_t n) {
+    return runStepsInPlace<AddSteps>(out, y, n);
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd
+subtractStepsInPlace(uint64_t* out, const uint64_t* y, uint32_t n) {
+    return runStepsInPlace<SubtractSteps>(out, y, n);
 }
 
 // The same, with the carry (borrow) out of the top limb, whether the result needs
 // settleCarries (settleBorrows), and `top` the top limb as written, from the register.
-[[gnu::target("avx2")]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
-                                                     uint32_t n, bool& unsettled, uint64_t& top) {
-    const StepsEnd end = addStepsEnd(out, x, y, n);
+[[gnu::target("avx2"), gnu::always_inline]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x,
+                                                                         const uint64_t* y, uint32_t n,
+                                                                         bool& unsettled, uint64_t& top) {
+    const StepsEnd end = runSteps<AddSteps>(out, x, y, n);
     unsettled = end.unsettled();
     top = end.top;
     return end.carry();
 }
 
-[[gnu::target("avx2")]] inline uint64_t subtractStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y,
-                                                          uint32_t n, bool& unsettled, uint64_t& top) {
-    const StepsEnd end = subtractStepsEnd(out, x, y, n);
+[[gnu::target("avx2"), gnu::always_inline]] inline uint64_t
+subtractStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, bool& unsettled,
+                  uint64_t& top) {
+    const StepsEnd end = runSteps<SubtractSteps>(out, x, y, n);
     unsettled = end.unsettled();
     top = end.top;
     return end.carry();

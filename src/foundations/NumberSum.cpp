@@ -41,37 +41,41 @@ struct PortableChains {
         top = out[n - 1];
         return borrow;
     }
-    static number_limbs::StepsEnd addEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
-        const auto carry = uint32_t(add(out, x, y, n));
+    static number_limbs::StepsEnd addTo(uint64_t* out, const uint64_t* y, uint32_t n) {
+        const auto carry = uint32_t(add(out, out, y, n));
         return {carry << 3, 0, out[n - 1]};
     }
-    static number_limbs::StepsEnd subtractEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
-        const auto borrow = uint32_t(subtract(out, x, y, n));
+    static number_limbs::StepsEnd subtractFrom(uint64_t* out, const uint64_t* y, uint32_t n) {
+        const auto borrow = uint32_t(subtract(out, out, y, n));
         return {borrow << 3, 0, out[n - 1]};
     }
 };
 #ifdef NUMBER_CHAINS_AVX2
 struct WideChains {
     static constexpr uint32_t kFewest = 4;
-    static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    [[gnu::target("avx2")]] static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                uint32_t n) {
         return number_limbs::addLimbsAvx2(out, x, y, n);
     }
-    static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
+    [[gnu::target("avx2")]] static uint64_t subtract(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                     uint32_t n) {
         return number_limbs::subtractLimbsAvx2(out, x, y, n);
     }
-    static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                             bool& unsettled, uint64_t& top) {
+    [[gnu::target("avx2")]] static uint64_t addSteps(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                     uint32_t n, bool& unsettled, uint64_t& top) {
         return number_limbs::addStepsAvx2(out, x, y, n, unsettled, top);
     }
-    static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n,
-                                  bool& unsettled, uint64_t& top) {
+    [[gnu::target("avx2")]] static uint64_t subtractSteps(uint64_t* out, const uint64_t* x, const uint64_t* y,
+                                                          uint32_t n, bool& unsettled, uint64_t& top) {
         return number_limbs::subtractStepsAvx2(out, x, y, n, unsettled, top);
     }
-    static number_limbs::StepsEnd addEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
-        return number_limbs::addStepsEnd(out, x, y, n);
+    [[gnu::target("avx2")]] static number_limbs::StepsEnd addTo(uint64_t* out, const uint64_t* y,
+                                                                uint32_t n) {
+        return number_limbs::addStepsInPlace(out, y, n);
     }
-    static number_limbs::StepsEnd subtractEnd(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
-        return number_limbs::subtractStepsEnd(out, x, y, n);
+    [[gnu::target("avx2")]] static number_limbs::StepsEnd subtractFrom(uint64_t* out, const uint64_t* y,
+                                                                       uint32_t n) {
+        return number_limbs::subtractStepsInPlace(out, y, n);
     }
 };
 #endif
@@ -145,11 +149,12 @@ struct Number::Long {
             return spread<Chains>(r, r, b);
         if (nx < Chains::kFewest) [[unlikely]]
             return addPortable(r, r, b);
+        const uint64_t reach = kPow1000[top - q * kGroupsPerLimb + 1];
         uint64_t* out = r.limbs();
-        const number_limbs::StepsEnd end = Chains::addEnd(out, out, b.limbs(), nx);
+        const number_limbs::StepsEnd end = Chains::addTo(out, b.limbs(), nx);
         if (!end.plain()) [[unlikely]]
             return settledSum(r, top, end.carry(), end.unsettled());
-        const uint32_t units = top + uint32_t(end.top >= kPow1000[top - q * kGroupsPerLimb + 1]);
+        const uint32_t units = top + uint32_t(end.top >= reach);
         r.units_ = int32_t(units);
         r.groups_ = units + 1;
         return r;
@@ -163,7 +168,7 @@ struct Number::Long {
         if (nx < Chains::kFewest) [[unlikely]]
             return subtractPortable(r, r, b);
         uint64_t* out = r.limbs();
-        const number_limbs::StepsEnd end = Chains::subtractEnd(out, out, b.limbs(), nx);
+        const number_limbs::StepsEnd end = Chains::subtractFrom(out, b.limbs(), nx);
         if (!end.plain() || end.top == 0) [[unlikely]]
             return settledDifference(r, top, end.carry(), end.unsettled());
         r.units_ = int32_t(q * kGroupsPerLimb + groupsIn(end.top) - 1);
@@ -289,12 +294,13 @@ struct Number::Long {
                                                                                   uint32_t top) {
         return addTo<WideChains>(r, b, top);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& subtractFromWide(Number& r, const Number& b,
-                                                                                         uint32_t top) {
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    subtractFromWide(Number& r, const Number& b, uint32_t top) {
         return subtractFrom<WideChains>(r, b, top);
     }
     static Number& addTo(Number& r, const Number& b) {
-        return number_limbs::kHasAvx2 ? addToWide(r, b, uint32_t(r.units_)) : addToPortable(r, b, uint32_t(r.units_));
+        return number_limbs::kHasAvx2 ? addToWide(r, b, uint32_t(r.units_))
+                                      : addToPortable(r, b, uint32_t(r.units_));
     }
     static Number& subtractFrom(Number& r, const Number& b) {
         return number_limbs::kHasAvx2 ? subtractFromWide(r, b, uint32_t(r.units_))

@@ -105,6 +105,47 @@ TEST(NumberChains, AgreeWithAWalkedCarryOnEveryLength) {
                 }
 }
 
+#ifdef NUMBER_CHAINS_AVX2
+namespace {
+
+// The four-limb chains over an accumulator, settled as their callers settle them; the
+// top limb they hand back is the one written, and plain() is the usual way exactly.
+template <class Steps>
+[[gnu::target("avx2")]] Result inPlace(Limbs x, const Limbs& y, Steps steps,
+                                       uint64_t (*settle)(uint64_t*, uint32_t)) {
+    const auto n = uint32_t(x.size());
+    const number_limbs::StepsEnd end = steps(x.data(), y.data(), n);
+    EXPECT_EQ(end.top, x[n - 1]);
+    EXPECT_EQ(end.plain(), end.carry() == 0 && !end.unsettled());
+    uint64_t carry = end.carry();
+    if (end.unsettled()) carry |= settle(x.data(), n);
+    return {x, carry};
+}
+
+} // namespace
+
+TEST(NumberChains, InPlaceStepsAgreeWithAWalkedCarry) {
+    if (!number_limbs::kHasAvx2) GTEST_SKIP() << "no AVX2 here";
+    std::mt19937_64 gen(271828);
+    for (uint32_t n = 4; n <= 22; ++n)
+        for (int round = 0; round < 200; ++round) {
+            Limbs x(n), y(n);
+            const bool edges = round % 2 == 1;
+            for (uint32_t i = 0; i < n; ++i) {
+                const uint64_t r = gen() % 8;
+                x[i] = edges && r < 3 ? kTop : edges && r < 5 ? 0 : gen() % kBase;
+                y[i] = edges && r < 2 ? kTop : edges && r < 4 ? 0 : edges && r == 4 ? 1 : gen() % kBase;
+            }
+            EXPECT_EQ(inPlace(x, y, number_limbs::addStepsInPlace, number_limbs::settleCarries),
+                      walkedSum(x, y))
+                << "sum, n " << n << ", round " << round;
+            EXPECT_EQ(inPlace(x, y, number_limbs::subtractStepsInPlace, number_limbs::settleBorrows),
+                      walkedDifference(x, y))
+                << "difference, n " << n << ", round " << round;
+        }
+}
+#endif
+
 // Carries through a whole list of 10^18 - 1 and borrows through one of zeros, starting
 // in every lane, over one step, a step and a rest, and several steps.
 TEST(NumberChains, CarriesAndBorrowsRunAcrossLanesAndSteps) {

@@ -178,10 +178,14 @@ TEST(NumberAgainstGmp, LongSumsAndDifferencesOnEveryLimbCountAndPattern) {
                     Number result;
                     std::string expected;
                 } forms[] = {
-                    {"x + y", x + y, sum.text()},      {"y + x", y + x, sum.text()},
-                    {"x - y", x - y, floored(diff)},   {"y - x", y - x, floored(back)},
-                    {"x += y", accSum, sum.text()},    {"y += x", accOther, sum.text()},
-                    {"x -= y", accDiff, floored(diff)}, {"y -= x", accBack, floored(back)},
+                    {"x + y", x + y, sum.text()},
+                    {"y + x", y + x, sum.text()},
+                    {"x - y", x - y, floored(diff)},
+                    {"y - x", y - x, floored(back)},
+                    {"x += y", accSum, sum.text()},
+                    {"y += x", accOther, sum.text()},
+                    {"x -= y", accDiff, floored(diff)},
+                    {"y -= x", accBack, floored(back)},
                     {"x += y with room", roomySum, sum.text()},
                     {"x -= y with room", roomyDiff, floored(diff)},
                     {"y -= x with room", roomyBack, floored(back)},
@@ -204,7 +208,8 @@ TEST(NumberAgainstGmp, AnAccumulatorInPlaceThroughManySums) {
     std::mt19937_64 gen(2718);
     for (const size_t start : {4, 9, 13, 16, 17, 19}) {
         std::vector<uint64_t> limbs(start);
-        for (auto& l : limbs) l = anyLimb(gen);
+        for (auto& l : limbs)
+            l = anyLimb(gen);
         limbs.back() |= 1;
         const Number first(digitsOf(limbs));
         Number acc;
@@ -213,7 +218,8 @@ TEST(NumberAgainstGmp, AnAccumulatorInPlaceThroughManySums) {
         for (int step = 0; step < 200; ++step) {
             const size_t top = uint32_t(acc.topIndex()) / 6 + 1;
             std::vector<uint64_t> b(step % 3 == 0 ? top : 1 + gen() % top);
-            for (auto& l : b) l = step % 5 == 0 ? kLimb - 1 - (gen() % 2) : anyLimb(gen);
+            for (auto& l : b)
+                l = step % 5 == 0 ? kLimb - 1 - (gen() % 2) : anyLimb(gen);
             if (b.back() == 0) b.back() = 1;
             const std::string bs = digitsOf(b);
             const Mpz gb(bs);
