@@ -284,6 +284,20 @@ struct Number::Long {
             r.capacity_ = limbs;
         }
     }
+    // By the top group of an inline value: the value its top limb reaches when a group
+    // is added above that one, and the index of the limb's first group.
+    struct InlineTops {
+        uint64_t reach[kInlineLimbs * kGroupsPerLimb];
+        uint8_t limbStart[kInlineLimbs * kGroupsPerLimb];
+    };
+    static constexpr InlineTops kInlineTops = [] {
+        InlineTops t{};
+        for (uint32_t top = 0; top < kInlineLimbs * kGroupsPerLimb; ++top) {
+            t.reach[top] = kPow1000[top % kGroupsPerLimb + 1];
+            t.limbStart[top] = uint8_t(top - top % kGroupsPerLimb);
+        }
+        return t;
+    }();
     // Whether values of top limb q take the four-limb steps.
     static bool wideFrom(uint32_t q) {
 #ifdef NUMBER_CHAINS_AVX2
@@ -308,7 +322,7 @@ struct Number::Long {
             return settledSum(r, top, carry, unsettled);
         }
         // From top alone, so q need not live through the chain.
-        const uint32_t units = top + uint32_t(topLimb >= kPow1000[top % kGroupsPerLimb + 1]);
+        const uint32_t units = top + uint32_t(topLimb >= kInlineTops.reach[top]);
         r.setInline(units, units + 1);
         return r;
     }
@@ -328,7 +342,7 @@ struct Number::Long {
             r.capacity_ = kInlineLimbs;
             return settledDifference(r, top, borrow, unsettled);
         }
-        r.setInline(top / kGroupsPerLimb * kGroupsPerLimb + groupsIn(topLimb) - 1, top + 1);
+        r.setInline(kInlineTops.limbStart[top] + groupsIn(topLimb) - 1, top + 1);
         return r;
     }
     [[gnu::noinline]] static Number& differenceElse(Number& r, const Number& a, const Number& b) {
