@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the town's story dialogues (assets/Data/dialogs.csv), its highlight sequences
 (assets/Data/tuts.csv) and their terms (appended to assets/Localization.csv once)."""
-import csv, os
+import csv, io, os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 # list: [(speaker, side, term, end, English, Simplified, Traditional)]
@@ -50,13 +50,47 @@ dia("dialogs_mountain",
     (E, "R", "The mountain path climbs and never ends. How high can your team go?", "山路一直向上，没有尽头。你的队伍能爬多高？", "山路一直向上，沒有盡頭。你的隊伍能爬多高？"))
 dia("dialogs_circus",
     (E, "R", "The circus pays in odd coin. Bring your cleverest knights.", "马戏团的报酬很古怪。带上你最机灵的骑士。", "馬戲團的報酬很古怪。帶上你最機靈的騎士。"))
-for k in range(7):
-    dia("dialogs_dboss_%d" % k,
-        (M, "R", "Keeper %d of the worlds bars your way. Turn back or be tested." % (k + 1),
-         "诸界第%d位守护者挡住了去路。回头，或者接受考验。" % (k + 1), "諸界第%d位守護者擋住了去路。回頭，或者接受考驗。" % (k + 1)))
-    dia("dialogs_dboss_end_%d" % k,
-        (M, "R", "Keeper %d yields. The next world is open to you." % (k + 1),
-         "第%d位守护者认输了。下一个世界向你敞开。" % (k + 1), "第%d位守護者認輸了。下一個世界向你敞開。" % (k + 1)))
+# The seven keepers of the worlds, one for each chapter; the Stranger turns out to be the last.
+KEEPERS = [
+    (("Past the burnt marches stands the Ash Warden, first keeper of the worlds.", "焦土尽头站着灰烬守卫，诸界的第一位守护者。", "焦土盡頭站著灰燼守衛，諸界的第一位守護者。"),
+     ("It has burned every banner that came this way. Ours will not burn.", "它烧毁了每一面来到这里的旗帜。我们的旗帜不会。", "它燒毀了每一面來到這裡的旗幟。我們的旗幟不會。"),
+     ("Beat it, and the road to the next world is yours.", "击败它，通往下一个世界的路就属于你。", "擊敗它，通往下一個世界的路就屬於你。"),
+     ("The Ash Warden's fire is out. Its embers point the way on.", "灰烬守卫的火熄灭了，余烬为你指明前路。", "灰燼守衛的火熄滅了，餘燼為你指明前路。"),
+     ("A new chapter opens, my ruler. The kingdom grows bolder.", "新的篇章开启了，我的君主。王国更有底气了。", "新的篇章開啟了，我的君主。王國更有底氣了。")),
+    (("The Drowned King rules the sunken coast, second keeper of the worlds.", "溺亡之王统治着沉没的海岸，诸界的第二位守护者。", "溺亡之王統治著沉沒的海岸，諸界的第二位守護者。"),
+     ("They say his tide pulls knights under. Keep your feet, everyone.", "传说他的潮水会把骑士拖下水。大家站稳了。", "傳說他的潮水會把騎士拖下水。大家站穩了。"),
+     ("Outlast the tide and he must let you pass.", "熬过潮水，他就只能放你过去。", "熬過潮水，他就只能放你過去。"),
+     ("The Drowned King sinks back into the deep. The coast is quiet.", "溺亡之王沉回了深海，海岸恢复了平静。", "溺亡之王沉回了深海，海岸恢復了平靜。"),
+     ("Dry boots and a new chapter. Onward.", "靴子还是干的，新篇章也开了。继续前进。", "靴子還是乾的，新篇章也開了。繼續前進。")),
+    (("In the thorn wood waits the Thorn Mother, third keeper of the worlds.", "荆棘林中等着荆棘之母，诸界的第三位守护者。", "荊棘林中等著荊棘之母，諸界的第三位守護者。"),
+     ("Every wound she gives keeps bleeding. Bring healers.", "她造成的伤口会流血不止。带上治疗者。", "她造成的傷口會流血不止。帶上治療者。"),
+     ("Cut a path through her, and the wood opens.", "从她身上杀出一条路，森林就会敞开。", "從她身上殺出一條路，森林就會敞開。"),
+     ("The Thorn Mother withers. Roses grow where she stood.", "荆棘之母枯萎了，她站过的地方开出了玫瑰。", "荊棘之母枯萎了，她站過的地方開出了玫瑰。"),
+     ("Even the thorns bow now. The next chapter is ours.", "连荆棘都低头了。下一章属于我们。", "連荊棘都低頭了。下一章屬於我們。")),
+    (("The Iron Oracle, fourth keeper, has already seen how this fight ends.", "第四位守护者钢铁先知，早已预见了这一战的结局。", "第四位守護者鋼鐵先知，早已預見了這一戰的結局。"),
+     ("Then let us give it an ending it did not see.", "那就给它一个它没预见到的结局。", "那就給它一個它沒預見到的結局。"),
+     ("Prove the prophecy wrong and the gears will turn for you.", "证明预言是错的，齿轮就会为你转动。", "證明預言是錯的，齒輪就會為你轉動。"),
+     ("The Iron Oracle falls silent. It did not foresee you.", "钢铁先知沉默了。它没能预见到你。", "鋼鐵先知沉默了。它沒能預見到你。"),
+     ("The future is unwritten after all. On to the next world.", "未来终究没有写定。前往下一个世界吧。", "未來終究沒有寫定。前往下一個世界吧。")),
+    (("Beyond the white pass sits the Frost Tyrant, fifth keeper of the worlds.", "白色山口之外坐着寒霜暴君，诸界的第五位守护者。", "白色山口之外坐著寒霜暴君，諸界的第五位守護者。"),
+     ("Cold slows the sword arm. Strike fast and strike together.", "寒冷会拖慢挥剑的手。出手要快，要齐心。", "寒冷會拖慢揮劍的手。出手要快，要齊心。"),
+     ("Break its throne of ice, and spring follows you.", "打碎它的冰王座，春天就会随你而来。", "打碎它的冰王座，春天就會隨你而來。"),
+     ("The Frost Tyrant's throne cracks. The pass thaws.", "寒霜暴君的王座碎裂了，山口开始解冻。", "寒霜暴君的王座碎裂了，山口開始解凍。"),
+     ("Warm hearths wait at home, and the next chapter too.", "家中温暖的炉火在等着我们，下一章也是。", "家中溫暖的爐火在等著我們，下一章也是。")),
+    (("The Eclipse Knight, sixth keeper, was once a ruler's champion, like your knights.", "第六位守护者蚀日骑士，曾经也是某位君主的勇士，就像你的骑士一样。", "第六位守護者蝕日騎士，曾經也是某位君主的勇士，就像你的騎士一樣。"),
+     ("Then it knows our ways. We must fight better than it remembers.", "那它熟悉我们的战法。我们得比它记忆中打得更好。", "那它熟悉我們的戰法。我們得比它記憶中打得更好。"),
+     ("Free it from its oath, and the light returns.", "让它从誓言中解脱，光明就会回来。", "讓它從誓言中解脫，光明就會回來。"),
+     ("The Eclipse Knight lays down its sword, its oath kept at last.", "蚀日骑士放下了剑，誓言终于得以完成。", "蝕日騎士放下了劍，誓言終於得以完成。"),
+     ("Rest well, old champion. My ruler, one keeper remains.", "安息吧，老勇士。我的君主，只剩最后一位守护者了。", "安息吧，老勇士。我的君主，只剩最後一位守護者了。")),
+    (("I am the seventh keeper, the last. I have watched your kingdom from the start.", "我就是第七位守护者，也是最后一位。我从一开始就在注视你的王国。", "我就是第七位守護者，也是最後一位。我從一開始就在注視你的王國。"),
+     ("You? All this time, the keeper was you?", "是你？原来一直以来，守护者就是你？", "是你？原來一直以來，守護者就是你？"),
+     ("Every road led here. Show me what ruler you have become.", "每一条路都通向这里。让我看看你成为了怎样的君主。", "每一條路都通向這裡。讓我看看你成為了怎樣的君主。"),
+     ("Well fought. The worlds have a worthy ruler now.", "打得好。诸界终于有了一位配得上的君主。", "打得好。諸界終於有了一位配得上的君主。"),
+     ("And the roads still go on. The kingdom is yours, my ruler.", "而道路还在延续。王国属于你，我的君主。", "而道路還在延續。王國屬於你，我的君主。")),
+]
+for k, (open1, reply, open2, end1, end2) in enumerate(KEEPERS):
+    dia("dialogs_dboss_%d" % k, (M, "R") + open1, (A, "L") + reply, (M, "R") + open2)
+    dia("dialogs_dboss_end_%d" % k, (M, "R") + end1, (A, "L") + end2)
 dia("dialogs_train1",
     (K, "R", "I can fight harder. Send me to the training yard.", "我还能更强。派我去训练场吧。", "我還能更強。派我去訓練場吧。"))
 dia("dialogs_train2",
@@ -149,12 +183,23 @@ with open(os.path.join(ROOT, "assets/Data/tuts.csv"), "w", newline="", encoding=
         terms.append((term, en, sc, tc))
 terms += [(a, b, c, d) for a, b, c, d in SPEAKERS]
 
+# Terms written before are rewritten in place when their texts changed; new ones are appended.
 loc = os.path.join(ROOT, "assets/Localization.csv")
-with open(loc, encoding="utf-8") as f:
-    known = {row[0] for row in csv.reader(f) if row}
-with open(loc, "a", newline="", encoding="utf-8") as f:
-    w = csv.writer(f, lineterminator="\n")
-    for t in terms:
-        if t[0] not in known:
-            w.writerow(t)
+def row_text(row):
+    out = io.StringIO()
+    csv.writer(out, lineterminator="\n").writerow(row)
+    return out.getvalue()
+wanted = {t[0]: row_text(t) for t in terms}
+with open(loc, encoding="utf-8", newline="") as f:
+    lines = f.readlines()
+seen = set()
+for i, line in enumerate(lines):
+    key = next(csv.reader([line]), [""])[0] if line.strip() else ""
+    if key in wanted:
+        seen.add(key)
+        if next(csv.reader([line])) != next(csv.reader([wanted[key]])):
+            lines[i] = wanted[key]
+lines += [wanted[t[0]] for t in terms if t[0] not in seen]
+with open(loc, "w", encoding="utf-8", newline="") as f:
+    f.writelines(lines)
 print(len(D), "dialogue lists,", len({s[0] for s in T}), "sequences,", len(terms), "terms")

@@ -206,3 +206,30 @@ TEST_F(EnemyDrops, DancerItemsOfBossesFromLevel500) {
     for (int i = 0; i < 300; ++i) seen.insert(e.getDancerDropItemId());
     EXPECT_EQ(seen, (std::set<int>{-1, 10092, 10093, 10094}));
 }
+
+// In a circus run past level 50 the unlocked careers' circus items join the candidates,
+// and late in each hundred an ordinary drop turns into one of them while fewer than 50
+// are owned and at most six fell this run.
+TEST_F(EnemyDrops, CircusRunsFavourTheCircusItemsLateInEachHundred) {
+    careersOpen();
+    player().set_DancerLv(1);
+    dm().settingData->set_DancerVersion(true);
+    gm().dropMaterials.assign(size_t(ZNConstants::materialTypeNum), 0);
+    const auto share = [&](int level) {
+        ZNEnemyController& e = enemyAt(level);
+        int hits = 0;
+        for (int i = 0; i < 400; ++i) hits += e.getDropItemId() == 10104;
+        return hits / 400.0;
+    };
+    EXPECT_EQ(share(2099), 0.0) << "a chapter run has no circus items";
+
+    gm().gameType = ZNConstants::GameType::Circus;
+    EXPECT_GT(share(2099), 0.9) << "99 in a hundred: nearly every drop";
+    EXPECT_LT(share(2100), 0.3) << "0 in a hundred: only its own share of the candidates";
+    gm().dropMaterials[size_t(10104 - 10001)] = 7;
+    EXPECT_LT(share(2099), 0.3) << "seven fell this run";
+    gm().dropMaterials[size_t(10104 - 10001)] = 0;
+    dm().addMaterial(10104, 50);
+    EXPECT_EQ(share(2099), 0.0) << "50 owned: no longer a candidate";
+    gm().gameType = ZNConstants::GameType::Normal;
+}
