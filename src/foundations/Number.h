@@ -141,9 +141,9 @@ private:
         : units_(0), groups_(1), capacity_(limbs > kInlineLimbs ? limbs : kInlineLimbs), tidy_(true) {
         if (limbs > kInlineLimbs) heap_ = new uint64_t[limbs];
     }
-    // Nothing written at all: the caller sets every field, capacity_ first, and the limbs
-    // of the list, so a result made in the caller's place writes its fields once, with
-    // their final values.
+    // Nothing written at all: the caller sets every field and the limbs of the list
+    // (capacity_ before anything reads the limbs or may throw), so a result made in the
+    // caller's place writes its fields once, with their final values.
     struct Unwritten {};
     explicit Number(Unwritten) noexcept {}
     // The fields of an inline value that holds no group above its top.
