@@ -11,6 +11,7 @@
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
 #include "battle/ZNSkillDetailController.h"
+#include "battle/ZNSkillRegistry.h"
 #include "foundations/CameraShake.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/engine.h"
@@ -133,13 +134,14 @@ platform::Object& introHint(ui::Node& canvas) {
 }
 
 // The detail of the skill a knight tapped: one position, filled from the acting unit.
-// It stands at the bottom edge, under the skill row and left of the potion button, so it
-// covers neither them nor the units.
+// It stands at the bottom edge, under the skill row, between the speed and auto buttons
+// and the potion button, so it covers none of them nor the units.
 void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
-    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {760, 380}).at(-200, -890);
+    ui::Node panel = ui::panel(canvas.object(), "SkillDetailPanel", {740, 380}).at(-20, -890);
     auto& detail = panel.add<ZNSkillDetailController>();
     ui::Node icon = panel.child("Icon").size(120, 120).at(-290, 100);
     detail.skillImgs = {&icon.image({}, Color::white())};
+    detail.allSkillsSprites = ZNSkillRegistry::Instance().iconsByNumber();
     platform::Text& name = ui::text(panel.object(), "Name", "", 40, platform::TextAnchor::MiddleLeft, Color::white(), {520, 60});
     ui::Node(name.gameObject()).at(100, 125);
     platform::Text& mp = ui::text(panel.object(), "Mp", "", 32, platform::TextAnchor::MiddleLeft, Color::white(), {520, 50});
@@ -156,6 +158,9 @@ void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
         ZNBattleUnit* unit = bm.currentActionUnit.get();
         if (!ref || !unit) return;
         ref->gameObject().transform.localScale = {1, 1};
+        // The basic attack has no number among the icons; it shows its own.
+        if (platform::Image* img = ref->skillImgs.empty() ? nullptr : ref->skillImgs[0].get())
+            img->sprite = ZNSkillRegistry::Instance().iconOf(ZNSkillDetailController::kBasicAttack);
         ref->showSkillDetailPanel();
         ref->addSkill(0, skillIndex, "", mpConsume, *unit, unit->getUnitID());
     };

@@ -1,6 +1,7 @@
 #include "battle/ZNSkillRegistry.h"
 
 #include "battle/ZNAttack.h"
+#include "battle/ZNSkillDetailController.h"
 #include "foundations/ZNConstants.h"
 #include "platform/anim/sprite_renderer.h"
 #include "platform/engine/log.h"
@@ -48,6 +49,20 @@ const TableRow* ZNSkillRegistry::row(std::string_view key) {
     for (const TableRow& r : table_)
         if (r["key"] == key) return &r;
     return nullptr;
+}
+
+std::string ZNSkillRegistry::iconOf(int skillIndex) {
+    if (!table_.read()) table_ = ResourceTable::load("Data/skillTemplates");
+    for (const TableRow& r : table_)
+        if (r.getInteger("skillIndex") == skillIndex && !r.getString("icon").empty())
+            return ZNSkillDetailController::kIconFolder + r.getString("icon");
+    return ZNSkillDetailController::kEmptyIcon;
+}
+
+std::vector<std::string> ZNSkillRegistry::iconsByNumber() {
+    std::vector<std::string> icons;
+    for (int n = 0; n < 50; ++n) icons.push_back(iconOf(n));
+    return icons;
 }
 
 void ZNSkillRegistry::applyTemplate(ZNBasicSkillController& skill, std::string_view key) {

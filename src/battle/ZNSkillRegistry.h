@@ -32,6 +32,10 @@ class ZNSkillRegistry : public platform::Singleton<ZNSkillRegistry> {
     // The skills boss templates put on enemies' panels, outside the career list.
     static constexpr std::array<std::string_view, 4> kBossKeys{"Rage", "BossAOE", "BossHeal", "BossShield"};
     static bool isBossKey(std::string_view key);
+    // The icon of each skill number up to 49 from the templates, "Sprites/empty" where
+    // none has it; and the icon of one number (the basic attack is 99).
+    std::vector<std::string> iconsByNumber();
+    std::string iconOf(int skillIndex);
     static std::string templatePath(std::string_view key) { return "Skills/" + std::string(key); }
 
     // "Skills/" + key: an object named after the key with a button, the icon image and

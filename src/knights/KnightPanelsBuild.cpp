@@ -8,6 +8,7 @@
 #include "battle/CharacterModelController.h"
 #include "battle/YWEffectManager.h"
 #include "battle/ZNSkillDetailController.h"
+#include "battle/ZNSkillRegistry.h"
 #include "battle/ZNSkillPanelController.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVIllustarionPanel.h"
@@ -295,7 +296,7 @@ ZNSkillPanelController& buildSkillRow(Node parent, float y) {
     for (int i = 0; i < 3; ++i)
         row.skillImgs.emplace_back(
             Node(row.gameObject()).child("Skill" + std::to_string(i)).size(130, 130).at(-200 + 200.0f * float(i), 0).image());
-    for (int n = 0; n < 39; ++n) row.allSkillsSprites.push_back(ZNSkillDetailController::kIconFolder + std::string("skill") + std::to_string(n));
+    row.allSkillsSprites = ZNSkillRegistry::Instance().iconsByNumber();
     return row;
 }
 

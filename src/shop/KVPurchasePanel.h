@@ -7,6 +7,7 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/sequence.h"
 #include "shell/HXHook.h"
 #include "shop/KVPurchaseLedger.h"
 
@@ -169,6 +170,9 @@ public:
     void refreshAdsBtnState();
     // The store's own price texts where it has them; the others keep their default.
     void fillPriceTexts();
+    // The host store's price list arrived: a second later its prices fill the labels.
+    void refreshPrices();
+    platform::Sequence IEGetNetPrices();
     void storeTab1Tapped();
     void storeTab2Tapped();
     void storeTab3Tapped();

@@ -23,6 +23,7 @@
 #include "shop/KVSingleAds.h"
 #include "shop/KVSinglePurchase.h"
 #include "shop/Purchaser.h"
+#include "shop/ShopListener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,28 @@ void KVPurchasePanel::fillPriceTexts() {
     for (size_t i = 0; i < texts.size() && i < priceTextIds.size(); ++i) {
         const std::string price = Purchaser::GetProductPrice(Purchaser::productId(priceTextIds[i]));
         if (auto* t = texts[i].get(); t && !price.empty()) t->text = price;
+    }
+}
+
+void KVPurchasePanel::refreshPrices() { startCoroutine(IEGetNetPrices()); }
+
+platform::Sequence KVPurchasePanel::IEGetNetPrices() {
+    co_await platform::waitSeconds(1);
+    auto* host = engine().findObjectOfType<ShopListener>(true);
+    if (!host) co_return;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (auto* t = texts[i].get())
+            if (auto price = host->GetPrice(i)) t->text = *price;
+    // The month card's label says when the card already runs.
+    for (size_t i = 0; i < texts.size() && i < priceTextIds.size(); ++i) {
+        auto* t = texts[i].get();
+        if (!t || priceTextIds[i] != "monthcard") continue;
+        if (ZNDataManager::Instance().GetSubscibeState()) {
+            t->text = ZNGameManager::T("Purchased");
+            t->fontSize = 16;
+        } else {
+            t->fontSize = 20;
+        }
     }
 }
 

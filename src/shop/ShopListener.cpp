@@ -77,6 +77,13 @@ ShopListener& ShopListener::addToScene(platform::Engine& engine, KVPurchasePanel
     auto& listener = o.addComponent<ShopListener>();
     listener.purchasePanel = panel;
     listener.purchasePanelOfficial = panel;
+    // Label i of the panel shows the price of product i; this path sells the month card
+    // as gift4.
+    for (const std::string& suffix : panel.priceTextIds)
+        listener.itemsID.push_back(Purchaser::productId(suffix == "monthcard" ? "gift4" : suffix));
+    listener.refreshPrices.bind([p = platform::Ref<KVPurchasePanel>(panel)] {
+        if (auto* x = p.get()) x->refreshPrices();
+    });
     if (auto* cloud = engine.findObjectOfType<KVTorVenCloudStore>()) listener.saveManager = *cloud;
     o.addComponent<KVIPAManager>();
     engine.createObject(ExternalManager::kObjectName).addComponent<ExternalManager>();

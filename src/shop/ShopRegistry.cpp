@@ -93,6 +93,10 @@ void bindTownHooks(platform::Engine& engine) {
     home.refreshDoubleCoin.bind([](ZNHomeScene&) {
         if (auto* c = panels().doubleCoin.get()) c->initDoubleCoinPanel();
     });
+    // The novice pack's button opens the store on its first tab, where the offer stands.
+    home.noviceBtnTapped.bind([](ZNHomeScene& scene) {
+        if (auto* bar = scene.engine().findObjectOfType<YWPlayerInfoController>(true)) bar->inPurchaseStoreBtnTapped(false, false);
+    });
     home.checkUserSubscribeState.bind([](ZNHomeScene& scene) { KVMonthCard::checkUserSubscribeState(&scene); });
 }
 

@@ -14,6 +14,7 @@
 #include "shell/ZNGameManager.h"
 #include "town/KVDispatchPanel.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -72,11 +73,31 @@ void KVDispatchMission::refreshMineState() {
         setText(unlockPriceText, std::to_string(unlockPrice));
         return;
     }
+    showTeam();
     setText(speedText, perSecond(getAddSpeed(lv)));
     setText(currOutputText, perSecond(getAddSpeed(lv)));
     upgradePrice = getUpgradePriceByLevel(lv);
     setText(upgradePriceText, Number(upgradePrice).ToString());
     refreshUpgradeBtnState();
+}
+
+// Each slot shows the knight the mine's team holds there, or stays empty.
+void KVDispatchMission::showTeam() {
+    auto& dm = ZNDataManager::Instance();
+    std::array<int, 3> team{};
+    const auto read = [&team](const auto* t) {
+        if (t) team = {t->knight1Hashcode(), t->knight2Hashcode(), t->knight3Hashcode()};
+    };
+    switch (mineType) {
+    case Mine::WoodMine: read(dm.woodTeam.get()); break;
+    case Mine::StoneMine: read(dm.stoneTeam.get()); break;
+    case Mine::CopperMine: read(dm.copperTeam.get()); break;
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        const int hash = team[size_t(slot)];
+        if (hash != 0 && dm.GetHeroOwnedByHashcode(hash)) setHeroImg(slot, hash);
+        else setHeroImgEmpty(slot);
+    }
 }
 
 void KVDispatchMission::refreshUpgradeBtnState() {

@@ -58,6 +58,8 @@ class KVDispatchMission : public platform::Component {
     void refreshStoneMineState() { refreshMineState(); }
     void refreshCopperMineState() { refreshMineState(); }
     void refreshUpgradeBtnState();
+    // The slots' figures from the mine's team.
+    void showTeam();
 
     // unlockPrice × (lv + 1)³.
     int getUpgradePriceByLevel(int lv) const;

@@ -129,7 +129,8 @@ KVElfInfoPanel& buildElfInfoPanel(HomeSceneParts& p) {
 }
 
 void buildRebornInfo(HomeSceneParts& p) {
-    ui::Node widget = ui::node(p.canvas, "RebornInfo").anchor(0, 1).pivot(0, 1).size(520, 260).at(20, -720);
+    // Right of the castle's labels, clear of the left column of offer buttons below them.
+    ui::Node widget = ui::node(p.canvas, "RebornInfo").anchor(0, 1).pivot(0, 1).size(520, 260).at(330, -600);
     auto& info = widget.add<KVRebornInfo>();
     auto balance = [&](const char* name, const char* icon, float y, void (KVRebornInfo::*op)()) {
         auto& btn = ui::button(widget, name, "", tapOn(info, op), {480, 80}, Color::rgba8(30, 40, 60, 200));

@@ -14,7 +14,15 @@
 #include "skills/KVSkillTemple.h"
 #include "town/HomeSceneParts.h"
 #include "town/KVLeague.h"
+#include "battle/KVAdsController.h"
+#include "town/KVAchievementPanel.h"
 #include "town/KVDecorationPanel.h"
+#include "town/KVDispatchMission.h"
+#include "town/KVDispatchPanel.h"
+#include "knights/ZNHeroDetail.h"
+#include "knights/ZNHeroesSelect.h"
+#include "shell/ZNGameManager.h"
+#include "shell/ZNSingleItem.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSharePanel.h"
 #include "town/KVSignUpPanel.h"
@@ -66,6 +74,17 @@ void registerTown(platform::Engine& engine) {
     // The battle's result panel replays a hut or mountain run through its entry panel.
     BattleHooks::of(engine).enterHouseGame.bind([](const std::string& tag) { KVHousePanel::startRun(tag); });
     hooks.decorationPanel.bind([&engine] { KVDecorationPanel::open(engine); });
+    // The roster's building shortcut opens the same panel over the roster; its close
+    // rebuilds the roster, whose room the guild hall sets.
+    KVKnightManagePanel::hooks(engine).decorationPanel.bind([&engine] {
+        KVDecorationPanel::open(engine);
+        if (auto* panel = engine.findObjectOfType<KVDecorationPanel>(true)) panel->gameObject().setAsLastSibling();
+    });
+    KVDecorationPanel::hooks(engine).knightsInit.bind([&engine](int showEmptyDetail) {
+        if (auto* roster = engine.findObjectOfType<KVKnightManagePanel>(true)) roster->knightsInit(showEmptyDetail != 0);
+    });
+    KVAchievementPanel::hooks(engine).watchAdsForAchieveRewards.bind(
+        [] { KVAdsController::Instance().WatchAdsForAchieveRewards(); });
     hooks.skillTemple.bind([&engine] { KVSkillTemple::open(engine); });
     // The kingdom card's line-up: the battle team by seat.
     hooks.showHeroesToShare.bind([](KVSharePanel& card) {
@@ -97,6 +116,24 @@ void registerTown(platform::Engine& engine) {
     ZNLevelSelectHooks::of(engine).HeroPanelInit.bind([&engine](ZNLevelSelect&) {
         if (auto* seats = engine.findObjectOfType<ZNHeroSelect>(true)) seats->HeroPanelInit();
     });
+    // A mine's knight slot opens the shared picker on every knight; the one chosen joins
+    // that mine's team at that slot and the mines panel shows it, as it does again when
+    // the knight sheet opened from the picker closes or takes a knight out.
+    const auto refreshMines = [&engine] {
+        if (auto* mines = engine.findObjectOfType<KVDispatchPanel>(true)) mines->initDispatchPanel();
+    };
+    KVDispatchMission::hooks(engine).showHeroesSelectPanel.bind([&engine, refreshMines](int slot) {
+        auto* picker = ZNHeroesSelect::find(engine);
+        if (!picker) return;
+        using K = ZNConstants::KnightSelectType;
+        picker->receivers[size_t(K::Dispatch)] = [refreshMines](int, ZNSingleItem&) { refreshMines(); };
+        ZNGameManager::Instance().currentHeroTeamIndex = slot;
+        picker->index = slot;
+        picker->openFor(K::Dispatch);
+        picker->heroesInit();
+        picker->resetScollViewPosition();
+    });
+    ZNHeroDetail::hooks(engine).initDispatchPanel.bind(refreshMines);
     hire.showEmployers.bind([&engine] {
         if (auto* hub = engine.findObjectOfType<KVLeague>(true)) hub->showEmployers();
     });

@@ -3,6 +3,7 @@
 #include "knight_world.h"
 
 #include "battle/ZNSkillPanelController.h"
+#include "platform/ui/graphic.h"
 #include "rules/ZNStatComponents.h"
 
 namespace {
@@ -15,6 +16,10 @@ TEST_F(Sheet, SkillsFollowTheStarWithItsStarUps) {
         auto& s = sheetOf(join(id, ups));
         EXPECT_EQ(s.skills.size(), size_t(count)) << id << "+" << ups;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(shown("HeroDetail/SkillRow/Skill" + std::to_string(i)), i < count);
+        // Each shown skill wears its own icon from the skill templates.
+        const auto* icon = world.object(std::string(kCanvas) + "HeroDetail/SkillRow/Skill0").getComponent<platform::Image>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->sprite.rfind("Sprites/KVSkillIcon_assets/sklicon", 0), 0u) << icon->sprite;
     }
 }
 

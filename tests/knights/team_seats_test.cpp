@@ -61,4 +61,21 @@ TEST_F(Seats, TheRosterLineCountsTheBoughtPlacesAndHidesTheOfferAtTheMaximum) {
     roster().knightsInit(false);
     EXPECT_FALSE(shown("KnightManagePanel/ItemUnlock"));
 }
+// The roster's place offer opens the building panel; closing it shows the roster with the
+// room the guild hall now gives.
+TEST_F(Seats, TheRosterOfferOpensTheBuildingsAndTheRosterCountsAgainAfter) {
+    join(5);
+    dm().setMaxKnightHireNum(24);
+    ASSERT_TRUE(KVKnightManagePanel::open(world.engine()));
+    world.advance(0.5f);
+    world.tap(std::string(kCanvas) + "KnightManagePanel/ItemUnlock");
+    world.advance(0.5f);
+    ASSERT_TRUE(shown("DecorationPanel"));
+    dm().setMaxKnightHireNum(27);  // the guild hall raised meanwhile
+    world.tap(std::string(kCanvas) + "DecorationPanel/CloseButton");
+    world.advance(0.5f);
+    EXPECT_FALSE(shown("DecorationPanel"));
+    EXPECT_NE(roster().knightNumText->text.find("/27"), std::string::npos) << roster().knightNumText->text;
+    EXPECT_FALSE(ZNGameManager::Instance().isFromKnightManagerPanel);
+}
 }  // namespace

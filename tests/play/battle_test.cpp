@@ -4,6 +4,7 @@
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
@@ -93,6 +94,19 @@ TEST_F(TappedBattle, TappingTheEnemyWinsLevelOne) {
     ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300, tapEnemy)) << "level 1 never ended";
     EXPECT_GT(taps, 0);
     EXPECT_GT(dm_().GetCoin(), coinsBefore);
+}
+
+// While a knight waits for its order the skill detail shows the chosen skill with its
+// icon, and leaves the speed and auto buttons free to tap.
+TEST_F(TappedBattle, TheSkillDetailShowsItsIconAndLeavesTheBattleButtonsFree) {
+    w.load("GameScene");
+    ASSERT_TRUE(until([&] { return bm().isWaitingPlayerAction; }, 60, [] {}));
+    ASSERT_TRUE(w.shows("GameCanvas/SkillDetailPanel/Icon"));
+    const auto* icon = w.object("GameCanvas/SkillDetailPanel/Icon").getComponent<platform::Image>();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->sprite, "Sprites/KVSkillIcon_assets/sklicon99_attack");
+    EXPECT_NO_THROW(w.tap("GameCanvas/BattleButtons/SpeedBtn"));
+    EXPECT_NO_THROW(w.tap("GameCanvas/BattleButtons/AutoBtn"));
 }
 
 // The turns of one seeded run, as the log tells them.

@@ -119,3 +119,23 @@ TEST(HostStore, TheFiveStarKnightIsKeptWhenTheGameStopsDuringItsReveal) {
     w.restart();  // while the reveal still plays
     EXPECT_EQ(w.dm().getStar5KnightsNum(), fiveStars + 1);
 }
+
+// The host's price list fills the store's labels a second after it arrives; the month
+// card's label says so while the card runs.
+TEST(HostStore, TheHostPriceListFillsThePriceLabelsASecondLater) {
+    ShopWorld w;
+    w.enter();
+    w.openStore();
+    auto* listener = w.world->engine().findObjectOfType<ShopListener>(true);
+    ASSERT_TRUE(listener);
+    const std::string gem50 = "HomeCanvas/InPurchaseStore/Packs/Gem50Button/Price";
+    const std::string card = "HomeCanvas/InPurchaseStore/Packs/VIPButton/Price";
+    const std::string before = w.world->text(gem50);
+    w.dm().SetSubscibeState(true);
+    listener->Products(Purchaser::productId("gem50") + ",HK$ 7.00," + Purchaser::productId("gift4") + ",HK$ 38.00,");
+    w.world->advance(0.5f);
+    EXPECT_EQ(w.world->text(gem50), before) << "not yet";
+    w.world->advance(0.7f);
+    EXPECT_EQ(w.world->text(gem50), "HK$ 7.00");
+    EXPECT_EQ(w.world->text(card), ZNGameManager::T("Purchased"));
+}

@@ -119,3 +119,18 @@ TEST(Achievements, DoubleCoinDoublesTheCoinsOnly) {
     EXPECT_EQ(t.world.text(cellPath(1101, "GoldText")), "1000");
     EXPECT_EQ(t.world.text(cellPath(1101, "GemText")), "5");
 }
+
+// The reward panel's advert button plays the advert; its reward pays the claim five times.
+TEST(Achievements, TheAdvertButtonPaysTheClaimFiveTimes) {
+    W t;
+    t.dm().getAchievementData()->set_login(1);
+    t.dm().changeAdsTicketsNum(-t.dm().getAdsTicketsNum());
+    t.setCoins(0);
+    openAchievements(t);
+    t.world.tap(cellPath(1101, "ClaimButton"));
+    t.world.tap(std::string(W::kAchievements) + "RewardPanel/AdsButton");
+    t.world.advance(3);
+    EXPECT_EQ(t.dm().GetCoin(), Number(2500));
+    EXPECT_TRUE(owned::view(t.player().achievements).front()->isRewardReceived());
+    EXPECT_FALSE(t.shown(std::string(W::kAchievements) + "RewardPanel"));
+}

@@ -1,6 +1,8 @@
 // The town's badge list: the novice packs' badge at position 11 shows the novice-pack
-// button, and the top bar's badges carry their dots.
+// button, which opens the store on the novice offer, and the top bar's badges carry their dots.
 #include "shell/KVRedDots.h"
+#include "shell/ZNGameManager.h"
+#include "shop/KVPurchasePanel.h"
 #include "town/town_world.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,11 @@ TEST(TownBadges, TheNovicePackButtonFollowsItsBadgeAndTopBarDotsFollowTheRecords
     t.player().set_newBestLevel(15);
     home.refreshRedDots();
     EXPECT_TRUE(t.world.shows("HomeCanvas/NoviceButton"));
+    t.world.tap("HomeCanvas/NoviceButton");
+    t.world.advance(0.5f);
+    EXPECT_TRUE(t.world.shows("HomeCanvas/InPurchaseStore/NoviceGift")) << "the store opens on the novice offer";
+    ZNGameManager::Instance().inPurchaseStorePanelGP->closeBtnTapped();
+    t.world.advance(0.5f);
 
     t.settings().set_feedback(false);
     t.world.frames(1);

@@ -1,6 +1,8 @@
 // The mines: unlock and upgrade prices and checks, the live output while shown, and the
 // offline reckoning at every opening, also with the wall clock set back and forth.
 #include "buildings_world.h"
+#include "battle/CharacterModel.h"
+#include "battle/CharacterModelController.h"
 #include "foundations/GameClock.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +144,33 @@ TEST(Mines, ASlotOpensThePickerForThatMine) {
     EXPECT_EQ(slots, std::vector<int>{2});
     EXPECT_EQ(ZNGameManager::Instance().currentMineType, Mine::CopperMine);
     EXPECT_EQ(ZNGameManager::Instance().knightSelectType, ZNConstants::KnightSelectType::Dispatch);
+}
+
+// In play the slot opens the shared picker: the knight chosen there joins the mine's
+// team at that slot, leaves the battle team, and stands in the slot.
+TEST(Mines, AKnightChosenForASlotJoinsThatMinesTeamAndShowsThere) {
+    W t;
+    t.dispatch().set_WoodMineLv(1);
+    t.player().heroesOwned->clear();
+    t.player().Set_heroesOwned();
+    const int hash = 626262;
+    t.dm().setHeroOwned(ZNDataManager::CreateHeroId(0, 2), 2, Number(0), hash, "NoMan", Number(1), 0);
+    t.dm().SetHeroTeam(0, hash);
+    t.openMines();
+    const std::string slot = kWood + "Unlocked/Slot1";
+    auto* figure = t.world.object(slot + "/Model").getComponent<CharacterModelController>();
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(figure->currentCharacterModel() && figure->currentCharacterModel()->gameObject().activeSelf());
+
+    t.world.tap(slot);
+    t.world.advance(1);
+    ASSERT_TRUE(t.shown("HomeCanvas/HeroesSelect"));
+    t.world.tap("HomeCanvas/HeroesSelect/Grid/Content/Row0/Cell0");
+    t.world.advance(1);
+    EXPECT_FALSE(t.shown("HomeCanvas/HeroesSelect"));
+    EXPECT_EQ(t.dm().woodTeam->knight2Hashcode(), hash);
+    EXPECT_EQ(t.dm().GetHeroState(hash), 2) << "at the mine";
+    EXPECT_EQ(t.dm().GetHeroHashcodeByTeamIndex(0), 0) << "out of the battle team";
+    ASSERT_TRUE(figure->currentCharacterModel());
+    EXPECT_TRUE(figure->currentCharacterModel()->gameObject().activeSelf());
 }
