@@ -19,14 +19,15 @@ inline void copyLimbs(uint64_t* out, const uint64_t* in, uint32_t n) {
 }
 }  // namespace
 
-Number::Number(int numInt) {
+Number::Number(int numInt) : capacity_(kInlineLimbs), tidy_(true) {
     const uint32_t v = numInt < 0 ? uint32_t(0) - uint32_t(numInt) : uint32_t(numInt);
     inline_[0] = v;
     units_ = int32_t(groupsIn(v)) - 1;
     groups_ = uint32_t(units_) + 1;
 }
 
-Number::Number(const Number& other) : units_(other.units_), groups_(other.groups_), tidy_(other.tidy_) {
+Number::Number(const Number& other)
+    : units_(other.units_), groups_(other.groups_), capacity_(kInlineLimbs), tidy_(other.tidy_) {
     const uint32_t n = other.listLimbs();
     if (n > kInlineLimbs) {
         capacity_ = n;
@@ -35,7 +36,8 @@ Number::Number(const Number& other) : units_(other.units_), groups_(other.groups
     copyLimbs(limbs(), other.limbs(), n);
 }
 
-Number::Number(Number&& other) noexcept : units_(other.units_), groups_(other.groups_), tidy_(other.tidy_) {
+Number::Number(Number&& other) noexcept
+    : units_(other.units_), groups_(other.groups_), capacity_(kInlineLimbs), tidy_(other.tidy_) {
     if (other.onHeap()) {
         heap_ = other.heap_;
         capacity_ = other.capacity_;

@@ -22,7 +22,7 @@ public:
     // Made once, before any other code runs; operations whose result is zero return it.
     static const Number Zero;
 
-    constexpr Number() noexcept : inline_{} {}
+    constexpr Number() noexcept : units_(0), groups_(1), capacity_(kInlineLimbs), tidy_(true), inline_{} {}
     // Plain digits ("1234567") or the unit form ("1.5 K"); "-" signs are dropped. A
     // text of neither form is logged and gives zero.
     explicit Number(std::string_view num);
@@ -72,11 +72,19 @@ public:
     Group operator[](NumberUnits index) { return (*this)[int(index)]; }
     uint16_t operator[](NumberUnits index) const { return (*this)[int(index)]; }
 
-    friend Number operator+(const Number& a, const Number& b);
+    friend Number operator+(const Number& a, const Number& b) {
+        Number r(Unwritten{});
+        sumInto(r, a, b);
+        return r;
+    }
     friend Number operator+(int a, const Number& b) { return Number(a) + b; }
     friend Number operator+(const Number& a, int b) { return a + Number(b); }
     // Floored at zero: a smaller first operand gives Number::Zero.
-    friend Number operator-(const Number& a, const Number& b);
+    friend Number operator-(const Number& a, const Number& b) {
+        Number r(Unwritten{});
+        differenceInto(r, a, b);
+        return r;
+    }
     friend Number operator-(int a, const Number& b) { return Number(a) - b; }
     friend Number operator-(const Number& a, int b) { return a - Number(b); }
     Number& operator+=(const Number& b);
@@ -129,11 +137,21 @@ public:
 private:
     struct Uninitialised {};
     // Room for `limbs` limbs whose values the caller writes, and the fields it sets.
-    Number(Uninitialised, uint32_t limbs) {
-        if (limbs > kInlineLimbs) {
-            capacity_ = limbs;
-            heap_ = new uint64_t[limbs];
-        }
+    Number(Uninitialised, uint32_t limbs)
+        : units_(0), groups_(1), capacity_(limbs > kInlineLimbs ? limbs : kInlineLimbs), tidy_(true) {
+        if (limbs > kInlineLimbs) heap_ = new uint64_t[limbs];
+    }
+    // Nothing written at all: the caller sets every field and the limbs of the list
+    // (capacity_ before anything reads the limbs or may throw), so a result made in the
+    // caller's place writes its fields once, with their final values.
+    struct Unwritten {};
+    explicit Number(Unwritten) noexcept {}
+    // The fields of an inline value that holds no group above its top.
+    void setInline(uint32_t units, uint32_t groups) {
+        units_ = int32_t(units);
+        groups_ = groups;
+        capacity_ = kInlineLimbs;
+        tidy_ = true;
     }
 
     bool onHeap() const { return capacity_ > kInlineLimbs; }
@@ -154,8 +172,10 @@ private:
     struct Long;
     static void add(Number& r, const Number& a, const Number& b);
     static void subtract(Number& r, const Number& a, const Number& b);
-    static Number shortSum(const Number& a, const Number& b);
-    static Number shortDifference(const Number& a, const Number& b);
+    // a + b and a - b made in r, the caller's place, which holds nothing yet: every field
+    // is written once, with its final value, and the long paths are tail calls from here.
+    static void sumInto(Number& r, const Number& a, const Number& b);
+    static void differenceInto(Number& r, const Number& a, const Number& b);
 
     void parseText(std::string_view text);
     void parseDigits(const char* digits, size_t length);
@@ -166,12 +186,13 @@ private:
     bool isZero() const { return units_ == 0 && (tidy_ ? limbs()[0] == 0 : limbs()[0] % 1000 == 0); }
     static Number fromRoundedDouble(double p, int extraZeros);
 
-    int32_t units_ = 0;
-    uint32_t groups_ = 1;  // the list's length, always at least units_ + 1
-    uint32_t capacity_ = kInlineLimbs;
+    // Set by every constructor (none by the one that writes nothing).
+    int32_t units_;
+    uint32_t groups_;  // the list's length, always at least units_ + 1
+    uint32_t capacity_;
     // No group above units_ holds a digit, so the limbs up to the top one are the value.
     // Only groups written by hand above the top clear it.
-    bool tidy_ = true;
+    bool tidy_;
     // Limbs past the list's are never read; within the top one, digits past the list are 0.
     union {
         uint64_t inline_[kInlineLimbs];

@@ -335,29 +335,52 @@ struct Number::Long {
     }
 #endif
 
-    // The value forms: `a` and `b` tidy, the larger top group at least two limbs up. The
-    // result is made in the caller's place. Operands of as many limbs, whose result fits
-    // the inline limbs, take one chain in a function that makes no call; the rest take
-    // the general path, where an operand past the inline limbs gets the result its room
-    // once, exactly: its limbs and one for a carry (a difference needs none). An operand
-    // of all ten inline limbs keeps the result inline, grown only if a carry comes out of
-    // the top.
-    static Number sum(const Number& a, const Number& b) {
+    // The value forms: `a` and `b` tidy, the larger top group at least two limbs up; r
+    // is the caller's place, unwritten. Operands of as many limbs, whose result fits the
+    // inline limbs, take one chain in a function that makes no call and writes r's fields
+    // once; the rest take the general path, where an operand past the inline limbs gets
+    // the result its room once, exactly: its limbs and one for a carry (a difference
+    // needs none). An operand of all ten inline limbs keeps the result inline, grown only
+    // if a carry comes out of the top. Every way is a tail call.
+    static Number& sum(Number& r, const Number& a, const Number& b) {
         const bool ordered = a.units_ >= b.units_;
         const Number& x = ordered ? a : b;
         const Number& y = ordered ? b : a;
         const auto top = uint32_t(x.units_), q = top / kGroupsPerLimb;
         if (q + 1 >= kInlineLimbs || uint32_t(y.units_) < q * kGroupsPerLimb) [[unlikely]]
-            return sumElse(x, y);
-        return wideFrom(q) ? sumWide(x, y, top, q) : sumPortable(x, y, top, q);
+            return sumElse(r, x, y);
+        return wideFrom(q) ? sumWide(r, x, y, top, q) : sumPortable(r, x, y, top, q);
     }
     // A smaller a gives zero, as for the accumulators.
-    static Number difference(const Number& a, const Number& b) {
+    static Number& difference(Number& r, const Number& a, const Number& b) {
         const auto top = uint32_t(a.units_), q = top / kGroupsPerLimb;
         if (q + 1 > kInlineLimbs || uint32_t(b.units_) < q * kGroupsPerLimb) [[unlikely]]
-            return differenceElse(a, b);
-        return wideFrom(q) ? differenceWide(a, b, top, q) : differencePortable(a, b, top, q);
+            return differenceElse(r, a, b);
+        return wideFrom(q) ? differenceWide(r, a, b, top, q) : differencePortable(r, a, b, top, q);
     }
+    // An unwritten r made an empty value with room for `limbs` limbs. Should the
+    // allocation throw, r is already a value its destructor can take.
+    static void makeRoom(Number& r, uint32_t limbs) {
+        r.setInline(0, 1);
+        if (limbs > kInlineLimbs) {
+            r.heap_ = new uint64_t[limbs];
+            r.capacity_ = limbs;
+        }
+    }
+    // By the top group of an inline value: the value its top limb reaches when a group
+    // is added above that one, and the index of the limb's first group.
+    struct InlineTops {
+        uint64_t reach[kInlineLimbs * kGroupsPerLimb];
+        uint8_t limbStart[kInlineLimbs * kGroupsPerLimb];
+    };
+    static constexpr InlineTops kInlineTops = [] {
+        InlineTops t{};
+        for (uint32_t top = 0; top < kInlineLimbs * kGroupsPerLimb; ++top) {
+            t.reach[top] = kPow1000[top % kGroupsPerLimb + 1];
+            t.limbStart[top] = uint8_t(top - top % kGroupsPerLimb);
+        }
+        return t;
+    }();
     // Whether values of top limb q take the four-limb steps.
     static bool wideFrom(uint32_t q) {
 #ifdef NUMBER_CHAINS_AVX2
@@ -368,98 +391,85 @@ struct Number::Long {
 #endif
     }
 
-    // x's top group `top` in limb q, y's in the same limb; the result fits inline.
+    // x's top group `top` in limb q, y's in the same limb; the result fits inline. r is
+    // the caller's place, unwritten: every field is set once, on the way out. A carry out
+    // of the top or a limb to settle ends out of the way, so this path saves no registers.
     template <class Chains>
-    [[gnu::always_inline]] static Number inlineSum(const Number& x, const Number& y, uint32_t top, uint32_t q) {
-        Number r(Uninitialised{}, 0);
+    [[gnu::always_inline]] static Number& inlineSum(Number& r, const Number& x, const Number& y, uint32_t top,
+                                                    uint32_t q) {
         bool unsettled;
         uint64_t topLimb;
-        uint64_t carry = Chains::addSteps(r.inline_, x.limbs(), y.limbs(), q + 1, unsettled, topLimb);
-        if (unsettled) [[unlikely]] {
-            carry |= number_limbs::settleCarriesHere(r.inline_, q + 1);
-            topLimb = r.inline_[q];
+        const uint64_t carry = Chains::addSteps(r.inline_, x.limbs(), y.limbs(), q + 1, unsettled, topLimb);
+        if ((carry | uint64_t(unsettled)) != 0) [[unlikely]] {
+            r.capacity_ = kInlineLimbs;
+            return settledSum(r, top, carry, unsettled);
         }
-        uint32_t units = top + 1;
-        if (carry != 0) [[unlikely]]
-            r.inline_[q + 1] = 1;
-        else
-            units = top + uint32_t(topLimb >= kPow1000[top - q * kGroupsPerLimb + 1]);
-        r.units_ = int32_t(units);
-        r.groups_ = units + 1;
-        r.tidy_ = true;
+        // From top alone, so q need not live through the chain.
+        const uint32_t units = top + uint32_t(topLimb >= kInlineTops.reach[top]);
+        r.setInline(units, units + 1);
         return r;
     }
-    [[gnu::noinline]] static Number sumElse(const Number& x, const Number& y) {
+    [[gnu::noinline]] static Number& sumElse(Number& r, const Number& x, const Number& y) {
         const uint32_t limbs = uint32_t(x.units_) / kGroupsPerLimb + 1;
-        Number r(Uninitialised{}, limbs > kInlineLimbs ? limbs + 1 : 0);
-        add(r, x, y);
-        return r;
+        makeRoom(r, limbs > kInlineLimbs ? limbs + 1 : 0);
+        return add(r, x, y);
     }
-    // a's top group `top` in limb q, b's in the same limb.
+    // a's top group `top` in limb q, b's in the same limb; r as for inlineSum.
     template <class Chains>
-    [[gnu::always_inline]] static Number inlineDifference(const Number& a, const Number& b, uint32_t top,
-                                                          uint32_t q) {
-        Number r(Uninitialised{}, 0);
+    [[gnu::always_inline]] static Number& inlineDifference(Number& r, const Number& a, const Number& b,
+                                                           uint32_t top, uint32_t q) {
         bool unsettled;
         uint64_t topLimb;
-        uint64_t borrow = Chains::subtractSteps(r.inline_, a.limbs(), b.limbs(), q + 1, unsettled, topLimb);
-        if (unsettled) [[unlikely]] {
-            borrow |= number_limbs::settleBorrowsHere(r.inline_, q + 1);
-            topLimb = r.inline_[q];
+        const uint64_t borrow = Chains::subtractSteps(r.inline_, a.limbs(), b.limbs(), q + 1, unsettled, topLimb);
+        if ((borrow | uint64_t(unsettled) | uint64_t(topLimb == 0)) != 0) [[unlikely]] {
+            r.capacity_ = kInlineLimbs;
+            return settledDifference(r, top, borrow, unsettled);
         }
-        uint32_t highest = q;
-        if (topLimb == 0) [[unlikely]] {
-            while (highest > 0 && r.inline_[highest] == 0) --highest;
-            topLimb = r.inline_[highest];
-        }
-        if ((borrow | uint64_t(topLimb == 0)) != 0) [[unlikely]] {
-            r.inline_[0] = 0;  // zero, as setZero leaves it
-            r.units_ = 0;
-            r.groups_ = 1;
-        } else {
-            r.units_ = int32_t(highest * kGroupsPerLimb + groupsIn(topLimb) - 1);
-            r.groups_ = top + 1;
-        }
-        r.tidy_ = true;
+        r.setInline(kInlineTops.limbStart[top] + groupsIn(topLimb) - 1, top + 1);
         return r;
     }
-    [[gnu::noinline]] static Number differenceElse(const Number& a, const Number& b) {
+    [[gnu::noinline]] static Number& differenceElse(Number& r, const Number& a, const Number& b) {
         const uint32_t room = uint32_t(a.units_) / kGroupsPerLimb + 1;
-        Number r(Uninitialised{}, room > kInlineLimbs ? room : 0);
-        subtract(r, a, b);
-        return r;
+        makeRoom(r, room > kInlineLimbs ? room : 0);
+        return subtract(r, a, b);
     }
-    [[gnu::noinline]] static Number sumPortable(const Number& x, const Number& y, uint32_t top, uint32_t q) {
-        return inlineSum<PortableChains>(x, y, top, q);
+    [[gnu::noinline]] static Number& sumPortable(Number& r, const Number& x, const Number& y, uint32_t top,
+                                                 uint32_t q) noexcept {
+        return inlineSum<PortableChains>(r, x, y, top, q);
     }
-    [[gnu::noinline]] static Number differencePortable(const Number& a, const Number& b, uint32_t top,
-                                                       uint32_t q) {
-        return inlineDifference<PortableChains>(a, b, top, q);
+    [[gnu::noinline]] static Number& differencePortable(Number& r, const Number& a, const Number& b,
+                                                        uint32_t top, uint32_t q) noexcept {
+        return inlineDifference<PortableChains>(r, a, b, top, q);
     }
 #ifdef NUMBER_CHAINS_AVX2
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number sumWide(const Number& x, const Number& y,
-                                                                               uint32_t top, uint32_t q) {
-        return inlineSum<WideChains>(x, y, top, q);
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    sumWide(Number& r, const Number& x, const Number& y, uint32_t top, uint32_t q) noexcept {
+        return inlineSum<WideChains>(r, x, y, top, q);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number
-    differenceWide(const Number& a, const Number& b, uint32_t top, uint32_t q) {
-        return inlineDifference<WideChains>(a, b, top, q);
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    differenceWide(Number& r, const Number& a, const Number& b, uint32_t top, uint32_t q) noexcept {
+        return inlineDifference<WideChains>(r, a, b, top, q);
     }
 #else
-    static Number sumWide(const Number& x, const Number& y, uint32_t top, uint32_t q) {
-        return sumPortable(x, y, top, q);
+    static Number& sumWide(Number& r, const Number& x, const Number& y, uint32_t top, uint32_t q) noexcept {
+        return sumPortable(r, x, y, top, q);
     }
-    static Number differenceWide(const Number& a, const Number& b, uint32_t top, uint32_t q) {
-        return differencePortable(a, b, top, q);
+    static Number& differenceWide(Number& r, const Number& a, const Number& b, uint32_t top,
+                                  uint32_t q) noexcept {
+        return differencePortable(r, a, b, top, q);
     }
 #endif
 
     // Values with groups written above their top: tidied copies take the usual paths.
-    [[gnu::noinline]] static Number untidySum(const Number& a, const Number& b) {
-        return tidied(a) + tidied(b);
+    [[gnu::noinline]] static void untidySum(Number& r, const Number& a, const Number& b) {
+        makeRoom(r, 0);
+        r.inline_[0] = 0;
+        r = tidied(a) + tidied(b);
     }
-    [[gnu::noinline]] static Number untidyDifference(const Number& a, const Number& b) {
-        return tidied(a) - tidied(b);
+    [[gnu::noinline]] static void untidyDifference(Number& r, const Number& a, const Number& b) {
+        makeRoom(r, 0);
+        r.inline_[0] = 0;
+        r = tidied(a) - tidied(b);
     }
     [[gnu::noinline]] static Number& untidyAdd(Number& r, const Number& b) {
         return r = tidied(r) + tidied(b);
@@ -536,33 +546,29 @@ inline uint64_t overMask(bool over) {
     r.tidy_ = true;
 }
 
-// The short paths build their result in the caller's place; the long ones, and values
-// with groups written above their top, make it there themselves.
-[[gnu::always_inline]] inline Number Number::shortSum(const Number& a, const Number& b) {
-    Number r(Uninitialised{}, 0);
+// r is the caller's place, unwritten (see operator+ and operator-): the short paths
+// write every field once; the long ones, and values with groups written above their
+// top, take it from here by a tail call.
+void Number::sumInto(Number& r, const Number& a, const Number& b) {
+    if (!(a.tidy_ && b.tidy_)) [[unlikely]]
+        return Long::untidySum(r, a, b);
+    if (std::max(a.units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]] {
+        Long::sum(r, a, b);
+        return;
+    }
+    r.capacity_ = kInlineLimbs;
     add(r, a, b);
-    return r;
 }
-[[gnu::always_inline]] inline Number Number::shortDifference(const Number& a, const Number& b) {
-    Number r(Uninitialised{}, 0);
+
+void Number::differenceInto(Number& r, const Number& a, const Number& b) {
+    if (!(a.tidy_ && b.tidy_)) [[unlikely]]
+        return Long::untidyDifference(r, a, b);
+    if (a.units_ >= int32_t(2 * kGroupsPerLimb) && a.units_ >= b.units_) [[unlikely]] {
+        Long::difference(r, a, b);
+        return;
+    }
+    r.capacity_ = kInlineLimbs;
     subtract(r, a, b);
-    return r;
-}
-
-Number operator+(const Number& a, const Number& b) {
-    if (!(a.tidy_ && b.tidy_)) [[unlikely]]
-        return Number::Long::untidySum(a, b);
-    if (std::max(a.units_, b.units_) >= int32_t(2 * Number::kGroupsPerLimb)) [[unlikely]]
-        return Number::Long::sum(a, b);
-    return Number::shortSum(a, b);
-}
-
-Number operator-(const Number& a, const Number& b) {
-    if (!(a.tidy_ && b.tidy_)) [[unlikely]]
-        return Number::Long::untidyDifference(a, b);
-    if (a.units_ >= int32_t(2 * Number::kGroupsPerLimb) && a.units_ >= b.units_) [[unlikely]]
-        return Number::Long::difference(a, b);
-    return Number::shortDifference(a, b);
 }
 
 Number& Number::operator+=(const Number& b) {

@@ -74,6 +74,13 @@ void buildStore(ZNHomeScene& scene, YWPlayerInfoController& bar, platform::Objec
     panels().manaGift = mana;
     buildDoubleCoin(canvas);
     panel.doubleCoinPanelGP = panels().doubleCoin;
+    // Their buttons join the novice pack's in the town's left column, under every panel
+    // that opens over the town.
+    if (platform::Object* novice = canvas.find("NoviceButton")) {
+        int at = novice->siblingIndex();
+        for (const char* name : {"ChargeGiftButton", "ManaGiftButton", "DoubleCoinButton"})
+            if (platform::Object* b = canvas.find(name)) b->setSiblingIndex(++at);
+    }
 }
 
 void bindTownHooks(platform::Engine& engine) {

@@ -14,9 +14,14 @@
 
 namespace {
 int allocations = 0;
+bool failNext = false;  // the next allocation throws, as when memory runs out
 }  // namespace
 
 void* operator new(std::size_t size) {
+    if (failNext) {
+        failNext = false;
+        throw std::bad_alloc();
+    }
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
@@ -74,5 +79,33 @@ TEST(NumberStorage, AFreshResultPastTheInlineRoomAllocatesOnce) {
             EXPECT_EQ(Number::compare(difference + *b, nines), 0);
             EXPECT_EQ(sum - *b, nines);
         }
+    }
+}
+
+// A fresh result that cannot get its room throws bad_alloc and leaves nothing half made
+// for the unwinding to free; the same operation then succeeds.
+TEST(NumberStorage, AFreshResultWithoutRoomThrowsAndLeavesNothingBehind) {
+    const std::string digits(300, '9');
+    const Number nines(digits), lower("5" + std::string(299, '3'));
+    Number untidy(digits);
+    untidy.AddUnits(7);  // a group above the top: the sum works on a tidied copy
+    const struct {
+        const char* form;
+        Number (*make)(const Number&, const Number&, const Number&);
+        std::string expected;
+    } cases[] = {
+        {"a + b", [](const Number& a, const Number& b, const Number&) { return a + b; },
+         "15" + std::string(298, '3') + "2"},
+        {"a - b", [](const Number& a, const Number& b, const Number&) { return a - b; },
+         "4" + std::string(299, '6')},
+        {"untidy + b", [](const Number& a, const Number&, const Number& u) { return u + a; },
+         "1" + std::string(299, '9') + "8"},
+        {"untidy - b", [](const Number& a, const Number&, const Number& u) { return u - a; }, "0"},
+    };
+    for (const auto& c : cases) {
+        failNext = true;
+        EXPECT_THROW((void)c.make(nines, lower, untidy), std::bad_alloc) << c.form;
+        failNext = false;
+        EXPECT_EQ(c.make(nines, lower, untidy).ConvertNumberToString(), c.expected) << c.form;
     }
 }

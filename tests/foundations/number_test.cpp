@@ -267,6 +267,35 @@ TEST(NumberArithmetic, GroupsWrittenByHandCountAtTheirWeight) {
     EXPECT_EQ((top + 1).topIndex(), 1);
 }
 
+// Groups appended above the top (AddUnits) are not part of the value: the value forms
+// leave them out, on the short path and the long one, either side of the operator.
+TEST(NumberArithmetic, GroupsAboveTheTopStayOutOfValueForms) {
+    Number few("5000");
+    few.AddUnits(7);
+    Number many(std::string(60, '9'));
+    many.AddUnits(7);
+    const Number lower(std::string(59, '9'));
+    const struct {
+        Number result;
+        std::string expected;
+    } cases[] = {
+        {few + 1, "5001"},
+        {1 + few, "5001"},
+        {few + few, "10000"},
+        {few - 1, "4999"},
+        {Number(6000) - few, "1000"},
+        {Number(4000) - few, "0"},
+        {many + 1, "1" + std::string(60, '0')},
+        {lower + many, "10" + std::string(58, '9') + "8"},
+        {many - lower, "9" + std::string(59, '0')},
+        {lower - many, "0"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].result.ConvertNumberToString(), cases[i].expected) << "case " << i;
+        EXPECT_EQ(cases[i].result.topIndex(), int((cases[i].expected.size() + 2) / 3) - 1) << "case " << i;
+    }
+}
+
 TEST(NumberCompare, TheTopIndexDecidesFirst) {
     EXPECT_GT(Number("0.5 K"), Number(999));  // units 1 against units 0
     EXPECT_GT(Number("0.5 K"), 999);

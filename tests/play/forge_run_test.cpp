@@ -35,6 +35,10 @@ TEST(ForgeRun, TenWeaponsFromTheTownForgeLandInTheBag) {
     ASSERT_TRUE(w.shows("HomeCanvas/ForgePanel/ForgeTabPanel/Materials"));
     // The town's forge opens on the kind the stock pays for.
     EXPECT_EQ(w.text("HomeCanvas/ForgePanel/ForgeTabPanel/Materials/Title"), ZNGameManager::T("ForgeWeapon"));
+    // The town's offer buttons stay under the open forge.
+    ASSERT_TRUE(w.shows("HomeCanvas/ChargeGiftButton"));
+    w.tap("HomeCanvas/ForgePanel/ForgeTabPanel/Kinds/WeaponButton");
+    w.advance(0.5f);
     w.tap("HomeCanvas/ForgePanel/ForgeTabPanel/Materials/ForgeTen");
     w.advance(3);
     ASSERT_TRUE(w.shows("HomeCanvas/ForgePanel/TenResults/Cards/Card9"));
