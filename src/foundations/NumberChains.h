@@ -334,12 +334,18 @@ template <class Kind>
     return stepsEnd(end, exact);
 }
 
+// The top step and the lanes that came out at 10^18 (-1), left in vector registers.
+struct StepsTail {
+    ChainStep top;
+    __m256i exact;
+};
+
 // Into a list of its own, or over either operand: one step a turn, the top step last. Two
 // a turn here keep three limb pointers and more live through the loop, which costs the
 // caller saved registers.
 template <class Kind>
-[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runSteps(uint64_t* out, const uint64_t* x,
-                                                                     const uint64_t* y, uint32_t n) {
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsTail runSteps(uint64_t* out, const uint64_t* x,
+                                                                      const uint64_t* y, uint32_t n) {
     const __m256i base = chainLanes(0), edge = Kind::edge(base);
     const uint32_t last = n - 4;
     const __m256i xTop = loadLimbs(x + last), yTop = loadLimbs(y + last);
@@ -355,7 +361,7 @@ template <class Kind>
     }
     const ChainStep end = Kind::on(xTop, yTop, under, base, edge, exact);
     storeLimbs(out + last, end.value);
-    return stepsEnd(end, exact);
+    return {end, exact};
 }
 
 // out += y and out -= y over n >= 4 limbs.
@@ -368,24 +374,27 @@ subtractStepsInPlace(uint64_t* out, const uint64_t* y, uint32_t n) {
     return runStepsInPlace<SubtractSteps>(out, y, n);
 }
 
+[[gnu::target("avx2"), gnu::always_inline]] inline uint64_t tailOf(const StepsTail& end, bool& unsettled,
+                                                                    uint64_t& top) {
+    unsettled = !_mm256_testz_si256(end.exact, end.exact);
+    top = uint64_t(_mm256_extract_epi64(end.top.value, 3));
+    return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(end.top.own))) >> 3;
+}
+
 // The same, with the carry (borrow) out of the top limb, whether the result needs
 // settleCarries (settleBorrows), and `top` the top limb as written, from the register.
 [[gnu::target("avx2"), gnu::always_inline]] inline uint64_t addStepsAvx2(uint64_t* out, const uint64_t* x,
                                                                          const uint64_t* y, uint32_t n,
                                                                          bool& unsettled, uint64_t& top) {
-    const StepsEnd end = runSteps<AddSteps>(out, x, y, n);
-    unsettled = end.unsettled();
-    top = end.top;
-    return end.carry();
+    const StepsTail end = runSteps<AddSteps>(out, x, y, n);
+    return tailOf(end, unsettled, top);
 }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline uint64_t
 subtractStepsAvx2(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n, bool& unsettled,
                   uint64_t& top) {
-    const StepsEnd end = runSteps<SubtractSteps>(out, x, y, n);
-    unsettled = end.unsettled();
-    top = end.top;
-    return end.carry();
+    const StepsTail end = runSteps<SubtractSteps>(out, x, y, n);
+    return tailOf(end, unsettled, top);
 }
 
 // The same results as the portable chains, for any n >= 1: fewer than four limbs take the
