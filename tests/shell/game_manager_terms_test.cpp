@@ -116,3 +116,13 @@ TEST(GameManager, ASecondManagerInALaterSceneDestroysItself) {
     EXPECT_EQ(engine.findObjectsOfType<ZNGameManager>().size(), 1u);
     EXPECT_EQ(ZNGameManager::Instance().goldRate, 2.0f);
 }
+
+// Messages the code names by their Chinese text read in English too.
+TEST(GameManager, TheMessagesNamedByTheirChineseTextAreTranslated) {
+    platform::Engine engine;
+    engine.localization().setCurrentLanguage("English");
+    for (const char* term : {"正在获取云端存档...",
+                             "点击“好的”后会自动上传当前账号的存档，上传成功后会自动退出。",
+                             "点击“好的”后会自动上传当前账号的存档，上传成功后会自动回到游戏开始页，再进行账号切换。"})
+        EXPECT_NE(ZNGameManager::T(term), term);
+}
