@@ -188,9 +188,10 @@ void buildBattleButtons(Object& canvas, ZNGameController& gc, ZNBattleManager& b
     platform::Button& speed = tapButton(hud.object(), "SpeedBtn", "", 0, 0, [&c] { c.speedBtnTapped(); }, {140, 140});
     ui::Node(speed.gameObject()).anchor(0, 0).at(110, 300);
     c.imgSpeed = &ui::node(speed.gameObject(), "Img").stretch().image(c.spsSpeed[0]);
-    c.speed3ModeLeftTimeText = &ui::text(speed.gameObject(), "BoostText", "", 28, platform::TextAnchor::MiddleLeft,
-                                         Color::white(), {460, 60});
-    ui::Node(c.speed3ModeLeftTimeText->gameObject()).at(310, 0);
+    // Under the button, clear of the skill detail that opens to its right at every order.
+    c.speed3ModeLeftTimeText = &ui::text(speed.gameObject(), "BoostText", "", 24, platform::TextAnchor::MiddleCenter,
+                                         Color::white(), {220, 70});
+    ui::Node(c.speed3ModeLeftTimeText->gameObject()).at(0, -105);
     platform::Button& autoBtn = tapButton(hud.object(), "AutoBtn", "", 0, 0, [&c] { c.autoBattleBtnTapped(); }, {140, 140});
     ui::Node(autoBtn.gameObject()).anchor(0, 0).at(110, 470);
     c.imgAutoBattle = &ui::node(autoBtn.gameObject(), "Img").stretch().image(c.spsAutoBattle[0]);
