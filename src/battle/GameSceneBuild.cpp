@@ -154,13 +154,13 @@ void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
     panel.object().setActive(false);
     bm.skillDetailPanel = &panel.object();
     platform::Ref<ZNSkillDetailController> ref = &detail;
-    bm.onShowSkillDetail = [ref, &bm](int skillIndex, int mpConsume) {
+    // The basic attack has no number among the icons; it shows its own.
+    bm.onShowSkillDetail = [ref, &bm, attackIcon = ZNSkillRegistry::Instance().iconOf(ZNSkillDetailController::kBasicAttack)](
+                               int skillIndex, int mpConsume) {
         ZNBattleUnit* unit = bm.currentActionUnit.get();
         if (!ref || !unit) return;
         ref->gameObject().transform.localScale = {1, 1};
-        // The basic attack has no number among the icons; it shows its own.
-        if (platform::Image* img = ref->skillImgs.empty() ? nullptr : ref->skillImgs[0].get())
-            img->sprite = ZNSkillRegistry::Instance().iconOf(ZNSkillDetailController::kBasicAttack);
+        if (platform::Image* img = ref->skillImgs.empty() ? nullptr : ref->skillImgs[0].get()) img->sprite = attackIcon;
         ref->showSkillDetailPanel();
         ref->addSkill(0, skillIndex, "", mpConsume, *unit, unit->getUnitID());
     };

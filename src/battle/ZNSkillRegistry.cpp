@@ -44,24 +44,34 @@ bool ZNSkillRegistry::isBossKey(std::string_view key) {
     return std::find(kBossKeys.begin(), kBossKeys.end(), key) != kBossKeys.end();
 }
 
-const TableRow* ZNSkillRegistry::row(std::string_view key) {
+const ResourceTable& ZNSkillRegistry::templates() {
     if (!table_.read()) table_ = ResourceTable::load("Data/skillTemplates");
-    for (const TableRow& r : table_)
+    return table_;
+}
+
+const TableRow* ZNSkillRegistry::row(std::string_view key) {
+    for (const TableRow& r : templates())
         if (r["key"] == key) return &r;
     return nullptr;
 }
 
 std::string ZNSkillRegistry::iconOf(int skillIndex) {
-    if (!table_.read()) table_ = ResourceTable::load("Data/skillTemplates");
-    for (const TableRow& r : table_)
+    for (const TableRow& r : templates())
         if (r.getInteger("skillIndex") == skillIndex && !r.getString("icon").empty())
             return ZNSkillDetailController::kIconFolder + r.getString("icon");
     return ZNSkillDetailController::kEmptyIcon;
 }
 
 std::vector<std::string> ZNSkillRegistry::iconsByNumber() {
-    std::vector<std::string> icons;
-    for (int n = 0; n < 50; ++n) icons.push_back(iconOf(n));
+    constexpr int kNumbers = 50;
+    std::vector<std::string> icons(kNumbers, ZNSkillDetailController::kEmptyIcon);
+    std::vector<bool> found(kNumbers, false);  // the first row of a number names its icon
+    for (const TableRow& r : templates()) {
+        const int n = r.getInteger("skillIndex");
+        if (n < 0 || n >= kNumbers || found[size_t(n)] || r.getString("icon").empty()) continue;
+        icons[size_t(n)] = ZNSkillDetailController::kIconFolder + r.getString("icon");
+        found[size_t(n)] = true;
+    }
     return icons;
 }
 

@@ -58,6 +58,7 @@ class ZNSkillRegistry : public platform::Singleton<ZNSkillRegistry> {
   private:
     static platform::Object& makeButton(platform::Engine& engine, platform::Object* parent,
                                         const std::string& key);
+    const ResourceTable& templates();  // read on first use
     ResourceTable table_;
     std::vector<std::string> reported_;
 };

@@ -114,19 +114,15 @@ platform::Sequence KVPurchasePanel::IEGetNetPrices() {
     co_await platform::waitSeconds(1);
     auto* host = engine().findObjectOfType<ShopListener>(true);
     if (!host) co_return;
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (auto* t = texts[i].get())
-            if (auto price = host->GetPrice(i)) t->text = *price;
-    // The month card's label says when the card already runs.
-    for (size_t i = 0; i < texts.size() && i < priceTextIds.size(); ++i) {
+    for (size_t i = 0; i < texts.size(); ++i) {
         auto* t = texts[i].get();
-        if (!t || priceTextIds[i] != "monthcard") continue;
-        if (ZNDataManager::Instance().GetSubscibeState()) {
-            t->text = ZNGameManager::T("Purchased");
-            t->fontSize = 16;
-        } else {
-            t->fontSize = 20;
-        }
+        if (!t) continue;
+        if (auto price = host->GetPrice(i)) t->text = *price;
+        // The month card's label says when the card already runs.
+        if (i >= priceTextIds.size() || priceTextIds[i] != "monthcard") continue;
+        const bool running = ZNDataManager::Instance().GetSubscibeState();
+        if (running) t->text = ZNGameManager::T("Purchased");
+        t->fontSize = running ? 16 : 20;
     }
 }
 
