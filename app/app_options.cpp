@@ -17,6 +17,13 @@ bool toFloat(const std::string& s, float& out) {
     out = v;
     return true;
 }
+// The codes of the languages the game has texts for; a simplified-Chinese device reads
+// the traditional texts, as on a phone.
+bool knownLanguage(const std::string& code) {
+    for (const char* c : {"en", "zh", "zh_CN", "zh_TW"})
+        if (code == c) return true;
+    return false;
+}
 }  // namespace
 
 const char* appUsage() {
@@ -27,6 +34,9 @@ const char* appUsage() {
            "  --data-dir DIR        keep the save, settings and log in DIR\n"
            "  --edition NAME        run as edition NAME (GP, IOS, OFFICIAL, TAPTAP, ADSONLY, TORVEN)\n"
            "  --seed N              seed the generator with N, so a headless run repeats\n"
+           "  --language CODE       play as if the desktop's language were CODE (en, zh, zh_CN, zh_TW);\n"
+           "                        without it the locale decides (LC_ALL, LC_MESSAGES, LANG)\n"
+           "  --verbose             print the whole log, not only errors (it is always in log.txt)\n"
            "  --screenshot FILE     render one frame to FILE (PNG) and exit\n"
            "  --seconds S           with --screenshot: the frame after S seconds\n"
            "  --help                show this text\n"
@@ -50,6 +60,14 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--verbose") o.verbose = true;
+        else if (a == "--language") {
+            if (!value(o.language)) return std::nullopt;
+            if (!knownLanguage(o.language)) {
+                error = "--language knows en, zh, zh_CN and zh_TW, not '" + o.language + "'";
+                return std::nullopt;
+            }
+        }
         else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!toInt(v, o.frames)) {

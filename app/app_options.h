@@ -13,6 +13,8 @@ struct AppOptions {
     std::string screenshot;
     float seconds = 0;
     std::optional<uint32_t> seed;  // the generator's seed; none: from the clock
+    std::string language;          // a locale code that stands for the desktop's; empty: the desktop's
+    bool verbose = false;          // the whole log to the console as well
     bool help = false;
     bool version = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/engine/file_keeping.h"
 #include "platform/engine/folder_lock.h"
 #include "platform/engine/quit_signal.h"
+#include "platform/services/local_device.h"
 #include "platform/services/services.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_window.h"
@@ -29,12 +30,20 @@ void registerAll(platform::Engine& engine) {
     platform::sdl::installScreenCapture(engine);
 }
 
+// --language answers for the desktop's locale: the game still asks the device, as a phone's would.
+void applyLanguage(platform::Engine& engine, const AppOptions& opt) {
+    if (opt.language.empty()) return;
+    if (auto* device = dynamic_cast<platform::LocalDevice*>(engine.services().device.get()))
+        device->setLanguage(platform::LocalDevice::languageOfLocale(opt.language));
+}
+
 // --screenshot: the frame after S seconds of a stepped clock, drawn by the software
 // renderer. A fixed seed and a fixed wall clock make it the same on every run.
 int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
     eo.testClock = true;
     if (!eo.seed) eo.seed = 1;
     platform::Engine engine(eo);
+    applyLanguage(engine, opt);
     registerAll(engine);
     std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
     if (!engine.scenes().hasScene(scene)) {
@@ -90,6 +99,7 @@ int run(const AppOptions& opt) {
     eo.testClock = false;
     eo.makeServices = platform::makeDesktopServices;
     platform::Engine engine(eo);
+    applyLanguage(engine, opt);
     platform::catchQuitSignals();
     registerAll(engine);
 
@@ -143,6 +153,7 @@ int main(int argc, char** argv) {
         std::printf("vantorels %s\n", VANTORELS_VERSION);
         return 0;
     }
+    platform::setLogVerbose(opt->verbose);
     int status = 1;
     try {
         status = run(*opt);

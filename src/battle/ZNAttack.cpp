@@ -61,8 +61,8 @@ Number ZNAttack::damageCaused(ZNBattleUnit& performer, ZNBattleUnit& target) {
 
 void ZNAttack::hitAndReflect(ZNBattleUnit& performer, ZNBattleUnit& target) {
     const Number damage = damageCaused(performer, target);
-    platform::logInfo(performer.getUnitName(), " cause ", damage.ConvertNumberToString(), " damage to ",
-                      target.getUnitName());
+    platform::logInfo(performer.shownName(), " causes ", damage.ConvertNumberToString(), " damage to ",
+                      target.shownName());
     ZNHpController* hp = target._hpController.get();
     if (!hp) return;
     hp->isCriDmg = isCausedCriDmg;

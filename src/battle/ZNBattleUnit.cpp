@@ -50,6 +50,7 @@ int raisedInt(int v, int rate) {
 
 int ZNBattleUnit::getUnitID() const { return stats() ? stats()->ID : 0; }
 std::string ZNBattleUnit::getUnitName() const { return stats() ? stats()->Name : std::string(); }
+std::string ZNBattleUnit::shownName() const { return isHero() ? getUnitName() : ZNGameManager::T(getUnitName()); }
 int ZNBattleUnit::getUnitLEVEL() const { return stats() ? stats()->LEVEL : 0; }
 Number ZNBattleUnit::getUnitHP() const { return stats() ? stats()->HP : Number::Zero; }
 Number ZNBattleUnit::getUnitMP() const { return stats() ? stats()->MP : Number::Zero; }

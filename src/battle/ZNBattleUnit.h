@@ -161,6 +161,9 @@ public:
     // ---- stats ------------------------------------------------------------------------
     int getUnitID() const;
     std::string getUnitName() const;
+    // The name as the player reads it: an enemy's name is a term of the texts, a knight's
+    // is the player's own.
+    std::string shownName() const;
     int getUnitLEVEL() const;
     Number getUnitHP() const;
     Number getUnitMP() const;

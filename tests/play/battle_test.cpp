@@ -66,11 +66,14 @@ class BattlePlay : public ::testing::Test {
 
 TEST_F(BattlePlay, AutoBattleFightsLevelOneToTheEndAndSetsUpLevelTwo) {
     gm().isGameFinished = true;  // as a reload after the revive offer leaves it
+    LogLines log;
     w.load("GameScene");
     EXPECT_FALSE(gm().isGameFinished) << "a level starts unfinished";
     EXPECT_EQ(w.text("GameCanvas/LevelStartAnim/levelStarttext"), "01" + ZNGameManager::T("F"));
     ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300)) << "level 1 never ended";
     EXPECT_GT(dm_().GetCoin(), coinsBefore) << "the kill paid gold";
+    EXPECT_GT(log.count(" damage to "), 0) << "the log traces the blows";
+    EXPECT_EQ(log.count("ENEMY_NAME_"), 0) << "the traces name enemies as the player reads them";
     w.advance(1.5f);
     EXPECT_EQ(w.text("GameCanvas/levelText"), "2" + ZNGameManager::T("F"));
     EXPECT_FALSE(bm().remainingEnermyUnits.empty()) << "level 2's wave is in the rotation";

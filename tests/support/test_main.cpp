@@ -8,7 +8,9 @@
 int main(int argc, char** argv) {
     setenv("TZ", "UTC0", 1);
     tzset();
-    platform::setLogQuiet(std::getenv("VANTORELS_TEST_LOG") == nullptr);
+    const bool shown = std::getenv("VANTORELS_TEST_LOG") != nullptr;
+    platform::setLogQuiet(!shown);
+    platform::setLogVerbose(shown);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "platform/engine/log.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -15,6 +17,7 @@ struct LogState {
     std::uintmax_t written = 0;  // bytes in the open file
     std::uintmax_t rotateAt = kLogRotateBytes;
     bool quiet = false;
+    bool verbose = false;
     int nextSink = 1;
     std::map<int, LogSink> sinks;
 };
@@ -72,7 +75,7 @@ void logLine(LogLevel level, std::string_view text) {
     std::map<int, LogSink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.quiet && level != LogLevel::Detail)
+        if (!s.quiet && (s.verbose || level == LogLevel::Error))
             std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
         if (s.file) {
             if (s.written >= s.rotateAt) openFresh(s, true);
@@ -96,6 +99,14 @@ void setLogFile(const std::filesystem::path& file, std::uintmax_t rotateAt) {
     std::error_code ec;
     const bool full = !file.empty() && std::filesystem::file_size(file, ec) >= rotateAt && !ec;
     openFresh(s, full);
+    // The console no longer carries the log, so a log that cannot be kept must say so there.
+    if (!file.empty() && !s.file && !s.quiet)
+        std::fprintf(stderr, "[error] the log file %s cannot be written: %s\n", file.c_str(), std::strerror(errno));
+}
+
+void setLogVerbose(bool verbose) {
+    std::lock_guard lock(state().mutex);
+    state().verbose = verbose;
 }
 
 void setLogQuiet(bool quiet) {

@@ -1,7 +1,8 @@
 #pragma once
-// Plain log lines to stderr and, once a data folder is known, to log.txt there, each
-// with its local time. Past a few megabytes the file becomes log.1.txt (one older file
-// is kept) and a fresh one starts. Never log secrets or personal data.
+// Plain log lines to log.txt in the data folder, once it is known, each with its local
+// time; the console shows only errors, what a player must act on, unless asked for every
+// line (--verbose). Past a few megabytes the file becomes log.1.txt (one older file is
+// kept) and a fresh one starts. Never log secrets or personal data.
 #include <filesystem>
 #include <cstdint>
 #include <functional>
@@ -11,8 +12,7 @@
 
 namespace platform {
 
-// Detail lines go to log.txt and the sinks only: what a player need not see at the
-// console (a missing picture, once per path).
+// Detail lines are the chattiest: a missing picture, once per path.
 enum class LogLevel { Info, Warning, Error, Detail };
 
 void logLine(LogLevel level, std::string_view text);
@@ -20,6 +20,7 @@ inline constexpr std::uintmax_t kLogRotateBytes = 4u << 20;
 void setLogFile(const std::filesystem::path& file,  // empty path: stderr only
                 std::uintmax_t rotateAt = kLogRotateBytes);
 void setLogQuiet(bool quiet);                         // tests: keep stderr tidy
+void setLogVerbose(bool verbose);                     // every line to the console, not only errors
 
 // Sees every line (tests use it to check that something was logged).
 using LogSink = std::function<void(LogLevel, std::string_view)>;

@@ -9,6 +9,8 @@ set(bad
     "--seconds,-1,--screenshot,${WORK}/x.png"
     "--seed,abc"
     "--scene"
+    "--language,ru"
+    "--language"
     "--what")
 foreach(args IN LISTS bad)
     string(REPLACE "," ";" args "${args}")
