@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -30,6 +31,7 @@ using platform::Color;
 using platform::Object;
 namespace ui = platform::ui;
 constexpr const char* kUi = "Sprites/BattleUI/";
+constexpr const char* kCoinPicture = "Sprites/Currency/gold";
 
 std::string pic(const std::string& name) { return kUi + name; }
 
@@ -73,31 +75,73 @@ KVPageController& dropList(Object& parent, platform::Ref<platform::ScrollRect>& 
     return page;
 }
 
-// What the result panel and the boss panel share.
+// A button's words stay inside it: a margin at each end, and a long label shrinks to fit.
+platform::Button& keepLabelInside(platform::Button& b) {
+    if (platform::Object* t = b.gameObject().find("Text"))
+        if (auto* text = t->getComponent<platform::Text>()) {
+            ui::Node(*t).stretch({28, 28, 6, 14});
+            text->bestFit = true;
+            text->maxSize = text->fontSize;
+            text->minSize = 22;
+            text->wrap = false;
+        }
+    return b;
+}
+
+// An amount with the coin picture before it, the two centred together whatever the digits.
+platform::Text& coinAmount(Object& parent, const std::string& name, const std::string& textName, float x, float y,
+                           float size, float width) {
+    ui::Node row = ui::node(parent, name).size(width, size * 1.6f).at(x, y);
+    auto& group = row.add<platform::HorizontalLayoutGroup>();
+    group.childAlignment = platform::TextAnchor::MiddleCenter;
+    group.childControlWidth = true;
+    group.spacing = size * 0.2f;
+    ui::Node icon = row.child("CoinIcon").size(size * 1.2f, size * 1.2f);
+    icon.image(kCoinPicture).raycastTarget = false;
+    icon.add<platform::LayoutElement>().preferredWidth = size * 1.2f;
+    platform::Text& t = ui::text(row, textName, "", size,
+                                 platform::TextAnchor::MiddleCenter, Color::white(), {width, size * 1.6f});
+    t.wrap = false;
+    return t;
+}
+
+// What the result panel and the boss panel share. Top to bottom: title, levels, coins and
+// the advert bonus, the drops, the hint, the automatic replay's line, and the ways out.
 void fillResultPanel(ZNGameSuccess& p, Object& panel, bool boss) {
-    p.goldText = &label(ui::node(panel, "Coins").size(900, 80).at(0, 250).object(), "goldText", 0, 0, 48);
-    p.doubleCoinBtn = &tapButton(panel, "DoubleCoinBtn", "", 0, 150, [&p] { p.doubleCoinBtnTapped(); }, {600, 110})
+    p.goldText = &coinAmount(panel, "Coins", "goldText", 0, 250, 48, 900);
+    p.doubleCoinBtn = &keepLabelInside(tapButton(panel, "DoubleCoinBtn", "", 0, 150, [&p] { p.doubleCoinBtnTapped(); },
+                                                 {600, 110}))
                            .gameObject();
-    p.fiveGoldText = &label(*p.doubleCoinBtn, "fiveGoldText", 0, 0, 40, {560, 90});
-    p.doubleCoinTrans = &ui::node(*p.doubleCoinBtn, "Icon").size(90, 90).at(-250, 0).object();
+    // The coin on the advert button is the icon that wiggles; the video count stands below.
+    p.fiveGoldText = &coinAmount(*p.doubleCoinBtn, "Bonus", "fiveGoldText", 0, 4, 40, 540);
+    p.doubleCoinTrans = p.doubleCoinBtn->find("Bonus/CoinIcon");
     p.doubleCoinTimesText = &label(panel, "doubleCoinTimesText", 0, 70, 32);
-    p.failHintText = &label(panel, "failHintText", 0, -470, 32, {1000, 120});
+    p.failHintText = &label(panel, "failHintText", 0, -430, 32, {1000, 100});
     p.bonusBGTrans = &ui::node(panel, "NoDrops").size(900, 420).at(0, -180).object();
     p.pageController = &dropList(panel, p.scrollRect);
-    p.homeBtn = &tapButton(panel, "HomeBtn", "Btn_Home", boss ? 0 : -220, -620, [&p] { p.homeBtnTapped(); }).gameObject();
+    p.homeBtn = &keepLabelInside(tapButton(panel, "HomeBtn", "Btn_Home", boss ? 0 : -200, -630, [&p] { p.homeBtnTapped(); }))
+                     .gameObject();
     if (boss) return;
+    label(panel, "currPassLvCaption", 0, 600, 36).text = ZNGameManager::T("ResultLevelsPassed");
     p.currPassLvText = &label(panel, "currPassLvText", 0, 520, 72);
-    p.maxPassLvText = &label(panel, "maxPassLvText", 0, 430, 36);
-    p.newBest = &ui::node(panel, "NewBest").size(160, 60).at(300, 520).object();
-    p.autoCloseText = &label(panel, "autoCloseText", 0, -540, 32);
-    p.retryBtn = &tapButton(panel, "RetryBtn", "Btn_Replay", 220, -620, [&p] { p.replayBtnTapped(); });
+    p.maxPassLvText = &label(panel, "maxPassLvText", 0, 440, 36);
+    p.newBest = &ui::node(panel, "NewBest").size(220, 60).at(260, 520).object();
+    label(*p.newBest, "Text", 0, 0, 34, {220, 60}).text = ZNGameManager::T("ResultNewBest");
+    p.newBest->setActive(false);
+    // The countdown and the button that stops it show together, on their own line.
+    p.autoCloseText = &label(panel, "autoCloseText", -110, -520, 32, {560, 70});
+    keepLabelInside(tapButton(p.autoCloseText->gameObject(), "CancelReplayBtn", "Btn_StopCountdown", 400, 0,
+                              [&p] { p.cancleInvokeReplay(); }, {220, 80}));
+    p.retryBtn = &keepLabelInside(tapButton(panel, "RetryBtn", "Btn_Replay", 200, -630, [&p] { p.replayBtnTapped(); }));
     p.autoHangSps = {pic("autoHang_off"), pic("autoHang_on")};
-    platform::Button& hang = tapButton(panel, "AutoHangBtn", "", 420, -540, [&p] { p.autoHangBtnTapped(); }, {90, 90});
+    platform::Button& hang = tapButton(panel, "AutoHangBtn", "", 450, -610, [&p] { p.autoHangBtnTapped(); }, {90, 90});
     p.autoHangImg = &ui::node(hang.gameObject(), "Img").size(80, 80).image(p.autoHangSps[0]);
-    tapButton(panel, "CancelReplayBtn", "Cancel", -420, -540, [&p] { p.cancleInvokeReplay(); }, {200, 90});
+    label(hang.gameObject(), "Caption", 0, -80, 26, {180, 50}).text = ZNGameManager::T("AutoReplaySwitch");
     p.hutBgSps = {pic("hut"), pic("mountain"), pic("dungeon"), pic("circus")};
-    p.hutBg = &ui::node(panel, "HutBg").size(200, 200).at(-380, 560).image();
-    p.hutTitleText = &label(panel, "hutTitleText", 0, 640, 44);
+    // Only the side modes have a picture here (their title's); an ordinary run shows none.
+    p.hutBg = &ui::node(panel, "HutBg").size(160, 160).at(-420, 600).image();
+    p.hutBg->gameObject().setActive(false);
+    p.hutTitleText = &label(panel, "hutTitleText", 0, 680, 44);
 }
 
 void resultLayer(const platform::Ref<Object>& layer) {
@@ -117,18 +161,23 @@ void bossLayer(const platform::Ref<Object>& layer) {
     p.enableNextChapter = &label(panel.object(), "enableNextChapter", 0, 340, 36);
 }
 
+// The lost run's offer: revive by a video, try the lost level again, or see the result.
+// Each way out once, labelled; the countdown's stop button stands on the countdown's line.
 void reviveLayer(ZNGameController& gc) {
     auto& revive = gc.gameReviveLayer->addComponent<KVGameRevive>();
-    ui::Node panel = layerPanel(gc.gameReviveLayer, "RevivePanel", {1000, 900});
+    ui::Node panel = layerPanel(gc.gameReviveLayer, "RevivePanel", {1000, 960});
     revive.gameFailLayer = gc.gameFailLayer;
-    label(panel.object(), "Title", 0, 330, 56).text = ZNGameManager::T("ReviveTitle");
-    revive.reviveTimesText = &label(panel.object(), "reviveTimesText", 0, 230, 32);
-    revive.autoCloseText = &label(panel.object(), "autoCloseText", 0, -230, 32);
-    tapButton(panel.object(), "WatchAdsBtn", "ReviveByAds", 0, 60, [&revive] { revive.watchAdsBtnTapped(); }, {600, 120});
-    tapButton(panel.object(), "CloseBtn", "Btn_Close", -220, -360, [&revive] { revive.closeBtnTapped(); });
-    tapButton(panel.object(), "ReloadBtn", "Btn_Replay", 220, -360, [&revive] { revive.revive(); });
-    tapButton(panel.object(), "CancelCloseBtn", "Cancel", 0, -120, [&revive] { revive.cancleInvokeReplayClose(); },
-              {240, 90});
+    label(panel.object(), "Title", 0, 360, 56).text = ZNGameManager::T("ReviveTitle");
+    revive.reviveTimesText = &label(panel.object(), "reviveTimesText", 0, 270, 32);
+    keepLabelInside(tapButton(panel.object(), "WatchAdsBtn", "ReviveByAds", 0, 130,
+                              [&revive] { revive.watchAdsBtnTapped(); }, {800, 130}));
+    keepLabelInside(tapButton(panel.object(), "ReloadBtn", "Btn_RetryLevel", 0, -30, [&revive] { revive.revive(); },
+                              {560, 110}));
+    keepLabelInside(tapButton(panel.object(), "CloseBtn", "Btn_SeeResult", 0, -180,
+                              [&revive] { revive.closeBtnTapped(); }, {560, 110}));
+    revive.autoCloseText = &label(panel.object(), "autoCloseText", -110, -340, 32, {520, 70});
+    keepLabelInside(tapButton(revive.autoCloseText->gameObject(), "CancelCloseBtn", "Btn_StopCountdown", 380, 0,
+                              [&revive] { revive.cancleInvokeReplayClose(); }, {220, 80}));
 }
 
 void bonusLayer(ZNGameController& gc) {

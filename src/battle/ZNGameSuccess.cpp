@@ -43,7 +43,10 @@ void ZNGameSuccess::refreshHutBgAndTitle() {
     case GameType::Circus: index = 3; break;
     default: return;
     }
-    if (hutBg) hutBg->sprite = hutBgSps[size_t(index)];
+    if (hutBg) {
+        hutBg->sprite = hutBgSps[size_t(index)];
+        hutBg->gameObject().setActive(true);
+    }
     if (hutTitleText) hutTitleText->text = ZNGameManager::T(titles[index]);
 }
 
@@ -62,8 +65,9 @@ void ZNGameSuccess::hutBonus() {
 void ZNGameSuccess::showCoinsAndDrops(const Number& goldGot) {
     if (doubleCoinBtn) doubleCoinBtn->setActive(true);
     goldNum = goldGot;
-    if (goldText) goldText->text = std::string(kCoinMark) + goldNum.ToString();
-    if (fiveGoldText) fiveGoldText->text = std::string(kCoinMark) + " +" + bonusOf(goldNum).ToString();
+    // The coin picture stands beside each amount, so the texts carry the numbers alone.
+    if (goldText) goldText->text = goldNum.ToString();
+    if (fiveGoldText) fiveGoldText->text = "+" + bonusOf(goldNum).ToString();
     ZNGameManager::Instance().goldRate = 1;
 }
 

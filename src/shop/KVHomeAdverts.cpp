@@ -162,5 +162,5 @@ void KVHomeAdverts::checkWatchVideoCoinBtn() {
                    counted, KVAdsController::kMaxCoinVideos, dm.settingData->watchVideoForConinGem10(),
                    &GDESettingData::set_watchVideoForConinGem10, kCoinVideoCoolDown);
     if (auto* t = home->videoCoinRewardText.get(); t && counted < KVAdsController::kMaxCoinVideos)
-        t->text = "①" + dm.DynamicCoin(5).ToString();
+        t->text = dm.DynamicCoin(5).ToString();  // beside its coin picture
 }

@@ -192,8 +192,12 @@ void buildHomeVideoButtons(HomeSceneParts& p) {
     home.videoCoinBtn = coin;
     home.videoCoinImg = *coin.gameObject().getComponent<platform::Image>();
     home.videoCoinCountDown = *coin.gameObject().find("CountDown")->getComponent<platform::Text>();
-    auto& reward = ui::text(coin.gameObject(), "RewardText", "", 30);
-    reward.gameObject().transform.anchoredPosition = {0, 120};
+    // The coins on offer: the coin picture, then the amount.
+    ui::node(coin.gameObject(), "RewardCoin").size(44, 44).at(-70, 120).image("Sprites/Currency/gold").raycastTarget =
+        false;
+    auto& reward = ui::text(coin.gameObject(), "RewardText", "", 30, platform::TextAnchor::MiddleLeft, Color::white(),
+                            {150, 44});
+    reward.gameObject().transform.anchoredPosition = {30, 120};
     home.videoCoinRewardText = reward;
     auto& novice = ui::button(p.canvas, "NoviceButton", "", [self, &hooks] {
         if (auto* h = self.get()) hooks.noviceBtnTapped(*h);

@@ -138,7 +138,7 @@ void ZNHomeScene::countDown(float& remain, platform::Button* btn, platform::Imag
     if (remain <= 0) return;
     remain -= engine().time().deltaTime();
     if (coin && videoCoinRewardText)
-        videoCoinRewardText->text = "\u2460" + ZNDataManager::Instance().DynamicCoin(5).ToString();
+        videoCoinRewardText->text = ZNDataManager::Instance().DynamicCoin(5).ToString();  // beside its coin picture
     if (remain > 0) {
         if (text) text->text = countdownText(int(remain));
         return;

@@ -5,8 +5,13 @@
 #include "battle/KVGameRevive.h"
 #include "battle/ZNGameFail.h"
 #include "battle/ZNGameSuccess.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "run_end_world.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 using GameType = ZNConstants::GameType;
@@ -14,6 +19,31 @@ using GameType = ZNConstants::GameType;
 struct ResultPanels : RunEndWorld {
     ZNGameSuccess& panel(const char* layer = "GameFailLayer") {
         return panelAt<ZNGameSuccess>(std::string(layer) + "/ResultPanel");
+    }
+    // The buttons at those paths below the panel: each shown, inside the panel, its words
+    // inside it on one line, and none over another.
+    void expectClearButtons(const std::string& panelPath, const std::vector<std::string>& buttons) {
+        platform::UiSystem& ui = platform::UiSystem::of(w.engine());
+        const platform::Rect panelRect = ui.screenRectOf(at(panelPath));
+        std::vector<std::pair<std::string, platform::Rect>> placed;
+        for (const std::string& name : buttons) {
+            SCOPED_TRACE(panelPath + "/" + name);
+            platform::Object& b = at(panelPath + "/" + name);
+            ASSERT_TRUE(b.activeInHierarchy());
+            const platform::Rect r = ui.screenRectOf(b);
+            EXPECT_TRUE(r.xMin >= panelRect.xMin && r.xMax <= panelRect.xMax && r.yMin >= panelRect.yMin &&
+                        r.yMax <= panelRect.yMax)
+                << "the button stands outside its panel";
+            for (platform::Text* t : b.getComponentsInChildren<platform::Text>()) {
+                if (t->text.empty() || !t->gameObject().activeInHierarchy()) continue;
+                EXPECT_EQ(t->geometry().lineCount, 1) << t->text;
+                EXPECT_LE(t->geometry().width, ui.rectOf(t->gameObject()).width() + 0.5f) << t->text;
+            }
+            for (const auto& [other, o] : placed)
+                EXPECT_FALSE(r.xMin < o.xMax && o.xMin < r.xMax && r.yMin < o.yMax && o.yMin < r.yMax)
+                    << "over " << other;
+            placed.emplace_back(name, r);
+        }
     }
     int hutMaterials() {
         int n = 0;
@@ -169,6 +199,59 @@ TEST_F(ResultPanels, ABeatenBossOpensTheNextDimensionAndChapter) {
     gc().gameFail();
     EXPECT_EQ(dm().GetDimension(), 8) << "a lost fight opens nothing";
     EXPECT_EQ(text("GameFailDimensionBossLayer/BossResultPanel/enableNextChapter"), "");
+}
+
+// The lost run's ways out, each once and labelled: revive by a video, try the level
+// again, see the result; then home or a new run. The countdowns' stop buttons stand on
+// the countdowns' lines and stop them.
+TEST_F(ResultPanels, EachWayOutIsALabelledButtonOfItsOwn) {
+    dm().settingData->set_tut_start_game(1);
+    dm().settingData->set_isAutoHang(true);
+    start(GameType::Normal, 7);
+    gc().gameFail();
+    w.advance(1);
+    expectClearButtons("GameReviveLayer/RevivePanel",
+                       {"WatchAdsBtn", "ReloadBtn", "CloseBtn", "autoCloseText/CancelCloseBtn"});
+    std::vector<std::string> labels;
+    for (const char* b : {"WatchAdsBtn", "ReloadBtn", "CloseBtn"})
+        labels.push_back(text(std::string("GameReviveLayer/RevivePanel/") + b + "/Text"));
+    EXPECT_NE(labels[1], labels[2]);
+    EXPECT_NE(labels[1], ZNGameManager::T("Btn_Replay")) << "trying the level again is not a new run";
+    w.tap("GameCanvas/GameReviveLayer/RevivePanel/autoCloseText/CancelCloseBtn");
+    w.advance(11);
+    EXPECT_TRUE(open("GameReviveLayer")) << "the stopped countdown closes nothing";
+    EXPECT_FALSE(at("GameReviveLayer/RevivePanel/autoCloseText").activeSelf());
+
+    panelAt<KVGameRevive>("GameReviveLayer").closeBtnTapped();
+    w.advance(1);
+    ASSERT_TRUE(open("GameFailLayer"));
+    expectClearButtons("GameFailLayer/ResultPanel",
+                       {"DoubleCoinBtn", "HomeBtn", "RetryBtn", "AutoHangBtn", "autoCloseText/CancelReplayBtn"});
+    w.tap("GameCanvas/GameFailLayer/ResultPanel/autoCloseText/CancelReplayBtn");
+    w.advance(6);
+    EXPECT_TRUE(gm().isGameFinished) << "the stopped countdown replays nothing";
+    EXPECT_FALSE(at("GameFailLayer/ResultPanel/autoCloseText").activeSelf());
+}
+
+// Coins beside the coin picture, no stand-in glyph; the levels passed under their label;
+// the side-mode picture only in a side mode, never an empty picture.
+TEST_F(ResultPanels, ThePanelShowsPicturesAndLabelsNotStandIns) {
+    start(GameType::Normal, 4);
+    dm().AddCoin(Number(288));
+    gc().gameFail();
+    EXPECT_EQ(text("GameFailLayer/ResultPanel/Coins/goldText"), "288");
+    EXPECT_EQ(text("GameFailLayer/ResultPanel/DoubleCoinBtn/Bonus/fiveGoldText"), "+1440");
+    for (const char* icon : {"GameFailLayer/ResultPanel/Coins/CoinIcon", "GameFailLayer/ResultPanel/DoubleCoinBtn/Bonus/CoinIcon"})
+        EXPECT_EQ(at(icon).getComponent<platform::Image>()->sprite, "Sprites/Currency/gold") << icon;
+    EXPECT_EQ(text("GameFailLayer/ResultPanel/currPassLvText"), "3");
+    EXPECT_EQ(text("GameFailLayer/ResultPanel/currPassLvCaption"), ZNGameManager::T("ResultLevelsPassed"));
+    EXPECT_FALSE(at("GameFailLayer/ResultPanel/HutBg").activeSelf()) << "an ordinary run has no side-mode picture";
+
+    start(GameType::Hut, 12);
+    gc().gameFail();
+    platform::Object& hut = at("GameFailHutLayer/ResultPanel/HutBg");
+    EXPECT_TRUE(hut.activeSelf());
+    EXPECT_EQ(hut.getComponent<platform::Image>()->sprite, "Sprites/BattleUI/hut");
 }
 
 TEST_F(ResultPanels, HutReplayIsRefusedAfterThreeEntriesToday) {

@@ -1,6 +1,6 @@
 // A whole run to its end: an automatic team from level 1 through the chests of level 10
-// to a lost level, the revive offer closing into the result panel, then home, or the
-// run again from its start.
+// to a lost level, and every way out: the revive offer closing into the result panel,
+// then home or the run again from its start; the lost level again; a revive.
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
@@ -116,6 +116,21 @@ TEST_F(RunEnd, ReplayStartsAFreshRunFromTheFirstLevel) {
     w.advance(5);
     EXPECT_FALSE(bm().remainingEnermyUnits.empty()) << "the first level is being fought again";
 }
+// Trying the lost level again keeps the run: the same level, the run's coins and drops.
+TEST_F(RunEnd, TryingTheLostLevelAgainKeepsTheRun) {
+    playToTheReviveOffer(8);
+    const Number startCoins = gm().gameStartGoldNum;
+    w.tap("GameCanvas/GameReviveLayer/RevivePanel/ReloadBtn");
+    // Through the loading screen to the level's start caption.
+    ASSERT_TRUE(until([&] {
+        return w.activeScene() == "GameScene" && w.shows("GameCanvas/LevelStartAnim/levelStarttext") &&
+               w.text("GameCanvas/LevelStartAnim/levelStarttext") == "11" + ZNGameManager::T("F");
+    }, 10)) << "level 11 never started again";
+    EXPECT_FALSE(layerOpen(&ZNGameController::gameReviveLayer));
+    EXPECT_EQ(gm().gameStartGoldNum, startCoins) << "the run goes on";
+    EXPECT_FALSE(gm().isGameFinished);
+}
+
 // A ticket stands for the revive advert: the team is back in the lost level at once, and
 // the offer's automatic close, withdrawn by the choice, never opens the result panel.
 TEST_F(RunEnd, ATicketRevivesTheTeamInTheLostLevel) {

@@ -85,8 +85,7 @@ TEST(TownVideo, CoolDownsCountWholeSecondsAndTheButtonComesBackAtZero) {
     t.world.frames(1);
     EXPECT_EQ(t.world.text("HomeCanvas/VideoGemButton/CountDown"), "00:00:59");
     EXPECT_EQ(t.world.text("HomeCanvas/VideoCoinButton/CountDown"), "01:02:05");
-    EXPECT_EQ(t.world.text("HomeCanvas/VideoCoinButton/RewardText"),
-              "\u2460" + t.dm().DynamicCoin(5).ToString());
+    EXPECT_EQ(t.world.text("HomeCanvas/VideoCoinButton/RewardText"), t.dm().DynamicCoin(5).ToString());
     home.remainT = 0.01f;
     t.world.frames(1);
     EXPECT_TRUE(home.videoGemBtn->interactable);
