@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's test advert: a window over the game that counts down and then lets the
-// player close it, watched to the end; closing it early skips the reward.
+// The desktop's adverts: a card of the game over the screen (a tip and its picture) that
+// counts down and then lets the player close it, watched to the end; skipping it before
+// the end gives no reward.
 namespace platform {
 class Engine;
 }
