@@ -76,6 +76,11 @@ void buildSavePanel(ui::Node account, KVSaveManager& m) {
     auto& id = ui::text(block, "AccountText", "", 24, platform::TextAnchor::MiddleCenter, Color::rgba8(200, 220, 255),
                         {280, 60});
     place(id, 0, 30);
+    // An id has no spaces to wrap at: a long one shrinks to the block rather than run into the buttons.
+    id.wrap = false;
+    id.bestFit = true;
+    id.maxSize = 24;
+    id.minSize = 12;
     m.accountText = id;
     auto& logout = ui::button(block, "LogoutBtn", ZNGameManager::T("ac_logout"), [&m] { m.logoutBtnTapped(); },
                               {220, 76});

@@ -26,8 +26,15 @@ using Answer = YWPopoutController::ActionType;
 
 GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
 
+// A dimmed button alone reads as pressed, not as off: the switch says its state in words too.
 void setSwitch(platform::Image* image, bool on) {
-    if (image) image->color = on ? platform::Color::white() : platform::Color::rgba8(255, 255, 255, 125);
+    if (!image) return;
+    image->color = on ? platform::Color::white() : platform::Color::rgba8(255, 255, 255, 125);
+    if (platform::Object* state = image->gameObject().find("State"))
+        if (auto* t = state->getComponent<platform::Text>()) {
+            t->text = ZNGameManager::T(on ? "ON" : "OFF");
+            t->color = on ? platform::Color::rgba8(150, 255, 140) : platform::Color::rgba8(200, 200, 210);
+        }
 }
 } // namespace
 

@@ -29,8 +29,13 @@ platform::Text& line(ui::Node parent, const char* name, float y, platform::Vec2 
 
 platform::Image& switchButton(KVSettingPanel& s, ui::Node window, const char* name, const char* label, Op op,
                               float x, float y) {
-    auto& b = ui::button(window, name, ZNGameManager::T(label), tapOf(s, op), {260, 110});
+    auto& b = ui::button(window, name, ZNGameManager::T(label), tapOf(s, op), {260, 140});
     ui::Node(b.gameObject()).at(x, y);
+    // The name above, the state ("On", "Off") below, both inside the button.
+    if (platform::Object* t = b.gameObject().find("Text")) ui::Node(*t).stretch({10, 10, 8, 58});
+    auto& state = ui::text(b.gameObject(), "State", "", 32, platform::TextAnchor::MiddleCenter, Color::white(), {240, 48});
+    state.gameObject().transform.anchoredPosition = {0, -36};
+    state.raycastTarget = false;
     return *b.gameObject().getComponent<platform::Image>();
 }
 
@@ -96,11 +101,15 @@ KVSettingPanel& KVSettingPanel::build(platform::Object& parent) {
     s.soundImage = switchButton(s, window, "SoundButton", "SETTING_SOUND", &KVSettingPanel::soundEffectBtnTapped, 0, 380);
     s.hapticImage = switchButton(s, window, "HapticButton", "SETTING_HAPTIC", &KVSettingPanel::hapticTouchBtnTapped, 300, 380);
     s.hapticBgImage = *window.object().find("HapticButton")->getComponent<platform::Image>();
-    auto& push = ui::button(window, "PushButton", ZNGameManager::T("SETTING_PUSH"), {}, {400, 110});
-    ui::Node(push.gameObject()).at(0, -280);
+    // Clear of the account page's slot below it; its state inside it, as the switches have.
+    auto& push = ui::button(window, "PushButton", ZNGameManager::T("SETTING_PUSH"), {}, {400, 140});
+    ui::Node(push.gameObject()).at(-250, -110);
+    if (platform::Object* t = push.gameObject().find("Text")) ui::Node(*t).stretch({10, 10, 8, 58});
     auto& pushSwitch = push.gameObject().addComponent<KVAndroidPush>();
-    pushSwitch.stateText = ui::text(push.gameObject(), "State", "", 32);
-    pushSwitch.stateText->gameObject().transform.anchoredPosition = {260, 0};
+    pushSwitch.stateText = ui::text(push.gameObject(), "State", "", 32, platform::TextAnchor::MiddleCenter,
+                                    Color::white(), {380, 48});
+    pushSwitch.stateText->gameObject().transform.anchoredPosition = {0, -36};
+    pushSwitch.stateText->raycastTarget = false;
     push.onClick.addListener([sw = platform::Ref<KVAndroidPush>(pushSwitch)] {
         if (auto* x = sw.get()) x->pushBtnTapped();
     });
@@ -114,7 +123,7 @@ KVSettingPanel& KVSettingPanel::build(platform::Object& parent) {
                   Btn{"FeedbackButton", "SETTING_FEEDBACK", &KVSettingPanel::FeedbackBtnTapped, 250, 200},
                   Btn{"VersionButton", "SETTING_VERSION", &KVSettingPanel::VersionContentBtnTapped, -250, 40},
                   Btn{"IntroButton", "SETTING_HELP", &KVSettingPanel::introBtnTapped, 250, 40},
-                  Btn{"BackHomeButton", "SETTING_BACK_HOME", &KVSettingPanel::backHomeBtnTapped, 0, -120},
+                  Btn{"BackHomeButton", "SETTING_BACK_HOME", &KVSettingPanel::backHomeBtnTapped, 250, -110},
                   Btn{"CloseButton", "SETTING_CLOSE", &KVSettingPanel::closeBtnTapped, 0, -600}}) {
         auto& button = ui::button(window, b.name, ZNGameManager::T(b.label), tapOf(s, b.op), {400, 110});
         ui::Node(button.gameObject()).at(b.x, b.y);

@@ -5,6 +5,9 @@
 #include "platform/engine/object.h"
 #include "platform/services/fake_services.h"
 #include "platform/services/local_device.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVCountDown.h"
 #include "shell/KVSettingPanel.h"
@@ -38,9 +41,11 @@ TEST(SettingsPanel, TheTopBarOpensItAndTheMusicSwitchStopsTheMusicAndIsSaved) {
     EXPECT_TRUE(s.w.shows(kWindow + "DebugButton")) << "the debug button follows IsDebug";
     EXPECT_FALSE(s.w.shows(kWindow + "BackHomeButton")) << "only in a level";
     EXPECT_GT(s.w.audio().musicVolume, 0);
+    EXPECT_EQ(s.w.text(kWindow + "MusicButton/State"), ZNGameManager::T("ON")) << "the switch says its state";
     s.w.tap(kWindow + "MusicButton");
     EXPECT_FALSE(s.dm().settingData->isMusicOn());
     EXPECT_EQ(s.w.audio().musicVolume, 0);
+    EXPECT_EQ(s.w.text(kWindow + "MusicButton/State"), ZNGameManager::T("OFF"));
     ASSERT_TRUE(GDEDataManager::Save());
     GDEDataManager::LoadModData();
     EXPECT_FALSE(GDESettingData("settings").isMusicOn()) << "the switch is in the save";
@@ -96,6 +101,23 @@ TEST(SettingsPanel, TheAccountTabShowsTheCloudPageWhoseUploadStartsItsCoolDown) 
     s.w.tap(kWindow + "Tabs/AccountTab");
     ASSERT_TRUE(s.w.shows(page + "UploadBtn"));
     EXPECT_EQ(s.w.text(page + "AccountBtn/AccountText"), fakes.games->userId());
+    {
+        // The page lies over none of the basic page's buttons, and the id stays in its block.
+        platform::UiSystem& ui = platform::UiSystem::of(s.w.engine());
+        const platform::Rect pageRect = ui.screenRectOf(s.w.object(kWindow + "AccountSlot/SavePanel"));
+        const platform::Object* slot = &s.w.object(kWindow + "AccountSlot");
+        for (platform::Button* b : s.w.object(kPanel + "/Window").getComponentsInChildren<platform::Button>()) {
+            const platform::Rect r = ui.screenRectOf(b->gameObject());
+            bool onPage = false;
+            for (const platform::Object* o = &b->gameObject(); o; o = o->parent()) onPage = onPage || o == slot;
+            if (onPage) continue;
+            EXPECT_FALSE(r.xMin < pageRect.xMax && pageRect.xMin < r.xMax && r.yMin < pageRect.yMax &&
+                         pageRect.yMin < r.yMax)
+                << b->gameObject().name() << " lies under the account page";
+        }
+        platform::Text& id = *s.w.object(page + "AccountBtn/AccountText").getComponent<platform::Text>();
+        EXPECT_LE(id.geometry().width, ui.rectOf(id.gameObject()).width() + 0.5f);
+    }
 
     s.w.tap(page + "UploadBtn");
     s.w.tap("PopoutConfirmCon/AlertWindow/ConfirmButton");
