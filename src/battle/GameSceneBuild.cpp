@@ -200,6 +200,9 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
     gc.loadingPanel = &ui::panel(canvas.object(), "LoadingPanel", {1242, 2280}, Color::rgba8(0, 0, 0, 0)).object();
     gc.loadingPanel->setActive(false);
 
+    // The battle's own buttons lie under the layers: a result or an offer covers them with
+    // its shade, so its buttons are the only ways on.
+    buildBattleButtons(canvas.object(), gc, bm);
     for (auto [field, name] : std::initializer_list<std::pair<platform::Ref<Object> ZNGameController::*, const char*>>{
              {&ZNGameController::gameSuccessLayer, "GameSuccessLayer"},
              {&ZNGameController::gameSuccessHutLayer, "GameSuccessHutLayer"},
@@ -217,7 +220,6 @@ void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& 
         gc.*field = &layer;
     }
     buildLevelEndLayers(gc);
-    buildBattleButtons(canvas.object(), gc, bm);
 
     ui::Node next = ui::node(canvas.object(), "NextLevelLayer").stretch();
     gc.imgBlack = &ui::node(next.object(), "imgBlack").stretch().image({}, Color::rgba8(0, 0, 0, 255));

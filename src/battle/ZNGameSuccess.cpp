@@ -100,7 +100,8 @@ void ZNGameSuccess::initGameSuccessPanel(const Number& goldGot) {
     if (firstResult) {
         settings().set_first_time_fail_game(1);
         YWPopoutController::CreateFirstFailPopoutAlert("", ZNGameManager::T("FirstTimeFailText"), 901, true,
-                                                      YWPopoutController::AlertType::ConfrimMessage, {}, "");
+                                                      YWPopoutController::AlertType::ConfrimMessage, {},
+                                                      "Windows/PopoutConfirmFail");
     }
     if (doubleCoinBtn) doubleCoinBtn->setActive(!firstResult);
     if (retryBtn) retryBtn->interactable = !firstResult;
@@ -223,7 +224,8 @@ void ZNGameSuccess::doubleCoin() {
 void ZNGameSuccess::getDoubleCoin() {
     const Number bonus = bonusOf(goldNum);
     YWPopoutController::CreateCoinRewardsPopoutAlert("", std::string(kCoinMark) + bonus.ToString(), 901, true,
-                                                     YWPopoutController::AlertType::ConfrimMessage, {}, "");
+                                                     YWPopoutController::AlertType::ConfrimMessage, {},
+                                                     "Windows/PopoutCoinRewardConfirmCon");
     ZNDataManager::Instance().AddCoin(bonus);
 }
 

@@ -5,10 +5,12 @@
 #include "battle/KVGameRevive.h"
 #include "battle/ZNGameFail.h"
 #include "battle/ZNGameSuccess.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "run_end_world.h"
+#include "support/log_lines.h"
 
 #include <utility>
 #include <vector>
@@ -90,9 +92,25 @@ TEST_F(ResultPanels, TheAdvertBonusPaysFiveTimesTheCoinsGained) {
     ZNGameSuccess& p = panel();
     EXPECT_EQ(p.goldNum, Number(120));
     const Number before = dm().GetCoin();
+    LogLines log;
     p.doubleCoin();
     EXPECT_EQ(dm().GetCoin(), before + Number(600));
     EXPECT_FALSE(p.doubleCoinBtn->activeSelf());
+    EXPECT_TRUE(w.shows("PopoutCoinRewardConfirmCon")) << "the bonus is announced";
+    EXPECT_EQ(log.count("is missing"), 0);
+}
+
+TEST_F(ResultPanels, TheFirstResultEverExplainsItselfInItsAlert) {
+    dm().settingData->set_first_time_fail_game(0);
+    start(GameType::Normal, 3);
+    LogLines log;
+    gc().gameFail();
+    EXPECT_TRUE(w.shows("PopoutConfirmFail"));
+    EXPECT_EQ(log.count("is missing"), 0);
+    w.advance(0.5f);
+    w.tap("PopoutConfirmFail/AlertWindow/OkayButton");
+    w.advance(0.5f);
+    EXPECT_FALSE(w.shown("PopoutConfirmFail")) << "its button dismisses it";
 }
 
 TEST_F(ResultPanels, AutomaticReplayCountsFiveToZeroAndStartsAFreshRun) {
@@ -227,6 +245,8 @@ TEST_F(ResultPanels, EachWayOutIsALabelledButtonOfItsOwn) {
     ASSERT_TRUE(open("GameFailLayer"));
     expectClearButtons("GameFailLayer/ResultPanel",
                        {"DoubleCoinBtn", "HomeBtn", "RetryBtn", "AutoHangBtn", "autoCloseText/CancelReplayBtn"});
+    for (const char* hud : {"GameCanvas/BattleButtons/HomeBtn", "GameCanvas/BattleButtons/AutoBtn"})
+        EXPECT_THROW(platform::ui::tap(w.engine(), hud), platform::UiTestError) << hud << " is reachable over the result";
     w.tap("GameCanvas/GameFailLayer/ResultPanel/autoCloseText/CancelReplayBtn");
     w.advance(6);
     EXPECT_TRUE(gm().isGameFinished) << "the stopped countdown replays nothing";

@@ -567,6 +567,14 @@ void ScriptedPlayer::autoAtFastestSpeed() {
     note(std::string("auto ") + (s.isAutoBattle() ? "on" : "off") + ", speed " + std::to_string(s.battleSpeed()));
 }
 
+// The very first result of a save explains itself in an alert over the panel.
+void ScriptedPlayer::dismissFirstResultAlert() {
+    if (!w_.shown("PopoutConfirmFail")) return;
+    note("the first result's alert");
+    tap("PopoutConfirmFail/AlertWindow/OkayButton");
+    w_.advance(0.5f);
+}
+
 void ScriptedPlayer::tapEnemyIfAsked() {
     ZNGameController* gc = ZNGameController::Instance();
     if (dm().settingData->isAutoBattle() || !gc || !gc->battleManager) return;
@@ -618,6 +626,7 @@ void ScriptedPlayer::playStartedRun() {
             const int won = dm().GetMaxPassLevel() - 1; // the chapter's last level
             if (levels_.empty() || levels_.back().level != won) record(won, true);
             w_.advance(1);
+            dismissFirstResultAlert();
             tap("GameCanvas/GameSuccessLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);
             w_.advance(1);
@@ -626,6 +635,7 @@ void ScriptedPlayer::playStartedRun() {
         if (layerOpen(&ZNGameController::gameFailLayer)) {
             record(level, false);
             w_.advance(1);
+            dismissFirstResultAlert();
             tap("GameCanvas/GameFailLayer/ResultPanel/HomeBtn");
             w_.reach("HomeScene", 20);
             w_.advance(1);

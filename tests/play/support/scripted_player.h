@@ -63,6 +63,7 @@ class ScriptedPlayer {
     void note(const std::string& line);
     [[noreturn]] void stalled(const std::string& why);
     void record(int level, bool won);
+    void dismissFirstResultAlert();
     void openLevelSelect();
     void syncWallClock();
     void hire();
