@@ -49,10 +49,12 @@ std::string publicHexOf(EVP_PKEY* key) {
     return toHex(raw, size);
 }
 
+// Printable ASCII without spaces or '|', which separates the signed parts; the server
+// takes the same ids.
 bool plainText(std::string_view text) {
     if (text.empty() || text.size() > 128) return false;
     for (char c : text)
-        if (c == '|' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) return false;
+        if (c == '|' || static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) > 0x7e) return false;
     return true;
 }
 
