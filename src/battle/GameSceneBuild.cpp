@@ -23,6 +23,7 @@
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNPlayScenes.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -173,6 +174,7 @@ void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
 // and the holders of the layers between levels.
 void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& bm) {
     ui::Node canvas = ui::canvas(e, "GameCanvas", 10);
+    canvas.add<IPhoneXCanvasHelper>();
     gc.levelText = &ui::text(canvas.object(), "levelText", "", 48);
     ui::Node(gc.levelText->gameObject()).anchor(0.5f, 1).at(0, -90);
     gc.DDaLevelText = &ui::text(canvas.object(), "DDaLevelText", "", 30);
