@@ -197,4 +197,12 @@ TEST(FirstVisit, TheTargetsStepUncoversItsButtonAndTheHallOpensAgainForTraining)
     EXPECT_FALSE(v.w.logged("not on screen"));
     v.readDialogue();
     v.continueAt("HomeCanvas/League/TrainButton", "TUT_train_part2_1");
+    v.readDialogue();
+    v.w.advance(1.2f);
+    EXPECT_EQ(v.w.text("TutOverlay/HintLayer/HintText"), ZNGameManager::T("TUT_train_part3_1"));
+    v.w.tap("TutOverlay/HintLayer/ContinueButton");
+    v.readDialogue();
+    v.continueAt("HomeCanvas/TabBar/TaskButton", "TUT_target_1");
+    EXPECT_EQ(ZNDataManager::Instance().settingData->tut_deco(), 1);
+    EXPECT_FALSE(v.w.logged("is covered"));
 }
