@@ -153,7 +153,7 @@ step("tut_house_part1", "HomeCanvas/Map/Content/Ground/FieldButton", 0, 0, 1, "s
 step("tut_house_part2", "", 1, 1, 0, "", "", "Houses on the field hold roads of their own.", "田野上的屋舍各有自己的道路。", "田野上的屋舍各有自己的道路。")
 step("tut_house_part3", "", 1, 0, 0, "hutTutEnd", "", "This visit was on the house.", "这一次进入不算次数。", "這一次進入不算次數。")
 step("tut_altar_part1", "", 1, 0, 0, "sendPlayerAltarMaterial", "", "The altar raises stars.", "祭坛能提升星级。", "祭壇能提升星級。")
-step("tut_altar_part2", "", 1, 0, 0, "showAltarTutPart3", "", "Here are badges for your first star.", "这些徽章够你升第一颗星。", "這些徽章夠你升第一顆星。")
+step("tut_altar_part2", "", 1, 0, 0, "showAltarTutPart3", "", "Here are badges for your knight's next star.", "这些徽章够你的骑士再升一颗星。", "這些徽章夠你的騎士再升一顆星。")
 step("tut_altar_part3", "", 1, 0, 0, "", "", "Lay them on the altar.", "把它们放上祭坛。", "把它們放上祭壇。")
 step("tut_share", "", 1, 0, 0, "", "", "Share your kingdom's card with friends.", "把王国名片分享给朋友。", "把王國名片分享給朋友。")
 step("tut_refine", "", 1, 0, 0, "", "", "Pick gear to refine.", "选择要精炼的装备。", "選擇要精煉的裝備。")
