@@ -1,5 +1,5 @@
 // Played frames drawn as the window draws them (its renderer on SDL's dummy video driver,
-// the game's screen letterboxed into a half-size window) and on the persistent software
+// the game's screen letterboxed into a smaller window) and on the persistent software
 // target that redraws only what changed: after any run of frames each shows exactly what
 // a fresh whole redraw of the last list shows.
 #include "battle/ZNBattleManager.h"
