@@ -133,6 +133,16 @@ WindowPainter::WindowPainter(SDL_Renderer* renderer, Media& media, Vec2 logical)
     SDL_RenderSetLogicalSize(r_, int(logical.x), int(logical.y)); // letterboxed portrait
 }
 
+// The back buffer holds nothing certain from earlier frames, and the letterbox bars lie
+// outside every command: the whole window is cleared before each frame, even when the
+// list's first box covers the game's screen.
+void WindowPainter::draw(const DrawList& list, Color background) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    renderer_.draw(list, background);
+}
+
 SDL_Renderer* windowRenderer(SDL_Window* window) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

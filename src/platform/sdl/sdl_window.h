@@ -22,7 +22,7 @@ class WindowPainter {
   public:
     WindowPainter(SDL_Renderer* renderer, Media& media, Vec2 logical);
     // The frame in the renderer's output, not yet shown.
-    void draw(const DrawList& list, Color background) { renderer_.draw(list, background); }
+    void draw(const DrawList& list, Color background);
     void present() { SDL_RenderPresent(r_); }
     const Renderer& renderer() const { return renderer_; }
 
