@@ -65,6 +65,14 @@ void KVTutsController::checkTutDialoge() {
         return;
     }
     if (dm.playerData->kingdomLv() + 1 >= kHouseKingdomLevel && s.tut_house() == 0) {
+        platform::Ref<KVTutsController> self(this);
+        auto& hooks = KVTutsHooks::of(engine());
+        if (hooks.queueTownTutorial && hooks.queueTownTutorial("house tutorial", [self] {
+                auto* t = self.get();
+                if (!t || ZNDataManager::Instance().settingData->tut_house() != 0) return platform::Sequence{};
+                return t->IEHouseOpener1();
+            }))
+            return;
         // Never over a pending pop-out or an open panel: the next visit tries again.
         if (ZNGameManager::Instance().showPopoutHome || KVAndroidBackController::Instance().stackCount() > 0) return;
         startCoroutine(IEHouseOpener1());

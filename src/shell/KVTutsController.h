@@ -45,6 +45,9 @@ struct KVTutsHooks {
     // at level 100, the ending) while the first-run stages are off: in the first
     // dimension the rebirth door opens only through that talk.
     bool progressStages = true;
+    // The town's queue of start-up offers, when the town has one: a tutorial due on entry
+    // is handed to it and opens once the offers before it are closed.
+    std::function<bool(std::string name, std::function<platform::Sequence()> run)> queueTownTutorial;
     static KVTutsHooks& of(platform::Engine& engine);
 };
 

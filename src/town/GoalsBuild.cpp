@@ -152,7 +152,7 @@ void buildMainTarget(HomeSceneParts& p) {
     ui::Node hint = bar.child("Hint").size(90, 90).anchor(0, 0.5f).at(60, 0);
     m.hintImg = hint.image("Sprites/Target/hint_doing");
     m.hintBgSps = {"Sprites/Target/hint_doing", "Sprites/Target/hint_done"};
-    m.barText = label(bar, "BarText", "", -250, 0, 32, TextAnchor::MiddleLeft, {560, 60});
+    m.barText = label(bar, "BarText", "", 40, 0, 32, TextAnchor::MiddleLeft, {520, 60});
     ui::Node anim = bar.child("DoneAnim").size(90, 90).anchor(1, 0.5f).at(-60, 0);
     anim.image("Sprites/Target/done_anim").raycastTarget = false;
     m.doneAnim = anim.object();

@@ -33,6 +33,11 @@ void ZNHomeScene::refreshKindomName() {
     const float progress =
         float(std::min<long long>(20, (long long)player.newBestLevel() - 20LL * player.kingdomLv())) / 20.0f;
     if (kingdomProgress) kingdomProgress->transform.localScale.x = progress;
+    if (kingdomExpText) {
+        const long long toward = std::clamp<long long>((long long)player.newBestLevel() - 20LL * player.kingdomLv(), 0, 20);
+        kingdomExpText->text = Utility::ReplaceAll(
+            Utility::ReplaceAll(ZNGameManager::T("Town_Exp"), "{0}", std::to_string(toward)), "{1}", "20");
+    }
     if (upgradeAnim) upgradeAnim->setActive(progress >= 1);
     if (portraitImg) portraitImg->sprite = portraitSps[player.sex() == 1 ? 0 : 1];
 }
