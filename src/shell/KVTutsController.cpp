@@ -266,7 +266,10 @@ void KVTutsController::showDiaTarget() {
 }
 
 platform::Sequence KVTutsController::IEHouseOpener1() {
-    moveContent(scrollRectHome.get(), 1030, 0, 0.7f);
+    if (auto& show = KVTutsHooks::of(engine()).showOnTownMap)
+        show("FieldButton", 0.7f);
+    else
+        moveContent(scrollRectHome.get(), 1030, 0, 0.7f);
     co_await platform::waitSeconds(0.7f);
     startTut("tut_house_part1");
 }
@@ -292,6 +295,7 @@ void KVTutsController::showDiaRebornPart1() {
         auto* t = self.get();
         if (!t) return;
         KVTutsHooks::of(t->engine()).activateRelicDoor();
+        if (auto& show = KVTutsHooks::of(t->engine()).showOnTownMap) show("RelicButton", t->TIME);
         t->open("tut_reborn");
     });
 }

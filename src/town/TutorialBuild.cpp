@@ -116,6 +116,9 @@ void bindTownTutorials(platform::Engine& engine) {
             if (KVSingleLevelItem* i = item.get()) entries.push_back(&i->gameObject());
         return entries;
     };
+    hooks.showOnTownMap = [&engine](const std::string& place, float seconds) {
+        if (auto* town = engine.findObjectOfType<ZNHomeScene>()) town->scrollMapTo(place, seconds);
+    };
     hooks.queueTownTutorial = [&engine](std::string name, std::function<platform::Sequence()> run) {
         auto* town = engine.findObjectOfType<ZNHomeScene>();
         if (!town) return false;

@@ -89,6 +89,9 @@ class ZNHomeScene : public platform::Component {
     void checkGuideActiveSignState();
     void checkMapMove();
     void refreshHintArrows();
+    // Scrolls the map over `seconds` so the place of that name on its ground stands in the
+    // middle of the map's window, as far as the map goes.
+    void scrollMapTo(const std::string& place, float seconds);
     void CheckDebugState();
     void refreshStorePanel();
 
@@ -172,6 +175,7 @@ class ZNHomeScene : public platform::Component {
     std::vector<QueuedOffer> offers_;
     bool offersOpen_ = false, offerRunning_ = false;
     platform::Sequence IEOffers();
+    platform::Sequence IEScrollMap(float from, float to, float seconds);
 
     platform::Sequence IEStart();
     platform::Sequence IEenbaleLeagueBtn();

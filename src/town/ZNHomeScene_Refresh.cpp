@@ -124,3 +124,31 @@ void ZNHomeScene::refreshStorePanel() {
     back.loadingPanel = loadingPanel;
     back.isExiting = false;
 }
+
+void ZNHomeScene::scrollMapTo(const std::string& place, float seconds) {
+    platform::ScrollRect* view = scrollRectHome.get();
+    platform::Object* content = view ? view->content.get() : nullptr;
+    platform::Object* ground = content ? content->find("Ground") : nullptr;
+    platform::Object* target = ground ? ground->find(place) : nullptr;
+    if (!target) return;
+    const float width = ground->transform.sizeDelta.x;
+    const float window = view->gameObject().transform.sizeDelta.x;
+    if (width <= window) return;
+    const float x = target->transform.anchoredPosition.x + width / 2;
+    const float to = std::clamp((x - window / 2) / (width - window), 0.0f, 1.0f);
+    if (seconds <= 0) {
+        view->setHorizontalNormalizedPosition(to);
+        return;
+    }
+    startCoroutine(IEScrollMap(view->horizontalNormalizedPosition(), to, seconds));
+}
+
+platform::Sequence ZNHomeScene::IEScrollMap(float from, float to, float seconds) {
+    for (float t = 0; t < seconds;) {
+        co_await platform::nextFrame();
+        t += engine().time().deltaTime();
+        const float k = std::min(1.0f, t / seconds);
+        if (platform::ScrollRect* view = scrollRectHome.get())
+            view->setHorizontalNormalizedPosition(from + (to - from) * k * (2 - k));
+    }
+}

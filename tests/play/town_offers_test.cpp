@@ -4,6 +4,7 @@
 #include "shell/KVTutsController.h"
 #include "shell/YWPopoutIntro.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_system.h"
 #include "shell/YWTutsManager.h"
 #include "support/play_world.h"
 #include "support/town_offers.h"
@@ -72,6 +73,15 @@ TEST(TownOffers, TheStartUpOffersComeOneAtATimeAndTheTutorialsLast) {
         }
         EXPECT_EQ(seen, a.order);
         EXPECT_TRUE(playing(a.relicStoreSeen ? "tut_house_part1" : "tut_relic_store"));
+        if (a.relicStoreSeen) {
+            // The lesson brings the field it points at into the map's window.
+            w.advance(1.5f);
+            auto& ui = platform::UiSystem::of(w.engine());
+            ui.layout();
+            const platform::Rect field = ui.screenRectOf(w.object("HomeCanvas/Map/Content/Ground/FieldButton"));
+            const platform::Rect map = ui.screenRectOf(w.object("HomeCanvas/Map"));
+            EXPECT_TRUE(field.xMin >= map.xMin && field.xMax <= map.xMax) << field.xMin << ".." << field.xMax;
+        }
         EXPECT_TRUE(s.allNewVersion());
         EXPECT_EQ(dm.playerData->kingdomLv(), 5);
     }
