@@ -20,7 +20,9 @@ class KVHomeSkin : public platform::Component {
   public:
     static constexpr int kGroups = 5;
     static constexpr int kSceneries = 6;
-    // background, tower, dispatch building, store, knights' hall, weapon shop
+    // background, tower, dispatch building, store, knights' hall, weapon shop: in the town
+    // the veil over the ground and the glows under the skill temple, the mines, the relics,
+    // the new careers and the knight replacement
     std::array<platform::Ref<platform::Image>, 6> townImages;
     std::vector<platform::Ref<platform::Object>> allChickens;
     std::array<std::vector<platform::Ref<platform::Object>>, kGroups> chickenGroups;

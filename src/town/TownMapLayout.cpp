@@ -36,20 +36,21 @@ struct PlaceSpec {
     int slot;
     const char* term;
     std::vector<int> locks; // the first is the place's own gate
+    int skinImage = 0;      // its picture among the skin's town images, 1 to 5; 0: none
 };
 const std::vector<PlaceSpec>& placeSpecs() {
     static const std::vector<PlaceSpec> specs = {
-        {"MineBuilding", 0, "Town_PlaceMines", {}},
+        {"MineBuilding", 0, "Town_PlaceMines", {}, 2},
         {"ReactiveDoor", 1, "Town_PlaceDoor", {}},
         {"FieldButton", 2, "Town_PlaceField", {2, 17, 3, 7}},
         {"SignUpButton", 3, "Town_PlaceSignUp", {}},
-        {"RelicButton", 6, "Town_PlaceRelics", {}},
-        {"NewClassButton", 7, "Town_PlaceNewClass", {18}},
+        {"RelicButton", 6, "Town_PlaceRelics", {}, 3},
+        {"NewClassButton", 7, "Town_PlaceNewClass", {18}, 4},
         {"OldGodButton", 8, "Town_PlaceOldGod", {}},
         {"WakeButton", 9, "Town_PlaceAwakening", {15, 4}},
-        {"ReplaceButton", 10, "Town_PlaceReplace", {5}},
+        {"ReplaceButton", 10, "Town_PlaceReplace", {5}, 5},
         {"BossButton", 11, "Town_PlaceBoss", {}},
-        {"SkillTempleButton", 12, "Town_PlaceTemple", {9}},
+        {"SkillTempleButton", 12, "Town_PlaceTemple", {9}, 1},
         {"PromoteButton", 13, "Town_PlacePromotion", {16, 11, 10}},
         {"CityButton", 14, "Town_PlaceCity", {13}},
         {"NeighbourButton", 15, "Town_PlaceNeighbour", {14}},
@@ -98,6 +99,15 @@ void placeOnPath(HomeSceneParts& p, KVTownLayout& layout, const PlaceSpec& spec,
     patch.image("Sprites/Home/place_ground").raycastTarget = false;
     patch.object().setSiblingIndex(place->siblingIndex());
     layout.places.push_back({*shown, patch.object()});
+    // The five buildings of the dimension's look glow from their ground, the brighter the
+    // further the kingdom has come: clear until a dimension tints them.
+    if (spec.skinImage > 0)
+        if (KVHomeSkin* skin = p.home.homeSkin.get()) {
+            ui::Node glow = patch.child("DimensionGlow").stretch();
+            auto& img = glow.image("Sprites/HomeSkin/place_glow", Color::rgba8(255, 255, 255, 0));
+            img.raycastTarget = false;
+            skin->townImages[size_t(spec.skinImage)] = img;
+        }
     // The plate with the place's name, under the picture; a picture's own caption gives way.
     if (platform::Object* caption = place->find("Name")) caption->setActive(false);
     ui::Node plate = ui::node(*shown, "Plate").size(260, 56).at(0, -size.y / 2 - 24);
