@@ -87,7 +87,10 @@ void buildMainTargetDetail(ui::Node canvas, KVMainTarget& m) {
     ui::Node(state.gameObject()).at(0, -240);
     m.stateBtnImg = *state.gameObject().getComponent<platform::Image>();
     m.btnBgSps = {"Sprites/Target/btn_doing", "Sprites/Target/btn_done"};
-    m.stateBtnText = label(ui::Node(state.gameObject()), "StateText", "", 0, 0, 34, TextAnchor::MiddleCenter, {340, 60});
+    // Dressed as a goal still to reach until the detail fills it.
+    m.stateBtnImg->sprite = m.btnBgSps[0];
+    m.stateBtnText = label(ui::Node(state.gameObject()), "StateText", ZNGameManager::T("NEWTARGET_GO"), 0, 0, 34,
+                           TextAnchor::MiddleCenter, {340, 60});
     ui::Node(ui::button(detail, "CloseButton", "X", tapOn(m, &KVMainTarget::mainTargetCloseBtnTapped), {100, 100})
                  .gameObject()).anchor(1, 1).at(-60, -60);
 #if VANTORELS_DEV_TOOLS

@@ -346,6 +346,11 @@ void layoutTownMap(HomeSceneParts& p) {
     layoutColumns(p, layout);
     layoutBottom(p);
     labelTabs(p);
+    // The top bar's counts fit their pills beside the coin and the gem; the settings badge
+    // keeps inside the screen's right edge.
+    if (platform::Object* coin = canvas.find("TopBar/Coin/CoinText")) rect(*coin).size(200, 70).at(40, 0);
+    if (platform::Object* gem = canvas.find("TopBar/Gem/GemText")) rect(*gem).size(170, 70).at(35, 0);
+    if (platform::Object* dot = canvas.find("TopBar/SettingButton/RedDot")) rect(*dot).at(-22, -10);
     const float arrowY = 1140 - townmap::kMapTop - townmap::kMapHeight / 2;
     if (auto* left = home.leftArrow.get()) rect(*left).size(80, 124).anchor(0, 0.5f).at(townmap::kColumnWidth + 44, arrowY);
     if (auto* right = home.rightArrow.get())
