@@ -29,8 +29,9 @@ using townmap::kGroundHeight;
 using townmap::kGroundWidth;
 
 // The places in path order; a slot is 240 wide, even slots on the upper row, odd ones on
-// the lower. The square takes slots 4 and 5. The rebirth door stands in the first view:
-// a player who reaches it is told to walk through it.
+// the lower. The square takes slots 4 and 5. The rebirth door stands in the first view,
+// the relics beside it: the rebirth's lesson points at the relics, then the player walks
+// through the door.
 struct PlaceSpec {
     const char* name;
     int slot;
@@ -43,8 +44,8 @@ const std::vector<PlaceSpec>& placeSpecs() {
         {"MineBuilding", 0, "Town_PlaceMines", {}, 2},
         {"ReactiveDoor", 1, "Town_PlaceDoor", {}},
         {"FieldButton", 2, "Town_PlaceField", {2, 17, 3, 7}},
-        {"SignUpButton", 3, "Town_PlaceSignUp", {}},
-        {"RelicButton", 6, "Town_PlaceRelics", {}, 3},
+        {"RelicButton", 3, "Town_PlaceRelics", {}, 3},
+        {"SignUpButton", 6, "Town_PlaceSignUp", {}},
         {"NewClassButton", 7, "Town_PlaceNewClass", {18}, 4},
         {"OldGodButton", 8, "Town_PlaceOldGod", {}},
         {"WakeButton", 9, "Town_PlaceAwakening", {15, 4}},

@@ -89,8 +89,8 @@ class ZNHomeScene : public platform::Component {
     void checkGuideActiveSignState();
     void checkMapMove();
     void refreshHintArrows();
-    // Scrolls the map over `seconds` so the place of that name on its ground stands in the
-    // middle of the map's window, as far as the map goes.
+    // Scrolls the map over `seconds`, as little as it takes, until the place of that name on
+    // its ground is in the map's window.
     void scrollMapTo(const std::string& place, float seconds);
     void CheckDebugState();
     void refreshStorePanel();

@@ -134,8 +134,16 @@ void ZNHomeScene::scrollMapTo(const std::string& place, float seconds) {
     const float width = ground->transform.sizeDelta.x;
     const float window = view->gameObject().transform.sizeDelta.x;
     if (width <= window) return;
+    // As little as brings the whole place in, with a margin: what was in view stays if it can.
+    constexpr float kMargin = 20;
     const float x = target->transform.anchoredPosition.x + width / 2;
-    const float to = std::clamp((x - window / 2) / (width - window), 0.0f, 1.0f);
+    const float half = target->transform.sizeDelta.x / 2 + kMargin;
+    const float shown = view->horizontalNormalizedPosition() * (width - window);
+    float left = shown;
+    if (x + half > left + window) left = x + half - window;
+    if (x - half < left) left = x - half;
+    const float to = std::clamp(left / (width - window), 0.0f, 1.0f);
+    if (std::abs(to - view->horizontalNormalizedPosition()) < 1e-4f) return;
     if (seconds <= 0) {
         view->setHorizontalNormalizedPosition(to);
         return;

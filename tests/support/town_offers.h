@@ -72,8 +72,10 @@ inline void scrollTownTo(PlayWorld& w, const std::string& path) {
     if (!view || !ground || !map) return;
     const float half = ground->transform.sizeDelta.x / 2;
     const float window = map->transform.sizeDelta.x;
-    // The place's x from the ground's left edge, and the content's x that centres it.
-    const float x = place.transform.anchoredPosition.x + half;
+    // The place's x from the ground's left edge (a door stands in its holder), and the
+    // content's x that centres it.
+    float x = half;
+    for (platform::Object* o = &place; o && o != ground; o = o->parent()) x += o->transform.anchoredPosition.x;
     const float range = 2 * half - window;
     if (range > 0) view->setHorizontalNormalizedPosition(std::clamp((x - window / 2) / range, 0.0f, 1.0f));
     w.frames(2);
