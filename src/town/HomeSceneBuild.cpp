@@ -9,12 +9,15 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/KVSettingPanel.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
 #include "town/HomeSceneParts.h"
+#include "town/KVHomeSkin.h"
 #include "town/KVSingleLock.h"
 #include "town/KVSharePanel.h"
+#include "town/TownMap.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 
@@ -22,8 +25,8 @@ namespace ui = platform::ui;
 using platform::Color;
 
 namespace {
-constexpr float kGroundWidth = 3200;
-constexpr float kGroundHeight = 1400;
+using townmap::kGroundHeight;
+using townmap::kGroundWidth;
 
 void place(ui::Node n, float x, float y) { n.at(x, y); }
 } // namespace
@@ -32,6 +35,7 @@ void buildHomeScene(platform::Engine& e) {
     ZNDataManager::Instance();
     auto& home = e.createObject("HomeScene").addComponent<ZNHomeScene>();
     ui::Node canvas = ui::canvas(e, "HomeCanvas");
+    canvas.add<IPhoneXCanvasHelper>();
     ui::panel(canvas, "Background", {1242, 2280}, Color::rgba8(58, 92, 70)).stretch();
     HomeSceneParts parts{e, canvas, home, canvas};
     buildHomeMap(parts);
@@ -71,17 +75,24 @@ void buildHomeScene(platform::Engine& e) {
     buildOldGodPanel(parts);
     buildShadowHall(parts);
     linkTownGoals(parts);
+    layoutTownMap(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }
 
 void buildHomeMap(HomeSceneParts& p) {
     ZNHomeScene& home = p.home;
-    auto& map = ui::scrollList(p.canvas, "Map", {1242, kGroundHeight}, false, 0);
-    ui::Node(map.gameObject()).at(0, -150);
+    auto& map = ui::scrollList(p.canvas, "Map", {townmap::kMapWidth, kGroundHeight}, false, 0);
     home.scrollRectHome = map;
     ui::Node ground = ui::node(*map.content, "Ground").size(kGroundWidth, kGroundHeight);
-    ground.image("Sprites/Home/ground");
+    // The ground is the scenery's tiles, each a stretch of the path; the skin of the
+    // dimension picks their picture.
+    ground.image({}, Color::rgba8(0, 0, 0, 0)); // what a drag of the map lands on
+    for (int t = 0; t < townmap::kTiles; ++t) {
+        ui::Node tile = ground.child("Scenery" + std::to_string(t)).size(townmap::kTileWidth, kGroundHeight);
+        tile.at(-kGroundWidth / 2 + townmap::kFirstTile + townmap::kTileWidth / 2 + float(t) * townmap::kTileWidth, 0);
+        tile.image(KVHomeSkin::scenerySprite(0)).raycastTarget = false;
+    }
     p.ground = ground;
     for (int i = 0; i < int(KVSingleLock::kLockLevels.size()); ++i) {
         ui::Node icon = ground.child("Lock" + std::to_string(i)).size(170, 170);

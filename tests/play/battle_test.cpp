@@ -3,6 +3,7 @@
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
+#include "battle/ZNGoldController.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -99,6 +100,27 @@ TEST_F(TappedBattle, TappingTheEnemyWinsLevelOne) {
     EXPECT_GT(dm_().GetCoin(), coinsBefore);
 }
 
+// The first battle's help stays until the player's first tap, which still reaches the
+// enemy it was meant for, or until the level ends.
+TEST_F(TappedBattle, TheFirstBattlesHelpLeavesAtTheFirstTapWhereverItLands) {
+    w.load("GameScene");
+    ASSERT_TRUE(until([&] { return bm().isWaitingPlayerAction; }, 60));
+    ASSERT_TRUE(w.shown("GameCanvas/IntroPanel"));
+    tapUnitAt(bm().remainingEnermyUnits.front()->gameObject().path());
+    w.advance(1);
+    EXPECT_FALSE(w.shown("GameCanvas/IntroPanel"));
+    EXPECT_FALSE(bm().isWaitingPlayerAction) << "the tap ordered the attack";
+}
+
+TEST_F(BattlePlay, TheFirstBattlesHelpLeavesWhenItsLevelEnds) {
+    w.load("GameScene");
+    w.advance(0.5f);
+    ASSERT_TRUE(w.shown("GameCanvas/IntroPanel"));
+    ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300));
+    w.advance(1);
+    EXPECT_FALSE(w.shown("GameCanvas/IntroPanel"));
+}
+
 // While a knight waits for its order the skill detail shows the chosen skill with its
 // icon, and leaves the speed and auto buttons free to tap.
 TEST_F(TappedBattle, TheSkillDetailShowsItsIconAndLeavesTheBattleButtonsFree) {
@@ -110,6 +132,33 @@ TEST_F(TappedBattle, TheSkillDetailShowsItsIconAndLeavesTheBattleButtonsFree) {
     EXPECT_EQ(icon->sprite, "Sprites/KVSkillIcon_assets/sklicon99_attack");
     EXPECT_NO_THROW(w.tap("GameCanvas/BattleButtons/SpeedBtn"));
     EXPECT_NO_THROW(w.tap("GameCanvas/BattleButtons/AutoBtn"));
+}
+
+// The coins a kill pays show as a caption where the enemy stood, in letters of a caption's
+// size: not a line of glyphs as tall as the screen across the field.
+TEST_F(BattlePlay, AKillsCoinCaptionStandsWhereTheEnemyStood) {
+    w.load("GameScene");
+    ZNBattleUnit* killed = nullptr;
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto& ref : bm().allUnits)
+                if (ref && !ref->isHero() && ref->_goldController && ref->_goldController->goldText &&
+                    ref->_goldController->goldText->gameObject().activeInHierarchy())
+                    killed = ref.get();
+            return killed != nullptr;
+        },
+        120))
+        << "no kill showed its coins";
+    platform::Engine& e = w.engine();
+    platform::UiSystem& ui = platform::UiSystem::of(e);
+    ui.layout();
+    const platform::Text& caption = *killed->_goldController->goldText;
+    const platform::Rect box = ui.screenRectOf(caption.gameObject());
+    const platform::Vec2 at = platform::worldToScreen(e, platform::worldPositionOf(killed->gameObject()));
+    EXPECT_LT(box.height(), 100) << "the caption's box is " << box.width() << " x " << box.height();
+    EXPECT_LT(box.width(), 500);
+    EXPECT_NEAR(box.center().x, at.x, 20);
+    EXPECT_NEAR(box.center().y, at.y, 100);
 }
 
 // The turns of one seeded run, as the log tells them.

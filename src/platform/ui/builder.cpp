@@ -132,7 +132,11 @@ Slider& slider(Object& parent, std::string name, float value, Vec2 size) {
     n.image({}, Color::rgba8(60, 60, 70));
     Node fill = n.child("Fill");
     fill.image({}, Color::rgba8(90, 160, 240)).raycastTarget = false;
-    Node handle = n.child("Handle").size(size.y * 1.2f, size.y * 1.6f);
+    // The handle stands a little proud of the bar across it, whichever way the bar runs: a
+    // size taken from the long side would cover the screen around a standing bar.
+    const float thick = std::min(size.x, size.y);
+    const Vec2 knob = size.x >= size.y ? Vec2{thick * 1.2f, thick * 1.6f} : Vec2{thick * 1.6f, thick * 1.2f};
+    Node handle = n.child("Handle").size(knob.x, knob.y);
     handle.image({}, Color::rgba8(240, 240, 240)).raycastTarget = false;
     auto& s = n.add<Slider>();
     s.fillRect = Ref<Object>(fill.object());
