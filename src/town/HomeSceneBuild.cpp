@@ -7,6 +7,7 @@
 #include "knights/KVSummonBuild.h"
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVScreenHelpers.h"
@@ -203,13 +204,19 @@ void buildHomeVideoButtons(HomeSceneParts& p) {
     home.videoCoinBtn = coin;
     home.videoCoinImg = *coin.gameObject().getComponent<platform::Image>();
     home.videoCoinCountDown = *coin.gameObject().find("CountDown")->getComponent<platform::Text>();
-    // The coins on offer: the coin picture, then the amount.
-    ui::node(coin.gameObject(), "RewardCoin").size(44, 44).at(-70, 120).image("Sprites/Currency/gold").raycastTarget =
-        false;
-    auto& reward = ui::text(coin.gameObject(), "RewardText", "", 30, platform::TextAnchor::MiddleLeft, Color::white(),
-                            {150, 44});
-    reward.gameObject().transform.anchoredPosition = {30, 120};
-    home.videoCoinRewardText = reward;
+    // The coins on offer: the coin picture and the amount, centred together wherever the
+    // town lays the row out.
+    ui::Node reward = ui::node(coin.gameObject(), "RewardText").size(200, 44).at(0, 120);
+    auto& row = reward.add<platform::HorizontalLayoutGroup>();
+    row.childAlignment = platform::TextAnchor::MiddleCenter;
+    row.childControlWidth = true;
+    row.spacing = 6;
+    ui::Node icon = reward.child("CoinIcon").size(40, 40);
+    icon.image("Sprites/Currency/gold").raycastTarget = false;
+    icon.add<platform::LayoutElement>().preferredWidth = 40;
+    auto& amount = ui::text(reward, "Amount", "", 30, platform::TextAnchor::MiddleCenter, Color::white(), {160, 44});
+    amount.wrap = false;
+    home.videoCoinRewardText = amount;
     auto& novice = ui::button(p.canvas, "NoviceButton", "", [self, &hooks] {
         if (auto* h = self.get()) hooks.noviceBtnTapped(*h);
     }, {180, 180});

@@ -86,6 +86,9 @@ TEST(TownVideo, CoolDownsCountWholeSecondsAndTheButtonComesBackAtZero) {
     EXPECT_EQ(t.world.text("HomeCanvas/VideoGemButton/CountDown"), "00:00:59");
     EXPECT_EQ(t.world.text("HomeCanvas/VideoCoinButton/CountDown"), "01:02:05");
     EXPECT_EQ(t.world.text("HomeCanvas/VideoCoinButton/RewardText"), t.dm().DynamicCoin(5).ToString());
+    EXPECT_EQ(t.world.object("HomeCanvas/VideoCoinButton/RewardText/CoinIcon").getComponent<platform::Image>()->sprite,
+              "Sprites/Currency/gold")
+        << "the coin picture stands beside the amount";
     home.remainT = 0.01f;
     t.world.frames(1);
     EXPECT_TRUE(home.videoGemBtn->interactable);

@@ -87,6 +87,7 @@ void ScriptedPlayer::claimTargets() {
     for (int claims = 0; claims < 10; ++claims) {
         auto* main = KVMainTarget::find(w_.engine());
         if (!main || !main->hasRow || !main->isMissionDone || !w_.shows("HomeCanvas/MainTarget/Bar")) break;
+        closeArrivalPanels();  // a goal handed in may raise the castle, whose card covers the bar
         const int id = main->targetId;
         tap("HomeCanvas/MainTarget/Bar");
         w_.advance(1);
