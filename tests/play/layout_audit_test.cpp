@@ -215,6 +215,12 @@ struct Run {
                      w.tap("HomeCanvas/KnightManagePanel/Grid/Content/Row0/Cell0");
              }},
             {"hire", [](W& w) { KVHirePanel::open(w.engine()); }},
+            {"hire card",
+             [](W& w) {
+                 KVHirePanel::open(w.engine());
+                 w.advance(1);
+                 w.tap("HomeCanvas/HirePanel/Seats/Seat0");
+             }},
             {"team", [](W& w) { ZNHeroSelect::open(w.engine()); }},
             {"gallery", [](W& w) { KVIllustarionPanel::open(w.engine()); }},
             {"knights up", [](W& w) { KVKnightsUpPanel::open(w.engine(), 0); }},
