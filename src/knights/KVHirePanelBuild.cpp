@@ -138,15 +138,15 @@ void buildButtons(Node root, KVHirePanel& panel) {
         };
     };
     button(root, "CloseButton", "X", 520, 880, call(&KVHirePanel::closeBtnTapped), {140, 110});
-    panel.freeRefreshBtn = button(root, "FreeRefreshButton", "HireBtnFreeRefresh", -380, -640,
+    panel.freeRefreshBtn = button(root, "FreeRefreshButton", "HireBtnFreeRefresh", -380, -652,
                                   call(&KVHirePanel::freeRefreshKnightsBtnTapped)).gameObject();
-    panel.adsRefreshBtn = button(root, "AdsRefreshButton", "HireBtnAdvertRefresh", -380, -640,
+    panel.adsRefreshBtn = button(root, "AdsRefreshButton", "HireBtnAdvertRefresh", -380, -652,
                                  call(&KVHirePanel::adsRefreshBtnTapped)).gameObject();
-    Node next = root.child("NextRefreshTime").size(300, 50).at(-380, -720);
+    Node next = root.child("NextRefreshTime").size(300, 50).at(-380, -730);
     panel.nextRefreshTime = next.object();
     panel.cdTimeText = label(next, "CdText", 0, 0, 30);
-    button(root, "GemRefreshButton", "HireBtnGemRefresh", 0, -640, call(&KVHirePanel::refreshByGemBtnTapped));
-    button(root, "HireAllButton", "HireBtnAll", 380, -640, call(&KVHirePanel::autoHireBtnTapped));
+    button(root, "GemRefreshButton", "HireBtnGemRefresh", 0, -652, call(&KVHirePanel::refreshByGemBtnTapped));
+    button(root, "HireAllButton", "HireBtnAll", 380, -652, call(&KVHirePanel::autoHireBtnTapped));
     button(root, "RareHireButton", "HireBtnRare", -380, -800, call(&KVHirePanel::showRareKnightHirePanel));
     button(root, "InfoButton", "HireBtnInfo", 0, -800, call(&KVHirePanel::knightInfoBtnTapped));
     button(root, "KnightButton", "HireBtnTrain", 380, -800, call(&KVHirePanel::KnightBtnTapped));

@@ -273,7 +273,9 @@ ZNHeroDetail& buildSheet(Node canvas) {
 KVIllustarionPanel& buildCollection(Node canvas) {
     Node root = screen(canvas, "IllustrationPanel");
     auto& panel = root.add<KVIllustarionPanel>();
-    auto& scroll = ui::scrollList(root, "Grid", {1140, 1800}, true, 10);
+    // Below the close button: a card scrolled to the top stands clear of it.
+    auto& scroll = ui::scrollList(root, "Grid", {1140, 1760}, true, 10);
+    ui::Node(scroll.gameObject()).at(0, -30);
     panel.scrollRect = scroll;
     for (int r = 0; r < 4; ++r) {
         auto& row = ui::list(*scroll.content, "Row" + std::to_string(r), false, 10, {1100, 420});

@@ -68,6 +68,9 @@ void makeLate(PlayWorld& w) {
                      &GDESettingData::set_tut_start_game})
         (s.*set)(1);
     s.set_Intro_Help(1);
+    s.set_FirstTimeShowRelicStore(1);
+    s.set_FirstTimeShowShare(1);
+    dm.SetDimension(1); // reborn once: the elf store and the rides are open
     auto& p = *dm.playerData;
     p.set_SumMaxPassLevel(160);
     p.set_maxPassLevel(160);
@@ -280,6 +283,32 @@ struct Run {
         }
         for (const auto& path : buttons)
             panel("tap " + path, [path](W& w) { w.tap(path); });
+        // The buttons of the town's drop-down menu, and the elf store's other tabs.
+        auto openMenu = [](W& w) {
+            w.tap("HomeCanvas/TopMenu/TopDownButton");
+            w.advance(1);
+        };
+        std::vector<std::string> menu;
+        {
+            auto w = town();
+            openMenu(*w);
+            if (auto* view = w->engine().find("HomeCanvas/TopMenu/Viewport"))
+                for (auto* b : view->getComponentsInChildren<platform::Button>())
+                    if (b->isInteractable()) menu.push_back(b->gameObject().path());
+        }
+        for (const auto& path : menu)
+            panel("menu " + path, [path, openMenu](W& w) {
+                openMenu(w);
+                w.tap(path);
+            });
+        for (const char* tab : {"Btn2", "Btn3"})
+            panel(std::string("elf store ") + tab, [tab, openMenu](W& w) {
+                openMenu(w);
+                if (!w.shows("HomeCanvas/TopMenu/Viewport/ElfStoreButton")) return; // not open yet
+                w.tap("HomeCanvas/TopMenu/Viewport/ElfStoreButton");
+                w.advance(0.5f);
+                w.tap(std::string("HomeCanvas/ElfStorePanel/") + tab);
+            });
         // The rest of the panels the town holds, shown as they are.
         for (const auto& path : canvasPanels)
             if (!opened.count(path)) panel(path, [path](W& w) {
