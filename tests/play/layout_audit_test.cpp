@@ -249,6 +249,19 @@ struct Run {
              [](W& w) {
                  if (auto* s = KVStorePanel::find(w.engine())) s->open();
              }},
+            {"level select", [](W& w) { w.tap("HomeCanvas/StartButton"); }},
+            {"chapter select",
+             [](W& w) {
+                 w.tap("HomeCanvas/StartButton");
+                 w.advance(1);
+                 if (w.shows("HomeCanvas/LevelSelect/ChapterButton")) w.tap("HomeCanvas/LevelSelect/ChapterButton");
+             }},
+            {"ride panel",
+             [](W& w) {
+                 w.tap("HomeCanvas/StartButton");
+                 w.advance(1);
+                 if (w.shows("HomeCanvas/LevelSelect/RideButton")) w.tap("HomeCanvas/LevelSelect/RideButton");
+             }},
             {"purchase",
              [](W& w) {
                  if (auto* p = w.engine().findObjectOfType<KVPurchasePanel>(true)) p->openStore(false, false);
