@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/theme.h"
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <memory>
 
@@ -132,7 +133,11 @@ Slider& slider(Object& parent, std::string name, float value, Vec2 size) {
     n.image({}, Color::rgba8(60, 60, 70));
     Node fill = n.child("Fill");
     fill.image({}, Color::rgba8(90, 160, 240)).raycastTarget = false;
-    Node handle = n.child("Handle").size(size.y * 1.2f, size.y * 1.6f);
+    // The handle stands across the bar, a little wider than it: along a tall bar it is
+    // as wide as the bar is thick, never as long as the bar.
+    const float thick = std::min(size.x, size.y);
+    Node handle = size.y > size.x ? n.child("Handle").size(thick * 1.6f, thick * 1.2f)
+                                  : n.child("Handle").size(thick * 1.2f, thick * 1.6f);
     handle.image({}, Color::rgba8(240, 240, 240)).raycastTarget = false;
     auto& s = n.add<Slider>();
     s.fillRect = Ref<Object>(fill.object());

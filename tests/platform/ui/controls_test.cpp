@@ -46,6 +46,24 @@ TEST(Controls, SliderFollowsTheFingerWithinItsRange) {
     EXPECT_NEAR(w.screenRect(*s.fillRect).width(), 200, 0.01f);
 }
 
+// A scroll bar stands upright: its handle crosses it, a little wider than the bar and
+// short, never as long as the bar, whichever way the bar lies.
+TEST(Controls, ASliderHandleCrossesItsBarAlongEitherAxis) {
+    UiWorld w;
+    auto c = ui::canvas(w.engine, "C");
+    for (Vec2 size : {Vec2{500, 40}, Vec2{30, 1100}}) {
+        auto& s = ui::slider(c, "Bar" + std::to_string(int(size.x)), 0.5f, size);
+        w.ui.layout();
+        Rect bar = w.screenRect(s.gameObject()), handle = w.screenRect(*s.handleRect);
+        const bool tall = size.y > size.x;
+        const float across = tall ? handle.width() : handle.height(), along = tall ? handle.height() : handle.width();
+        const float thick = tall ? bar.width() : bar.height();
+        EXPECT_GT(across, thick) << size.x;
+        EXPECT_LT(across, 2 * thick) << size.x;
+        EXPECT_LT(along, 2 * thick) << size.x;
+    }
+}
+
 namespace {
 struct RecordingAudio : AudioBackend {
     std::vector<std::string> calls;
