@@ -143,6 +143,7 @@ void ZNSingleEquipItem::showBulkGood(const std::string& picture, const std::stri
         n->text = name;
     }
     if (auto* l = levelText.get()) l->text.clear();
+    setFrame(false, 1); // dressed as the other goods bought with coins
 }
 
 void ZNSingleEquipItem::InitGem(int) {

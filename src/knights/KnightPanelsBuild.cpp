@@ -216,7 +216,7 @@ ZNHeroDetail& buildSheet(Node canvas) {
     Node root = ui::panel(canvas, "HeroDetail", {1100, 1900}, Color::rgba8(30, 34, 52, 250));
     // The sheet opens over the roster and the pickers: it hides them whole, from under the
     // top bar to the bottom of the screen, so no header or button of theirs shows past it.
-    root.child("Backdrop").size(1242, 2130).at(0, -75).image({}, Color::rgba8(30, 34, 52, 250));
+    root.child("Backdrop").size(1242, 2130).at(0, -75).image({}, Color::rgba8(30, 34, 52));
     auto& sheet = root.add<ZNHeroDetail>();
     sheet._hero = root.child("HeroBlock").add<ZNHero>();
     sheet._armor = root.child("ArmorBlock").add<ZNArmor>();
