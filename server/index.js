@@ -1,8 +1,8 @@
 // The game's cloud server: Parse Server over PostgreSQL, listening on loopback.
 // Everything it needs comes from the environment (scripts/cloud-server sets it):
-//   CLOUD_PORT, CLOUD_DATABASE_URI, CLOUD_APP_ID, CLOUD_MASTER_KEY, GAMES_IDENTITY_KEY,
+//   CLOUD_PORT, CLOUD_DATABASE_URI, CLOUD_APP_ID, CLOUD_MASTER_KEY,
 //   CLOUD_SMS_OUTBOX (the file SMS codes are handed to, where a gateway plugs in),
-//   CLOUD_LOGS_FOLDER.
+//   CLOUD_LOGS_FOLDER, and CLOUD_SMS_RESEND_SECONDS (60 unless set).
 'use strict';
 const { ParseServer } = require('parse-server');
 const gamesAuth = require('./cloud/games-auth');
@@ -15,6 +15,16 @@ function required(name) {
     process.exit(2);
   }
   return value;
+}
+
+// One request may carry many in /batch, and each of them would have to pass every rule
+// that a request alone passes; the game sends none, so the server takes none.
+function noBatch(req, res, next) {
+  if (/^\/parse\/batch\/?$/i.test(req.path)) {
+    res.status(400).json({ code: 119, error: 'batch requests are not served; send each request alone' });
+    return;
+  }
+  next();
 }
 
 async function main() {
@@ -35,7 +45,8 @@ async function main() {
     allowClientClassCreation: false,
     enableAnonymousUsers: false,
     enforcePrivateUsers: true,
-    auth: { games: { module: gamesAuth, identityKey: required('GAMES_IDENTITY_KEY') } },
+    auth: { games: { module: gamesAuth } },
+    middleware: noBatch,
     logLevel: 'warn',
     // Its log files go beside the run's other files, never into the source tree.
     logsFolder: required('CLOUD_LOGS_FOLDER'),

@@ -1,7 +1,9 @@
-// Sets up the classes, their permissions and their fixed rows from a data file, with
-// the master key, through the server's own REST API. Safe to run on every start.
+// Sets up the classes, their permissions, their unique fields and their fixed rows from
+// a data file, with the master key, through the server's own REST API and its database
+// adapter. Safe to run on every start.
 'use strict';
 const fs = require('fs');
+const Config = require('parse-server/lib/Config');
 
 async function rest(method, path, body) {
   const res = await fetch(`${Parse.serverURL}${path}`, {
@@ -39,6 +41,19 @@ async function setUpClass(cls) {
     });
   }
   if (result.status !== 200) throw new Error(`class ${cls.className}: ${JSON.stringify(result.reply)}`);
+  // The database, not a look-up before the write, keeps these fields unique: two saves at
+  // the same moment cannot both hold one value.
+  for (const fields of cls.unique || []) {
+    const database = Config.get(Parse.applicationId).database;
+    const schema = await database.loadSchema();
+    const classSchema = await schema.getOneSchema(cls.className, false, { clearCache: true });
+    try {
+      await database.adapter.ensureUniqueness(cls.className, classSchema, fields);
+    } catch (err) {
+      throw new Error(`class ${cls.className}: the values of ${fields.join(', ')} are not unique yet; ` +
+        `resolve the duplicates, then start again (${err.message})`);
+    }
+  }
   for (const row of cls.rows || []) {
     const [key, value] = Object.entries(row)[0];
     const where = encodeURIComponent(JSON.stringify({ [key]: value }));

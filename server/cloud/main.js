@@ -30,5 +30,22 @@ Parse.Cloud.beforeSave('gameData', async request => {
 
 Parse.Cloud.define('enterInviteCode', invites.enterInviteCode);
 Parse.Cloud.define('collectInviteReward', invites.collectInviteReward);
-Parse.Cloud.define('requestSmsCode', request => sms.requestCode(request.params.phone));
-Parse.Cloud.define('verifySmsCode', request => sms.verifyCode(request.params.phone, request.params.code));
+Parse.Cloud.define('requestSmsCode', request => sms.requestCode(request.params.phone, request.user));
+Parse.Cloud.define('verifySmsCode', request => sms.verifyCode(request.params.phone, request.params.code, request.user));
+
+// Users come only from an installation's own key (games-auth.js): no sign-up with a name
+// and password, no second provider, and no client changes a user afterwards.
+Parse.Cloud.beforeSave(Parse.User, request => {
+  if (request.master) return;
+  if (request.original) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'accounts are not changed by clients');
+  }
+  const authData = request.object.get('authData');
+  const providers = authData && typeof authData === 'object' ? Object.keys(authData) : [];
+  if (providers.length !== 1 || providers[0] !== 'games' || !authData.games || !authData.games.publicKey) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, "accounts are made only by an installation's own sign-in");
+  }
+  if (request.object.get('password') || request.object.get('email')) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'accounts have no password or e-mail');
+  }
+});

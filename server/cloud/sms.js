@@ -1,14 +1,18 @@
-// SMS login codes, with the same limits as the game's embedded store: a new code for a
-// number at most once a minute, good for ten minutes, spent after five wrong tries.
-// Codes and numbers are kept only as hashes; the code itself goes to the outbox file,
-// where an SMS gateway takes it.
+// SMS login codes, with the limits of the game's embedded store: a new code for a number
+// at most once a minute, good for ten minutes, spent after five wrong tries. Only a
+// logged-in account asks, and at most five times a day (UTC), as the game's panel
+// allows; a number gets at most five codes a day whoever asks. Codes and numbers are
+// kept only as hashes; the code itself goes to the outbox file, where an SMS gateway
+// takes it.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 
-const RESEND_WAIT_MS = 60 * 1000;
+// CLOUD_SMS_RESEND_SECONDS shortens the wait for the tests' server.
+const RESEND_WAIT_MS = (Number(process.env.CLOUD_SMS_RESEND_SECONDS) || 60) * 1000;
 const CODE_LIFE_MS = 10 * 60 * 1000;
 const WRONG_TRIES = 5;
+const CODES_PER_DAY = 5;
 
 function hash(text) {
   const secret = process.env.CLOUD_MASTER_KEY || '';
@@ -35,12 +39,53 @@ function deliver(phone, code) {
   fs.appendFileSync(outbox, `to ${phone}: your verification code is ${code}\n`, { mode: 0o600 });
 }
 
-async function requestCode(phone) {
+function today(now) {
+  return new Date(now).toISOString().slice(0, 10);
+}
+
+// The day's count of one asker or one number, raised when under the cap; false when the
+// cap is reached. One request at a time per key (the server runs as one process).
+const counting = new Map();
+async function countToday(key, now) {
+  while (counting.has(key)) await counting.get(key);
+  let release;
+  counting.set(key, new Promise(resolve => (release = resolve)));
+  try {
+    const query = new Parse.Query('SmsQuota');
+    query.equalTo('key', key);
+    let quota = await query.first({ useMasterKey: true });
+    if (!quota) {
+      quota = new Parse.Object('SmsQuota');
+      quota.set('key', key);
+      quota.setACL(new Parse.ACL());
+    }
+    const day = today(now);
+    const count = quota.get('day') === day ? quota.get('count') || 0 : 0;
+    if (count >= CODES_PER_DAY) return false;
+    quota.set('day', day);
+    quota.set('count', count + 1);
+    await quota.save(null, { useMasterKey: true });
+    return true;
+  } finally {
+    counting.delete(key);
+    release();
+  }
+}
+
+async function requestCode(phone, user) {
+  if (!user) throw new Parse.Error(Parse.Error.SESSION_MISSING, 'log in first');
   if (!plausiblePhone(phone)) throw new Parse.Error(Parse.Error.VALIDATION_ERROR, 'not a phone number');
   const now = Date.now();
   let entry = await findEntry(phone);
   if (entry && now - entry.get('sentAt') < RESEND_WAIT_MS) {
     throw new Parse.Error(Parse.Error.VALIDATION_ERROR, 'asked again too soon');
+  }
+  // The account first: a refused account does not use up the number's codes.
+  if (!(await countToday(hash(`user|${user.id}`), now))) {
+    throw new Parse.Error(Parse.Error.VALIDATION_ERROR, 'too many codes asked for today');
+  }
+  if (!(await countToday(hash(`phone|${phone}`), now))) {
+    throw new Parse.Error(Parse.Error.VALIDATION_ERROR, 'too many codes sent to that number today');
   }
   const code = String(crypto.randomInt(0, 1000000)).padStart(6, '0');
   if (!entry) {
@@ -57,7 +102,8 @@ async function requestCode(phone) {
   return true;
 }
 
-async function verifyCode(phone, code) {
+async function verifyCode(phone, code, user) {
+  if (!user) throw new Parse.Error(Parse.Error.SESSION_MISSING, 'log in first');
   if (!plausiblePhone(phone) || typeof code !== 'string') return false;
   const entry = await findEntry(phone);
   if (!entry || !entry.get('codeHash') || Date.now() - entry.get('sentAt') > CODE_LIFE_MS) return false;

@@ -20,9 +20,11 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNPlayScenes.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/UIEffectManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
@@ -121,14 +123,38 @@ platform::Object& hint(ui::Node& canvas, const std::string& name, const std::str
     return p.object();
 }
 
+// Puts the first battle's help away at the player's first tap, wherever it lands (the
+// tap still reaches what it was meant for), or when the level it opened in ends.
+class IntroHintCloser : public platform::Component {
+  public:
+    void OnEnable() override {
+        level_ = ZNGameManager::Instance().currentLevel;
+        closing_ = false;
+    }
+    void Update() override {
+        const ZNGameManager& gm = ZNGameManager::Instance();
+        const bool tapped = platform::UiSystem::of(engine()).input().getMouseButtonDown();
+        if (tapped || gm.currentLevel != level_ || gm.isGameFinished) close();
+    }
+    void close() {
+        if (closing_ || !gameObject().activeSelf()) return;
+        closing_ = true;
+        UIEffectManager::Instance().hideAnimFadeOut(gameObject());
+    }
+
+  private:
+    int level_ = 0;
+    bool closing_ = false;
+};
+
 // The first battle's help: right under the action bar it explains, above the top row of
-// units, so it covers none of them; a tap puts it away.
+// units, so it covers none of them.
 platform::Object& introHint(ui::Node& canvas) {
     platform::Object& panel = hint(canvas, "IntroPanel", "Intro_Help_Text", 0);
     ui::Node(panel).anchor(0.5f, 1).at(0, -612);
-    platform::Ref<platform::Object> ref = &panel;
-    panel.addComponent<platform::Button>().onClick.addListener([ref] {
-        if (ref && ref->activeSelf()) UIEffectManager::Instance().hideAnimFadeOut(*ref);
+    platform::Ref<IntroHintCloser> closer = &panel.addComponent<IntroHintCloser>();
+    panel.addComponent<platform::Button>().onClick.addListener([closer] {
+        if (closer) closer->close();
     });
     return panel;
 }
@@ -173,6 +199,7 @@ void buildSkillDetail(ui::Node& canvas, ZNBattleManager& bm) {
 // and the holders of the layers between levels.
 void buildInterface(platform::Engine& e, ZNGameController& gc, ZNBattleManager& bm) {
     ui::Node canvas = ui::canvas(e, "GameCanvas", 10);
+    canvas.add<IPhoneXCanvasHelper>();
     gc.levelText = &ui::text(canvas.object(), "levelText", "", 48);
     ui::Node(gc.levelText->gameObject()).anchor(0.5f, 1).at(0, -90);
     gc.DDaLevelText = &ui::text(canvas.object(), "DDaLevelText", "", 30);

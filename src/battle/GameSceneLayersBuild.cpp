@@ -185,6 +185,7 @@ void buildBattleButtons(Object& canvas, ZNGameController& gc, ZNBattleManager& b
     c.spsSpeed = {pic("speed_1"), pic("speed_2"), pic("speed_3")};
     c.spsSpeedNoVip = {pic("speed_1_locked"), pic("speed_2_locked")};
     c.spsAutoBattle = {pic("auto_off"), pic("auto_on")};
+    c.spAutoBattleLocked = pic("auto_locked");
     platform::Button& speed = tapButton(hud.object(), "SpeedBtn", "", 0, 0, [&c] { c.speedBtnTapped(); }, {140, 140});
     ui::Node(speed.gameObject()).anchor(0, 0).at(110, 300);
     c.imgSpeed = &ui::node(speed.gameObject(), "Img").stretch().image(c.spsSpeed[0]);

@@ -1,4 +1,4 @@
-// The end of a level and of a run: chests and the ability offer after a win, the best
+// The end of a level and of a run: chests, doors and the ability offer after a win, the best
 // levels of each mode, the hundreds that end or continue a run, the revive of the whole
 // team, and the free coin that crosses the screen.
 #include "battle/BattleHooks.h"
@@ -58,6 +58,11 @@ void ZNBattleManager::BattleSuccess() {
     if (gm.currentLevel % 10 == 0) {
         gm.isGamePaused = true;
         if (gameManager) gameManager->showBonusLayer();
+        return;
+    }
+    if (gameManager && ZNGameController::offersEventLayer(gm.gameType, gm.currentLevel)) {
+        gm.isGamePaused = true;
+        gameManager->offerEventLayer();
         return;
     }
     if (!KvTowerAbilityLayer::CheckShow()) NextBattle();

@@ -84,7 +84,10 @@ public:
     void hideBonusLayer();
     void showAbilityLayer();
     void hideTowerAbilityLayer();
-    // The random-event layer; nothing in a run opens it.
+    // The random-event layer: its doors wait between a won level of the chapters whose
+    // number ends in 5 and the next wave.
+    static bool offersEventLayer(ZNConstants::GameType type, int wonLevel);
+    void offerEventLayer();
     void showEventLayer();
     void hideEventLayer();
     void gameSuccess();
@@ -111,6 +114,7 @@ private:
     platform::Sequence IEDarken();
     platform::Sequence IEShowBonusLayer();
     platform::Sequence IEShowAbilityLayer();
+    platform::Sequence IEShowEventLayer();
     void placeWave(const std::vector<int>& ids);
     ZNBattleUnit* makeHero(int hashcode, int seat, int slot);
     void pauseWithoutEnemies(int level);

@@ -79,6 +79,22 @@ void ZNGameController::hideTowerAbilityLayer() {
     if (battleManager) battleManager->NextBattle();
 }
 
+bool ZNGameController::offersEventLayer(GameType type, int wonLevel) {
+    return type == GameType::Normal && wonLevel % 10 == 5;
+}
+
+void ZNGameController::offerEventLayer() { startCoroutine(IEShowEventLayer()); }
+
+platform::Sequence ZNGameController::IEShowEventLayer() {
+    co_await platform::waitSeconds(1);
+    if (!panelOf<ZNRandomEvent>(gameEventLayer)) {
+        platform::logWarning("doors: the scene has no event layer; the run goes on");
+        hideEventLayer();
+        co_return;
+    }
+    showEventLayer();
+}
+
 void ZNGameController::showEventLayer() {
     ZNRandomEvent* event = panelOf<ZNRandomEvent>(gameEventLayer);
     if (!event) return;
@@ -88,6 +104,7 @@ void ZNGameController::showEventLayer() {
 
 void ZNGameController::hideEventLayer() {
     if (gameEventLayer) closeLayer(*gameEventLayer);
+    ZNGameManager::Instance().isGamePaused = false;
     if (battleManager) battleManager->NextBattle();
 }
 

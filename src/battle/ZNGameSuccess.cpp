@@ -12,6 +12,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
+#include "shell/HXTypeText.h"
 #include "shell/KVPageController.h"
 #include "shell/YWLoadingSceneController.h"
 #include "shell/YWPopoutController.h"
@@ -149,7 +150,10 @@ void ZNGameSuccess::initTamerDungeonGameSuccessPanel() {
 
 void ZNGameSuccess::showFailHintText() {
     if (!failHintText) return;
-    failHintText->text = ZNGameManager::T("FAIL_HINT_TEXT_" + std::to_string(engine().random().Range(1, kHints + 1)));
+    failHintText->richText = true;
+    HXTypeText::type(*failHintText,
+                     ZNGameManager::T("FAIL_HINT_TEXT_" + std::to_string(engine().random().Range(1, kHints + 1))),
+                     kHintTypeSeconds);
 }
 
 void ZNGameSuccess::Update() {

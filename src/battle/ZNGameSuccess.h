@@ -24,6 +24,7 @@ class ZNGameSuccess : public platform::Component {
 public:
     static constexpr int kAutoReplaySeconds = 5;
     static constexpr int kHints = 6;
+    static constexpr float kHintTypeSeconds = 0.1f; // the whole hint types in over this time
     static constexpr int kDailyDoubleCoins = 10;
     static constexpr int kBonusFactor = 5;
     static constexpr int kHutMaterials[5] = {10068, 10069, 10070, 10071, 10072};

@@ -49,6 +49,8 @@ void ZNGameUIController::Start() {
 }
 
 void ZNGameUIController::Update() {
+    // The twentieth level passed in this run frees the button at once.
+    if (autoShownLocked_ && autoBattleUnlocked()) showAutoState();
     const float left = player().speedBattleTime();
     if (left <= 0) {
         if (speed3ModeLeftTimeText) speed3ModeLeftTimeText->text = "";
@@ -69,7 +71,10 @@ void ZNGameUIController::showBoostText(bool shown, const std::string& text) {
 }
 
 void ZNGameUIController::showAutoState() {
-    if (imgAutoBattle) imgAutoBattle->sprite = spsAutoBattle[settings().isAutoBattle() ? 1 : 0];
+    // Locked, the button says so before it is tapped, as the speed button does.
+    autoShownLocked_ = !autoBattleUnlocked() && !spAutoBattleLocked.empty();
+    if (imgAutoBattle)
+        imgAutoBattle->sprite = autoShownLocked_ ? spAutoBattleLocked : spsAutoBattle[settings().isAutoBattle() ? 1 : 0];
     if (autoBattleText) autoBattleText->text = ZNGameManager::T("Auto");
 }
 

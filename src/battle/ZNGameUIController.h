@@ -21,6 +21,7 @@ public:
 
     platform::Ref<platform::Image> imgAutoBattle, imgSpeed;
     std::array<std::string, 2> spsAutoBattle{};  // off, on
+    std::string spAutoBattleLocked;               // with the lock badge, before level 20
     std::array<std::string, 3> spsSpeed{};
     std::array<std::string, 2> spsSpeedNoVip{};
     platform::Ref<platform::Text> autoBattleText, speed3ModeLeftTimeText;
@@ -61,4 +62,5 @@ private:
     void showBoostText(bool shown, const std::string& text);
     void showAutoState();
     void watchAdsForBattleSpeed();
+    bool autoShownLocked_ = false;
 };

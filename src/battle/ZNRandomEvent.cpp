@@ -16,6 +16,7 @@
 
 namespace {
 using Living = std::vector<platform::Ref<ZNBattleUnit>>;
+constexpr const char* kAutoDoor = "chooseDoorByItself";
 
 platform::Vec2 effectPoint(const ZNBattleUnit& u) {
     return platform::worldPositionOf(u.EffectPlayPos ? *u.EffectPlayPos : u.gameObject());
@@ -26,11 +27,20 @@ void ZNRandomEvent::InitEvent() {
     isProcessing = false;
     hidePicture();
     if (eventSelectPanel) eventSelectPanel->setActive(true);
+    cancelInvoke(kAutoDoor);
+    if (ZNBattleManager::autoBattle()) invoke(kAutoDoor, [this] { chooseDoorByItself(); }, kAutoDoorSeconds);
+}
+
+// Both doors lead alike; the draw only says which one is seen to open.
+void ZNRandomEvent::chooseDoorByItself() {
+    if (engine().random().Range(0, 2) == 0) leftDoorBtnTapped();
+    else rightDoorBtnTapped();
 }
 
 void ZNRandomEvent::doorTapped() {
     if (isProcessing) return;
     isProcessing = true;
+    cancelInvoke(kAutoDoor);
     if (eventSelectPanel) eventSelectPanel->setActive(false);
     if (ZNGameManager::Instance().alwaysGoodEvent) chooseAGoodEvent();
     else getARandomEvent();
@@ -60,7 +70,15 @@ void ZNRandomEvent::skipFiveLevels() { startCoroutine(IESkipFive()); }
 void ZNRandomEvent::allHeroSleep() { startCoroutine(IEBadEvent(true)); }
 void ZNRandomEvent::allHeroPoison() { startCoroutine(IEBadEvent(false)); }
 
+// A close tap during an event would start the next level while the event still acts on
+// this one, and the event's own end would start yet another.
 void ZNRandomEvent::closeEventLayer() {
+    if (!isProcessing) finishEvent();
+}
+
+void ZNRandomEvent::finishEvent() {
+    isProcessing = true;  // the layer is over: no door or close tap acts until it is set up again
+    cancelInvoke(kAutoDoor);
     if (ZNGameController* gc = ZNGameController::Instance()) gc->hideEventLayer();
 }
 
@@ -91,7 +109,7 @@ platform::Sequence ZNRandomEvent::IERecover() {
             }
     co_await platform::waitSeconds(skillLastTime);
     hidePicture();
-    closeEventLayer();
+    finishEvent();
 }
 
 platform::Sequence ZNRandomEvent::IEGold() {
@@ -100,7 +118,7 @@ platform::Sequence ZNRandomEvent::IEGold() {
     co_await platform::waitSeconds(skillLastTime);
     if (goldController) goldController->hideGold();
     hidePicture();
-    closeEventLayer();
+    finishEvent();
 }
 
 platform::Sequence ZNRandomEvent::IESkipFive() {
@@ -109,7 +127,7 @@ platform::Sequence ZNRandomEvent::IESkipFive() {
     ZNGameManager::Instance().currentLevel += 5;
     co_await platform::waitSeconds(skillLastTime);
     hidePicture();
-    closeEventLayer();
+    finishEvent();
 }
 
 platform::Sequence ZNRandomEvent::IEBadEvent(bool sleep) {
@@ -141,5 +159,5 @@ platform::Sequence ZNRandomEvent::IEBadEvent(bool sleep) {
             }
         }
     co_await platform::waitSeconds(skillLastTime);
-    closeEventLayer();
+    finishEvent();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The random-event layer between levels: two doors, behind each a good event (full
 // recovery, 100 coins, five levels ahead) or a bad one (sleep, poison) for the living
-// knights. The battle controller shows the layer and starts the next level after it.
+// knights. The battle controller shows the layer and starts the next level after it;
+// under auto battle a door opens by itself after a while.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
@@ -16,6 +17,7 @@ class ZNGoldController;
 class ZNRandomEvent : public platform::Component {
 public:
     static constexpr int kGoldBonus = 100;
+    static constexpr float kAutoDoorSeconds = 3;  // game time
 
     bool isProcessing = false;
     platform::Ref<ZNBattleManager> battleManager;
@@ -35,11 +37,14 @@ public:
     void skipFiveLevels();
     void allHeroSleep();
     void allHeroPoison();
+    // The close buttons; while an event runs it ends the layer itself, once.
     void closeEventLayer();
     void contineBtnTapeed() { closeEventLayer(); }
 
 private:
     void doorTapped();
+    void chooseDoorByItself();
+    void finishEvent();
     void showPicture(int goodEvent);
     void hidePicture();
     platform::Sequence IERecover();

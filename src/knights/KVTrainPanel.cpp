@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/services/services.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
@@ -25,8 +26,19 @@ using Action = YWPopoutController::ActionType;
 using Alert = YWPopoutController::AlertType;
 std::string T(const std::string& term) { return ZNGameManager::T(term); }
 
+// The bar's fill is its horizontal scale. A set at once ends a move still running, so
+// the move cannot overwrite it later.
 void setBar(platform::Image* bar, float ratio) {
-    if (bar) bar->gameObject().transform.localScale.x = ratio;
+    if (!bar) return;
+    platform::tween::kill(bar->gameObject());
+    bar->gameObject().transform.localScale.x = ratio;
+}
+
+void moveBar(platform::Image* bar, float ratio, float seconds) {
+    if (!bar) return;
+    platform::Object& o = bar->gameObject();
+    platform::tween::kill(o);
+    platform::tween::scale(o, platform::Vec2{ratio, o.transform.localScale.y}, seconds);
 }
 }  // namespace
 
@@ -124,6 +136,11 @@ void KVTrainPanel::refreshProgressBar(const Number& exp, const Number& nextLvExp
     setBar(expForeImg.get(), Number::ModTwoNumber(exp, nextLvExp));
 }
 
+void KVTrainPanel::moveProgressBar(const Number& exp, const Number& nextLvExp) {
+    if (auto* t = expText.get()) t->text = exp.ToString() + "/" + nextLvExp.ToString();
+    moveBar(expForeImg.get(), Number::ModTwoNumber(exp, nextLvExp), EVERY_LEVEL_UP_TIME);
+}
+
 bool KVTrainPanel::checkIfKnightUpToMaxLv(const Number& exp) const {
     return ZNDataManager::Instance().getLevelByExp(exp) >= ZNDataManager::getMaxLvByRarity(itemLevel);
 }
@@ -181,19 +198,19 @@ platform::Sequence KVTrainPanel::IETrainExp(Number added, int lastLv, int newLv)
         newLv = std::min(newLv, maxLv);
         if (auto* t = expText.get()) t->gameObject().setActive(false);
         for (int i = lastLv; i < newLv; ++i) {
-            setBar(expForeImg.get(), 1);
-            co_await platform::waitSeconds(0.3f);
-            setBar(expForeImg.get(), 0);
-            co_await platform::waitSeconds(0.3f);
+            moveBar(expForeImg.get(), 1, kLevelStep);
+            co_await platform::waitSeconds(kLevelStep);
+            moveBar(expForeImg.get(), 0, kLevelStep);
+            co_await platform::waitSeconds(kLevelStep);
             if (auto* t = view.get() ? view->levelText.get() : nullptr)
                 t->text = T("LV.") + std::to_string(i + 1) + "/" + std::to_string(maxLv);
         }
-        refreshProgressBar(dm.getCurrentLvExp(itemExp), dm.getNextLvExp(itemExp));
+        moveProgressBar(dm.getCurrentLvExp(itemExp), dm.getNextLvExp(itemExp));
         co_await platform::waitSeconds(EVERY_LEVEL_UP_TIME);
         if (auto* t = expText.get()) t->gameObject().setActive(true);
         co_await platform::waitSeconds(0.3f);
     } else {
-        refreshProgressBar(dm.getCurrentLvExp(itemExp), dm.getNextLvExp(itemExp));
+        moveProgressBar(dm.getCurrentLvExp(itemExp), dm.getNextLvExp(itemExp));
         co_await platform::waitSeconds(EVERY_LEVEL_UP_TIME + 0.3f);
     }
     setBlocked(false);

@@ -23,6 +23,7 @@ class ZNHero;
 class KVTrainPanel : public platform::Component {
 public:
     static constexpr float EVERY_LEVEL_UP_TIME = 0.5f;
+    static constexpr float kLevelStep = 0.15f;  // each half of a level's fill and empty
     platform::Ref<KVTrainPageController> pageController;
     platform::Ref<KVGrowthKnightView> view;
     int traiKnightHashcode = 0;
@@ -63,6 +64,7 @@ public:
 
 private:
     platform::Sequence IETrainExp(Number added, int lastLv, int newLv);
+    void moveProgressBar(const Number& exp, const Number& nextLvExp);  // over EVERY_LEVEL_UP_TIME
     void finishAlert(const Number& added, int lastLv, int newLv);
     void setBlocked(bool on);
     void greyStart(bool grey);

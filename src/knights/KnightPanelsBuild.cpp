@@ -157,6 +157,9 @@ KVKnightManagePanel& buildRoster(Node canvas) {
     button(root, "SortByFightForceButton", "SortByFightForce", -80, -1020,
            call(roster, [](KVKnightManagePanel& r) { r.sortKnightByFightForce(); }));
     button(root, "HireButton", "GoToHire", 220, -1020, call(roster, [](KVKnightManagePanel& r) { r.gotoHireBtnTapped(); }));
+    // Where a player looks for knights is where they look for the ones still to find.
+    button(root, "CollectionButton", "Collection", 490, -1020,
+           [&engine = canvas.object().engine()] { KVIllustarionPanel::open(engine); }, {240, 100});
     button(root, "CloseButton", "X", 490, 930, call(roster, [](KVKnightManagePanel& r) { r.closeBtnTapped(); }),
            {110, 110});
     root.active(false);

@@ -18,6 +18,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/ZNGameManager.h"
 
 #include <functional>
@@ -242,6 +243,17 @@ KVTamerPanel& buildTamerPanel(Node canvas, NewClassUnlockPanel& hub) {
     return panel;
 }
 
+// "New" over the dancer once the save has reached the dancer's edition or a later one,
+// over the tamer once it has reached the tamer's.
+void editionMark(Node careerButton, Career career) {
+    auto& text = label(careerButton, "EditionMark", 90, 60, 26, 120);
+    text.color = Color::rgba8(255, 214, 90);
+    auto& helper = text.gameObject().addComponent<KVVersionHelper>();
+    helper.dancer_Active = career == Career::Dancer;
+    helper.Tamer_Active = true;
+    helper.dancerText = helper.tamerText = "New";
+}
+
 NewClassUnlockPanel& buildHub(Node canvas) {
     Node root = screen(canvas, "NewClassUnlockPanel");
     auto& hub = root.add<NewClassUnlockPanel>();
@@ -255,6 +267,7 @@ NewClassUnlockPanel& buildHub(Node canvas) {
         Node highlight = Node(b.gameObject()).child("Select").size(270, 130);
         highlight.image("Sprites/Knight/seat_select");
         hub.selectBg[careers[i]] = highlight.object();
+        if (careers[i] == Career::Dancer || careers[i] == Career::Tamer) editionMark(Node(b.gameObject()), careers[i]);
     }
     hub.careerName = label(root, "CareerName", 0, -120, 40, 1000);
     hub.description = label(root, "Description", 0, -480, 28, 1000);

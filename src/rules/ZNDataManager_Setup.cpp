@@ -186,6 +186,8 @@ void dimensionBossChapter(GDEPlayerData& p, GDESettingData& s) {
 }  // namespace
 
 void ZNDataManager::SetupDatas() {
+    // Nothing stored yet: a new game, not a save of an earlier version.
+    const bool newGame = GDEDataManager::ModifiedData().empty();
     AbilityData = ::AbilityData::GetData();
     playerData = std::make_shared<GDEPlayerData>("playerData");
     settingData = std::make_shared<GDESettingData>("settings");
@@ -233,6 +235,9 @@ void ZNDataManager::SetupDatas() {
         removeOldMainTarget();
         s.set_isNewTargetVersion(1);
     }
+    // A new game has no earlier version to tell about. Before the copy of the settings
+    // store, so a player of those versions who never saw the notes still gets them.
+    if (newGame) s.set_FirstTimeShowVersionContent201901(1);
     if (p.fixVariableBug() == 0) {
         fixSomeVariableBug();
         p.set_fixVariableBug(1);

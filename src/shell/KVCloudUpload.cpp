@@ -56,18 +56,23 @@ platform::CloudRecord KVCloudUpload::fill(platform::CloudRecord record, const Da
     return record;
 }
 
-void KVCloudUpload::logInAccount(platform::CloudStore& cloud, platform::GamesService* games, const std::string& account,
-                                 Next next) {
+void KVCloudUpload::logInAccount(platform::CloudStore& cloud, const std::shared_ptr<platform::GamesService>& games,
+                                 const std::string& account, Next next) {
     if (!games || !games->signedIn() || games->userId() != account) return next(true);
-    std::string token = games->identityToken();
-    if (token.empty()) return next(true);
-    cloud.logInWith("games", account, token, [next](const platform::CloudResult& r, platform::CloudUser) {
+    // The store may sign in again later, after its session expired: it asks the service
+    // for a token then, while the service still lives.
+    std::weak_ptr<platform::GamesService> service = games;
+    auto proof = [service](const std::string& nonce) {
+        auto g = service.lock();
+        return g ? g->identityToken(nonce) : std::string();
+    };
+    cloud.logInWith("games", account, proof, [next](const platform::CloudResult& r, platform::CloudUser) {
         if (!r.ok()) platform::logWarning("cloud: the account could not be logged in: ", r.error);
         next(r.ok());
     });
 }
 
-void KVCloudUpload::findAccountRecords(platform::CloudStore& cloud, platform::GamesService* games,
+void KVCloudUpload::findAccountRecords(platform::CloudStore& cloud, const std::shared_ptr<platform::GamesService>& games,
                                        const std::string& account, Found found,
                                        std::function<void(const std::string& why)> cannotStart) {
     auto find = [store = &cloud, account, found, cannotStart](bool loggedIn) {
@@ -108,7 +113,7 @@ bool KVCloudUpload::start(platform::Engine& engine, std::weak_ptr<const bool> ow
             answer(false);
         }
     };
-    findAccountRecords(*cloud, engine.services().games.get(), u.account, saveFound, [answer](const std::string& why) {
+    findAccountRecords(*cloud, engine.services().games, u.account, saveFound, [answer](const std::string& why) {
         platform::logWarning("cloud: the upload cannot look for the record: ", why);
         answer(false);
     });

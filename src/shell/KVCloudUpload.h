@@ -51,13 +51,13 @@ class KVCloudUpload {
     // Logs the store in as the account when the games service vouches for it, then runs
     // `next` (on the store's thread, or at once when there is nothing to log in). An
     // account the games service does not know goes on as whoever the store has.
-    static void logInAccount(platform::CloudStore& cloud, platform::GamesService* games, const std::string& account,
-                             Next next);
+    static void logInAccount(platform::CloudStore& cloud, const std::shared_ptr<platform::GamesService>& games,
+                             const std::string& account, Next next);
     // Logs the account in, then finds its "gameData" records. A failed log-in reaches
     // `found` as a failed find; a find that cannot start calls `cannotStart` (from any
     // thread) with the reason.
     using Found = std::function<void(const platform::CloudResult&, std::vector<platform::CloudRecord>)>;
-    static void findAccountRecords(platform::CloudStore& cloud, platform::GamesService* games,
+    static void findAccountRecords(platform::CloudStore& cloud, const std::shared_ptr<platform::GamesService>& games,
                                    const std::string& account, Found found,
                                    std::function<void(const std::string& why)> cannotStart);
 };

@@ -6,6 +6,7 @@
 //   InvitePanel/CloseBtn
 #include "platform/ui/builder.h"
 #include "shell/KVInvitePanel.h"
+#include "shell/KVInviteRules.h"
 #include "shell/KVSaveManager.h"
 #include "shell/KVSingleInvite.h"
 #include "shell/ZNGameManager.h"
@@ -65,7 +66,9 @@ void buildInputPanel(KVInvitePanel& panel, ui::Node root) {
     panel.inputPanel = input.object();
     panel.inputRewardGemHint = label(input, "InputRewardGemHint", 0, 300, {880, 120}, 34);
     auto& code = ui::inputField(input, "CodeInput", ZNGameManager::T("Invite_7"), {700, 100});
-    code.characterLimit = 12;
+    // One over a code's length: a longer paste stays too long and is refused with the
+    // panel's hint, never cut down to a code and entered.
+    code.characterLimit = int(KVInviteRules::kCodeLength) + 1;
     code.gameObject().transform.anchoredPosition = {0, 120};
     panel.code = code;
     auto& hint = label(input, "InputCodeHint", 0, 20, {880, 60}, 30);

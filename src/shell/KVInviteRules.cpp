@@ -80,6 +80,11 @@ CloudResult collectInviteReward(const nlohmann::json&, const std::string& caller
 }
 } // namespace
 
+bool KVInviteRules::isCodeTaken(std::string_view error) {
+    return error.find(kCodeTaken) != std::string_view::npos ||
+           error.find("duplicate value for a field with unique values") != std::string_view::npos;
+}
+
 bool KVInviteRules::isCode(std::string_view text) {
     return text.size() == kCodeLength &&
            std::all_of(text.begin(), text.end(), [](char c) { return kAlphabet.find(c) != std::string_view::npos; });

@@ -20,6 +20,9 @@ class KVInviteRules {
     static constexpr int kDefaultRewardGems = 500;
     // The reason a save is refused when another record holds the code; clients draw again.
     static constexpr const char* kCodeTaken = "invite code taken";
+    // Also true for the networked server's database refusing a second holder of a code
+    // (its unique index), which two saves at the same moment meet.
+    static bool isCodeTaken(std::string_view error);
 
     static bool isCode(std::string_view text);
     // A fresh code from the system's entropy source.

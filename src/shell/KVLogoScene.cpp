@@ -5,6 +5,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/KVSetupLanguage.h"
 #include "shell/YWLoadingSceneController.h"
 #include "shell/ZNGameManager.h"
@@ -59,6 +60,7 @@ void buildLogo(platform::Engine& e) {
     e.createObject("Language").addComponent<KVSetupLanguage>();
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "LogoCanvas");
+    root.add<IPhoneXCanvasHelper>();
     ui::panel(root, "Background", {1242, 2280}, Color::black()).stretch();
     auto& logo = root.add<KVLogoScene>();
     ui::Node health = ui::panel(root, "Health", {1000, 300}, Color::rgba8(30, 30, 30));
@@ -81,6 +83,7 @@ void buildLogo(platform::Engine& e) {
 void buildBegin(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "BeginCanvas");
+    root.add<IPhoneXCanvasHelper>();
     ui::Node background = ui::panel(root, "Background", {1242, 2280}, Color::white());
     background.stretch();
     platform::Theme::of(e).dressBackground(*background.object().getComponent<platform::Image>());

@@ -29,7 +29,7 @@ void KVSaveManager::bindHooks(platform::Engine& engine) {
             if (!r.ok() || records.empty()) return done(r.ok(), std::nullopt);
             done(true, static_cast<int>(records.front().getInt("inviteCodeNum")));
         };
-        KVCloudUpload::findAccountRecords(*engine.services().cloud, engine.services().games.get(), account, found,
+        KVCloudUpload::findAccountRecords(*engine.services().cloud, engine.services().games, account, found,
                                           // May come from the store's thread, after this returned.
                                           [done](const std::string& why) {
                                               platform::logWarning("invite badge: ", why);

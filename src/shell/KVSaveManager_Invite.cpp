@@ -117,7 +117,7 @@ void KVSaveManager::inviteBtnTapped() {
             p.storeInviteCode(record, kCodeDraws);
         });
     };
-    KVCloudUpload::findAccountRecords(cloud(), games(), account, found, [fail](const std::string& why) {
+    KVCloudUpload::findAccountRecords(cloud(), engine().services().games, account, found, [fail](const std::string& why) {
         platform::logWarning("account: the invitation record cannot be read: ", why);
         fail();
     });
@@ -136,7 +136,7 @@ void KVSaveManager::storeInviteCode(platform::CloudRecord record, int drawsLeft)
                     p.myInviteCode = code;
                     p.inviteDataSuccessFlag = true;
                 });
-            bool taken = r.error.find(KVInviteRules::kCodeTaken) != std::string::npos;
+            bool taken = KVInviteRules::isCodeTaken(r.error);
             knock([record, taken, drawsLeft](KVSaveManager& p) {
                 if (taken && drawsLeft > 1) return p.storeInviteCode(record, drawsLeft - 1);
                 p.downloadDataFailFlag = true;
@@ -168,7 +168,7 @@ void KVSaveManager::callInviteFunction(const std::string& name, nlohmann::json p
         }
     };
     try {
-        KVCloudUpload::logInAccount(cloud(), games(), getUserUniqId(), call);
+        KVCloudUpload::logInAccount(cloud(), engine().services().games, getUserUniqId(), call);
     } catch (const platform::CloudError& err) {
         fail(err.what());
     }

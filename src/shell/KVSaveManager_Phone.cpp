@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVCountDown.h"
+#include "shell/KVCloudUpload.h"
 #include "shell/KVSaveManager.h"
 #include "shell/UIEffectManager.h"
 #include "shell/ZNGameManager.h"
@@ -69,9 +70,17 @@ void KVSaveManager::getCodeBtnTapped() {
     if (!checkPhoneRight()) return show(phoneHintText, true);
     std::string phone = typed(phoneText); // exactly the checked text
     player.set_getCodeTimes(player.getCodeTimes() + 1);
+    // The cloud sends codes only to a logged-in account, and counts them per account.
+    platform::CloudStore* store = &cloud();
     try {
-        cloud().requestSmsCode(phone, [](const platform::CloudResult& r) {
-            if (!r.ok()) platform::logWarning("account: the SMS code was not sent: ", r.error);
+        KVCloudUpload::logInAccount(*store, engine().services().games, getUserUniqId(), [store, phone](bool) {
+            try {
+                store->requestSmsCode(phone, [](const platform::CloudResult& r) {
+                    if (!r.ok()) platform::logWarning("account: the SMS code was not sent: ", r.error);
+                });
+            } catch (const platform::CloudError& err) {
+                platform::logWarning("account: the SMS code cannot be asked for: ", err.what());
+            }
         });
     } catch (const platform::CloudError& err) {
         platform::logWarning("account: the SMS code cannot be asked for: ", err.what());
@@ -90,11 +99,20 @@ void KVSaveManager::loginByPhone() {
     show(codeHintText, false);
     std::string phone = typed(phoneText), code = typed(codeText);
     Knock knock = knocker();
+    platform::CloudStore* store = &cloud();
+    auto verify = [store, phone, code, knock](bool) {
+        try {
+            store->verifySmsCode(phone, code, [knock](const platform::CloudResult& r, bool verified) {
+                if (!r.ok()) platform::logWarning("account: the code could not be checked: ", r.error);
+                knock([ok = r.ok() && verified](KVSaveManager& p) { p.phoneVerifyAnswer = ok; });
+            });
+        } catch (const platform::CloudError& err) {
+            platform::logWarning("account: the code cannot be checked: ", err.what());
+            knock([](KVSaveManager& p) { p.phoneVerifyAnswer = false; });
+        }
+    };
     try {
-        cloud().verifySmsCode(phone, code, [knock](const platform::CloudResult& r, bool verified) {
-            if (!r.ok()) platform::logWarning("account: the code could not be checked: ", r.error);
-            knock([ok = r.ok() && verified](KVSaveManager& p) { p.phoneVerifyAnswer = ok; });
-        });
+        KVCloudUpload::logInAccount(*store, engine().services().games, getUserUniqId(), verify);
     } catch (const platform::CloudError& err) {
         platform::logWarning("account: the code cannot be checked: ", err.what());
         show(codeHintText, true);

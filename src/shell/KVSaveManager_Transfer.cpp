@@ -19,8 +19,6 @@ namespace {
 constexpr int kPopoutOrder = 901;
 constexpr const char* kStorePageSetting = "store.pageUrl";
 constexpr const char* kStorePageDefault = "https://play.google.com/store/apps/details?id=com.quillfen.vantorels";
-constexpr const char* kSignUpPasswordSetting = "cloud.signUpPassword";
-constexpr const char* kSignUpPasswordDefault = "mirtavosk";
 
 std::string replaced(std::string text, std::string_view from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -108,7 +106,7 @@ void KVSaveManager::checkLastUploadDataTime() {
             p.getLastUploadTimeSuccess = true;
         });
     };
-    KVCloudUpload::findAccountRecords(cloud(), games(), getUserUniqId(), found, [knock](const std::string& why) {
+    KVCloudUpload::findAccountRecords(cloud(), engine().services().games, getUserUniqId(), found, [knock](const std::string& why) {
         platform::logWarning("account: the upload time cannot be asked: ", why);
         knock([](KVSaveManager& p) { p.getLastUploadTimeFail = true; });
     });
@@ -152,7 +150,7 @@ void KVSaveManager::downloadData() {
             (ZNDataManager::checkVersionGreaterThan(running, p.versionCloud) ? p.gotoDownLoadFlag : p.savingData) = true;
         });
     };
-    KVCloudUpload::findAccountRecords(cloud(), games(), getUserUniqId(), found, [fail](const std::string& why) {
+    KVCloudUpload::findAccountRecords(cloud(), engine().services().games, getUserUniqId(), found, [fail](const std::string& why) {
         platform::logWarning("account: the download cannot start: ", why);
         fail();
     });
@@ -204,16 +202,17 @@ void KVSaveManager::savePlayerPrefsData(const std::string& save, const int (&v)[
         "");
 }
 
+// The cloud makes an account's user only at its first log-in with the installation's
+// key; a user name and a shared password would let anyone sign up as anyone.
 void KVSaveManager::registerUser() {
     std::string id = getUserUniqId();
     if (id.empty()) return;
-    std::string password = engine().settings().getString(kSignUpPasswordSetting, kSignUpPasswordDefault);
     try {
-        cloud().signUp(id, password, id, [](const platform::CloudResult& r, platform::CloudUser user) {
-            if (r.ok()) platform::logInfo("account: signed up cloud user ", user.objectId);
+        KVCloudUpload::logInAccount(cloud(), engine().services().games, id, [id](bool ok) {
+            if (ok) platform::logInfo("account: cloud user of ", id, " ready");
         });
     } catch (const platform::CloudError& err) {
-        platform::logWarning("account: the sign-up cannot start: ", err.what());
+        platform::logWarning("account: the cloud log-in cannot start: ", err.what());
     }
 }
 

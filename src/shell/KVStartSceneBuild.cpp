@@ -5,10 +5,10 @@
 #include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
 #include "shell/KVGooglePlayManager.h"
-#include "shell/KVTorVenCloudStore.h"
 #include "shell/KVScreenHelpers.h"
 #include "shell/KVSelectSex.h"
 #include "shell/KVStartScene.h"
+#include "shell/KVTorVenCloudStore.h"
 #include "shell/ZNGameManager.h"
 
 namespace ui = platform::ui;
@@ -58,6 +58,7 @@ void buildPermissionPanel(ui::Node root, KVStartScene& s) {
 void build(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "OpenCanvas");
+    root.add<IPhoneXCanvasHelper>();
     const platform::Theme& theme = platform::Theme::of(e);
     ui::panel(root, "Background", {1242, 2280}, Color::white(), "Sprites/Start/background").stretch();
     auto& s = root.add<KVStartScene>();

@@ -4,6 +4,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/theme.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/KVSplash.h"
 #include "shell/KVStoryScene.h"
 #include "shell/ZNGameManager.h"
@@ -97,6 +98,7 @@ void buildSword(ui::Node root, ui::Node black) {
 void build(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "NewCanvas");
+    root.add<IPhoneXCanvasHelper>();
     ui::Node background = ui::panel(root, "Background", {1242, 2280}, Color::white());
     background.stretch();
     auto& sky = *background.object().getComponent<platform::Image>();

@@ -72,7 +72,7 @@ void KVTorVenCloudStore::downloadData() {
             c.savingData = true;
         });
     };
-    KVCloudUpload::findAccountRecords(*e.services().cloud, e.services().games.get(), getUserUniqId(), found,
+    KVCloudUpload::findAccountRecords(*e.services().cloud, e.services().games, getUserUniqId(), found,
                                       [knock](const std::string& why) {
                                           platform::logWarning("publisher check: ", why);
                                           knock([](KVTorVenCloudStore& c) { c.requestFailed = true; });

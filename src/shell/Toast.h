@@ -1,5 +1,5 @@
 #pragma once
-// A short text shown where the anchor stands, gone after a second.
+// A short text shown where the anchor stands, gone once it has been read.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -12,7 +12,7 @@ class Engine;
 class Toast : public platform::Component {
   public:
     static constexpr const char* kTemplate = "Windows/Toast";
-    static constexpr float kSeconds = 1;
+    static constexpr float kSeconds = 2.5f;
 
     platform::Ref<platform::Object> anchor; // where a toast appears; the toast's own object when unset
     std::string toast = kTemplate;          // the template of one toast: an object with a text below

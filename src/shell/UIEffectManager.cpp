@@ -106,7 +106,15 @@ void UIEffectManager::ScrollToTop(platform::ScrollRect& scrollView) {
     if (Object* content = scrollView.content.get()) tween::localMove(*content, {0, 0}, 0.1f);
 }
 
+// A view's origin is its centre, so a content height of 0 would hang the list's top
+// at the middle of the view and let it spring back up; the top is the view's top.
 void UIEffectManager::ScrollToTopNoDelay(platform::ScrollRect& scrollView) {
-    if (Object* content = scrollView.content.get())
+    Object* content = scrollView.content.get();
+    if (!content) return;
+    if (!scrollView.vertical) {
         platform::setLocalPosition(*content, {platform::localPositionOf(*content).x, 0});
+        return;
+    }
+    scrollView.stopMovement();
+    scrollView.setVerticalNormalizedPosition(1);
 }

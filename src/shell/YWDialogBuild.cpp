@@ -104,9 +104,6 @@ YWPopoutIntro& buildPopoutIntro(platform::Engine& engine) {
     intro.canvasGroup = hints.add<platform::CanvasGroup>();
     ui::Node hintBack = hints.child("Back").stretch();
     hintBack.image({}, Color::rgba8(20, 24, 40, 220)).raycastTarget = false;
-    ui::Node hand = hints.child("HintImage").anchor(0, 1).size(120, 120).at(90, 0);
-    intro.hintImage = hand.image("Sprites/Tutorial/hint_hand");
-    intro.hintImage->raycastTarget = false;
     auto& hint = ui::text(hints, "HintText", "", 42, TextAnchor::MiddleCenter, Color::white(), {1050, 240});
     hint.raycastTarget = false;
     hint.gameObject().transform.anchoredPosition = {0, 50};
@@ -117,6 +114,11 @@ YWPopoutIntro& buildPopoutIntro(platform::Engine& engine) {
     ui::Node(cont.gameObject()).anchor(0.5f, 0).at(0, 80);
     intro.continueButton = cont;
     cont.gameObject().setActive(false);
+    // Over the hints, so a target low on the screen keeps the hand in sight.
+    ui::Node hand = canvas.child("HintImage").size(120, 120).at(YWPopoutIntro::kOffScreen.x, YWPopoutIntro::kOffScreen.y);
+    intro.hintImage = hand.image("Sprites/Tutorial/hint_hand");
+    intro.hintImage->raycastTarget = false;
+    hand.active(false);
     canvas.active(false);
     return intro;
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/theme.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/YWLoadingSceneController.h"
 
 using platform::Color;
@@ -14,6 +15,7 @@ constexpr int kSortingOrder = 2000; // above every panel and pop-out
 
 void build(platform::Engine& e) {
     auto root = ui::canvas(e, "YWLoadScene", kSortingOrder);
+    root.add<IPhoneXCanvasHelper>();
     auto& c = root.add<YWLoadingSceneController>();
     auto black = root.child("BlackLayer").stretch();
     c.blackLayer = platform::Ref<platform::Image>(black.image({}, Color::clear()));

@@ -1,5 +1,7 @@
 #include "shell/YWPopoutController.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
@@ -124,7 +126,11 @@ void YWPopoutController::ShowMsgFlow(int sortingOrder) {
     if (auto* window = alertWindow.get()) platform::setLocalPosition(*window, {0, float(row) * 100});
     if (++row == 4) row = 0;
     holdsRow_ = true;
-    startCoroutine(IEMessageFlow(characters(_message) / 80 + 0.5f));
+    startCoroutine(IEMessageFlow(messageSeconds(_message)));
+}
+
+float YWPopoutController::messageSeconds(const std::string& text) {
+    return std::min(kMessageMaxSeconds, kMessageMinSeconds + characters(text) / 80);
 }
 
 platform::Sequence YWPopoutController::IEDismissAfter(float seconds) {

@@ -42,6 +42,10 @@ class YWPopoutController : public platform::Component {
     static constexpr const char* kConTemplate = "Windows/PopoutConfirmCon";
     static constexpr const char* kMessageTemplate = "Windows/PopoutMessage";
     static constexpr float kTapLockSeconds = 0.5f; // game time
+    // A message stays long enough to be read, 2 s and a little more for a longer text,
+    // and never holds its row more than 3 s (real time).
+    static constexpr float kMessageMinSeconds = 2, kMessageMaxSeconds = 3;
+    static float messageSeconds(const std::string& text);
 
     // ---- class-wide state --------------------------------------------------------------
     // An alert is up: the back-key controller leaves panels and scenes alone meanwhile.

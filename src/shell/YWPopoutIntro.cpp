@@ -13,11 +13,18 @@
 #include "shell/YWTutManager.h"
 #include "shell/ZNGameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr float kDarkAlpha = 0.7f;
 constexpr float kHolePadding = 24;
+constexpr float kSettleStep = 0.05f;
+
+bool sameRect(const platform::Rect& a, const platform::Rect& b) {
+    return std::fabs(a.xMin - b.xMin) < 0.5f && std::fabs(a.xMax - b.xMax) < 0.5f && std::fabs(a.yMin - b.yMin) < 0.5f &&
+           std::fabs(a.yMax - b.yMax) < 0.5f;
+}
 
 template <class T> void setActive(const platform::Ref<T>& c, bool on) {
     if (auto* p = c.get()) p->gameObject().setActive(on);
@@ -46,6 +53,49 @@ void YWPopoutIntro::darkTo(float alpha, float seconds) {
 void YWPopoutIntro::hideHole() {
     if (auto* hole = maskObject.get()) platform::setLocalPosition(*hole, kOffScreen);
     if (auto* a = arrow.get()) platform::setLocalPosition(*a, kOffScreen);
+    if (auto* hand = hintImage.get()) platform::setLocalPosition(hand->gameObject(), kOffScreen);
+}
+
+void YWPopoutIntro::pointHandAt(platform::Vec2 screen) {
+    platform::Image* hand = hintImage.get();
+    platform::Object* space = hand ? hand->gameObject().parent() : nullptr;
+    if (!space) return;
+    auto& ui = platform::UiSystem::of(engine());
+    // The hand's rect is laid out about its pivot; the fingertip is its top middle.
+    const platform::Rect r = ui.rectOf(hand->gameObject());
+    const platform::Vec2 tip{(r.xMin + r.xMax) / 2, std::max(r.yMin, r.yMax)};
+    const platform::Vec2 at = ui.screenToLocal(*space, screen);
+    platform::setLocalPosition(hand->gameObject(), {at.x - tip.x, at.y - tip.y});
+}
+
+bool YWPopoutIntro::atRest(const platform::Object& target) {
+    // At rest a target is drawn at its canvas's scale, as the overlay is; a panel that is
+    // growing in or shrinking away draws it smaller.
+    auto& ui = platform::UiSystem::of(engine());
+    auto scaleOf = [&ui](const platform::Object& o) {
+        const platform::Rect local = ui.rectOf(o);
+        const platform::Rect screen = ui.screenRectOf(o);
+        return local.width() > 0 ? screen.width() / local.width() : 0.0f;
+    };
+    const float ours = scaleOf(gameObject()), theirs = scaleOf(target);
+    return ours > 0 && std::fabs(theirs - ours) < 0.01f * ours;
+}
+
+bool YWPopoutIntro::covered(const platform::Object& target) {
+    auto& ui = platform::UiSystem::of(engine());
+    const platform::Rect r = ui.screenRectOf(target);
+    if (r.width() <= 0 || r.height() <= 0) return false;
+    for (platform::Graphic* g : ui.targetsAt({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2})) {
+        const platform::Object* o = &g->gameObject();
+        bool overlay = false, inTarget = false;
+        for (const platform::Object* a = o; a; a = a->parent()) {
+            overlay = overlay || a == &gameObject();
+            inTarget = inTarget || a == &target;
+        }
+        if (overlay) continue;
+        return !inTarget;
+    }
+    return false;
 }
 
 void YWPopoutIntro::StartTut(const YWTutManager& tutInfo) {
@@ -89,6 +139,7 @@ bool YWPopoutIntro::placeHole(const YWPopoutIntroSingleIntroEvent& step) {
         const platform::Vec2 at = ui.screenToLocal(space, screen);
         platform::setLocalPosition(*hole, at);
         if (auto* a = arrow.get()) platform::setLocalPosition(*a, {at.x, at.y + 30});
+        pointHandAt(screen);
         return true;
     }
     const platform::Rect r = ui.screenRectOf(*target);
@@ -97,6 +148,7 @@ bool YWPopoutIntro::placeHole(const YWPopoutIntroSingleIntroEvent& step) {
     const platform::Vec2 b = ui.screenToLocal(space, {r.xMax, r.yMax});
     platform::setLocalPosition(*hole, {(a.x + b.x) / 2, (a.y + b.y) / 2});
     hole->transform.sizeDelta = {std::fabs(b.x - a.x) + kHolePadding, std::fabs(b.y - a.y) + kHolePadding};
+    pointHandAt({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
     return true;
 }
 
@@ -127,6 +179,24 @@ platform::Sequence YWPopoutIntro::IEShowTut(int index) {
                                  "\", which is not on screen; shown with the continue button");
             step.hasContinueButton = true;
         }
+    }
+    if (platform::Object* target = step.positionTransform.get(); target && !step.isPositionTransformInOtherCanvas) {
+        // A panel still closing over the target, or the target's own panel still growing
+        // in, is waited for; a cover that stays is named, since no tap gets through it.
+        auto& ui = platform::UiSystem::of(engine());
+        platform::Rect last = ui.screenRectOf(*target);
+        float waited = 0;
+        for (bool settled = atRest(*target); waited < kCoverWait && step.positionTransform; waited += kSettleStep) {
+            const bool blocked = covered(*step.positionTransform);
+            if (!blocked && settled) break;
+            co_await platform::waitSeconds(kSettleStep);
+            if (!step.positionTransform) break;
+            const platform::Rect now = ui.screenRectOf(*step.positionTransform);
+            settled = !blocked && sameRect(now, last);
+            last = now;
+        }
+        if (step.positionTransform && covered(*step.positionTransform))
+            platform::logWarning("highlight: step ", index, " of \"", step.positionPath, "\": its target is covered");
     }
     if (!placeHole(step)) hideHole();
     if (!step.positionTransform) step.hasContinueButton = true;

@@ -43,12 +43,16 @@ class YWPopoutIntro : public platform::Component {
     };
     static constexpr platform::Vec2 kOffScreen{-999, -999};
     static constexpr float kPlaceWait = 0.33f;
+    // How long a step waits for a panel that lies over its target to go away.
+    static constexpr float kCoverWait = 1.5f;
 
     platform::Ref<platform::Image> maskedBackground;
     // The rest of the dark sprite, around the hole; it fades with maskedBackground.
     std::vector<platform::Ref<platform::Image>> maskPieces;
     platform::Ref<platform::Object> maskObject;
     platform::Ref<platform::Text> hintText;
+    // The pointing hand: its fingertip (the top middle of the picture) rests on the
+    // centre of the step's target while the player is asked to tap it.
     platform::Ref<platform::Image> hintImage;
     platform::Ref<platform::CanvasGroup> canvasGroup;
     platform::Ref<platform::Button> continueButton, maskObjectButton;
@@ -80,6 +84,10 @@ class YWPopoutIntro : public platform::Component {
     void darkTo(float alpha, float seconds);
     // Puts the hole over the target; false when the step has no target on screen.
     bool placeHole(const YWPopoutIntroSingleIntroEvent& step);
+    void pointHandAt(platform::Vec2 screen);
+    // Something outside the overlay takes a tap at the target's centre first.
+    bool covered(const platform::Object& target);
+    bool atRest(const platform::Object& target);
     void endStep();
     bool ending_ = false;
     const YWTutManager* playing_ = nullptr;

@@ -1,12 +1,15 @@
 // The purchase panel as the top bar opens it, with the store component beside it on an
 // object that is always active, so purchases left open by an earlier run arrive at start.
-// Tab 1 holds the packs and gifts, tab 2 the daily advert rewards, tab 3 the exchanges;
-// tabs 2 and 3 lie over tab 1 and take its taps while shown.
+// Tab 1 holds the packs and gifts, tab 2 the daily advert rewards, tab 3 the exchanges,
+// each list in a view of its own that scrolls; tabs 2 and 3 lie over tab 1 and take its
+// taps while shown.
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/placed.h"
+#include "platform/ui/scroll_rect.h"
 #include "shell/ZNGameManager.h"
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVSingleAds.h"
@@ -84,9 +87,19 @@ void buildTabButtons(Node root, KVPurchasePanel& panel) {
     }
 }
 
+// Tab 1's list: the pack grid scrolls in its own masked view, as tabs 2 and 3 do, so a
+// pack more or a taller cell never runs into the novice gift below.
 void buildPacks(Node root, KVPurchasePanel& panel) {
-    auto& grid = ui::grid(root, "Packs", {320, 190}, {20, 16}, {1040, 840});
-    grid.gameObject().transform.anchoredPosition = {0, 230};
+    Node view = ui::node(root, "PackList").size(1040, 840).at(0, 230);
+    view.add<platform::RectMask>();
+    auto& scroll = view.add<platform::ScrollRect>();
+    auto& grid = ui::grid(view.object(), "Packs", {320, 190}, {20, 16}, {0, 0});
+    Node(grid.gameObject()).anchors({0, 1}, {1, 1}).pivot(0.5f, 1);
+    grid.gameObject().addComponent<platform::ContentSizeFitter>().verticalFit =
+        platform::ContentSizeFitter::Fit::PreferredSize;
+    scroll.content = platform::Ref<platform::Object>(grid.gameObject());
+    scroll.horizontal = false;
+    panel.scrollRects[0] = scroll;
     for (const auto& b : kButtons) {
         auto& button = ui::button(grid.gameObject(), b.name, ZNGameManager::T(b.term), tapOn(panel, b.buy));
         if (b.pack >= 0) packCell(panel, button.gameObject());

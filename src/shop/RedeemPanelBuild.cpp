@@ -22,7 +22,9 @@ KVRedeem& KVRedeem::build(platform::Object& canvasObject) {
     ui::buttonAt(panel, "CloseButton", "X", 440, 340, ui::call(redeem, [](KVRedeem& r) { r.hideRedeemPanel(); }),
                  {100, 100});
     auto& input = ui::inputField(panel, "CodeInput", ZNGameManager::T("RedeemHint"), {760, 110});
-    input.characterLimit = int(KVRedeem::kMaxCodeLength);
+    // One over the longest code: a longer paste stays too long and is refused, never cut
+    // down to a code and sent.
+    input.characterLimit = int(KVRedeem::kMaxCodeLength) + 1;
     input.gameObject().transform.anchoredPosition = {0, 120};
     redeem.inputField = input;
     redeem.text = ui::labelAt(panel, "Status", 0, -30, 36, 860);

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
+#include "shell/KVScreenHelpers.h"
 #include "shell/KVSettingPanel.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
@@ -32,6 +33,7 @@ void buildHomeScene(platform::Engine& e) {
     ZNDataManager::Instance();
     auto& home = e.createObject("HomeScene").addComponent<ZNHomeScene>();
     ui::Node canvas = ui::canvas(e, "HomeCanvas");
+    canvas.add<IPhoneXCanvasHelper>();
     ui::panel(canvas, "Background", {1242, 2280}, Color::rgba8(58, 92, 70)).stretch();
     HomeSceneParts parts{e, canvas, home, canvas};
     buildHomeMap(parts);

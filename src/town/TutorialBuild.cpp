@@ -18,6 +18,7 @@
 #include "town/HomeSceneParts.h"
 #include "town/KVDispatchPanel.h"
 #include "town/KVElfStorePanel.h"
+#include "town/KVLeague.h"
 #include "town/KVRebornInfo.h"
 #include "town/KVSingleLevelItem.h"
 #include "town/ZNHomeHooks.h"
@@ -38,6 +39,24 @@ void linkStageObjects(KVTutsController& tuts, platform::Object& canvas) {
     addObject(tuts.transformsHideHire, canvas, "StartButton");
     addObject(tuts.transformsHideDeco, canvas, "TabBar/LeagueButton");
     addObject(tuts.transformsHideTarget, canvas, "TabBar/TaskButton");
+}
+
+// Steps that point at the town while the guild hall lies over it: the targets button
+// is uncovered (and shown, a stage early) before its step, and the hall opens again for
+// the training yard's.
+void registerTownSteps(YWTutsManager& manager, ZNHomeScene& home, KVTutsController& tuts) {
+    platform::Ref<ZNHomeScene> town(home);
+    platform::Ref<KVTutsController> stages(tuts);
+    manager.registerOperation("uncoverTargetButton", [town, stages] {
+        if (auto* t = stages.get()) t->refreshTransformsShowState(false, false, true, false);
+        if (KVLeague* hall = town ? town->leaguePanel.get() : nullptr; hall && hall->gameObject().activeSelf())
+            hall->closeBtnTapped();
+    });
+    manager.registerOperation("openGuildHall", [town] {
+        ZNHomeScene* h = town.get();
+        KVLeague* hall = h ? h->leaguePanel.get() : nullptr;
+        if (hall && !hall->gameObject().activeSelf()) h->LeagueBtnTapped();
+    });
 }
 } // namespace
 
@@ -67,6 +86,7 @@ void buildTutorial(HomeSceneParts& p) {
     for (auto& dot : home.redDots)
         if (dynamic_cast<KVRedDotTarget*>(dot.get())) tuts.targetRedDot = dot;
     linkStageObjects(tuts, p.canvas.object());
+    registerTownSteps(tutsManager, home, tuts);
 }
 
 namespace {

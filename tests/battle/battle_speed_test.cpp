@@ -1,6 +1,7 @@
 // The battle speeds and their unlocks, the advert-bought boost counted in real time,
 // the offer page and the auto-battle button.
 #include "battle/ZNGameUIController.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "run_end_world.h"
 
@@ -82,11 +83,18 @@ TEST_F(BattleSpeed, TheFastModeCyclesAllThreeSpeeds) {
 TEST_F(BattleSpeed, AutoBattleUnlocksAtLevelTwenty) {
     dm().settingData->set_isAutoBattle(false);
     enter(19, 0);
+    auto look = [&] { return at("BattleButtons/AutoBtn/Img").getComponent<platform::Image>()->sprite; };
+    EXPECT_EQ(look(), ui().spAutoBattleLocked) << "locked before it is tapped, with the speed button's badge";
     ui().autoBattleBtnTapped();
     EXPECT_FALSE(dm().settingData->isAutoBattle());
     EXPECT_TRUE(w.shows("PopoutMessage"));
-    dm().SetNewBestLevel(20);
+    w.advance(1.8f);
+    EXPECT_TRUE(w.shows("PopoutMessage")) << "the message stays long enough to read";
+    dm().SetNewBestLevel(20); // passed in this run
+    w.frames(1);
+    EXPECT_EQ(look(), ui().spsAutoBattle[0]);
     ui().autoBattleBtnTapped();
+    EXPECT_EQ(look(), ui().spsAutoBattle[1]);
     EXPECT_TRUE(dm().settingData->isAutoBattle());
     EXPECT_EQ(dm().settingData->autoBattleHint(), 1);
     gm().isUsingPotion = true;

@@ -6,6 +6,7 @@
 #include "battle/ZNGameFail.h"
 #include "battle/ZNGameSuccess.h"
 #include "platform/ui/text.h"
+#include "shell/ZNGameManager.h"
 #include "run_end_world.h"
 
 namespace {
@@ -51,6 +52,25 @@ TEST_F(ResultPanels, TheAdvertsLeftTodayShowOnEachPanelInItsOwnWay) {
     gc().gameFail();
     EXPECT_EQ(dm().settingData->doubleCoinTimes(), 0) << "a new day starts the count again";
     EXPECT_TRUE(at("GameFailLayer/ResultPanel/DoubleCoinBtn").activeSelf());
+}
+
+TEST_F(ResultPanels, TheHintTypesInOverATenthOfASecond) {
+    std::vector<std::string> hints;
+    for (int n = 1; n <= ZNGameSuccess::kHints; ++n) hints.push_back(ZNGameManager::T("FAIL_HINT_TEXT_" + std::to_string(n)));
+    auto typed = [&](const std::string& shown, bool whole) {
+        for (const auto& h : hints)
+            if (whole ? shown == h : (shown.size() < h.size() && h.compare(0, shown.size(), shown) == 0)) return true;
+        return false;
+    };
+    start(GameType::Normal, 3);
+    gc().gameFail();
+    EXPECT_EQ(text("GameFailLayer/ResultPanel/failHintText"), "") << "nothing shown at once";
+    w.advance(0.05f);
+    const std::string half = text("GameFailLayer/ResultPanel/failHintText");
+    EXPECT_FALSE(half.empty());
+    EXPECT_TRUE(typed(half, false)) << half;
+    w.advance(0.1f);
+    EXPECT_TRUE(typed(text("GameFailLayer/ResultPanel/failHintText"), true));
 }
 
 TEST_F(ResultPanels, TheAdvertBonusPaysFiveTimesTheCoinsGained) {

@@ -264,3 +264,20 @@ TEST_F(QuestTest, TheDungeonTakesOneStrongKnightOnceADay) {
 }
 
 }  // namespace
+
+// Opening the hub brings the save to the newest editions, which mark the dancer and the
+// tamer as new; the older careers carry no mark.
+TEST_F(QuestTest, TheHubMarksTheDancerAndTamerOfTheNewestEditions) {
+    t.dm().settingData->set_DancerVersion(false);
+    t.dm().settingData->set_TamerVersion(false);
+    t.player().set_kingdomLv(30);
+    hub().Show();
+    ASSERT_TRUE(shown("NewClassUnlockPanel"));
+    for (Career c : {Career::Dancer, Career::Tamer}) {
+        const std::string mark = "NewClassUnlockPanel/Career" + std::to_string(int(c)) + "/EditionMark";
+        ASSERT_TRUE(shown(mark)) << int(c);
+        EXPECT_EQ(text(mark), T("New"));
+    }
+    for (Career c : {Career::Assassin, Career::Pugilist})
+        EXPECT_EQ(engine().find("HomeCanvas/NewClassUnlockPanel/Career" + std::to_string(int(c)) + "/EditionMark"), nullptr);
+}

@@ -258,3 +258,36 @@ TEST_F(Growth, AwakeningWaitsForTheMaximumLevelAndTheGate) {
     player().set_kingdomLv(3);
     EXPECT_FALSE(openTab(3));
 }
+
+// The experience bar moves: a level fills and empties it in steps of 0.15 s, and it
+// glides to the new share of the level in 0.5 s; it never jumps between two frames.
+TEST_F(Growth, TheExperienceBarMovesRatherThanJumps) {
+    dm().SetCoin(Number(1000));
+    const int t = join(kFiveStar), a = join(kThreeStar);
+    setExp(a, "1000");
+    ASSERT_TRUE(openTab(1));
+    chooseIn("TrainTab", t);
+    addIn("TrainTab", 0, a);
+    const int before = dm().getLevelByExp(Number(dm().GetHeroOwnedByHashcode(t)->n_exp()));
+    tapIn("TrainTab/StartButton");
+    const Number exp(dm().GetHeroOwnedByHashcode(t)->n_exp());
+    const int levels = dm().getLevelByExp(exp) - before;
+    ASSERT_GT(levels, 0) << "the test wants a training that gains levels";
+    const float last = Number::ModTwoNumber(dm().getCurrentLvExp(exp), dm().getNextLvExp(exp));
+    const platform::Object& bar = growth().trainPanel->expForeImg->gameObject();
+    std::vector<float> fill;
+    for (float s = 0; s < 0.3f * float(levels) + 1.2f; s += 0.03f) {
+        fill.push_back(bar.transform.localScale.x);
+        world.advance(0.03f);
+    }
+    int between = 0, fulls = 0;
+    for (size_t i = 1; i < fill.size(); ++i) {
+        EXPECT_LT(std::abs(fill[i] - fill[i - 1]), 0.5f) << "a jump at sample " << i;
+        between += fill[i] > 0.05f && fill[i] < 0.95f;
+        fulls += fill[i] >= 0.99f && fill[i - 1] < 0.99f;
+    }
+    EXPECT_GT(between, 2 * levels);
+    EXPECT_EQ(fulls, levels);
+    EXPECT_NEAR(fill.back(), last, 1e-4);
+    EXPECT_NEAR(bar.transform.localScale.y, 1, 1e-6) << "only the width moves";
+}

@@ -96,6 +96,27 @@ TEST_F(TappedBattle, TappingTheEnemyWinsLevelOne) {
     EXPECT_GT(dm_().GetCoin(), coinsBefore);
 }
 
+// The first battle's help stays until the player's first tap, which still reaches the
+// enemy it was meant for, or until the level ends.
+TEST_F(TappedBattle, TheFirstBattlesHelpLeavesAtTheFirstTapWhereverItLands) {
+    w.load("GameScene");
+    ASSERT_TRUE(until([&] { return bm().isWaitingPlayerAction; }, 60));
+    ASSERT_TRUE(w.shown("GameCanvas/IntroPanel"));
+    tapUnitAt(bm().remainingEnermyUnits.front()->gameObject().path());
+    w.advance(1);
+    EXPECT_FALSE(w.shown("GameCanvas/IntroPanel"));
+    EXPECT_FALSE(bm().isWaitingPlayerAction) << "the tap ordered the attack";
+}
+
+TEST_F(BattlePlay, TheFirstBattlesHelpLeavesWhenItsLevelEnds) {
+    w.load("GameScene");
+    w.advance(0.5f);
+    ASSERT_TRUE(w.shown("GameCanvas/IntroPanel"));
+    ASSERT_TRUE(until([&] { return gm().currentLevel == 2; }, 300));
+    w.advance(1);
+    EXPECT_FALSE(w.shown("GameCanvas/IntroPanel"));
+}
+
 // While a knight waits for its order the skill detail shows the chosen skill with its
 // icon, and leaves the speed and auto buttons free to tap.
 TEST_F(TappedBattle, TheSkillDetailShowsItsIconAndLeavesTheBattleButtonsFree) {

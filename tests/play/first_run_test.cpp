@@ -56,15 +56,11 @@ TEST(FirstRun, WalksFromTheLogoToTheCastleTown) {
     EXPECT_EQ(player.kingdomName(), "Evergard");
     w.tap("OpenCanvas/StartButton");  // inside the spinner's 1.5 s: nothing
     w.advance(2.0f);
-    EXPECT_EQ(settings.FirstTimeShowVersionContent201901(), 0);
-    w.tap("OpenCanvas/StartButton");  // the version notes interrupt the first tap
+    // A new game has no earlier version: no version notes come between the tap and the story.
     EXPECT_EQ(settings.FirstTimeShowVersionContent201901(), 1);
-    EXPECT_EQ(w.activeScene(), "Open");
-    w.advance(1.0f);
-    w.tap("PopoutConfirmConLongNewVersion1/AlertWindow/ConfirmButton");
-    w.advance(1.0f);
     w.tap("OpenCanvas/StartButton");
     reach(w, "new");
+    EXPECT_FALSE(w.shows("PopoutConfirmConLongNewVersion1"));
 
     for (int page = 1; page <= 3; ++page) {
         w.advance(3.0f);  // the picture, then the text, then the prompt

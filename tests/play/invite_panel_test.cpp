@@ -3,7 +3,6 @@
 // the counts kept by the cloud store's own rules.
 #include "foundations/Utility.h"
 #include "platform/engine/object.h"
-#include "platform/services/identity_token.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
@@ -11,6 +10,7 @@
 #include "shell/KVInviteRules.h"
 #include "shell/KVSaveManager.h"
 #include "shell/ZNGameManager.h"
+#include "support/identity.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +55,10 @@ struct Invites {
         }
     }
     void logInAs(const std::string& id) {
-        long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
-        auto token = platform::issueIdentityToken(platform::kFakeIdentityKey, id, now + 600);
-        fakes.cloud->logInWith("games", id, token,
+        // The player's own account is its installation's; others are installations of their own.
+        auto games = fakes.games;
+        auto own = [games](const std::string& nonce) { return games->identityToken(nonce); };
+        fakes.cloud->logInWith("games", id, id == games->userId() ? platform::CloudStore::IdentityProof(own) : proofOf(id),
                                [](const platform::CloudResult& r, platform::CloudUser) { EXPECT_TRUE(r.ok()) << r.error; });
         fakes.cloud->waitIdle();
     }
@@ -71,9 +71,12 @@ struct Invites {
     }
     KVInvitePanel& panel() { return *page->invitePanel.get(); }
     std::string message() { return world.text("PopoutConfirm/AlertWindow/MessageText"); }
+    // Pasted into the field, as a player would.
     void enter(const std::string& code) {
         world.tap(kPanel + "Tabs/InputTab");
-        world.object(kPanel + "InputPanel/CodeInput").getComponent<platform::InputField>()->setText(code);
+        auto* field = world.object(kPanel + "InputPanel/CodeInput").getComponent<platform::InputField>();
+        field->setText("");
+        field->insert(code);
         world.tap(kPanel + "InputPanel/ConfirmBtn");
         settle();
     }
@@ -107,7 +110,8 @@ TEST(InvitePanel, FirstOpeningMakesTheCodeAndAFriendsCodeIsTakenOnceForTheGemsGr
         std::string code;
         const char* hint;
     };
-    for (const Case& c : {Case{friendCode.substr(0, 11), "Invite_3"}, Case{mine, "Invite_3"}}) {
+    for (const Case& c : {Case{friendCode.substr(0, 11), "Invite_3"}, Case{friendCode + "x", "Invite_3"},
+                          Case{friendCode + friendCode, "Invite_3"}, Case{mine, "Invite_3"}}) {
         t.enter(c.code);
         EXPECT_EQ(t.world.text(kPanel + "InputPanel/InputCodeHint"), ZNGameManager::T(c.hint)) << c.code;
     }

@@ -31,12 +31,12 @@ TEST(Messages, StackInFourRowsAndStartAgainAtTheBottom) {
     EXPECT_EQ(world.audio().played("effect_btn_msg"), 5);
 }
 
-// A message stays characters / 80 + 0.5 s, then rises and fades for 0.4 s and is gone.
+// A message stays 2 s + characters / 80, at most 3 s, then rises and fades for 0.4 s and is gone.
 TEST(Messages, LeaveByThemselvesAfterTheirDelay) {
     struct Case {
         std::string text;
         float stays;
-    } cases[] = {{"", 0.5f}, {std::string(40, 'a'), 1.0f}, {std::string(80, 'a'), 1.5f}};
+    } cases[] = {{"", 2.0f}, {std::string(40, 'a'), 2.5f}, {std::string(80, 'a'), 3.0f}, {std::string(400, 'a'), 3.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stays);
         PlayWorld world;
@@ -57,10 +57,10 @@ TEST(Messages, LeaveByThemselvesAfterTheirDelay) {
 
 TEST(Messages, EachOneThatLeavesMovesTheNextRowDown) {
     PlayWorld world;
-    YWPopoutController::CreatePopoutMessage(std::string(160, 'a'), 901); // stays 2.5 s
-    YWPopoutController::CreatePopoutMessage("short", 901);               // stays about 0.56 s
+    YWPopoutController::CreatePopoutMessage(std::string(160, 'a'), 901); // stays 3 s
+    YWPopoutController::CreatePopoutMessage("short", 901);               // stays about 2.06 s
     EXPECT_EQ(YWPopoutController::messageFlowIndex(), 2);
-    world.advance(1.2f);
+    world.advance(2.5f);
     EXPECT_EQ(YWPopoutController::messageFlowIndex(), 1);
     YWPopoutController::CreatePopoutMessage("next", 901);
     auto shown = windows(world);

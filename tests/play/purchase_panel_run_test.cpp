@@ -40,7 +40,7 @@ TEST(PurchasePanelRun, FromTheTopBarThroughTheTabsToAPaidPack) {
     w.advance(0.2f);
 
     const int gems = dm.GetGem();
-    w.tap(std::string(kStore) + "Packs/Gem50Button");
+    w.tap(std::string(kStore) + "PackList/Packs/Gem50Button");
     for (int i = 0; i < 4; ++i) {
         w.fakes().store->waitIdle();
         w.frames(2);
@@ -48,7 +48,7 @@ TEST(PurchasePanelRun, FromTheTopBarThroughTheTabsToAPaidPack) {
     EXPECT_EQ(dm.GetGem(), gems + 360);
     w.tap("PopoutGemRewardConfirmCon/AlertWindow/OkayButton");
     w.advance(1.0f);
-    EXPECT_NE(w.text(std::string(kStore) + "Packs/Gem50Button/Title").find("Hot"), std::string::npos);
+    EXPECT_NE(w.text(std::string(kStore) + "PackList/Packs/Gem50Button/Title").find("Hot"), std::string::npos);
     w.tap(std::string(kStore) + "CloseButton");
     w.advance(1.0f);
     EXPECT_FALSE(open(w, ""));

@@ -6,6 +6,7 @@
 #include "shell/KVSaveManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/cloud_server.h"
+#include "support/identity.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
 
@@ -26,8 +27,9 @@ PlayWorld::Options device(const std::filesystem::path& folder, const std::string
         auto s = platform::makeFakeServices();
         s->cloud = serverStore();
         auto games = std::static_pointer_cast<platform::FakeGamesService>(s->games);
-        games->setIdentityKey(cloudServer().identityKey);
         games->setUserId(account);
+        // The second device is a copy of the first one's data folder: the same credential.
+        games->setInstallationKey(installationOf(account));
         return s;
     };
     return o;

@@ -103,6 +103,7 @@ TEST_F(Seeding, AFirstStartOnAnEmptyFolderSeedsAPlayableGame) {
     EXPECT_EQ(p.fixVariableBug(), 1);
     EXPECT_TRUE(s.fixDimensionBossBug());
     EXPECT_EQ(s.tut_hire(), 0) << "a new player still has the tutorial ahead";
+    EXPECT_EQ(s.FirstTimeShowVersionContent201901(), 1) << "a new game has no earlier version to tell about";
 }
 
 TEST_F(Seeding, SetupDatasAgainChangesNothingAndARestartLoadsTheSameGame) {
@@ -165,6 +166,9 @@ TEST_F(Seeding, StepsThatDependOnTheSave) {
         {"a raised bag limit stays",
          [](auto& p, auto&) { p.set_armorUnlockedNum(30); },
          [](auto&, auto& p) { EXPECT_EQ(p.armorUnlockedNum(), 30); }},
+        {"a save that never showed the version notes still shows them",
+         [](auto&, auto& s) { s.set_tut_hire(1), s.set_FirstTimeShowVersionContent201901(0); },
+         [](auto& m, auto&) { EXPECT_EQ(m.settingData->FirstTimeShowVersionContent201901(), 0); }},
         {"the battle team keeps its knights",
          [](auto& p, auto&) { *p.heroesTeam = {5, 0, 0, 0, 0, 0}; },
          [](auto&, auto& p) { EXPECT_EQ(*p.heroesTeam, (GDEIntList{5, 0, 0, 0, 0, 0})); }},

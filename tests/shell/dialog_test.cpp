@@ -112,7 +112,7 @@ TEST(FullScreenDialog, HidingAHiddenDialogDoesNothingButHideWithAnActionRunsIt) 
     EXPECT_EQ(ran, 1);
 }
 
-TEST(ToastTest, AToastShowsItsTextAtTheAnchorForOneSecond) {
+TEST(ToastTest, AToastShowsItsTextAtTheAnchorLongEnoughToRead) {
     PlayWorld w;
     ui::Node canvas = ui::canvas(w.engine(), "ToastCanvas");
     ui::Node anchor = ui::node(canvas, "Anchor").at(0, 300);
@@ -122,7 +122,7 @@ TEST(ToastTest, AToastShowsItsTextAtTheAnchorForOneSecond) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(w.text("ToastCanvas/Toast"), "Bought!");
     EXPECT_EQ(shown->transform.anchoredPosition.y, 300);
-    w.advance(0.9f);
+    w.advance(2.4f);
     EXPECT_TRUE(w.shows("ToastCanvas/Toast"));
     w.advance(0.2f);
     EXPECT_FALSE(w.shows("ToastCanvas/Toast"));

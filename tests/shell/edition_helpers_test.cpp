@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 TEST(VersionHelper, ShowsTheNewestEditionTheSaveReached) {
     struct Case {
@@ -88,4 +89,25 @@ TEST(CanvasHelper, WithoutAMatchTheWholeReferenceFitsAndAHalfMatchIsTheMean) {
     EXPECT_FLOAT_EQ(platform::UiSystem::canvasScale(canvas, screen), std::min(1080.0f / 1242, 2160.0f / 2280));
     canvas.matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(platform::UiSystem::canvasScale(canvas, screen), std::sqrt(1080.0f / 1242 * 2160.0f / 2280), 1e-5);
+}
+
+TEST(CanvasHelper, EverySceneCanvasFollowsTheScreensShape) {
+    struct Scene {
+        const char* name;
+        const char* canvas;
+    } scenes[] = {{"Logo", "LogoCanvas"}, {"begin", "BeginCanvas"}, {"Open", "OpenCanvas"},
+                  {"HomeScene", "HomeCanvas"}, {"GameScene", "GameCanvas"}};
+    for (auto [w, h, match] : {std::tuple{1080, 2400, 0.0f}, std::tuple{1080, 1920, 1.0f}})
+        for (const auto& s : scenes) {
+            SCOPED_TRACE(testing::Message() << s.name << " " << w << "x" << h);
+            PlayWorld world;
+            world.fakes().device->setScreen({w, h});
+            world.load(s.name);
+            world.frames(1);
+            auto* canvas = world.engine().find(s.canvas);
+            ASSERT_NE(canvas, nullptr);
+            auto& c = *canvas->getComponent<platform::Canvas>();
+            ASSERT_TRUE(c.matchWidthOrHeight.has_value());
+            EXPECT_EQ(*c.matchWidthOrHeight, match);
+        }
 }

@@ -88,7 +88,7 @@ TEST(GameManager, GoToStoreOpensTheAskedTabOnlyWhenConfirmed) {
 TEST(GameManager, VersionNotesAreMarkedSeenBeforeTheyAreAnswered) {
     PlayWorld world;
     auto& settings = *ZNDataManager::Instance().settingData;
-    ASSERT_EQ(settings.FirstTimeShowVersionContent201901(), 0);
+    settings.set_FirstTimeShowVersionContent201901(0); // a save of an earlier version
     ZNGameManager::Instance().popVersionContent();
     EXPECT_EQ(settings.FirstTimeShowVersionContent201901(), 1);
     EXPECT_EQ(world.text("PopoutConfirmConLongNewVersion1/AlertWindow/NotesText"),

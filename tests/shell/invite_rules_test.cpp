@@ -2,11 +2,11 @@
 // code is held once, entered once and never by its owner, and the counts move only
 // through the store's own functions.
 #include "../platform/services/cloud_test_support.h"
-#include "platform/services/identity_token.h"
 #include "platform/services/local_cloud_store.h"
 #include "platform/services/password_hash.h"
 #include "shell/KVInviteRules.h"
 #include "support/cloud_server.h"
+#include "support/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,6 @@
 using namespace platform;
 
 namespace {
-constexpr const char* kLocalKey = "invite-test-key";
-
-long long unixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 struct Called {
     CloudResult result;
@@ -32,9 +27,9 @@ Called callNow(CloudStore& s, const std::string& name, const nlohmann::json& par
     return p.get_future().get();
 }
 
-bool logInAs(CloudStore& s, const std::string& key, const std::string& id) {
+bool logInAs(CloudStore& s, const std::string& id) {
     std::promise<bool> p;
-    s.logInWith("games", id, issueIdentityToken(key, id, unixNow() + 600),
+    s.logInWith("games", id, proofOf(id),
                 [&](const CloudResult& r, CloudUser) { p.set_value(r.ok()); });
     return p.get_future().get();
 }
@@ -44,19 +39,17 @@ class Invites : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         if (networked()) return;
         LocalCloudOptions o;
-        o.identityKey = kLocalKey;
         local_ = std::make_shared<LocalCloudStore>(o);
         KVInviteRules::define(*local_);
     }
     bool networked() const { return std::string(GetParam()) == "server"; }
-    const std::string& key() const { return networked() ? cloudServer().identityKey : keyLocal_; }
     std::string account(const std::string& who) const { return who + "-" + suffix_; }
 
     // The store logged in as that account: a client of its own on the server, the one
     // embedded store switched to it otherwise.
     std::shared_ptr<CloudStore> as(const std::string& who) {
         std::shared_ptr<CloudStore> s = networked() ? std::shared_ptr<CloudStore>(serverStore()) : local_;
-        EXPECT_TRUE(logInAs(*s, key(), account(who))) << who;
+        EXPECT_TRUE(logInAs(*s, account(who))) << who;
         return s;
     }
     // The account's record, with its own code when one is given.
@@ -76,7 +69,6 @@ class Invites : public ::testing::TestWithParam<const char*> {
     }
 
     std::shared_ptr<LocalCloudStore> local_;
-    std::string keyLocal_ = kLocalKey;
     std::string suffix_ = randomHex(4);
 };
 } // namespace
@@ -165,9 +157,9 @@ TEST_P(Invites, RewardsAreCollectedOnePerInvitedAccountAndSixAtMost) {
 
 // Twenty clients at once, each its own connection: no increment is lost.
 TEST(InvitesOnTheServer, TwentyAccountsEnteringOneCodeAtOnceCountTwenty) {
-    const std::string key = cloudServer().identityKey, suffix = randomHex(4), code = KVInviteRules::drawCode();
+    const std::string suffix = randomHex(4), code = KVInviteRules::drawCode();
     auto host = serverStore();
-    ASSERT_TRUE(logInAs(*host, key, "host-" + suffix));
+    ASSERT_TRUE(logInAs(*host, "host-" + suffix));
     CloudRecord r = gameData("host-" + suffix);
     r.set("inviteCode", code);
     ASSERT_TRUE(saveNow(*host, r).result.ok());
@@ -175,7 +167,7 @@ TEST(InvitesOnTheServer, TwentyAccountsEnteringOneCodeAtOnceCountTwenty) {
     for (int i = 0; i < 20; ++i) {
         auto s = serverStore();
         std::string id = "friend" + std::to_string(i) + "-" + suffix;
-        ASSERT_TRUE(logInAs(*s, key, id));
+        ASSERT_TRUE(logInAs(*s, id));
         ASSERT_TRUE(saveNow(*s, gameData(id)).result.ok());
         friends.push_back(s);
     }

@@ -128,8 +128,8 @@ TEST(HostStore, TheHostPriceListFillsThePriceLabelsASecondLater) {
     w.openStore();
     auto* listener = w.world->engine().findObjectOfType<ShopListener>(true);
     ASSERT_TRUE(listener);
-    const std::string gem50 = "HomeCanvas/InPurchaseStore/Packs/Gem50Button/Price";
-    const std::string card = "HomeCanvas/InPurchaseStore/Packs/VIPButton/Price";
+    const std::string gem50 = "HomeCanvas/InPurchaseStore/PackList/Packs/Gem50Button/Price";
+    const std::string card = "HomeCanvas/InPurchaseStore/PackList/Packs/VIPButton/Price";
     const std::string before = w.world->text(gem50);
     w.dm().SetSubscibeState(true);
     listener->Products(Purchaser::productId("gem50") + ",HK$ 7.00," + Purchaser::productId("gift4") + ",HK$ 38.00,");

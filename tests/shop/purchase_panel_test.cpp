@@ -1,5 +1,8 @@
 // The store screen around its purchases: the tabs, the pack cells, the gifts on offer,
 // the daily advert rewards, the exchanges and what closing it refreshes.
+#include "platform/ui/event_system.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_system.h"
 #include "shell/ZNGameManager.h"
 #include "shop/KVChargeGift.h"
 #include "shop/KVDoubleCoinPanel.h"
@@ -182,10 +185,10 @@ TEST_F(StoreScreen, TheMedalAdvertCoolsForFiveMinutesAndStopsAfterFiveADay) {
 
 TEST_F(StoreScreen, APackCellTakesItsRepeatLookAfterItsFirstPurchase) {
     open();
-    const std::string pack = "Packs/Gem68Button/";
+    const std::string pack = "PackList/Packs/Gem68Button/";
     EXPECT_EQ(text(pack + "Title"), "<color=#FFE35A>" + T::T("C5_Sale5") + "</color>");
     EXPECT_NE(text(pack + "GemNum").find("x2400"), std::string::npos);
-    EXPECT_EQ(sprite("Packs/Gem68Button"), "Sprites/Store/pack_first");
+    EXPECT_EQ(sprite("PackList/Packs/Gem68Button"), "Sprites/Store/pack_first");
     const std::string price = Purchaser::GetProductPrice(Purchaser::productId("gem68"));
     EXPECT_FALSE(price.empty());
     EXPECT_EQ(text(pack + "Price"), price);
@@ -194,8 +197,8 @@ TEST_F(StoreScreen, APackCellTakesItsRepeatLookAfterItsFirstPurchase) {
     EXPECT_EQ(text(pack + "Title"), "<color=#FFFFFF>" + T::T("Hot") + "</color>");
     EXPECT_NE(text(pack + "GemNum").find("x296"), std::string::npos);
     EXPECT_EQ(text(pack + "AddNum"), "<color=#FFFFFF>②</color> x2400");
-    EXPECT_EQ(sprite("Packs/Gem68Button"), "Sprites/Store/pack_repeat");
-    EXPECT_EQ(text("Packs/Gem50Button/Title"), "<color=#FFE35A>" + T::T("C5_Sale5") + "</color>");
+    EXPECT_EQ(sprite("PackList/Packs/Gem68Button"), "Sprites/Store/pack_repeat");
+    EXPECT_EQ(text("PackList/Packs/Gem50Button/Title"), "<color=#FFE35A>" + T::T("C5_Sale5") + "</color>");
 }
 
 TEST_F(StoreScreen, TheNoviceGiftCountsDownItsDayAndGoesOnceBought) {
@@ -289,4 +292,25 @@ TEST(AdvertOnlyStore, ItsAdvertCountTiersCountTheStoresAdverts) {
     w.fakes().adverts->waitIdle();
     w.frames(3);
     EXPECT_EQ(w.text(tier + "Times"), "1/5");
+}
+
+// The packs scroll in their own view: once they outgrow it (more packs, taller cells) a
+// drag reaches the last row and the first tab brings the list back to the top.
+TEST_F(StoreScreen, ThePackListScrollsAndTheFirstTabTakesItToTheTop) {
+    open();
+    platform::Object& view = w.world->object(std::string(kPanel) + "PackList");
+    view.transform.sizeDelta.y = 400;  // shorter than the four rows of packs
+    auto& ui = platform::UiSystem::of(w.world->engine());
+    ui.layout();
+    auto* scroll = view.getComponent<platform::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const platform::Rect box = ui.screenRectOf(view);
+    ui.events().dragAt({box.center().x, box.yMax - 20}, {box.center().x, box.yMin - 600});
+    w.world->frames(30);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.01f) << "dragged to the end";
+    const platform::Rect last = ui.screenRectOf(w.world->object(std::string(kPanel) + "PackList/Packs/VIPButton"));
+    EXPECT_TRUE(box.contains(last.center())) << "the last row is in view";
+    tap("Tab2Button");
+    tap("Tab1Button");
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3f) << "at the top at once, not springing back to it";
 }

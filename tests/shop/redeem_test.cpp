@@ -146,6 +146,27 @@ TEST_F(RedeemTest, ACodeOfTheWrongShapeIsRefusedBeforeAnythingIsSent) {
     EXPECT_FALSE(KVRedeem::isWellFormed(std::string(33, 'a')));
 }
 
+TEST_F(RedeemTest, APasteLongerThanACodeIsRefusedNeverCutAndSent) {
+    open();
+    struct Case {
+        size_t length;
+        bool checked;
+    } cases[] = {{32, true}, {33, false}, {60, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        int before = posts.load();
+        redeem().inputField->setText("");
+        redeem().inputField->insert(std::string(c.length, 'q'));
+        redeem().redeemBtnTapped();
+        redeem().request().waitIdle();
+        world.frames(2);
+        EXPECT_EQ(posts.load() - before, c.checked ? 1 : 0);
+        if (!c.checked) {
+            EXPECT_EQ(status(), KVRedeem::kFailed);
+        }
+    }
+}
+
 TEST_F(RedeemTest, OnlyTheOutstandingCheckIsAnswered) {
     open();
     // Two checks in a row: the first reply belongs to a check that was replaced.

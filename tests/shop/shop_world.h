@@ -51,7 +51,7 @@ struct ShopWorld {
         world->tap("HomeCanvas/TopBar/StoreButton");
         world->advance(0.5f);
     }
-    void tapBuy(const std::string& button) { world->tap("HomeCanvas/InPurchaseStore/Packs/" + button); }
+    void tapBuy(const std::string& button) { world->tap("HomeCanvas/InPurchaseStore/PackList/Packs/" + button); }
 
     platform::FakeStore& store() { return *world->fakes().store; }
     KVPurchasePanel& panel() { return *ZNGameManager::Instance().inPurchaseStorePanelGP; }

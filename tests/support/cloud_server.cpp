@@ -17,10 +17,9 @@ const CloudServer& cloudServer() {
             std::string key = line.substr(0, eq), value = line.substr(eq + 1);
             if (key == "CLOUD_URL") s.url = value;
             else if (key == "CLOUD_APP_ID") s.appId = value;
-            else if (key == "GAMES_IDENTITY_KEY") s.identityKey = value;
             else if (key == "CLOUD_SMS_OUTBOX") s.smsOutbox = value;
         }
-        if (s.url.empty() || s.identityKey.empty()) throw std::runtime_error(std::string("incomplete: ") + file);
+        if (s.url.empty()) throw std::runtime_error(std::string("incomplete: ") + file);
         return s;
     }();
     return server;

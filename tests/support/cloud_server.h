@@ -1,14 +1,14 @@
 #pragma once
 // The cloud server that scripts/cloud-server runs for the networked suites (a CTest
-// fixture starts it before them and stops it after): where it is, and the key its
-// games-service log-in checks.
+// fixture starts it before them and stops it after): where it is and where its SMS
+// codes go. It holds no key a client has: installations bring their own (identity.h).
 #include "platform/services/server_cloud_store.h"
 
 #include <memory>
 #include <string>
 
 struct CloudServer {
-    std::string url, appId, identityKey, smsOutbox;
+    std::string url, appId, smsOutbox;
 };
 
 // Read from the file the start script writes; throws, naming the file, when the server

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_media.h"
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/text_shaping.h"
 #include "platform/ui/picture_pixel.h"
 
 #include <SDL_image.h>
@@ -32,8 +33,24 @@ const char* const kFallbackFonts[] = {
     "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
 };
 
-// Spaces and controls need no glyph.
-bool needsNoGlyph(char32_t cp) { return cp < 0x20 || cp == ' ' || cp == 0x3000 || (cp >= 0x200B && cp <= 0x200D); }
+// Spaces and controls need no glyph, nor do the joiners and variation selectors, which
+// only choose how the glyph before them looks.
+bool needsNoGlyph(char32_t cp) {
+    return cp < 0x20 || cp == ' ' || cp == 0x3000 || (cp >= 0x200B && cp <= 0x200D) || (cp >= 0xFE00 && cp <= 0xFE0F);
+}
+
+// Characters shown as pictures (emoji) unless a font of text is asked for.
+bool pictograph(char32_t cp) { return cp >= 0x1F000 && cp < 0x1FB00; }
+
+// A font of one fixed size answers every size with it.
+bool fixedSize(const std::filesystem::path& p) {
+    TTF_Font* a = TTF_OpenFont(p.c_str(), 16);
+    TTF_Font* b = TTF_OpenFont(p.c_str(), 64);
+    bool fixed = a && b && TTF_FontHeight(a) == TTF_FontHeight(b);
+    if (a) TTF_CloseFont(a);
+    if (b) TTF_CloseFont(b);
+    return fixed;
+}
 
 std::filesystem::path fontconfigMatch() {
     std::filesystem::path out;
@@ -108,7 +125,10 @@ Media::Media(Engine& engine) : engine_(engine) {
     fontPath_ = findDefaultFont(configured);
     if (fontPath_.empty()) logError("no font could be opened: texts are drawn as boxes");
     for (const char* p : kFallbackFonts)
-        if (fontPath_ != p && opens(p)) fallbacks_.emplace_back(p);
+        if (fontPath_ != p && opens(p)) {
+            fallbacks_.emplace_back(p);
+            if (fixedSize(p)) bitmapFiles_.insert(p);
+        }
 }
 
 Media::~Media() {
@@ -140,12 +160,22 @@ std::filesystem::path Media::resolveFont(std::string_view name) {
 
 TTF_Font* Media::font(std::string_view name, int pixels) { return openAt(resolveFont(name), pixels); }
 
-TTF_Font* Media::fontFor(std::string_view name, int pixels, char32_t cp) {
+TTF_Font* Media::fontFor(std::string_view name, int pixels, char32_t cp, bool colour) {
     TTF_Font* main = font(name, pixels);
-    if (!main || needsNoGlyph(cp) || TTF_GlyphIsProvided32(main, Uint32(cp))) return main;
+    if (!main || needsNoGlyph(cp)) return main;
+    if ((colour || pictograph(cp)) && !bitmapFiles_.empty())
+        for (const auto& file : fallbacks_)
+            if (bitmapFiles_.count(file.string()))
+                if (TTF_Font* f = openAt(file, pixels); f && TTF_GlyphIsProvided32(f, Uint32(cp))) return f;
+    if (TTF_GlyphIsProvided32(main, Uint32(cp))) return main;
     for (const auto& file : fallbacks_)
         if (TTF_Font* f = openAt(file, pixels); f && TTF_GlyphIsProvided32(f, Uint32(cp))) return f;
     return main;
+}
+
+float Media::colourScale(TTF_Font* line, TTF_Font* f) const {
+    if (!line || !f || line == f || !bitmapFonts_.count(f)) return 1;
+    return float(TTF_FontHeight(line)) / float(std::max(1, TTF_FontHeight(f)));
 }
 
 bool Media::canDraw(std::string_view name, char32_t cp) {
@@ -156,7 +186,9 @@ bool Media::canDraw(std::string_view name, char32_t cp) {
 
 TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
     if (file.empty() || pixels < 1) return nullptr;
-    auto key = std::make_pair(file.string(), std::min(pixels, 512));
+    const bool fixed = bitmapFiles_.count(file.string()) > 0;
+    // A fixed-size font takes the size as the index of its size: one copy serves all.
+    auto key = std::make_pair(file.string(), fixed ? 0 : std::min(pixels, 512));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file.c_str(), key.second);
@@ -165,6 +197,7 @@ TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
         logError("the font ", file.string(), " cannot be opened: ", TTF_GetError());
     }
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (f && fixed) bitmapFonts_.insert(f);
     fonts_[key] = f;
     return f;
 }
@@ -179,10 +212,20 @@ float Media::advance(std::string_view name, char32_t cp, float size) {
     else if (TTF_Font* f = fontFor(name, px, cp)) {
         int minx, maxx, miny, maxy, adv = 0;
         if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
-            a = float(adv) * size / float(px);
+            a = float(adv) * colourScale(font(name, px), f) * size / float(px);
     }
     advances_[key] = a;
     return a;
+}
+
+bool Media::advances(std::string_view name, std::u32string_view text, float size, float* out) {
+    if (!needsShaping(text)) return RenderMetrics::advances(name, text, size, out);
+    const int px = std::max(1, int(size + 0.5f));
+    if (!font(name, px)) return RenderMetrics::advances(name, text, size, out);
+    measureLine(*this, name, px, text, out);
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = text[i] == '\n' ? 0 : out[i] * size / float(px);
+    return true;
 }
 
 float Media::lineHeight(std::string_view name, float size) {

@@ -3,7 +3,8 @@
 // "ui.fontPath" (or $VANTORELS_FONT), else what fontconfig finds for a font that covers
 // Latin and both Chinese scripts, else a built-in list of paths; when none opens, text
 // draws as boxes and one line says so. A character the font lacks is drawn by the first
-// fallback font that has it (DejaVu, Noto: Arabic, Hebrew and other scripts). Pictures:
+// fallback font that has it (DejaVu, Noto: Arabic, Hebrew and other scripts); emoji come
+// from Noto Color Emoji when it is installed. Pictures:
 // found by Resources::locatePicture,
 // decoded once; a missing or broken one is logged once and drawn as a placeholder.
 #include "platform/ui/color.h"
@@ -35,6 +36,7 @@ class Media : public RenderMetrics {
     Media& operator=(const Media&) = delete;
 
     float advance(std::string_view font, char32_t cp, float size) override;
+    bool advances(std::string_view font, std::u32string_view text, float size, float* out) override;
     float lineHeight(std::string_view font, float size) override;
     std::optional<Vec2> pictureSize(std::string_view path) override;
     // x from the left, y from the bottom row; nothing outside or unreadable.
@@ -44,8 +46,12 @@ class Media : public RenderMetrics {
     // A font at a pixel size; null when no font could be opened (draw boxes).
     TTF_Font* font(std::string_view name, int pixels);
     // The font that draws the code point: the named one, else the first fallback that
-    // has it, else the named one (which draws its missing-glyph box).
-    TTF_Font* fontFor(std::string_view name, int pixels, char32_t cp);
+    // has it, else the named one (which draws its missing-glyph box). Pictographs, and
+    // with `colour` any character, come from a colour emoji font first.
+    TTF_Font* fontFor(std::string_view name, int pixels, char32_t cp, bool colour = false);
+    // A colour bitmap font opens at its one size: the scale that brings its glyphs to the
+    // height of `line`'s. 1 for every other font.
+    float colourScale(TTF_Font* line, TTF_Font* font) const;
     const std::filesystem::path& fontPath() const { return fontPath_; }
     // The decoded picture (ARGB8888), or null when it is missing or broken.
     SDL_Surface* picture(std::string_view path);
@@ -66,6 +72,8 @@ class Media : public RenderMetrics {
     TTF_Font* openAt(const std::filesystem::path& file, int pixels);
 
     std::vector<std::filesystem::path> fallbacks_;
+    std::set<std::string> bitmapFiles_; // fonts of fixed size: colour emoji
+    std::set<TTF_Font*> bitmapFonts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::filesystem::path, std::less<>> fontFiles_;
     std::unordered_map<uint64_t, float> advances_;

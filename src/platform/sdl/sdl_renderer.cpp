@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include "platform/sdl/pixels.h"
+#include "platform/sdl/text_shaping.h"
 #include "platform/ui/utf8.h"
 
 #include <algorithm>
@@ -13,45 +14,10 @@ constexpr float kPi = 3.14159265358979f;
 constexpr uint64_t kTextKeepFrames = 120; // runs off screen this long are freed
 } // namespace
 
-// One surface for a text whose characters come from more than one font: each run of
-// one font is drawn alone and the runs are set side by side on a shared baseline.
-SDL_Surface* Renderer::renderRuns(const std::string& font, int px, const std::string& s, SDL_Color color) {
-    struct Run {
-        TTF_Font* font;
-        std::u32string text;
-    };
-    std::vector<Run> runs;
-    for (char32_t cp : utf8::decode(s)) {
-        TTF_Font* f = media_.fontFor(font, px, cp);
-        if (runs.empty() || runs.back().font != f) runs.push_back({f, {}});
-        runs.back().text.push_back(cp);
-    }
-    if (runs.empty() || !runs.front().font) return nullptr;
-    if (runs.size() == 1) return TTF_RenderUTF8_Blended(runs[0].font, s.c_str(), color);
-    std::vector<SDL_Surface*> parts;
-    int width = 0, ascent = 0, descent = 0;
-    for (const Run& run : runs) {
-        SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, utf8::encode(run.text).c_str(), color);
-        parts.push_back(part);
-        if (!part) continue;
-        width += part->w;
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        descent = std::max(descent, part->h - TTF_FontAscent(run.font));
-    }
-    SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888)
-                                 : nullptr;
-    int x = 0;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (!parts[i]) continue;
-        if (out) {
-            SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
-            SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), parts[i]->w, parts[i]->h};
-            SDL_BlitSurface(parts[i], nullptr, out, &at);
-        }
-        x += parts[i]->w;
-        SDL_FreeSurface(parts[i]);
-    }
-    return out;
+// One surface for a line: its pieces of one font, direction and script each, set side
+// by side in display order (text_shaping.cpp).
+SDL_Surface* Renderer::renderRuns(const std::string& font, int px, const std::string& s, SDL_Color color, bool tint) {
+    return renderLine(media_, font, px, s, color, tint);
 }
 
 Renderer::~Renderer() {
@@ -250,7 +216,7 @@ void Renderer::placeholder(const DrawCommand& c, SDL_Color tint) {
 }
 
 void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
-                      SDL_Color color, bool centred) {
+                      SDL_Color color, bool centred, bool tint) {
     TTF_Font* f = media_.font(font, px);
     if (!f) {
         // No font at all: a row of boxes keeps the layout readable.
@@ -267,7 +233,7 @@ void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::s
         }
         return;
     }
-    TextEntry* e = textEntry(s, font, px, color);
+    TextEntry* e = textEntry(s, font, px, color, tint);
     lastText_ = e;
     if (!e || !e->texture) return;
     SDL_FRect dst = textRect(box, *e, centred);
@@ -280,16 +246,19 @@ void Renderer::textAt(const DrawCommand& box, const std::string& s, const std::s
 
 // Glyphs are drawn in their colour, so only a fade modulates the texture; a text in a
 // new colour is drawn anew. Null without a font.
-Renderer::TextEntry* Renderer::textEntry(const std::string& s, const std::string& font, int px, SDL_Color color) {
+Renderer::TextEntry* Renderer::textEntry(const std::string& s, const std::string& font, int px, SDL_Color color,
+                                         bool tint) {
     TTF_Font* f = media_.font(font, px);
     if (!f) return nullptr;
     char rgb[8];
     std::snprintf(rgb, sizeof rgb, "%02X%02X%02X", color.r, color.g, color.b);
-    std::string key = std::to_string(px) + "|" + rgb + "|" + font + "|" + s;
+    // Only a text with colour glyphs draws differently tinted: others share one entry.
+    tint = tint && mayHoldColourGlyphs(s);
+    std::string key = std::to_string(px) + (tint ? "|t" : "|") + rgb + "|" + font + "|" + s;
     TextEntry& e = texts_[key];
     e.used = frame_;
     if (!e.texture) {
-        SDL_Surface* surf = renderRuns(font, px, s, {color.r, color.g, color.b, 255});
+        SDL_Surface* surf = renderRuns(font, px, s, {color.r, color.g, color.b, 255}, tint);
         ++textRenders_;
         if (!surf) return &e;
         e.texture = SDL_CreateTextureFromSurface(r_, surf);
@@ -315,7 +284,7 @@ SDL_FRect Renderer::textRect(const DrawCommand& box, const TextEntry& e, bool ce
 void Renderer::text(const DrawCommand& c) {
     int px = int(c.fontPixels + 0.5f);
     if (px < 1 || c.size.y < 0.5f) return;
-    textAt(c, c.text, c.font, px, toSdl(c.color), false);
+    textAt(c, c.text, c.font, px, toSdl(c.color), false, c.tintGlyphs);
 }
 
 void Renderer::pushClip(const Rect& r) {

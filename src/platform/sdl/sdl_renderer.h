@@ -66,7 +66,7 @@ class Renderer {
     SDL_Rect reach(const DrawCommand& c);
     void findDirty(const DrawList& list, Color background, DirtyRegions& dirty);
     SDL_Rect wholeTextures(const DrawList& list, SDL_Rect region) const;
-    TextEntry* textEntry(const std::string& s, const std::string& font, int px, SDL_Color color);
+    TextEntry* textEntry(const std::string& s, const std::string& font, int px, SDL_Color color, bool tint = false);
     SDL_FRect textRect(const DrawCommand& box, const TextEntry& e, bool centred) const;
     SDL_Surface* pictureOf(const DrawCommand& c, std::string& key);
     SDL_Texture* surfaceTexture(const std::string& key, SDL_Surface* s);
@@ -82,8 +82,8 @@ class Renderer {
     void sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     void text(const DrawCommand& c);
     void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
-                SDL_Color color, bool centred);
-    SDL_Surface* renderRuns(const std::string& font, int px, const std::string& s, SDL_Color color);
+                SDL_Color color, bool centred, bool tint = false);
+    SDL_Surface* renderRuns(const std::string& font, int px, const std::string& s, SDL_Color color, bool tint);
     bool blendDirect(const SDL_FRect& dst, SDL_Color color);
     void pushClip(const Rect& r);
     void popClip();

@@ -142,7 +142,8 @@ bool LocalCloudStore::loadUsers() {
         }
         // Accounts vouched for by a sign-in provider have no password.
         std::string login = u.contains("login") && u["login"].is_string() ? u["login"].get<std::string>() : "";
-        users.push_back({u["objectId"], u["userName"], u["email"], u["password"], login});
+        std::string key = u.contains("publicKey") && u["publicKey"].is_string() ? u["publicKey"].get<std::string>() : "";
+        users.push_back({u["objectId"], u["userName"], u["email"], u["password"], login, key});
     }
     if (!good) {
         if (!setAside(file, text ? "is damaged" : "cannot be read")) usersLoaded_ = false, usersUnusable_ = true;
@@ -157,7 +158,7 @@ bool LocalCloudStore::writeUsers(const std::vector<User>& users) {
     json list = json::array();
     for (const auto& u : users)
         list.push_back({{"objectId", u.objectId}, {"userName", u.userName}, {"email", u.email},
-                        {"password", u.passwordHash}, {"login", u.providerLogin}});
+                        {"password", u.passwordHash}, {"login", u.providerLogin}, {"publicKey", u.publicKey}});
     std::error_code ec;
     std::filesystem::create_directories(options_.folder, ec);
     return files::writeAtomic(usersFile(), json{{"users", std::move(list)}}.dump());

@@ -88,6 +88,10 @@ public:
     using Done = std::function<void(const CloudResult&)>;
     using VerifyDone = std::function<void(const CloudResult&, bool verified)>;
     using FunctionDone = std::function<void(const CloudResult&, nlohmann::json result)>;
+    // Makes a sign-in provider's token over the nonce the store hands out for one log-in
+    // (GamesService::identityToken); runs on the store's worker thread, again for each
+    // log-in the store repeats after its session expired. Empty: no token.
+    using IdentityProof = std::function<std::string(const std::string& nonce)>;
 
     virtual ~CloudStore() = default;
 
@@ -104,9 +108,10 @@ public:
     virtual void signUp(const std::string& userName, const std::string& password, const std::string& email,
                         UserDone done) = 0;
     virtual void logIn(const std::string& userName, const std::string& password, UserDone done) = 0;
-    // Logs in the account that a sign-in provider vouches for with a token it issued
-    // (GamesService::identityToken); the account's user is made on its first log-in.
-    virtual void logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+    // Logs in the account that a sign-in provider vouches for with a token over a fresh
+    // nonce of the store; the account's user is made on its first log-in and bound to the
+    // key that log-in was signed with.
+    virtual void logInWith(const std::string& provider, const std::string& accountId, IdentityProof proof,
                            UserDone done) = 0;
     virtual void logOut() = 0;
     virtual std::optional<CloudUser> currentUser() const = 0;

@@ -7,7 +7,6 @@ LocalCloudOptions fakeOptions(std::shared_ptr<std::map<std::string, std::string>
     LocalCloudOptions o;
     o.passwordIterations = 1000;  // tests need speed, not strength
     o.smsResendWait = std::chrono::seconds(0);
-    o.identityKey = kFakeIdentityKey;
     o.deliverSms = [codes, m](const std::string& phone, const std::string& code) {
         std::lock_guard lock(*m);
         (*codes)[phone] = code;

@@ -8,9 +8,6 @@
 
 namespace platform {
 
-// The key the fake games service signs its identity tokens with, and the fake store takes.
-constexpr const char* kFakeIdentityKey = "fake-identity-key";
-
 class FakeCloudStore final : public LocalCloudStore {
 public:
     FakeCloudStore();

@@ -17,9 +17,10 @@ public:
     virtual bool signedIn() const = 0;
     virtual std::string userId() const = 0;      // empty while signed out
     virtual std::string userName() const = 0;    // empty while signed out
-    // A short-lived proof of the signed-in user's id that the cloud store accepts
-    // (CloudStore::logInWith); empty while signed out.
-    virtual std::string identityToken() const = 0;
+    // A short-lived proof of the signed-in user's id over the cloud store's nonce, which
+    // the store accepts once (CloudStore::logInWith); empty while signed out. May be
+    // called on any thread.
+    virtual std::string identityToken(const std::string& nonce) const = 0;
 
     // Reports are dropped with a log line while signed out; done (may be empty) runs
     // on the main thread.

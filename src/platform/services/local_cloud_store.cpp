@@ -172,7 +172,7 @@ void LocalCloudStore::signUp(const std::string& userName, const std::string& pas
         do id = randomHex(5);
         while (std::any_of(users_.begin(), users_.end(), [&](const User& u) { return u.objectId == id; }));
         auto next = users_;
-        next.push_back({id, userName, email, hashPassword(password, options_.passwordIterations), ""});
+        next.push_back({id, userName, email, hashPassword(password, options_.passwordIterations), "", ""});
         if (!writeUsers(next)) return done(failed("the users could not be written"), {});
         users_ = std::move(next);
         CloudUser user{id, userName, email};
@@ -223,27 +223,40 @@ void LocalCloudStore::setCurrent(const User& u) {
     current_ = CloudUser{u.objectId, u.userName, u.email};
 }
 
-void LocalCloudStore::logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+void LocalCloudStore::logInWith(const std::string& provider, const std::string& accountId, IdentityProof proof,
                                 UserDone done) {
     if (provider.empty() || accountId.empty()) throw CloudError("cloud store: log-in needs a provider and an account");
     auto forced = start(CloudOp::LogInWith);
     long long now = nowMs() / 1000;
-    worker_->post([this, provider, accountId, token, now, forced, done = std::move(done)] {
+    worker_->post([this, provider, accountId, proof = std::move(proof), now, forced, done = std::move(done)] {
         if (forced) return done(*forced, {});
-        if (provider != kGamesProvider || !checkIdentityToken(options_.identityKey, accountId, token, now))
-            return done(failed("the sign-in could not be confirmed"), {});
+        auto refused = [&] { done(failed("the sign-in could not be confirmed"), {}); };
+        if (provider != kGamesProvider || !proof) return refused();
+        // The nonce lives only for this one request: a token made over another is refused.
+        std::string nonce = randomHex(16);
+        auto claim = parseIdentityToken(proof(nonce));
+        if (!claim || claim->nonce != nonce || !checkIdentityClaim(*claim, accountId, now)) return refused();
         if (!loadUsers()) return done(failed("the users cannot be read"), {});
         std::string login = provider + ":" + accountId;
-        for (const auto& u : users_)
-            if (u.providerLogin == login) {
-                setCurrent(u);
-                return done({}, CloudUser{u.objectId, u.userName, u.email});
+        for (std::size_t i = 0; i < users_.size(); ++i) {
+            const User& u = users_[i];
+            if (u.providerLogin != login) continue;
+            if (!u.publicKey.empty() && u.publicKey != claim->publicKeyHex) return refused();
+            if (u.publicKey.empty()) {
+                // An account of before the keys: the first key it shows becomes its own.
+                auto next = users_;
+                next[i].publicKey = claim->publicKeyHex;
+                if (!writeUsers(next)) return done(failed("the users could not be written"), {});
+                users_ = std::move(next);
             }
+            setCurrent(users_[i]);
+            return done({}, CloudUser{users_[i].objectId, users_[i].userName, users_[i].email});
+        }
         std::string id;
         do id = randomHex(5);
         while (std::any_of(users_.begin(), users_.end(), [&](const User& u) { return u.objectId == id; }));
         auto next = users_;
-        next.push_back({id, randomHex(8), "", "", login});
+        next.push_back({id, randomHex(8), "", "", login, claim->publicKeyHex});
         if (!writeUsers(next)) return done(failed("the users could not be written"), {});
         users_ = std::move(next);
         setCurrent(users_.back());

@@ -29,9 +29,6 @@ struct LocalCloudOptions {
     int passwordIterations = 100000;
     std::chrono::seconds smsResendWait{60};
     std::chrono::seconds smsCodeLife{600};
-    // The key under which the games service signs its identity tokens; the only
-    // provider taken is kGamesProvider. Empty: nobody logs in that way.
-    std::string identityKey;
 };
 
 constexpr const char* kGamesProvider = "games";
@@ -46,7 +43,7 @@ public:
     void signUp(const std::string& userName, const std::string& password, const std::string& email,
                 UserDone done) override;
     void logIn(const std::string& userName, const std::string& password, UserDone done) override;
-    void logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+    void logInWith(const std::string& provider, const std::string& accountId, IdentityProof proof,
                    UserDone done) override;
     void logOut() override;
     std::optional<CloudUser> currentUser() const override;
@@ -114,6 +111,7 @@ private:
     struct User {
         std::string objectId, userName, email, passwordHash;
         std::string providerLogin;  // "<provider>:<account id>", or empty
+        std::string publicKey;      // the key the provider's account was first seen with
     };
     struct SmsCode {
         std::string code;

@@ -2,13 +2,20 @@
 // The desktop's games service: one local player whose id, best scores and achievement
 // progress are kept in `file`. Sign-in succeeds unless told otherwise; the leaderboard
 // and achievement screens go to a hook the window layer sets (headless: the log).
+//
+// The desktop has no platform to vouch for the player, so the installation is its own
+// witness: its Ed25519 key (identity_token.h) is made at the first sign-in and kept
+// beside `file` as "games_identity.pem". An installation whose key is gone cannot prove
+// its old account again; it signs in as a new account and says so in the log.
 #include "platform/services/games_service.h"
+#include "platform/services/identity_token.h"
 #include "platform/services/main_thread.h"
 
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace platform {
 
@@ -24,7 +31,7 @@ public:
     bool signedIn() const override;
     std::string userId() const override;
     std::string userName() const override;
-    std::string identityToken() const override;
+    std::string identityToken(const std::string& nonce) const override;
     void reportScore(const std::string& leaderboardId, long long score, Done done = {}) override;
     void reportProgress(const std::string& achievementId, double percent, Done done = {}) override;
     void showLeaderboards() override;
@@ -32,17 +39,24 @@ public:
 
     void setScreenHook(ScreenHook hook);
     void setSignInResult(bool succeeds);
-    // The key shared with the cloud store, and the clock the tokens' expiry follows.
-    void setIdentityKey(std::string key, std::function<std::chrono::system_clock::time_point()> now = {});
-    // The player this device signs in as (kept in the file).
+    // The clock the tokens' expiry follows.
+    void setClock(std::function<std::chrono::system_clock::time_point()> now);
+    // True when this run found the installation's key gone and made a new account.
+    bool accountReplaced() const;
+    // The player this device signs in as (kept in the file), and the key it proves that
+    // with: a copy of another installation's data folder brings both.
     void setUserId(std::string id);
+    void setInstallationKey(InstallationKey key);
     std::map<std::string, long long> scores() const;
     std::map<std::string, double> achievements() const;
     int screensShown() const;
 
 private:
     void load();
+    void loadKey();
     void persist();  // with mutex_ held
+    void ensureCredential();  // with mutex_ held
+    std::filesystem::path keyFile() const;
     void answer(const Done& done, bool ok);
     void show(Screen screen);
 
@@ -55,7 +69,9 @@ private:
     std::map<std::string, long long> scores_;
     std::map<std::string, double> achievements_;
     ScreenHook hook_;
-    std::string identityKey_;
+    std::optional<InstallationKey> key_;
+    std::string boundKey_;  // the public key the account was first signed in with
+    bool accountReplaced_ = false;
     std::function<std::chrono::system_clock::time_point()> now_;
     int screensShown_ = 0;
 };
@@ -63,8 +79,7 @@ private:
 // For tests: in memory, answers on the current engine's main thread.
 class FakeGamesService final : public LocalGamesService {
 public:
-    // Signs its tokens with the key the fake cloud store takes (fake_cloud_store.h).
-    FakeGamesService() : LocalGamesService({}, postToCurrentEngine()) { setIdentityKey("fake-identity-key"); }
+    FakeGamesService() : LocalGamesService({}, postToCurrentEngine()) {}
 };
 
 }  // namespace platform

@@ -140,7 +140,21 @@ ServerCloudStore::Reply ServerCloudStore::logInNow(const Login& login) {
         std::lock_guard lock(mutex_);
         sessionToken_.clear();
     }
-    Reply r = exchange(login.method, login.path, login.body);
+    json body = login.body;
+    if (login.proof) {
+        Reply c = exchange("POST", "/challenge", {{"challengeData", {{login.provider, {{"id", login.accountId}}}}}});
+        if (!c.result.ok()) return c;
+        const json* nonce = nullptr;
+        if (c.body.contains("challengeData") && c.body["challengeData"].is_object() &&
+            c.body["challengeData"].contains(login.provider) && c.body["challengeData"][login.provider].is_object() &&
+            c.body["challengeData"][login.provider].contains("nonce"))
+            nonce = &c.body["challengeData"][login.provider]["nonce"];
+        if (!nonce || !nonce->is_string()) return {failed("the cloud server's challenge has no nonce"), {}};
+        std::string token = login.proof(nonce->get<std::string>());
+        if (token.empty()) return {failed("the sign-in provider gave no token"), {}};
+        body = {{"authData", {{login.provider, {{"id", login.accountId}, {"token", token}}}}}};
+    }
+    Reply r = exchange(login.method, login.path, body);
     if (!r.result.ok()) return r;
     const json& b = r.body;
     if (!b.contains("sessionToken") || !b["sessionToken"].is_string() || !b.contains("objectId") ||
@@ -167,11 +181,11 @@ void ServerCloudStore::signUp(const std::string& userName, const std::string& pa
     if (options_.serverUrl.empty()) throw CloudError("cloud store: no server address is set");
     // Only the first log-in signs up; a repeat after an expired session logs in.
     worker_->post([this, userName, password, email, done = std::move(done)] {
-        Reply r = logInNow({"POST", "/users", {{"username", userName}, {"password", password}, {"email", email}}});
+        Reply r = logInNow({"POST", "/users", {{"username", userName}, {"password", password}, {"email", email}}, "", "", {}});
         if (!r.result.ok()) return done(r.result, {});
         {
             std::lock_guard lock(mutex_);
-            lastLogin_ = Login{"POST", "/login", {{"username", userName}, {"password", password}}};
+            lastLogin_ = Login{"POST", "/login", {{"username", userName}, {"password", password}}, "", "", {}};
         }
         done({}, *currentUser());
     });
@@ -180,15 +194,15 @@ void ServerCloudStore::signUp(const std::string& userName, const std::string& pa
 void ServerCloudStore::logIn(const std::string& userName, const std::string& password, UserDone done) {
     if (userName.empty()) throw CloudError("cloud store: log-in needs a user name");
     if (options_.serverUrl.empty()) throw CloudError("cloud store: no server address is set");
-    startLogIn({"POST", "/login", {{"username", userName}, {"password", password}}}, std::move(done));
+    startLogIn({"POST", "/login", {{"username", userName}, {"password", password}}, "", "", {}}, std::move(done));
 }
 
-void ServerCloudStore::logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+void ServerCloudStore::logInWith(const std::string& provider, const std::string& accountId, IdentityProof proof,
                                  UserDone done) {
     if (provider.empty() || accountId.empty()) throw CloudError("cloud store: log-in needs a provider and an account");
+    if (!proof) throw CloudError("cloud store: a provider's log-in needs its token maker");
     if (options_.serverUrl.empty()) throw CloudError("cloud store: no server address is set");
-    json authData = {{provider, {{"id", accountId}, {"token", token}}}};
-    startLogIn({"POST", "/users", {{"authData", authData}}}, std::move(done));
+    startLogIn({"POST", "/users", json::object(), provider, accountId, std::move(proof)}, std::move(done));
 }
 
 void ServerCloudStore::logOut() {

@@ -4,6 +4,7 @@
 // header and is never logged; the client holds no master key, so what an account may
 // read or change is decided by the server alone.
 //
+// A provider's log-in first asks the server's "/challenge" for a nonce and signs over it.
 // An answer that says the session has expired logs the same account in again once and
 // repeats the request once. A server that does not answer, an error status and a reply
 // that is not the expected JSON all fail the request with the reason given.
@@ -32,7 +33,7 @@ public:
     void signUp(const std::string& userName, const std::string& password, const std::string& email,
                 UserDone done) override;
     void logIn(const std::string& userName, const std::string& password, UserDone done) override;
-    void logInWith(const std::string& provider, const std::string& accountId, const std::string& token,
+    void logInWith(const std::string& provider, const std::string& accountId, IdentityProof proof,
                    UserDone done) override;
     void logOut() override;
     std::optional<CloudUser> currentUser() const override;
@@ -48,6 +49,9 @@ private:
     struct Login {
         std::string method, path;
         nlohmann::json body;
+        // A provider's log-in: the body is made anew over a fresh nonce each time.
+        std::string provider, accountId;
+        IdentityProof proof;
     };
 
     // Worker thread: one REST exchange, with the expired-session retry.

@@ -23,9 +23,6 @@ constexpr const char* kCloudBackendSetting = "cloud.backend";
 constexpr const char* kCloudServerUrlSetting = "cloud.serverUrl";
 constexpr const char* kCloudAppIdSetting = "cloud.appId";
 constexpr const char* kCloudAppIdDefault = "vantorels";
-// The key the games service and the cloud store share for identity tokens. Made at
-// random on first use, so no two installations share a built-in one.
-constexpr const char* kIdentityKeySetting = "games.identityKey";
 // The key the sandbox store signs its receipts with; made at random on first use too.
 constexpr const char* kStoreKeySetting = "store.sandboxKey";
 
@@ -51,8 +48,6 @@ std::string keySetting(Engine& engine, const char* name) {
     return key;
 }
 
-std::string identityKey(Engine& engine) { return keySetting(engine, kIdentityKeySetting); }
-
 std::shared_ptr<CloudStore> desktopCloud(Engine& engine, const std::shared_ptr<Http>& http) {
     auto& settings = engine.settings();
     if (settings.getString(kCloudBackendSetting, "local") == "server") {
@@ -62,7 +57,6 @@ std::shared_ptr<CloudStore> desktopCloud(Engine& engine, const std::shared_ptr<H
         return std::make_shared<ServerCloudStore>(http, std::move(so));
     }
     LocalCloudOptions o;
-    o.identityKey = identityKey(engine);
     auto folder = fileIn(engine, "cloud");
     o.folder = folder;
     o.delay = std::chrono::milliseconds(std::max(0, engine.settings().getInt(kCloudDelaySetting, kCloudDelayDefault)));
@@ -83,7 +77,7 @@ std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
     s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"), keySetting(engine, kStoreKeySetting));
     s->adverts = std::make_shared<LocalAdverts>();
     auto games = std::make_shared<LocalGamesService>(fileIn(engine, "games_service.json"), postTo(engine));
-    games->setIdentityKey(identityKey(engine), [&engine] { return engine.clock().now(); });
+    games->setClock([&engine] { return engine.clock().now(); });
     s->games = games;
     s->host = std::make_shared<DesktopHost>(
         postTo(engine),

@@ -41,6 +41,8 @@ struct DrawCommand {
     std::string text;
     std::string font;
     float fontPixels = 0;
+    // Glyphs with colours of their own (emoji) take `color` too: a shadow or an outline.
+    bool tintGlyphs = false;
 
     // PushClip: the clip box (axis-aligned, pixels) intersected with the enclosing one.
     Rect clip;

@@ -15,6 +15,14 @@ class RenderMetrics {
     virtual ~RenderMetrics() = default;
     // Horizontal advance of one code point at a font size.
     virtual float advance(std::string_view font, char32_t codePoint, float size) = 0;
+    // Advances of a stretch of text drawn as one (no newline, no tag), one per code point
+    // into `out`. A backend that joins letters or reorders them answers for the stretch as
+    // a whole and returns true: a part of it must then be measured again on its own.
+    virtual bool advances(std::string_view font, std::u32string_view text, float size, float* out) {
+        for (size_t i = 0; i < text.size(); ++i)
+            out[i] = text[i] == '\n' ? 0 : advance(font, text[i], size);
+        return false;
+    }
     // Distance between the tops of two lines at line spacing 1.
     virtual float lineHeight(std::string_view font, float size) = 0;
     // Pixel size of a picture by path; nothing when it cannot be read.

@@ -75,6 +75,7 @@ void Text::draw(DrawContext& ctx) {
             cmd.text = run.text;
             cmd.font = font;
             cmd.fontPixels = l.fontSize * ctx.unitPixels;
+            cmd.tintGlyphs = over != nullptr;
         }
     };
     // Under the glyphs: the shadow, then the outline as eight copies around them. Both

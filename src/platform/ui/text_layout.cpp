@@ -14,16 +14,35 @@ struct Line {
 struct Shaped {
     std::vector<RichChar> chars;
     std::vector<float> advance;
+    bool contextual = false; // an advance depends on its neighbours (joined or reordered text)
 };
+
+// Advances of [begin, end), one stretch between tags and newlines at a time: each
+// stretch is what one draw command shows, so it is measured as it is drawn.
+bool measure(Shaped& sh, size_t begin, size_t end, const TextSettings& s, float size, RenderMetrics& m) {
+    bool contextual = false;
+    std::u32string stretch;
+    for (size_t i = begin; i < end;) {
+        const RichChar& c = sh.chars[i];
+        if (c.tag || c.cp == '\n') {
+            sh.advance[i++] = 0;
+            continue;
+        }
+        size_t j = i;
+        stretch.clear();
+        for (; j < end && !sh.chars[j].tag && sh.chars[j].cp != '\n'; ++j)
+            stretch.push_back(sh.chars[j].cp);
+        contextual |= m.advances(s.font, stretch, size, sh.advance.data() + i);
+        i = j;
+    }
+    return contextual;
+}
 
 Shaped shape(std::string_view text, const TextSettings& s, float size, RenderMetrics& m) {
     Shaped out;
     out.chars = parseRichText(text, s.richText);
     out.advance.resize(out.chars.size());
-    for (size_t i = 0; i < out.chars.size(); ++i) {
-        const auto& c = out.chars[i];
-        out.advance[i] = (c.tag || c.cp == '\n') ? 0 : m.advance(s.font, c.cp, size);
-    }
+    out.contextual = measure(out, 0, out.chars.size(), s, size, m);
     return out;
 }
 
@@ -75,6 +94,16 @@ std::vector<Line> breakLines(const Shaped& sh, float wrapWidth) {
     return lines;
 }
 
+// Broken lines of joined or reordered text are drawn one by one: their widths are the
+// widths of each line set alone.
+void measureLines(Shaped& sh, std::vector<Line>& lines, const TextSettings& s, float size, RenderMetrics& m) {
+    if (!sh.contextual) return;
+    for (Line& l : lines) {
+        measure(sh, l.begin, l.end, s, size, m);
+        l.width = lineWidth(sh, l.begin, l.end);
+    }
+}
+
 float widest(const std::vector<Line>& lines) {
     float w = 0;
     for (auto& l : lines)
@@ -88,6 +117,7 @@ float fitSize(std::string_view text, const TextSettings& s, const Rect& rect, Re
     auto fits = [&](float size) {
         Shaped sh = shape(text, s, size, m);
         auto lines = breakLines(sh, s.wrap ? rect.width() : kNoWrap);
+        measureLines(sh, lines, s, size, m);
         float h = float(lines.size()) * m.lineHeight(s.font, size) * s.lineSpacing;
         return h <= rect.height() + 1e-3f &&
                (s.wrap ? widest(lines) <= rect.width() + 1e-3f || lines.size() == 1
@@ -111,6 +141,7 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, const Rect& 
     out.fontSize = s.bestFit ? fitSize(text, s, rect, m) : s.fontSize;
     Shaped sh = shape(text, s, out.fontSize, m);
     std::vector<Line> lines = breakLines(sh, s.wrap ? std::max(0.0f, rect.width()) : kNoWrap);
+    measureLines(sh, lines, s, out.fontSize, m);
     out.lineHeight = m.lineHeight(s.font, out.fontSize) * s.lineSpacing;
     if (s.truncateVertical && out.lineHeight > 0) {
         size_t fit = size_t(std::max(0.0f, (rect.height() + 1e-3f) / out.lineHeight));
@@ -164,7 +195,10 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, const Rect& 
 }
 
 float preferredTextWidth(std::string_view text, const TextSettings& s, RenderMetrics& m) {
-    return widest(breakLines(shape(text, s, s.fontSize, m), kNoWrap));
+    Shaped sh = shape(text, s, s.fontSize, m);
+    auto lines = breakLines(sh, kNoWrap);
+    measureLines(sh, lines, s, s.fontSize, m);
+    return widest(lines);
 }
 
 float preferredTextHeight(std::string_view text, const TextSettings& s, float width, RenderMetrics& m) {

@@ -1,11 +1,11 @@
 // What both the embedded store and the networked server promise about accounts: a
-// log-in the games service vouches for, records only their owner can see or change,
+// log-in only the account's own installation can make, records only their owner can see or change,
 // saves that keep the fields they do not set, and the SMS functions.
 #include "cloud_test_support.h"
-#include "platform/services/identity_token.h"
 #include "platform/services/local_cloud_store.h"
 #include "platform/services/password_hash.h"
 #include "support/cloud_server.h"
+#include "support/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -16,41 +16,34 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kLocalKey = "embedded-test-key";
 std::map<std::string, std::string> localOutbox;
 std::mutex localOutboxMutex;
-
-long long unixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 class Accounts : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (networked()) {
             store_ = serverStore();
-            key_ = cloudServer().identityKey;
         } else {
             LocalCloudOptions o;
-            o.identityKey = kLocalKey;
             o.smsResendWait = std::chrono::seconds(0);
             o.deliverSms = [](const std::string& phone, const std::string& code) {
                 std::lock_guard lock(localOutboxMutex);
                 localOutbox[phone] = code;
             };
             store_ = std::make_shared<LocalCloudStore>(o);
-            key_ = kLocalKey;
         }
     }
     bool networked() const { return std::string(GetParam()) == "server"; }
     // Accounts of this test alone: the server outlives it.
     std::string account(const std::string& who) { return who + "-" + suffix_; }
-    UserAnswer logInWith(const std::string& id, const std::string& token) {
+    UserAnswer logInWith(const std::string& id, CloudStore::IdentityProof proof) {
         std::promise<UserAnswer> p;
-        store_->logInWith("games", id, token, [&](const CloudResult& r, CloudUser u) { p.set_value({r, std::move(u)}); });
+        store_->logInWith("games", id, std::move(proof),
+                          [&](const CloudResult& r, CloudUser u) { p.set_value({r, std::move(u)}); });
         return p.get_future().get();
     }
-    UserAnswer logInAs(const std::string& id) { return logInWith(id, issueIdentityToken(key_, id, unixNow() + 600)); }
+    UserAnswer logInAs(const std::string& id) { return logInWith(id, proofOf(id)); }
     std::string lastCode(const std::string& phone) {
         if (networked()) return outboxCode(phone);
         std::lock_guard lock(localOutboxMutex);
@@ -65,7 +58,6 @@ protected:
     }
 
     std::shared_ptr<CloudStore> store_;
-    std::string key_;
     std::string suffix_ = randomHex(4);
 };
 
@@ -74,30 +66,47 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Forms, Accounts, ::testing::Values("embedded", "server"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_P(Accounts, TheGamesServiceVouchesForTheAccountAndNothingElseLogsItIn) {
-    std::string a = account("alice");
-    auto first = logInAs(a);
+TEST_P(Accounts, OnlyTheInstallationThatMadeAnAccountLogsItIn) {
+    std::string a = account("alice"), b = account("bob");
+    const InstallationKey mine = installationOf(a);
+    std::string used;  // a token that logged in once
+    auto first = logInWith(a, [&](const std::string& nonce) {
+        used = issueIdentityToken(mine, a, unixNow() + 600, nonce);
+        return used;
+    });
     ASSERT_TRUE(first.result.ok()) << first.result.error;
     store_->logOut();
     EXPECT_EQ(logInAs(a).user.objectId, first.user.objectId);  // the same user every time
     store_->logOut();
+    ASSERT_TRUE(logInAs(b).result.ok());
+    store_->logOut();
 
+    auto made = [&](const InstallationKey& key, const std::string& id, long long life, std::string nonce = {}) {
+        return [key, id, life, nonce](const std::string& given) {
+            return issueIdentityToken(key, id, unixNow() + life, nonce.empty() ? given : nonce);
+        };
+    };
     struct Case {
         const char* what;
-        std::string token;
+        std::string id;
+        CloudStore::IdentityProof proof;
     } refused[] = {
-        {"another key", issueIdentityToken("not-the-key", a, unixNow() + 600)},
-        {"another account's token", issueIdentityToken(key_, account("bob"), unixNow() + 600)},
-        {"expired", issueIdentityToken(key_, a, unixNow() - 5)},
-        {"living too long", issueIdentityToken(key_, a, unixNow() + 2 * kIdentityTokenMaxLife)},
-        {"not a token", "garbage"},
-        {"empty", ""},
+        {"a second installation claiming the account", a, made(InstallationKey::generate(), a, 600)},
+        {"another account's installation claiming it", a, made(installationOf(b), a, 600)},
+        {"a token signed for another account", a, made(mine, b, 600)},
+        {"expired", a, made(mine, a, -5)},
+        {"living too long", a, made(mine, a, 2 * kIdentityTokenMaxLife)},
+        {"a nonce the store never gave", a, made(mine, a, 600, std::string(32, 'a'))},
+        {"a token used before", a, [&](const std::string&) { return used; }},
+        {"not a token", a, [](const std::string&) { return std::string("garbage"); }},
+        {"empty", a, [](const std::string&) { return std::string(); }},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(logInWith(a, c.token).result.ok());
+        EXPECT_FALSE(logInWith(c.id, c.proof).result.ok());
         EXPECT_FALSE(store_->currentUser());
     }
+    EXPECT_EQ(logInAs(a).user.objectId, first.user.objectId);  // nothing above moved the account
 }
 
 TEST_P(Accounts, AnotherAccountCanNeitherFindNorOverwriteARecord) {
@@ -150,6 +159,7 @@ TEST_P(Accounts, ASaveKeepsTheFieldsItDoesNotSet) {
 
 TEST_P(Accounts, AnSmsCodeVerifiesOnceForItsNumberOnly) {
     std::string phone = "1380000" + std::to_string(1000 + std::stoi(suffix_.substr(0, 3), nullptr, 16) % 9000);
+    ASSERT_TRUE(logInAs(account("sms")).result.ok());
     CloudResult r;
     call("requestSmsCode", {{"phone", phone}}, &r);
     ASSERT_TRUE(r.ok()) << r.error;

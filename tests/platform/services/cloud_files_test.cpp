@@ -2,6 +2,7 @@
 #include "log_capture.h"
 #include "platform/engine/files.h"
 #include "platform/services/fake_cloud_store.h"
+#include "support/identity.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +170,30 @@ TEST(FakeCloudStore, ShowsTheSmsCodeItSent) {
     ASSERT_TRUE(requestNow(store, "+8613812345678").ok());
     auto code = store.lastSmsCode("+8613812345678");
     EXPECT_TRUE(verifyNow(store, "+8613812345678", code));
+}
+
+// Users file of before the installation keys: the account takes the first key it shows,
+// keeps it across a restart, and no other key logs it in afterwards.
+TEST(EmbeddedCloudStore, AnAccountOfBeforeTheKeysIsBoundToItsFirstKey) {
+    TempDir dir;
+    fs::create_directories(dir / "cloud");
+    ASSERT_TRUE(files::writeAtomic(dir / "cloud" / "users.json",
+                                   R"({"users":[{"objectId":"u0","userName":"x","email":"","password":"",)"
+                                   R"("login":"games:local-old"}]})"));
+    auto logIn = [&](CloudStore& s, const InstallationKey& key) {
+        std::promise<UserAnswer> p;
+        s.logInWith("games", "local-old", proofBy(key, "local-old"),
+                    [&](const CloudResult& r, CloudUser u) { p.set_value({r, std::move(u)}); });
+        return p.get_future().get();
+    };
+    InstallationKey first = InstallationKey::generate(), other = InstallationKey::generate();
+    {
+        LocalCloudStore store(embedded(dir / "cloud"));
+        auto in = logIn(store, first);
+        ASSERT_TRUE(in.result.ok()) << in.result.error;
+        EXPECT_EQ(in.user.objectId, "u0");
+    }
+    LocalCloudStore store(embedded(dir / "cloud"));
+    EXPECT_FALSE(logIn(store, other).result.ok());
+    EXPECT_EQ(logIn(store, first).user.objectId, "u0");
 }

@@ -23,9 +23,13 @@ std::string header(const HttpRequest& r, const std::string& name) {
 struct Server {
     std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
     ServerCloudStore store{http, {std::string(kBase) + "/", "vantorels", 500}};
-    int logIns = 0;
+    int logIns = 0, challenges = 0;
 
     Server() {
+        http->answer("POST", std::string(kBase) + "/challenge", [this](const HttpRequest&) {
+            ++challenges;
+            return httpAnswer(200, json{{"challengeData", {{"games", {{"nonce", "n" + std::to_string(challenges)}}}}}}.dump());
+        });
         http->answer("POST", std::string(kBase) + "/users", [this](const HttpRequest&) {
             ++logIns;
             return httpAnswer(200, json{{"objectId", "u1"}, {"sessionToken", "r:session-" + std::to_string(logIns)}}.dump());
@@ -33,7 +37,7 @@ struct Server {
     }
     UserAnswer logIn() {
         std::promise<UserAnswer> p;
-        store.logInWith("games", "acc-1", "123.abc",
+        store.logInWith("games", "acc-1", [](const std::string& nonce) { return "token-over-" + nonce; },
                         [&](const CloudResult& r, CloudUser u) { p.set_value({r, std::move(u)}); });
         return p.get_future().get();
     }
@@ -52,8 +56,9 @@ TEST(ServerCloudStore, SpeaksTheRestApiWithTheSessionInAHeaderOnly) {
     Server s;
     LogCapture log;
     ASSERT_TRUE(s.logIn().result.ok());
-    auto login = s.http->requests().at(0);
-    EXPECT_EQ(json::parse(login.body), (json{{"authData", {{"games", {{"id", "acc-1"}, {"token", "123.abc"}}}}}}));
+    auto challenge = s.http->requests().at(0), login = s.http->requests().at(1);
+    EXPECT_EQ(json::parse(challenge.body), (json{{"challengeData", {{"games", {{"id", "acc-1"}}}}}}));
+    EXPECT_EQ(json::parse(login.body), (json{{"authData", {{"games", {{"id", "acc-1"}, {"token", "token-over-n1"}}}}}}));
     EXPECT_EQ(s.store.currentUser()->objectId, "u1");
 
     s.http->answer("GET", std::string(kBase) + "/classes/gameData*", 200, json{{"results", {storedRecord()}}}.dump());
@@ -103,6 +108,11 @@ TEST(ServerCloudStore, AnExpiredSessionLogsInOnceAndRetriesOnce) {
     EXPECT_TRUE(found.result.ok()) << found.result.error;
     EXPECT_EQ(s.logIns, 2);
     EXPECT_EQ(finds, 2);
+    // Each log-in signs a nonce of its own: a token is good once on the server.
+    std::vector<std::string> tokens;
+    for (const auto& r : s.http->requests())
+        if (r.url == std::string(kBase) + "/users") tokens.push_back(json::parse(r.body)["authData"]["games"]["token"]);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"token-over-n1", "token-over-n2"}));
 
     // A session refused again right after the new log-in fails the request, no loop.
     s.http->answer("GET", std::string(kBase) + "/classes/*", 400, R"({"code":209,"error":"Invalid session token"})");

@@ -127,3 +127,33 @@ TEST(TextLayout, PreferredWidthIgnoresTagsAndWrapping) {
     EXPECT_FLOAT_EQ(preferredTextWidth("ab\nabcd", s, m), 40);
     EXPECT_FLOAT_EQ(preferredTextHeight("aaa bbb ccc", s, 65, m), 3 * 24);
 }
+
+namespace {
+// A backend that joins letters: an "x" after an "x" takes 6 instead of 10 at size 20.
+class JoiningMetrics : public StubMetrics {
+  public:
+    bool advances(std::string_view, std::u32string_view text, float size, float* out) override {
+        for (size_t i = 0; i < text.size(); ++i)
+            out[i] = text[i] == 'x' && i > 0 && text[i - 1] == 'x' ? size * 0.3f : advance({}, text[i], size);
+        return true;
+    }
+};
+} // namespace
+
+// Joined text is measured as it is drawn: a stretch between tags as a whole, and each
+// wrapped line on its own, so a line's first letter loses its join to the line before.
+TEST(TextLayout, JoinedTextIsMeasuredAsDrawn) {
+    JoiningMetrics m;
+    TextSettings s;
+    s.fontSize = 20;
+    EXPECT_FLOAT_EQ(preferredTextWidth("xxx", s, m), 22);
+    EXPECT_FLOAT_EQ(preferredTextWidth("xx<color=red>xx</color>", s, m), 32); // two stretches
+    auto l = layoutText("xxxxxxxx", s, {0, 0, 30, 1000}, m);
+    ASSERT_EQ(l.runs.size(), 2u);
+    EXPECT_FLOAT_EQ(l.runs[0].width, 28);
+    EXPECT_FLOAT_EQ(l.runs[1].width, 28);
+    EXPECT_FLOAT_EQ(l.width, 28);
+    s.alignment = TextAnchor::UpperRight;
+    l = layoutText("xxxxxxxx", s, {0, 0, 30, 1000}, m);
+    EXPECT_FLOAT_EQ(l.runs[1].x, 2); // right-aligned by the width it is drawn at
+}

@@ -609,6 +609,12 @@ void ScriptedPlayer::playStartedRun() {
             w_.advance(0.5f);
             if (layerOpen(&ZNGameController::gameBonusLayer)) tap("GameCanvas/GameBonusLayer/BonusPanel/Bonus1");
         }
+        // After a level ending in 5 two doors wait; auto battle opens one by itself.
+        if (layerOpen(&ZNGameController::gameEventLayer) && !dm().settingData->isAutoBattle() &&
+            w_.shows("GameCanvas/GameEventLayer/EventPanel/EventSelectPanel/LeftDoor")) {
+            w_.advance(0.5f);
+            if (layerOpen(&ZNGameController::gameEventLayer)) tap("GameCanvas/GameEventLayer/EventPanel/EventSelectPanel/LeftDoor");
+        }
         if (layerOpen(&ZNGameController::gameReviveLayer)) {
             w_.advance(0.5f);
             tap("GameCanvas/GameReviveLayer/RevivePanel/CloseBtn");
