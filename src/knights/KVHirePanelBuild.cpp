@@ -168,7 +168,7 @@ KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platfo
     auto& info = card.add<KVHeroInfo>();
     Node frame = card.child("Frame").size(420, 420).at(0, 330);
     info.frameImg = frame.image("Sprites/Frame/rarityBigFrame1");
-    info.heroHeadImage = figure(frame, -150);
+    info.heroHeadImage = figure(frame, -40); // inside the frame, feet and all
     info.heroName = label(card, "Name", 0, 590, 44);
     info.heroLevel = label(card, "Level", -300, 590);
     info.heroCareerText = label(card, "Career", 200, 90);

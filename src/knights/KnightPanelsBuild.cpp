@@ -229,7 +229,8 @@ ZNHeroDetail& buildSheet(Node canvas) {
     root.child("Stone2Block").add<ZNStone>();
     Node frame = root.child("Frame").size(420, 420).at(0, 620);
     sheet.heroFrameImg = frame.image("Sprites/Frame/heroDetailFrame1");
-    sheet.heroHeadImg = figureSeat(frame, -150).addComponent<CharacterModelController>();
+    // The big figure stands inside its frame, feet and all.
+    sheet.heroHeadImg = figureSeat(frame, -40).addComponent<CharacterModelController>();
     sheet.heroName = label(root, "Name", 0, 880, 44, 700);
     sheet.heroLevel = label(root, "Level", -380, 880, 30, 200);
     sheet.heroCareerIconImg = root.child("CareerIcon").size(80, 80).at(-300, 380).image("Sprites/empty");
