@@ -78,6 +78,7 @@ void makeLate(PlayWorld& w) {
     p.set_lastPassLevel(160);
     p.set_kingdomLv(18);
     dm.SetCoin(Number("4200000000"));
+    dm.addMaterial(10001, 20); // something in the bag to look at
     dm.ChangeGem(25000 - dm.GetGem());
     int id = 5;
     for (const char* key : {"late/a", "late/b", "late/c", "late/d", "late/e", "late/f"}) {
@@ -244,6 +245,17 @@ struct Run {
             {"bag",
              [](W& w) {
                  if (auto* b = KVBagPanel::find(w.engine())) b->open();
+             }},
+            {"bag item",
+             [](W& w) {
+                 auto* b = KVBagPanel::find(w.engine());
+                 if (!b) return;
+                 b->open();
+                 w.advance(1);
+                 w.tap("HomeCanvas/BagPanel/Tabs/MaterialTab");
+                 w.advance(0.5f);
+                 if (w.shows("HomeCanvas/BagPanel/Cards/Content/Row0/Card0/Button/Picture"))
+                     w.tap("HomeCanvas/BagPanel/Cards/Content/Row0/Card0/Button");
              }},
             {"store",
              [](W& w) {
