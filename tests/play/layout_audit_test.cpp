@@ -57,7 +57,7 @@ using platform::Object;
 const char* const kLanguages[] = {"English", "Chinese (Simplified)", "Chinese (Traditional)"};
 
 // A kingdom far down the road: lessons done, chapters passed, a full purse and a roster.
-void makeLate(PlayWorld& w) {
+void makeLate() {
     auto& dm = ZNDataManager::Instance();
     auto& s = *dm.settingData;
     for (auto set : {&GDESettingData::set_tut_altar, &GDESettingData::set_tut_deco, &GDESettingData::set_tut_ending,
@@ -85,11 +85,9 @@ void makeLate(PlayWorld& w) {
         dm.setHeroOwned(id, id % 100000 / 20000 + 1, Number(0), dm.getKnightUniqHashcode(key), "knight", Number(100), 0);
         id += 20000;
     }
-    (void)w;
 }
 
-// What a screen shows of its own: the canvases' children and the roots that are shown
-// now but were not in `before`.
+// The layers shown now: every shown root and every shown child of a root canvas.
 std::vector<Object*> shownLayers(platform::Engine& e) {
     std::vector<Object*> out;
     auto scan = [&](const std::vector<Object*>& roots) {
@@ -107,6 +105,7 @@ std::vector<Object*> shownLayers(platform::Engine& e) {
     return out;
 }
 
+// What an opening put on the screen: the layers shown now that were not `before`.
 std::vector<Object*> newLayers(platform::Engine& e, const std::set<Object*>& before) {
     std::vector<Object*> out;
     for (Object* o : shownLayers(e))
@@ -133,7 +132,7 @@ struct Run {
     std::unique_ptr<PlayWorld> world() {
         auto w = std::make_unique<PlayWorld>();
         w->engine().localization().setCurrentLanguage(language);
-        if (late) makeLate(*w);
+        if (late) makeLate();
         return w;
     }
 
