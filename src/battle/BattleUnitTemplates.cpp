@@ -232,7 +232,11 @@ Object& build(platform::Engine& engine, Object* parent, Kind kind) {
 
     Object& gold = engine.createObject("Gold", &root);
     auto& goldController = gold.addComponent<ZNGoldController>();
-    goldController.goldText = &label(gold, "goldText", 0, 30, false);
+    // The caption is laid out in pixels on a canvas at the world's scale, as the status line
+    // is: straight on the world object its letters would be world units tall.
+    ui::Node goldCanvas = ui::node(gold, "GoldCanvas").size(400, 100).scale(0.01f);
+    goldCanvas.add<platform::Canvas>().overrideSorting = true;
+    goldController.goldText = &label(goldCanvas.object(), "goldText", 0, 30, false);
     goldController.goldParent = &engine.createObject("goldParent", &gold);
 
     Object& model = engine.createObject("unit_model", &root);

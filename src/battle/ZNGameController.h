@@ -85,7 +85,7 @@ public:
     void showAbilityLayer();
     void hideTowerAbilityLayer();
     // The random-event layer: its doors wait between a won level of the chapters whose
-    // number ends in 5 and the next wave.
+    // number ends in 5 (but 95 of each hundred) and the next wave.
     static bool offersEventLayer(ZNConstants::GameType type, int wonLevel);
     void offerEventLayer();
     void showEventLayer();

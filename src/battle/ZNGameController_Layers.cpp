@@ -79,8 +79,10 @@ void ZNGameController::hideTowerAbilityLayer() {
     if (battleManager) battleManager->NextBattle();
 }
 
+// Not after the last fifth of a hundred: a door's five levels ahead would pass the
+// hundredth level's boss and end the chapter without its fight.
 bool ZNGameController::offersEventLayer(GameType type, int wonLevel) {
-    return type == GameType::Normal && wonLevel % 10 == 5;
+    return type == GameType::Normal && wonLevel % 10 == 5 && wonLevel % 100 != 95;
 }
 
 void ZNGameController::offerEventLayer() { startCoroutine(IEShowEventLayer()); }

@@ -65,6 +65,14 @@ void KVTutsController::checkTutDialoge() {
         return;
     }
     if (dm.playerData->kingdomLv() + 1 >= kHouseKingdomLevel && s.tut_house() == 0) {
+        platform::Ref<KVTutsController> self(this);
+        auto& hooks = KVTutsHooks::of(engine());
+        if (hooks.queueTownTutorial && hooks.queueTownTutorial("house tutorial", [self] {
+                auto* t = self.get();
+                if (!t || ZNDataManager::Instance().settingData->tut_house() != 0) return platform::Sequence{};
+                return t->IEHouseOpener1();
+            }))
+            return;
         // Never over a pending pop-out or an open panel: the next visit tries again.
         if (ZNGameManager::Instance().showPopoutHome || KVAndroidBackController::Instance().stackCount() > 0) return;
         startCoroutine(IEHouseOpener1());
@@ -258,7 +266,10 @@ void KVTutsController::showDiaTarget() {
 }
 
 platform::Sequence KVTutsController::IEHouseOpener1() {
-    moveContent(scrollRectHome.get(), 1030, 0, 0.7f);
+    if (auto& show = KVTutsHooks::of(engine()).showOnTownMap)
+        show("FieldButton", 0.7f);
+    else
+        moveContent(scrollRectHome.get(), 1030, 0, 0.7f);
     co_await platform::waitSeconds(0.7f);
     startTut("tut_house_part1");
 }
@@ -284,6 +295,7 @@ void KVTutsController::showDiaRebornPart1() {
         auto* t = self.get();
         if (!t) return;
         KVTutsHooks::of(t->engine()).activateRelicDoor();
+        if (auto& show = KVTutsHooks::of(t->engine()).showOnTownMap) show("RelicButton", t->TIME);
         t->open("tut_reborn");
     });
 }

@@ -45,6 +45,12 @@ struct KVTutsHooks {
     // at level 100, the ending) while the first-run stages are off: in the first
     // dimension the rebirth door opens only through that talk.
     bool progressStages = true;
+    // The town's queue of start-up offers, when the town has one: a tutorial due on entry
+    // is handed to it and opens once the offers before it are closed.
+    std::function<bool(std::string name, std::function<platform::Sequence()> run)> queueTownTutorial;
+    // Scrolls the town's map over `seconds` until the place of that name on the map's
+    // ground is in view, for a lesson that points at it.
+    std::function<void(const std::string& place, float seconds)> showOnTownMap;
     static KVTutsHooks& of(platform::Engine& engine);
 };
 

@@ -87,7 +87,10 @@ void buildMainTargetDetail(ui::Node canvas, KVMainTarget& m) {
     ui::Node(state.gameObject()).at(0, -240);
     m.stateBtnImg = *state.gameObject().getComponent<platform::Image>();
     m.btnBgSps = {"Sprites/Target/btn_doing", "Sprites/Target/btn_done"};
-    m.stateBtnText = label(ui::Node(state.gameObject()), "StateText", "", 0, 0, 34, TextAnchor::MiddleCenter, {340, 60});
+    // Dressed as a goal still to reach until the detail fills it.
+    m.stateBtnImg->sprite = m.btnBgSps[0];
+    m.stateBtnText = label(ui::Node(state.gameObject()), "StateText", ZNGameManager::T("NEWTARGET_GO"), 0, 0, 34,
+                           TextAnchor::MiddleCenter, {340, 60});
     ui::Node(ui::button(detail, "CloseButton", "X", tapOn(m, &KVMainTarget::mainTargetCloseBtnTapped), {100, 100})
                  .gameObject()).anchor(1, 1).at(-60, -60);
 #if VANTORELS_DEV_TOOLS
@@ -152,7 +155,7 @@ void buildMainTarget(HomeSceneParts& p) {
     ui::Node hint = bar.child("Hint").size(90, 90).anchor(0, 0.5f).at(60, 0);
     m.hintImg = hint.image("Sprites/Target/hint_doing");
     m.hintBgSps = {"Sprites/Target/hint_doing", "Sprites/Target/hint_done"};
-    m.barText = label(bar, "BarText", "", -250, 0, 32, TextAnchor::MiddleLeft, {560, 60});
+    m.barText = label(bar, "BarText", "", 40, 0, 32, TextAnchor::MiddleLeft, {520, 60});
     ui::Node anim = bar.child("DoneAnim").size(90, 90).anchor(1, 0.5f).at(-60, 0);
     anim.image("Sprites/Target/done_anim").raycastTarget = false;
     m.doneAnim = anim.object();

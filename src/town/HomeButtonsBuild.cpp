@@ -5,6 +5,7 @@
 #include "platform/ui/builder.h"
 #include "shell/KVHomeUIController.h"
 #include "shell/KVRedDots.h"
+#include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
 #include "town/HomeBuildHelpers.h"
 #include "town/HomeSceneParts.h"
@@ -44,8 +45,16 @@ void buildTabBar(HomeSceneParts& p) {
                         {"ForgeButton", &ZNHomeScene::ForgeBtnTapped, &home.forgeBtn, "Sprites/HomeButtons/tab_forge"},
                         {"TaskButton", &ZNHomeScene::targetBtnTapped, &home.taskBtn, "Sprites/HomeButtons/tab_task"}};
     for (int i = 0; i < 5; ++i) {
-        auto& b = pictureButton(bar, tabs[i].name, "Sprites/HomeButtons/tab_default", tapOn(home, tabs[i].op), {240, 180},
-                                -496 + float(i) * 248, 100);
+        std::function<void()> tap = tapOn(home, tabs[i].op);
+        // The task tab lights its tab as the town's handler does, then opens the targets
+        // the top bar opens: a tab a player taps always shows something.
+        if (tabs[i].op == &ZNHomeScene::targetBtnTapped)
+            tap = [light = std::move(tap), &engine = p.engine] {
+                light();
+                if (auto* bar = engine.findObjectOfType<YWPlayerInfoController>()) bar->targetBtnTapped();
+            };
+        auto& b = pictureButton(bar, tabs[i].name, "Sprites/HomeButtons/tab_default", std::move(tap), {240, 180},
+                                -496 + float(i) * 248, 0);
         ui::Node(b.gameObject()).child("Icon").size(110, 110).image(tabs[i].icon).raycastTarget = false;
         *tabs[i].field = b;
     }
@@ -97,16 +106,22 @@ void buildLeague(HomeSceneParts& p) {
         const char* name;
         void (KVLeague::*op)();
         const char* icon;
+        const char* term;
     };
-    const Shortcut shortcuts[] = {{"HireButton", &KVLeague::hireBtnTapped, "Sprites/League/hire"},
-                                  {"UpgradeButton", &KVLeague::upgradeBtnTapped, "Sprites/League/buildings"},
-                                  {"CongressButton", &KVLeague::congressBtnTapped, "Sprites/League/congress"},
-                                  {"KnightButton", &KVLeague::knightBtnTapped, "Sprites/League/knights"},
-                                  {"BagButton", &KVLeague::bagBtnTapped, "Sprites/League/bag"},
-                                  {"TrainButton", &KVLeague::trainBtnTapped, "Sprites/League/train"}};
-    for (int i = 0; i < 6; ++i)
-        pictureButton(panel, shortcuts[i].name, shortcuts[i].icon, tapOn(hub, shortcuts[i].op), {300, 300},
-                      -340 + float(i % 3) * 340, 330 - float(i / 3) * 380);
+    const Shortcut shortcuts[] = {{"HireButton", &KVLeague::hireBtnTapped, "Sprites/League/hire", "Town_HubHire"},
+                                  {"UpgradeButton", &KVLeague::upgradeBtnTapped, "Sprites/League/buildings", "Town_HubBuildings"},
+                                  {"CongressButton", &KVLeague::congressBtnTapped, "Sprites/League/congress", "Town_HubCouncil"},
+                                  {"KnightButton", &KVLeague::knightBtnTapped, "Sprites/League/knights", "Town_HubKnights"},
+                                  {"BagButton", &KVLeague::bagBtnTapped, "Sprites/League/bag", "Town_HubBag"},
+                                  {"TrainButton", &KVLeague::trainBtnTapped, "Sprites/League/train", "Town_HubTraining"}};
+    // Each shortcut's name on a plate under its picture.
+    for (int i = 0; i < 6; ++i) {
+        auto& b = pictureButton(panel, shortcuts[i].name, shortcuts[i].icon, tapOn(hub, shortcuts[i].op), {300, 300},
+                                -340 + float(i % 3) * 340, 350 - float(i / 3) * 420);
+        ui::Node plate = ui::Node(b.gameObject()).child("Plate").size(300, 60).at(0, -186);
+        plate.image("Sprites/Home/label_plate").raycastTarget = false;
+        label(plate, "Text", ZNGameManager::T(shortcuts[i].term), 0, 0, 36, TextAnchor::MiddleCenter, {284, 54});
+    }
     auto& close = ui::button(panel, "CloseButton", "X", tapOn(hub, &KVLeague::closeBtnTapped), {110, 110});
     ui::Node(close.gameObject()).anchor(1, 1).at(-70, -70);
     hub.closeBtn = close.gameObject();

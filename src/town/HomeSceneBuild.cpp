@@ -14,8 +14,10 @@
 #include "shell/YWPlayerInfoController.h"
 #include "shell/ZNGameManager.h"
 #include "town/HomeSceneParts.h"
+#include "town/KVHomeSkin.h"
 #include "town/KVSingleLock.h"
 #include "town/KVSharePanel.h"
+#include "town/TownMap.h"
 #include "town/ZNHomeHooks.h"
 #include "town/ZNHomeScene.h"
 
@@ -23,8 +25,8 @@ namespace ui = platform::ui;
 using platform::Color;
 
 namespace {
-constexpr float kGroundWidth = 3200;
-constexpr float kGroundHeight = 1400;
+using townmap::kGroundHeight;
+using townmap::kGroundWidth;
 
 void place(ui::Node n, float x, float y) { n.at(x, y); }
 } // namespace
@@ -73,17 +75,24 @@ void buildHomeScene(platform::Engine& e) {
     buildOldGodPanel(parts);
     buildShadowHall(parts);
     linkTownGoals(parts);
+    layoutTownMap(parts);
     buildTutorial(parts);
     addPlaySceneSavers(e);
 }
 
 void buildHomeMap(HomeSceneParts& p) {
     ZNHomeScene& home = p.home;
-    auto& map = ui::scrollList(p.canvas, "Map", {1242, kGroundHeight}, false, 0);
-    ui::Node(map.gameObject()).at(0, -150);
+    auto& map = ui::scrollList(p.canvas, "Map", {townmap::kMapWidth, kGroundHeight}, false, 0);
     home.scrollRectHome = map;
     ui::Node ground = ui::node(*map.content, "Ground").size(kGroundWidth, kGroundHeight);
-    ground.image("Sprites/Home/ground");
+    // The ground is the scenery's tiles, each a stretch of the path; the skin of the
+    // dimension picks their picture.
+    ground.image({}, Color::rgba8(0, 0, 0, 0)); // what a drag of the map lands on
+    for (int t = 0; t < townmap::kTiles; ++t) {
+        ui::Node tile = ground.child("Scenery" + std::to_string(t)).size(townmap::kTileWidth, kGroundHeight);
+        tile.at(-kGroundWidth / 2 + townmap::kFirstTile + townmap::kTileWidth / 2 + float(t) * townmap::kTileWidth, 0);
+        tile.image(KVHomeSkin::scenerySprite(0)).raycastTarget = false;
+    }
     p.ground = ground;
     for (int i = 0; i < int(KVSingleLock::kLockLevels.size()); ++i) {
         ui::Node icon = ground.child("Lock" + std::to_string(i)).size(170, 170);

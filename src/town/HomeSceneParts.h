@@ -47,6 +47,8 @@ void buildMainTarget(HomeSceneParts& parts);
 // After the badges: the goals' links to the top bar, the badges and the working panels.
 void linkTownGoals(HomeSceneParts& parts);
 void bindTownGoals(platform::Engine& engine);
+// After every part that puts something on the town: the map, the columns and the bands.
+void layoutTownMap(HomeSceneParts& parts);
 // Last: the tutorial links to the objects of every other part.
 void buildTutorial(HomeSceneParts& parts);
 void bindTownTutorials(platform::Engine& engine);

@@ -8,13 +8,14 @@
 #include "town/HomeSceneParts.h"
 #include "town/KVHomeSkin.h"
 #include "town/KVTalk.h"
+#include "town/ZNHomeScene.h"
 
 namespace ui = platform::ui;
 using platform::Color;
 using platform::TextAnchor;
 
 namespace {
-constexpr float kSpotDx = 300, kSpotDy = 110;
+constexpr float kSpotDx = 170, kSpotDy = 105;
 
 KVTalk::Seat buildSeat(ui::Node square, int i) {
     KVTalk::Seat seat;
@@ -76,6 +77,12 @@ void buildHomeScenery(HomeSceneParts& p) {
     auto& skin = ground.child("Skin").add<KVHomeSkin>();
     skin.applyOnStart = true;
     skin.townImages[0] = veilImg;
+    for (int t = 0;; ++t) {
+        platform::Object* tile = ground.object().find("Scenery" + std::to_string(t));
+        if (!tile) break;
+        skin.sceneryTiles.emplace_back(*tile->getComponent<platform::Image>());
+    }
+    p.home.homeSkin = skin;
     buildChickens(ground, skin);
     buildSquare(ground);
 }

@@ -9,6 +9,7 @@
 #include "shell/ZNGameManager.h"
 #include "town/KVElfInfoPanel.h"
 #include "town/KVSharePanel.h"
+#include "town/ZNHomeScene.h"
 
 KVRebornInfoHooks& KVRebornInfoHooks::of(platform::Engine& engine) { return engine.state<KVRebornInfoHooks>(); }
 
@@ -50,13 +51,33 @@ void KVRebornInfo::initRebornInfoPanel() {
     if (rebornTimesText)
         rebornTimesText->text = ZNGameManager::T("RebornTimes") + std::to_string(dm.GetDimension());
     auto& settings = *dm.settingData;
+    // In the town each waits its turn behind the other start-up offers.
+    ZNHomeScene* home = engine().findObjectOfType<ZNHomeScene>();
+    platform::Ref<KVRebornInfo> self(this);
     if (settings.FirstTimeShowRelicStore() == 0) {
         settings.set_FirstTimeShowRelicStore(1);
         settings.set_IsShowCrossTip(true);
-        startCoroutine(IEShowRelicStoreTut());
+        if (!home) {
+            startCoroutine(IEShowRelicStoreTut());
+            return;
+        }
+        home->queueOffer(ZNHomeScene::OfferKind::Tutorial, "relic store tutorial", [self] {
+            return self ? self->IEShowRelicStoreTut() : platform::Sequence{};
+        });
     } else if (settings.FirstTimeShowShare() == 0) {
         settings.set_FirstTimeShowShare(1);
-        if (KVSharePanel* card = sharePanel.get()) card->showSharePanel();
+        auto open = [self] {
+            if (auto* info = self.get())
+                if (KVSharePanel* card = info->sharePanel.get()) card->showSharePanel();
+        };
+        if (!home) {
+            open();
+            return;
+        }
+        home->queueOffer(ZNHomeScene::OfferKind::Offer, "kingdom card", [open] {
+            open();
+            return platform::Sequence{};
+        });
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/YWPopoutController.h"
 #include "shell/YWSoundManager.h"
 #include "shell/ZNGameManager.h"
+#include "town/KVHomeSkin.h"
 #include "town/ZNHomeScene.h"
 #include "town/ZNReactiveDoor.h"
 
@@ -136,7 +137,11 @@ void KVRelicPanel::showCrossDimension(int dimension) {
     const std::string msg =
         Utility::ReplaceAll(ZNGameManager::T("C7CrossDimension"), "{0}", std::to_string(dimension));
     YWPopoutController::CreatePopoutAlert("", msg, 901, true, Alert::ConfrimMessage, {}, "");
-    if (ZNHomeScene* home = homeScene.get()) home->refreshHomeInfo();
+    if (ZNHomeScene* home = homeScene.get()) {
+        home->refreshHomeInfo();
+        // The town stays open across this crossing: it takes on the new dimension's look here.
+        if (KVHomeSkin* skin = home->homeSkin.get()) skin->changeSkinByDimension(dimension);
+    }
 }
 
 void KVRelicPanel::hidePanel() {

@@ -108,6 +108,7 @@ KVSingleInfiniteChapter& buildCard(ui::Node content, int index, KVChapterSelect&
         });
         c.btns[size_t(i)] = btn;
         c.btnImgs[size_t(i)] = *btn.gameObject().getComponent<platform::Image>();
+        c.btnImgs[size_t(i)]->sprite = c.btnBgSps[1]; // closed until the card is filled
         ui::Node num = ui::Node(btn.gameObject()).child("Num").size(80, 80);
         c.numImgs[size_t(i)] = num.image();
         c.numImgs[size_t(i)]->raycastTarget = false;

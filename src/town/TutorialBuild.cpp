@@ -136,6 +136,15 @@ void bindTownTutorials(platform::Engine& engine) {
             if (KVSingleLevelItem* i = item.get()) entries.push_back(&i->gameObject());
         return entries;
     };
+    hooks.showOnTownMap = [&engine](const std::string& place, float seconds) {
+        if (auto* town = engine.findObjectOfType<ZNHomeScene>()) town->scrollMapTo(place, seconds);
+    };
+    hooks.queueTownTutorial = [&engine](std::string name, std::function<platform::Sequence()> run) {
+        auto* town = engine.findObjectOfType<ZNHomeScene>();
+        if (!town) return false;
+        town->queueOffer(ZNHomeScene::OfferKind::Tutorial, std::move(name), std::move(run));
+        return true;
+    };
     auto controller = [&engine]() -> KVTutsController* {
         return KVTutsHooks::of(engine).firstRunStages ? KVTutsController::Instance() : nullptr;
     };

@@ -11,10 +11,13 @@
 #include "shell/HXKingdomGate.h"
 #include "shell/KVAndroidBackController.h"
 #include "shell/UIEffectManager.h"
+#include "shell/YWPopoutController.h"
 #include "shell/YWSoundManager.h"
 #include "shell/ZNGameManager.h"
 #include "town/KVSharePanel.h"
 #include "town/ZNHomeHooks.h"
+
+#include <algorithm>
 
 ZNHomeHooks& ZNHomeHooks::of(platform::Engine& engine) { return engine.state<ZNHomeHooks>(); }
 
@@ -65,14 +68,44 @@ platform::Sequence ZNHomeScene::IEStart() {
     CheckDebugState();
     if (!dialogManager || !popoutIntro)
         platform::logInfo("home: dialogue box and highlight overlay: not built yet; counted as inactive");
-    if (kingdomDrifted()) startCoroutine(IAutoUpgrade());                     // 24
+    platform::Ref<ZNHomeScene> self(this);
+    if (kingdomDrifted())                                                     // 24
+        queueOffer(OfferKind::Offer, "kingdom upgrade", [self] {
+            return self ? self->IAutoUpgrade() : platform::Sequence{};
+        });
     hooks.checkInteAds(*this);
     auto& player = *dm.playerData;                                            // 25
+    // Another offer waiting its turn counts as shown: the gift waits for a quieter visit.
     if (player.SumMaxPassLevel() >= 30 && !settings.ChargeGiftFirstShow() && !settings.ChargeGiftGotState() &&
-        nothingShowing()) {
+        nothingShowing() && !offersPending()) {
         // Marked shown only once the offer can really open, so the player still sees it.
         if (hooks.chargeGiftBtnTapped.bound()) settings.set_ChargeGiftFirstShow(true);
         hooks.chargeGiftBtnTapped(*this);
+    }
+    offersOpen_ = true;
+}
+
+void ZNHomeScene::queueOffer(OfferKind kind, std::string name, OfferRun run) {
+    const bool first = offers_.empty() && !offerRunning_;
+    offers_.push_back({kind, std::move(name), std::move(run)});
+    if (first) startCoroutine(IEOffers());
+}
+
+platform::Sequence ZNHomeScene::IEOffers() {
+    while (!offers_.empty()) {
+        co_await platform::waitUntil([this] { return offersOpen_ && nothingShowing(); });
+        // Offers in the order they came, then the tutorials in theirs.
+        auto next = std::find_if(offers_.begin(), offers_.end(), [](const QueuedOffer& o) { return o.kind == OfferKind::Offer; });
+        if (next == offers_.end()) next = offers_.begin();
+        QueuedOffer offer = std::move(*next);
+        offers_.erase(next);
+        platform::logInfo("home: start-up offer \"", offer.name, "\"");
+        offerRunning_ = true;
+        if (offer.run) co_await offer.run();
+        // A window opened in the last step is on screen from the next frame on.
+        co_await platform::nextFrame();
+        co_await platform::nextFrame();
+        offerRunning_ = false;
     }
 }
 
@@ -84,7 +117,10 @@ bool ZNHomeScene::kingdomDrifted() {
 
 bool ZNHomeScene::nothingShowing() const {
     auto shown = [](const platform::Ref<platform::Object>& o) { return o && o->activeInHierarchy(); };
-    return !shown(dialogManager) && !shown(popoutIntro) && KVAndroidBackController::Instance().stackCount() == 0;
+    if (shown(dialogManager) || shown(popoutIntro) || KVAndroidBackController::Instance().stackCount() > 0) return false;
+    // The alert flag outlives an alert dropped with its scene: an alert counts while one is there.
+    return !YWPopoutController::isShowingPopout() ||
+           platform::Engine::current().findObjectsOfType<YWPopoutController>().empty();
 }
 
 platform::Sequence ZNHomeScene::IAutoUpgrade() {

@@ -8,6 +8,7 @@
 #include "platform/engine/sequence.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class KVBasicRedDotController;
 class KVLeague;
 class KVPurchasePanel;
 class KVSettingPanel;
+class KVHomeSkin;
 class KVSharePanel;
 class KVSingleLock;
 class ZNLevelSelect;
@@ -40,6 +42,7 @@ class ZNHomeScene : public platform::Component {
 
     // ---- scene references ---------------------------------------------------------------
     platform::Ref<platform::Text> kingdomNameText, kingdomLvText, kingdomTitleText;
+    platform::Ref<platform::Text> kingdomExpText; // the best levels towards the next kingdom level, over the bar
     platform::Ref<platform::Object> kingdomProgress, upgradeAnim;
     platform::Ref<platform::Image> portraitImg;
     std::array<std::string, 2> portraitSps;
@@ -62,6 +65,7 @@ class ZNHomeScene : public platform::Component {
     // The story dialogue layer and the highlight overlay; unset ones count as inactive.
     platform::Ref<platform::Object> dialogManager, popoutIntro;
     platform::Ref<KVSharePanel> sharePanel;
+    platform::Ref<KVHomeSkin> homeSkin; // the town's look by dimension
     // The tab bar: the highlighted tab shows selectBtn, the others defaultBtn.
     platform::Ref<platform::Button> leagueBtn, storeBtn, dispatchBtn, forgeBtn, taskBtn;
     std::string selectBtn = "Sprites/HomeButtons/tab_selected", defaultBtn = "Sprites/HomeButtons/tab_default";
@@ -85,6 +89,9 @@ class ZNHomeScene : public platform::Component {
     void checkGuideActiveSignState();
     void checkMapMove();
     void refreshHintArrows();
+    // Scrolls the map over `seconds`, as little as it takes, until the place of that name on
+    // its ground is in the map's window.
+    void scrollMapTo(const std::string& place, float seconds);
     void CheckDebugState();
     void refreshStorePanel();
 
@@ -96,8 +103,20 @@ class ZNHomeScene : public platform::Component {
     platform::Sequence IAutoUpgrade();
     // |B - 20k| >= 20: the kingdom level lags (or leads) the best level.
     static bool kingdomDrifted();
-    // Nothing else is on screen: no dialogue, no highlight, no open panel.
+    // Nothing else is on screen: no dialogue, no highlight, no open panel, no alert.
     bool nothingShowing() const;
+
+    // ---- the start-up offers, one at a time ---------------------------------------------
+    // What opens by itself on arrival (the compensation alerts, the day's sign-in, the
+    // kingdom card) waits its turn: each opens once the one before is closed and nothing
+    // else is on screen. Tutorials go after every offer, whenever they were queued, so a
+    // pointer never shows under a window. The queue starts once the start sequence has
+    // queued its own.
+    enum class OfferKind { Offer, Tutorial };
+    using OfferRun = std::function<platform::Sequence()>;
+    void queueOffer(OfferKind kind, std::string name, OfferRun run);
+    // An offer is waiting or on screen.
+    bool offersPending() const { return !offers_.empty() || offerRunning_; }
 
     // ---- services -----------------------------------------------------------------------
     int getOfflineSeconds() const;
@@ -148,6 +167,16 @@ class ZNHomeScene : public platform::Component {
     static float levelProgress(int maxPass, int dimension, int unlockedChapter);
 
   private:
+    struct QueuedOffer {
+        OfferKind kind;
+        std::string name;
+        OfferRun run;
+    };
+    std::vector<QueuedOffer> offers_;
+    bool offersOpen_ = false, offerRunning_ = false;
+    platform::Sequence IEOffers();
+    platform::Sequence IEScrollMap(float from, float to, float seconds);
+
     platform::Sequence IEStart();
     platform::Sequence IEenbaleLeagueBtn();
     void highlightTab(platform::Button* tab);
@@ -156,6 +185,7 @@ class ZNHomeScene : public platform::Component {
     void countDown(float& remain, platform::Button* btn, platform::Image* img, platform::Text* text,
                    bool coin);
     void compensationAlert(bool torven);
+    static void openCompensationAlert(bool torven);
     bool dayReached(const std::string& stored, const char* what);
     bool warnedAhead_ = false;
 };

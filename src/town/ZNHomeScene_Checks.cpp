@@ -48,6 +48,13 @@ int ZNHomeScene::compensationGems() {
 // Shown again at every start until confirmed: only the confirm sets the flag.
 void ZNHomeScene::compensationAlert(bool torven) {
     ZNGameManager::Instance().showPopoutHome = true;
+    queueOffer(OfferKind::Offer, torven ? "edition compensation" : "new-version compensation", [torven] {
+        openCompensationAlert(torven);
+        return platform::Sequence{};
+    });
+}
+
+void ZNHomeScene::openCompensationAlert(bool torven) {
     const int gems = compensationGems();
     const std::string text =
         Utility::ReplaceAll(ZNGameManager::T("CompensationNewVersion"), "{0}", std::to_string(gems));
@@ -86,7 +93,12 @@ void ZNHomeScene::checkLoginDays() {
     if (settings.tut_deco() != 1 || settings.SignUpDone() != 0) return;
     auto& gm = ZNGameManager::Instance();
     gm.showPopoutHome = true;
-    if (!gm.isHideToApple) ZNHomeHooks::of(engine()).signUpBtnTappped(*this);
+    if (gm.isHideToApple) return;
+    platform::Ref<ZNHomeScene> self(this);
+    queueOffer(OfferKind::Offer, "sign-in", [self] {
+        if (auto* home = self.get()) ZNHomeHooks::of(home->engine()).signUpBtnTappped(*home);
+        return platform::Sequence{};
+    });
 }
 
 int ZNHomeScene::getOfflineSeconds() const { return ZNDataManager::Instance().getOfflineSeconds(); }

@@ -33,6 +33,11 @@ void ZNHomeScene::refreshKindomName() {
     const float progress =
         float(std::min<long long>(20, (long long)player.newBestLevel() - 20LL * player.kingdomLv())) / 20.0f;
     if (kingdomProgress) kingdomProgress->transform.localScale.x = progress;
+    if (kingdomExpText) {
+        const long long toward = std::clamp<long long>((long long)player.newBestLevel() - 20LL * player.kingdomLv(), 0, 20);
+        kingdomExpText->text = Utility::ReplaceAll(
+            Utility::ReplaceAll(ZNGameManager::T("Town_Exp"), "{0}", std::to_string(toward)), "{1}", "20");
+    }
     if (upgradeAnim) upgradeAnim->setActive(progress >= 1);
     if (portraitImg) portraitImg->sprite = portraitSps[player.sex() == 1 ? 0 : 1];
 }
@@ -118,4 +123,40 @@ void ZNHomeScene::refreshStorePanel() {
     auto& back = KVAndroidBackController::Instance();
     back.loadingPanel = loadingPanel;
     back.isExiting = false;
+}
+
+void ZNHomeScene::scrollMapTo(const std::string& place, float seconds) {
+    platform::ScrollRect* view = scrollRectHome.get();
+    platform::Object* content = view ? view->content.get() : nullptr;
+    platform::Object* ground = content ? content->find("Ground") : nullptr;
+    platform::Object* target = ground ? ground->find(place) : nullptr;
+    if (!target) return;
+    const float width = ground->transform.sizeDelta.x;
+    const float window = view->gameObject().transform.sizeDelta.x;
+    if (width <= window) return;
+    // As little as brings the whole place in, with a margin: what was in view stays if it can.
+    constexpr float kMargin = 20;
+    const float x = target->transform.anchoredPosition.x + width / 2;
+    const float half = target->transform.sizeDelta.x / 2 + kMargin;
+    const float shown = view->horizontalNormalizedPosition() * (width - window);
+    float left = shown;
+    if (x + half > left + window) left = x + half - window;
+    if (x - half < left) left = x - half;
+    const float to = std::clamp(left / (width - window), 0.0f, 1.0f);
+    if (std::abs(to - view->horizontalNormalizedPosition()) < 1e-4f) return;
+    if (seconds <= 0) {
+        view->setHorizontalNormalizedPosition(to);
+        return;
+    }
+    startCoroutine(IEScrollMap(view->horizontalNormalizedPosition(), to, seconds));
+}
+
+platform::Sequence ZNHomeScene::IEScrollMap(float from, float to, float seconds) {
+    for (float t = 0; t < seconds;) {
+        co_await platform::nextFrame();
+        t += engine().time().deltaTime();
+        const float k = std::min(1.0f, t / seconds);
+        if (platform::ScrollRect* view = scrollRectHome.get())
+            view->setHorizontalNormalizedPosition(from + (to - from) * k * (2 - k));
+    }
 }

@@ -3,6 +3,7 @@
 #include "battle/ZNBattleManager.h"
 #include "battle/ZNBattleUnit.h"
 #include "battle/ZNGameController.h"
+#include "battle/ZNGoldController.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -128,6 +129,33 @@ TEST_F(TappedBattle, TheSkillDetailShowsItsIconAndLeavesTheBattleButtonsFree) {
     EXPECT_EQ(icon->sprite, "Sprites/KVSkillIcon_assets/sklicon99_attack");
     EXPECT_NO_THROW(w.tap("GameCanvas/BattleButtons/SpeedBtn"));
     EXPECT_NO_THROW(w.tap("GameCanvas/BattleButtons/AutoBtn"));
+}
+
+// The coins a kill pays show as a caption where the enemy stood, in letters of a caption's
+// size: not a line of glyphs as tall as the screen across the field.
+TEST_F(BattlePlay, AKillsCoinCaptionStandsWhereTheEnemyStood) {
+    w.load("GameScene");
+    ZNBattleUnit* killed = nullptr;
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto& ref : bm().allUnits)
+                if (ref && !ref->isHero() && ref->_goldController && ref->_goldController->goldText &&
+                    ref->_goldController->goldText->gameObject().activeInHierarchy())
+                    killed = ref.get();
+            return killed != nullptr;
+        },
+        120))
+        << "no kill showed its coins";
+    platform::Engine& e = w.engine();
+    platform::UiSystem& ui = platform::UiSystem::of(e);
+    ui.layout();
+    const platform::Text& caption = *killed->_goldController->goldText;
+    const platform::Rect box = ui.screenRectOf(caption.gameObject());
+    const platform::Vec2 at = platform::worldToScreen(e, platform::worldPositionOf(killed->gameObject()));
+    EXPECT_LT(box.height(), 100) << "the caption's box is " << box.width() << " x " << box.height();
+    EXPECT_LT(box.width(), 500);
+    EXPECT_NEAR(box.center().x, at.x, 20);
+    EXPECT_NEAR(box.center().y, at.y, 100);
 }
 
 // The turns of one seeded run, as the log tells them.

@@ -11,6 +11,7 @@
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
+#include "support/town_offers.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ TEST_F(DimensionBoss, AFirstFightTalksFightsAndTalksAgainAtHome) {
     dm().settingData->Set_newTuts();
     home(0, 520);
     ASSERT_TRUE(shown(kButton));
+    scrollTownTo(w, kButton);
     w.tap(kButton);
     w.tap("PopoutConfirmBoss/AlertWindow/ConfirmButton");
     w.advance(1.5f);

@@ -146,25 +146,24 @@ struct Run {
         auto w = world();
         w->load("HomeScene");
         settle(*w, 1.5f);
-        // The offers that open by themselves on arrival are audited with the scene; the
-        // panels are opened with them put away, as a player would.
-        for (int round = 0; round < 4; ++round) {
+        // The offers that open by themselves on arrival, one after another, are audited
+        // with the scene; the panels are opened with them put away, as a player would.
+        for (int round = 0, quiet = 0; round < 12 && quiet < 2; ++round) {
             std::vector<std::string> paths;
             for (auto* p : w->engine().findObjectsOfType<YWPopoutController>())
                 for (auto* b : {p->confirmButton.get(), p->okayButton.get()})
                     if (b && b->gameObject().activeInHierarchy()) paths.push_back(b->gameObject().path());
             if (w->shows("HomeCanvas/ChargeGiftPanel/CloseButton")) paths.push_back("HomeCanvas/ChargeGiftPanel/CloseButton");
-            if (paths.empty()) break;
             for (auto& path : paths)
                 if (w->shows(path)) w->engine().find(path)->getComponent<platform::Button>()->click();
-            settle(*w, 1);
-        }
-        for (int round = 0; round < 6; ++round) {
             auto* back = KVAndroidBackController::InstanceIfExists();
-            if (!back || back->popStacks.empty()) break;
-            w->advance(0.5f); // the back key's cool-down
-            w->pressBack();
-            settle(*w, 0.6f);
+            const bool stacked = back && !back->popStacks.empty();
+            if (paths.empty() && stacked) {
+                w->advance(0.5f); // the back key's cool-down
+                w->pressBack();
+            }
+            quiet = paths.empty() && !stacked ? quiet + 1 : 0;
+            settle(*w, 1);
         }
         return w;
     }

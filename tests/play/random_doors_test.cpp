@@ -176,4 +176,15 @@ TEST_F(RandomDoors, NoSideModeOffersThem) {
         EXPECT_FALSE(w.shows(kDoors));
     }
 }
+// Five levels ahead from the last fifth of a hundred would skip the hundredth level's boss.
+TEST_F(RandomDoors, NoneBeforeAHundredthLevel) {
+    for (int level : {95, 195}) {
+        SCOPED_TRACE(level);
+        start(ZNConstants::GameType::Normal, level);
+        w.advance(1);
+        bm().BattleSuccess();
+        w.advance(2);
+        EXPECT_FALSE(w.shows(kDoors));
+    }
+}
 }  // namespace

@@ -27,6 +27,7 @@ namespace {
 struct Flags {
     int hire = 1, start = 1, deco = 1, house = 1, reborn = 1, ending = 1;
     int kingdomLv = 1, dimension = 0, best = 0;
+    int newBest = -1; // the best level ever, when set: a kingdom level it matches is not raised or lowered
 };
 
 // A town whose save holds the flags; `enter` starts the due stage as a visit would.
@@ -46,6 +47,7 @@ struct Town {
             s.set_torvenNewVersion(true);
         }
         dm.playerData->set_kingdomLv(f.kingdomLv);
+        if (f.newBest >= 0) dm.playerData->set_newBestLevel(f.newBest);
         dm.SetDimension(f.dimension);
         dm.playerData->set_maxPassLevel(f.best);
         w.load("HomeScene");
@@ -93,7 +95,7 @@ TEST(TutorialStages, EachEntryStartsTheFirstStageStillOpen) {
 
 TEST(TutorialStages, TheHouseStageWaitsForAQuietTown) {
     Flags f;
-    f.house = 0, f.kingdomLv = 3;
+    f.house = 0, f.kingdomLv = 3, f.newBest = 60;
     // The town's own start may pop messages up first; the stage decision is run on a
     // quiet town here, then on a busy one.
     auto quiet = [](Town& t) {
@@ -109,17 +111,17 @@ TEST(TutorialStages, TheHouseStageWaitsForAQuietTown) {
         EXPECT_TRUE(t.playing("tut_house_part1"));
         EXPECT_TRUE(KVAndroidBackController::Instance().enableBackBtn);
     }
-    const std::function<void(Town&)> busy[] = {
-        [](Town&) { ZNGameManager::Instance().showPopoutHome = true; },
-        [](Town& t) { KVAndroidBackController::Instance().addToStack(t.w.engine().createObject("OpenPanel")); }};
-    for (const auto& makeBusy : busy) {
-        Town t(f, false);
-        quiet(t);
-        makeBusy(t);
-        t.tuts().checkTutDialoge();
-        t.w.advance(1.5f);
-        EXPECT_FALSE(t.overlay().gameObject().activeSelf());
-    }
+    // A panel still open: the stage waits for it to close, then plays in the same visit.
+    Town t(f, false);
+    quiet(t);
+    platform::Object& panel = t.w.engine().createObject("OpenPanel");
+    KVAndroidBackController::Instance().addToStack(panel);
+    t.tuts().checkTutDialoge();
+    t.w.advance(3);
+    EXPECT_FALSE(t.overlay().gameObject().activeSelf());
+    KVAndroidBackController::Instance().removeFromStack(panel);
+    t.w.advance(1.5f);
+    EXPECT_TRUE(t.playing("tut_house_part1"));
 }
 
 TEST(TutorialStages, RebirthDialogueReturnsUntilItsSecondPartStarts) {

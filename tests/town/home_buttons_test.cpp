@@ -95,7 +95,8 @@ TEST(HomeButtons, TheTabBarHighlightsTheTappedTabEvenWhenItsGateRefuses) {
     EXPECT_EQ(t.opened, std::vector<std::string>{"goods store"});
     t.press(std::string(kTabs) + "TaskButton");
     EXPECT_EQ(t.tabLook("ForgeButton"), "Sprites/HomeButtons/tab_selected") << "the task tab lights the forge";
-    EXPECT_EQ(t.clicks(), (std::vector<std::string>{"Forge", "Store"}));
+    EXPECT_TRUE(t.at("HomeCanvas/TargetPanel").activeSelf()) << "and opens the targets";
+    EXPECT_EQ(t.clicks(), (std::vector<std::string>{"Forge", "Store", "Target"}));
 }
 
 TEST(HomeButtons, TheFieldTutorialWaitsForTheHouseTutorialFromLevelFour) {
@@ -144,7 +145,8 @@ TEST(HomeButtons, CityAndNeighbourNeverOpenAndTheOtherPlacesAnswer) {
     t.press(std::string(kGround) + "RelicButton");
     t.world.advance(0.5f);
     EXPECT_TRUE(t.at("HomeCanvas/RelicUpgrade").activeSelf());
-    t.press(std::string(kGround) + "MineButton");
+    // The mines are the mine building's; the button that opens nothing is not on the map.
+    EXPECT_FALSE(t.at(std::string(kGround) + "MineButton").activeSelf());
     EXPECT_TRUE(t.opened.empty());
 }
 

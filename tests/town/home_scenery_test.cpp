@@ -99,13 +99,35 @@ TEST(HomeScenery, TheTownTakesTheLookOfThePlayersDimension) {
         t.dm().SetDimension(c.dimension);
         t.enter();
         KVHomeSkin& s = skin(t);
-        EXPECT_FLOAT_EQ(s.townImages[0]->color.a, float(c.alpha) / 255.0f);
+        for (auto& img : s.townImages) {
+            ASSERT_TRUE(img) << "each of the six town images is on the map";
+            EXPECT_FLOAT_EQ(img->color.a, float(c.alpha) / 255.0f);
+        }
+        ASSERT_FALSE(s.sceneryTiles.empty());
+        for (auto& tile : s.sceneryTiles) EXPECT_EQ(tile->sprite, KVHomeSkin::scenerySprite(c.dimension));
         const auto shown = groupsShown(s);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(*shown.begin(), ZNDataManager::Rand(0, KVHomeSkin::kGroups, c.dimension, 0));
         s.changeSkinByDimension(c.dimension);
         EXPECT_EQ(groupsShown(s), shown) << "a dimension always shows the same group";
     }
+}
+
+// Each of the first six dimensions has a scenery of its own; later ones go round again,
+// and a town that showed another dimension gets the first one's back.
+TEST(HomeScenery, EachDimensionHasItsOwnScenery) {
+    std::set<std::string> sceneries;
+    for (int d = 0; d < KVHomeSkin::kSceneries; ++d) sceneries.insert(KVHomeSkin::scenerySprite(d));
+    EXPECT_EQ(sceneries.size(), size_t(KVHomeSkin::kSceneries));
+    EXPECT_EQ(KVHomeSkin::scenerySprite(6), KVHomeSkin::scenerySprite(0));
+    EXPECT_EQ(KVHomeSkin::scenerySprite(-1), KVHomeSkin::scenerySprite(0));
+    TownWorld t;
+    t.dm().SetDimension(3);
+    t.enter();
+    KVHomeSkin& s = skin(t);
+    EXPECT_EQ(s.sceneryTiles.front()->sprite, KVHomeSkin::scenerySprite(3));
+    s.changeSkinByDimension(0);
+    EXPECT_EQ(s.sceneryTiles.back()->sprite, KVHomeSkin::scenerySprite(0));
 }
 
 TEST(HomeScenery, DimensionZeroAndNegativeGroupsLeaveTheTownAsItIs) {

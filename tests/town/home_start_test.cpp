@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using Strings = std::vector<std::string>;
@@ -38,7 +39,9 @@ TEST(TownStart, AFreshSaveRunsTheStartInOrderAndResetsTheDay) {
               "Knights " + std::to_string(t.dm().GetHeroOwned()->size()) + "/" + std::to_string(t.dm().getMaxKnightHireNum()));
 }
 
-TEST(TownStart, AMidGameSaveGetsItsSeatsCompensationSignInAndFirstChargeGift) {
+// The offers of the start come one at a time: the compensation first, the day's sign-in
+// once it is closed; the first-charge gift waits for a visit with nothing else to show.
+TEST(TownStart, AMidGameSaveGetsItsSeatsThenTheCompensationThenTheSignInThenTheGift) {
     TownWorld t;
     auto& s = t.settings();
     s.set_tut_start_game(1);
@@ -48,16 +51,25 @@ TEST(TownStart, AMidGameSaveGetsItsSeatsCompensationSignInAndFirstChargeGift) {
     t.player().set_newBestLevel(10);
     t.enter(1);
     EXPECT_EQ(t.calls, (Strings{"checkWatchVideoBtn", "checkWatchVideoCoinBtn", "initRebornInfoPanel",
-                                "checkUserSubscribeState", "signUpBtnTappped", "initChargeGiftState",
-                                "initManaGiftPanel", "chargeGiftBtnTapped", "checkWatchVideoBtn",
-                                "checkWatchVideoCoinBtn"}));
+                                "checkUserSubscribeState", "initChargeGiftState", "initManaGiftPanel",
+                                "checkWatchVideoBtn", "checkWatchVideoCoinBtn"}));
     EXPECT_EQ(s.PlayerVersion(), "20180913");
     EXPECT_EQ(*s.seatUnlocked, (GDEIntList{1, 1, 1, 1, 1, 1}));
-    EXPECT_TRUE(s.ChargeGiftFirstShow());
     EXPECT_TRUE(ZNGameManager::Instance().showPopoutHome);
+    t.world.frames(2);
     ASSERT_TRUE(t.world.shows("PopoutConfirmCon"));
     EXPECT_EQ(t.world.text("PopoutConfirmCon/AlertWindow/MessageText"),
               "Thank you for playing the new version! Please accept 500 gems.");
+    t.world.advance(2);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "signUpBtnTappped"), 0) << "not while the alert is up";
+    t.world.tap("PopoutConfirmCon/AlertWindow/OkayButton");
+    t.world.advance(1);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "signUpBtnTappped"), 1);
+    EXPECT_FALSE(s.ChargeGiftFirstShow());
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "chargeGiftBtnTapped"), 0);
+    t.enter(1);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "chargeGiftBtnTapped"), 1) << "the next, quiet visit";
+    EXPECT_TRUE(s.ChargeGiftFirstShow());
 }
 
 TEST(TownStart, OnlyTheOlderOrNoVersionOpensTheSeats) {
@@ -92,15 +104,17 @@ TEST(TownStart, CompensationsPayTheFundTiersAndComeBackUntilConfirmed) {
         const int gems = t.dm().GetGem();
         t.enter();
         auto alerts = t.world.engine().findObjectsOfType<YWPopoutController>();
-        ASSERT_EQ(alerts.size(), 2u) << "the TORVEN one and the one of every edition";
+        ASSERT_EQ(alerts.size(), 1u) << "the TORVEN one first, alone";
         alerts[0]->CancelTapped();
         t.world.advance(1);
+        ASSERT_EQ(t.world.engine().findObjectsOfType<YWPopoutController>().size(), 1u) << "then the one of every edition";
         t.world.tap("PopoutConfirmCon/AlertWindow/OkayButton");
         t.world.advance(1);
         EXPECT_EQ(t.dm().GetGem(), gems + c.gems);
         EXPECT_FALSE(t.settings().torvenNewVersion());
         EXPECT_TRUE(t.settings().allNewVersion());
         t.enter();
+        t.world.advance(1);
         EXPECT_EQ(t.world.engine().findObjectsOfType<YWPopoutController>().size(), 1u);
     }
 }

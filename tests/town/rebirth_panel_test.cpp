@@ -10,6 +10,9 @@
 #include "town/KVRelicSelect.h"
 #include "town/ZNReactiveDoor.h"
 
+#include "platform/ui/graphic.h"
+#include "town/KVHomeSkin.h"
+
 #include <gtest/gtest.h>
 
 namespace ui = platform::ui;
@@ -204,6 +207,9 @@ TEST(RebirthPanel, FromTheFifthDimensionTheKingdomCrossesOverInTheTown) {
     t.world.advance(3.0f);
     EXPECT_EQ(t.world.activeScene(), "HomeScene");
     EXPECT_TRUE(KVAndroidBackController::Instance().enableBackBtn);
+    EXPECT_EQ(t.at("HomeCanvas/Map/Content/Ground/Scenery0").getComponent<platform::Image>()->sprite,
+              KVHomeSkin::scenerySprite(5))
+        << "the town takes on the new dimension's look while it stays open";
 }
 
 TEST(RebirthPanel, TheOlderPanelPaysAndResetsAlikeWithoutTheTavernCount) {

@@ -241,6 +241,7 @@ TEST(SignUp, TheOpenTabIsNotDrawnAgain) {
 TEST(SignUp, ANewDayOpensThePanelByItselfAndDayOneIsClaimed) {
     W t;
     t.settings().set_tut_deco(1);
+    t.settings().set_allNewVersion(true); // no compensation to wait for
     t.settings().set_lastLoginTime(dayText(-1));
     t.enter(30);
     t.world.advance(1);

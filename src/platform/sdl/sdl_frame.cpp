@@ -195,6 +195,27 @@ SDL_Rect Renderer::wholeTextures(const DrawList& list, SDL_Rect region) const {
     return region;
 }
 
+// The dirty rectangles grown to whole textures. Grown ones that meet become one, grown
+// again, so no pixel is drawn twice in a frame: two small changes over one backdrop
+// picture would otherwise each redraw all of it.
+std::vector<SDL_Rect> Renderer::regions(const DrawList& list, const DirtyRegions& dirty) const {
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : dirty.rects()) out.push_back(wholeTextures(list, r));
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < out.size() && !merged; ++i)
+            for (size_t k = i + 1; k < out.size(); ++k)
+                if (SDL_HasIntersection(&out[i], &out[k])) {
+                    SDL_UnionRect(&out[i], &out[k], &out[i]);
+                    out[i] = wholeTextures(list, out[i]);
+                    out.erase(out.begin() + long(k));
+                    merged = true;
+                    break;
+                }
+    }
+    return out;
+}
+
 void Renderer::drawRegion(const DrawList& list, Color background, const SDL_Rect& region, bool whole) {
     inRegion_ = !whole;
     region_ = region;
@@ -253,7 +274,7 @@ bool Renderer::drawChanges(const DrawList& list, Color background) {
         ++framesInPart_;
         for (Drawn& d : drawn_)
             if (d.text) d.text->used = frame_; // still on screen
-        for (const SDL_Rect& r : dirty.rects()) drawRegion(list, background, wholeTextures(list, r), false);
+        for (const SDL_Rect& r : regions(list, dirty)) drawRegion(list, background, r, false);
     }
     lastBackground_ = background;
     haveLast_ = true;

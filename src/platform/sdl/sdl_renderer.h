@@ -66,6 +66,7 @@ class Renderer {
     SDL_Rect reach(const DrawCommand& c);
     void findDirty(const DrawList& list, Color background, DirtyRegions& dirty);
     SDL_Rect wholeTextures(const DrawList& list, SDL_Rect region) const;
+    std::vector<SDL_Rect> regions(const DrawList& list, const DirtyRegions& dirty) const;
     TextEntry* textEntry(const std::string& s, const std::string& font, int px, SDL_Color color, bool tint = false);
     SDL_FRect textRect(const DrawCommand& box, const TextEntry& e, bool centred) const;
     SDL_Surface* pictureOf(const DrawCommand& c, std::string& key);

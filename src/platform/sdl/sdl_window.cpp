@@ -128,6 +128,26 @@ void translate(const SDL_Event& e, Engine& engine, Input& in, bool& minimised) {
 }
 } // namespace
 
+WindowPainter::WindowPainter(SDL_Renderer* renderer, Media& media, Vec2 logical)
+    : r_(renderer), renderer_(renderer, media) {
+    SDL_RenderSetLogicalSize(r_, int(logical.x), int(logical.y)); // letterboxed portrait
+}
+
+// The back buffer holds nothing certain from earlier frames, and the letterbox bars lie
+// outside every command: the whole window is cleared before each frame, even when the
+// list's first box covers the game's screen.
+void WindowPainter::draw(const DrawList& list, Color background) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    renderer_.draw(list, background);
+}
+
+SDL_Renderer* windowRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool runWindow(Engine& engine, const WindowOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logInfo("no window can be opened: ", SDL_GetError());
@@ -147,8 +167,7 @@ bool runWindow(Engine& engine, const WindowOptions& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = windowRenderer(window);
     if (!r) {
         logError("the window has no renderer: ", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -158,14 +177,13 @@ bool runWindow(Engine& engine, const WindowOptions& o) {
     SDL_GetRendererInfo(r, &info);
     bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     Vec2 logical = Canvas::kReferenceSize;
-    SDL_RenderSetLogicalSize(r, int(logical.x), int(logical.y)); // letterboxed portrait
     auto& ui = UiSystem::of(engine);
     ui.setScreenSize(logical);
     auto media = mediaFor(engine);
     if (auto mixer = MixerAudio::open()) Audio::of(engine).setBackend(std::move(mixer));
     SDL_StartTextInput();
     {
-        Renderer renderer(r, *media);
+        WindowPainter painter(r, *media, logical);
         Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
         bool minimised = false;
         for (int frame = 0; !engine.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
@@ -179,8 +197,8 @@ bool runWindow(Engine& engine, const WindowOptions& o) {
             engine.step(dt);
             Color background = Color::black();
             if (auto* cam = Camera::main(engine)) background = cam->background;
-            renderer.draw(ui.buildDrawList(), background);
-            SDL_RenderPresent(r);
+            painter.draw(ui.buildDrawList(), background);
+            painter.present();
             if (!vsync || minimised) {
                 double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
                 if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));

@@ -3,7 +3,6 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/theme.h"
 
-#include <algorithm>
 #include <cxxabi.h>
 #include <memory>
 
@@ -133,11 +132,11 @@ Slider& slider(Object& parent, std::string name, float value, Vec2 size) {
     n.image({}, Color::rgba8(60, 60, 70));
     Node fill = n.child("Fill");
     fill.image({}, Color::rgba8(90, 160, 240)).raycastTarget = false;
-    // The handle stands across the bar, a little wider than it: along a tall bar it is
-    // as wide as the bar is thick, never as long as the bar.
+    // The handle stands a little proud of the bar across it, whichever way the bar runs: a
+    // size taken from the long side would cover the screen around a standing bar.
     const float thick = std::min(size.x, size.y);
-    Node handle = size.y > size.x ? n.child("Handle").size(thick * 1.6f, thick * 1.2f)
-                                  : n.child("Handle").size(thick * 1.2f, thick * 1.6f);
+    const Vec2 knob = size.x >= size.y ? Vec2{thick * 1.2f, thick * 1.6f} : Vec2{thick * 1.6f, thick * 1.2f};
+    Node handle = n.child("Handle").size(knob.x, knob.y);
     handle.image({}, Color::rgba8(240, 240, 240)).raycastTarget = false;
     auto& s = n.add<Slider>();
     s.fillRect = Ref<Object>(fill.object());

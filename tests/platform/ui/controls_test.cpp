@@ -2,6 +2,7 @@
 #include "support/temp_dir.h"
 #include "ui_fixture.h"
 
+#include <cmath>
 #include <fstream>
 
 using namespace platform;
@@ -46,21 +47,35 @@ TEST(Controls, SliderFollowsTheFingerWithinItsRange) {
     EXPECT_NEAR(w.screenRect(*s.fillRect).width(), 200, 0.01f);
 }
 
-// A scroll bar stands upright: its handle crosses it, a little wider than the bar and
-// short, never as long as the bar, whichever way the bar lies.
-TEST(Controls, ASliderHandleCrossesItsBarAlongEitherAxis) {
-    UiWorld w;
-    auto c = ui::canvas(w.engine, "C");
-    for (Vec2 size : {Vec2{500, 40}, Vec2{30, 1100}}) {
-        auto& s = ui::slider(c, "Bar" + std::to_string(int(size.x)), 0.5f, size);
+// The handle is sized by the bar's thickness and stands across it, lying or standing.
+TEST(Controls, SliderHandleStaysNearItsBarEitherWayTheBarRuns) {
+    struct Case {
+        Vec2 bar;
+        Slider::Direction direction;
+    };
+    for (const Case& k : {Case{{500, 40}, Slider::Direction::LeftToRight}, Case{{30, 1100}, Slider::Direction::BottomToTop}}) {
+        SCOPED_TRACE(k.bar.x);
+        UiWorld w;
+        auto c = ui::canvas(w.engine, "C");
+        auto& s = ui::slider(c, "Bar", 0.5f, k.bar);
+        s.direction = k.direction;
+        s.setValueWithoutNotify(0.25f);
         w.ui.layout();
-        Rect bar = w.screenRect(s.gameObject()), handle = w.screenRect(*s.handleRect);
-        const bool tall = size.y > size.x;
-        const float across = tall ? handle.width() : handle.height(), along = tall ? handle.height() : handle.width();
-        const float thick = tall ? bar.width() : bar.height();
-        EXPECT_GT(across, thick) << size.x;
-        EXPECT_LT(across, 2 * thick) << size.x;
-        EXPECT_LT(along, 2 * thick) << size.x;
+        const Rect bar = w.screenRect(s.gameObject()), handle = w.screenRect(*s.handleRect);
+        const bool lying = k.bar.x > k.bar.y;
+        const float thick = lying ? bar.height() : bar.width();
+        EXPECT_LE(std::max(handle.width(), handle.height()), 2 * thick);
+        EXPECT_GT((lying ? handle.height() : handle.width()), thick); // proud of the bar
+        // At a quarter of the way along the bar's own direction, on its centre line.
+        const Vec2 mid = handle.center();
+        if (lying) {
+            EXPECT_NEAR(mid.x, bar.xMin + 0.25f * bar.width(), 0.5f);
+            EXPECT_NEAR(mid.y, bar.center().y, 0.5f);
+        } else {
+            EXPECT_NEAR(mid.x, bar.center().x, 0.5f);
+            EXPECT_NEAR(std::min(std::fabs(mid.y - (bar.yMin + 0.25f * bar.height())),
+                                 std::fabs(mid.y - (bar.yMax - 0.25f * bar.height()))), 0, 0.5f);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
 #include "shell/KVAndroidBackController.h"
+#include "support/town_offers.h"
 #include "town/KVRelicPanel.h"
 
 #include <string>
@@ -95,6 +96,7 @@ bool ScriptedPlayer::rebirthIfOpen() {
     closeArrivalPanels(); // nothing may lie over the door
     auto& dm = ZNDataManager::Instance();
     const int from = dm.GetDimension();
+    scrollTownTo(w_, kDoor); // a lesson may have scrolled the map elsewhere
     tap(kDoor);
     w_.advance(0.5f);
     tap(kConfirm);
