@@ -117,8 +117,10 @@ void buildBars(platform::Engine& e, ZNGameController& gc, Object& bmObject) {
 }
 
 platform::Object& hint(ui::Node& canvas, const std::string& name, const std::string& term, float y) {
-    ui::Node p = ui::panel(canvas.object(), name, {900, 140}).at(0, y);
-    ui::text(p.object(), "Text", ZNGameManager::T(term), 36);
+    // Room for three lines: the help on the turn order takes that many in every language.
+    ui::Node p = ui::panel(canvas.object(), name, {1000, 180}).at(0, y);
+    ui::text(p.object(), "Text", ZNGameManager::T(term), 36, platform::TextAnchor::MiddleCenter,
+             platform::Color::white(), {940, 160});
     p.object().setActive(false);
     return p.object();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/placed.h"
+#include "shell/NumberCaption.h"
 #include "shell/ZNGameManager.h"
 
 #include <string>
@@ -35,7 +36,8 @@ ZNSingleEquipItem& buildGood(Node goods, int slot) {
     auto& buy = ui::buttonAt(holder, "Buy", "", 0, -130, ui::call(card, [](ZNSingleEquipItem& c) { c.buyBtnTapped(); }),
                        {kCardW, 70});
     card.buyButton = buy;
-    card.buyPriceText = ui::labelAt(Node(buy.gameObject()), "Price", 0, 0, 26, kCardW);
+    card.buyPriceText = ui::labelAt(Node(buy.gameObject()), "Price", 0, 0, 26, kCardW - 20);
+    card.priceIcon = pictureNumber(*card.buyPriceText.get(), "Sprites/Currency/gem", 44);
     return card;
 }
 
@@ -80,11 +82,13 @@ void buildStoreDetail(Node canvas, KVStorePanel& store) {
     auto& buy = ui::buttonAt(panel, "BuyButton", "", -200, -450, ui::call(d, [](KVStoreItemDetail& x) { x.buyBtnTapped(); }),
                        {340, 120});
     d.buyBtn = buy.gameObject();
-    d.buyPriceText = ui::labelAt(Node(buy.gameObject()), "Price", 0, 0, 36, 320);
+    d.buyPriceText = ui::labelAt(Node(buy.gameObject()), "Price", 0, 0, 36, 300);
+    pictureNumber(*d.buyPriceText.get(), "Sprites/Currency/gold", 56);
     auto& gem = ui::buttonAt(panel, "BuyGemButton", "", 200, -450, ui::call(d, [](KVStoreItemDetail& x) { x.buyBtnTapped(); }),
                        {340, 120});
     d.buyGemBtn = gem.gameObject();
-    d.buyGemPriceText = ui::labelAt(Node(gem.gameObject()), "Price", 0, 0, 36, 320);
+    d.buyGemPriceText = ui::labelAt(Node(gem.gameObject()), "Price", 0, 0, 36, 300);
+    pictureNumber(*d.buyGemPriceText.get(), "Sprites/Currency/gem", 56);
     ui::buttonAt(panel, "CloseButton", "X", 440, 590, ui::call(d, [](KVStoreItemDetail& x) { x.closeBtnTapped(); }), {100, 100});
     Node bonus = ui::node(panel, "Bonus").size(10, 10);
     d.bonusItem = bonus.add<ZNSingleEquipItem>();

@@ -52,6 +52,11 @@ void ZNSingleEquipItem::setFrame(bool isForgeItem, int storeEntry) {
 }
 
 void ZNSingleEquipItem::showPrice(const std::string& price) {
+    if (auto* icon = priceIcon.get()) {
+        const bool gems = type == Kind::Armor || type == Kind::Handheld || type == Kind::Stone;
+        icon->sprite = gems ? "Sprites/Currency/gem" : type == Kind::WakeStone ? "Sprites/Currency/elfStone" : "Sprites/Currency/gold";
+        icon->gameObject().setActive(!isSold);
+    }
     auto* t = buyPriceText.get();
     if (!t) return;
     auto* b = buyButton.get();
@@ -128,14 +133,29 @@ void ZNSingleEquipItem::InitMaterial(int id, bool isForgeItem) {
     sellPrice = sellPriceOf(one);
 }
 
+// The two goods without a table say what they give: a card the store fills anew keeps no
+// picture or name of the good it showed before.
+void ZNSingleEquipItem::showBulkGood(const std::string& picture, const std::string& term, int pieces) {
+    if (auto* img = itemImg.get()) img->sprite = picture;
+    if (auto* n = itemName.get()) {
+        std::string name = T(term);
+        if (size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, std::to_string(pieces));
+        n->text = name;
+    }
+    if (auto* l = levelText.get()) l->text.clear();
+    setFrame(false, 1); // dressed as the other goods bought with coins
+}
+
 void ZNSingleEquipItem::InitGem(int) {
     type = Kind::Gem;
+    showBulkGood("Sprites/Currency/gem", "StoreGoodGems", kGemsPerGood);
     buyPrice = Number(kBulkGoodPrice);
     showPrice(buyPrice.ToString());
 }
 
 void ZNSingleEquipItem::InitWakeStone(int) {
     type = Kind::WakeStone;
+    showBulkGood("Sprites/Material_assets/material" + std::to_string(kWakeStoneId), "StoreGoodWakeBadges", kWakeStonePieces);
     buyPrice = Number(kBulkGoodPrice);
     showPrice(buyPrice.ToString());
 }

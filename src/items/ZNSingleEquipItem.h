@@ -45,6 +45,8 @@ class ZNSingleEquipItem : public platform::Component {
     platform::Ref<platform::Image> itemImg, frameImg;
     platform::Ref<platform::Text> levelText, itemName, buyPriceText;
     platform::Ref<platform::Button> buyButton;
+    // The currency of the price: gems for equipment, elf stones for the badges, else coins.
+    platform::Ref<platform::Image> priceIcon;
 
     void InitArmor(int id, bool isForgeItem);
     void InitHandheld(int id, bool isForgeItem);
@@ -69,6 +71,7 @@ class ZNSingleEquipItem : public platform::Component {
     enum class Table { Armor, Handheld, Stone };
     void initEquip(Table table, Kind kind, int id, bool isForgeItem);
     void setFrame(bool isForgeItem, int storeEntry);
+    void showBulkGood(const std::string& picture, const std::string& term, int pieces);
     void showPrice(const std::string& price);
     bool fundsShort();
     void pay();

@@ -6,6 +6,7 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"
+#include "shell/NumberCaption.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVKnightHireInfo.h"
 #include "knights/KVSingleHireItem.h"
@@ -60,9 +61,14 @@ KVSingleHireItem& buildSeat(Node seats, int i, KVHirePanel& panel) {
     seat.employerImg = figure(frame, -120);
     Node icon = cell.child("CareerIcon").size(60, 60).at(-120, 160);
     seat.careerIcon = icon.image("Sprites/empty");
-    seat.employerLvText = label(cell, "Level", 110, 160, 28);
+    seat.employerLvText = label(cell, "Level", 90, 160, 28);
+    seat.employerLvText->gameObject().transform.sizeDelta.x = 140;
     seat.employerNameText = label(cell, "Name", 0, -140, 28);
+    seat.employerNameText->gameObject().transform.sizeDelta.x = 320;
     seat.fightForceText = label(cell, "FightForce", 0, -185, 26);
+    seat.fightForceText->gameObject().transform.sizeDelta.x = 320;
+    captionNumber(*seat.employerLvText.get(), ZNGameManager::T("LV."), 50);
+    captionNumber(*seat.fightForceText.get(), ZNGameManager::T("StatFightForce"), 160);
     auto& empty = label(cell, "EmptyText", 0, 40, 34);
     empty.text = ZNGameManager::T("EmployerHired");
     seat.employerEmptyText = empty.gameObject();
@@ -132,15 +138,15 @@ void buildButtons(Node root, KVHirePanel& panel) {
         };
     };
     button(root, "CloseButton", "X", 520, 880, call(&KVHirePanel::closeBtnTapped), {140, 110});
-    panel.freeRefreshBtn = button(root, "FreeRefreshButton", "HireBtnFreeRefresh", -380, -640,
+    panel.freeRefreshBtn = button(root, "FreeRefreshButton", "HireBtnFreeRefresh", -380, -652,
                                   call(&KVHirePanel::freeRefreshKnightsBtnTapped)).gameObject();
-    panel.adsRefreshBtn = button(root, "AdsRefreshButton", "HireBtnAdvertRefresh", -380, -640,
+    panel.adsRefreshBtn = button(root, "AdsRefreshButton", "HireBtnAdvertRefresh", -380, -652,
                                  call(&KVHirePanel::adsRefreshBtnTapped)).gameObject();
-    Node next = root.child("NextRefreshTime").size(300, 50).at(-380, -720);
+    Node next = root.child("NextRefreshTime").size(300, 50).at(-380, -730);
     panel.nextRefreshTime = next.object();
     panel.cdTimeText = label(next, "CdText", 0, 0, 30);
-    button(root, "GemRefreshButton", "HireBtnGemRefresh", 0, -640, call(&KVHirePanel::refreshByGemBtnTapped));
-    button(root, "HireAllButton", "HireBtnAll", 380, -640, call(&KVHirePanel::autoHireBtnTapped));
+    button(root, "GemRefreshButton", "HireBtnGemRefresh", 0, -652, call(&KVHirePanel::refreshByGemBtnTapped));
+    button(root, "HireAllButton", "HireBtnAll", 380, -652, call(&KVHirePanel::autoHireBtnTapped));
     button(root, "RareHireButton", "HireBtnRare", -380, -800, call(&KVHirePanel::showRareKnightHirePanel));
     button(root, "InfoButton", "HireBtnInfo", 0, -800, call(&KVHirePanel::knightInfoBtnTapped));
     button(root, "KnightButton", "HireBtnTrain", 380, -800, call(&KVHirePanel::KnightBtnTapped));
@@ -162,7 +168,7 @@ KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platfo
     auto& info = card.add<KVHeroInfo>();
     Node frame = card.child("Frame").size(420, 420).at(0, 330);
     info.frameImg = frame.image("Sprites/Frame/rarityBigFrame1");
-    info.heroHeadImage = figure(frame, -150);
+    info.heroHeadImage = figure(frame, -40); // inside the frame, feet and all
     info.heroName = label(card, "Name", 0, 590, 44);
     info.heroLevel = label(card, "Level", -300, 590);
     info.heroCareerText = label(card, "Career", 200, 90);
@@ -187,11 +193,23 @@ KVHeroInfo& buildCard(Node parent, const std::string& name, platform::Ref<platfo
     Node mg = card.child("MgDamageRow").size(420, 50).at(220, -100);
     info.mgDamageTrans = mg.object();
     info.heroMgDamage = label(mg, "MgDamage", 0, 0);
+    // The bonus line runs to three lines in English: it shrinks to stay between the stats
+    // and the fight force.
     info.heroStatus = label(card, "Status", 0, -170, 28);
+    info.heroStatus->gameObject().transform.sizeDelta = {900, 90};
+    info.heroStatus->bestFit = true;
+    info.heroStatus->minSize = 16;
+    info.heroStatus->maxSize = 28;
     info.fightForce = label(card, "FightForce", 0, -240);
     info.goldText = label(card, "GoldText", -200, -330);
     Node(buildSkillRow(card, -415).gameObject()).scale(0.7f);
     info.gemText = label(card, "GemText", 200, -330);
+    for (auto [value, term] : {std::pair{&info.heroHp, "Hp"}, {&info.heroAtk, "Atk"}, {&info.heroMp, "Mp"},
+                               {&info.heroMgDamage, "StatMgDamage"}})
+        captionNumber(*value->get(), ZNGameManager::T(term), 200);
+    captionNumber(*info.fightForce.get(), ZNGameManager::T("StatFightForce"), 200);
+    pictureNumber(*info.goldText.get(), "Sprites/Currency/gold", 44);
+    pictureNumber(*info.gemText.get(), "Sprites/Currency/gem", 44);
     platform::Ref<KVHeroInfo> self(info);
     button(card, "CloseButton", "X", 420, 580, [self] {
         if (auto* c = self.get()) c->closeBtnTapped();
@@ -203,8 +221,14 @@ KVHirePanel& buildHirePanel(platform::Object& canvas) {
     Node root = ui::panel(canvas, "HirePanel", {1242, 2280}, Color::rgba8(24, 28, 44, 245));
     root.stretch();
     auto& panel = root.add<KVHirePanel>();
-    panel.clickKnightHintText = label(root, "HintText", 0, 790, 34);
-    panel.mainCastleText = label(root, "CastleText", 0, 740, 30);
+    // Two lines each at most, one above the other between the close button and the seats.
+    panel.clickKnightHintText = label(root, "HintText", 0, 840, 34);
+    panel.clickKnightHintText->gameObject().transform.sizeDelta = {860, 60};
+    panel.clickKnightHintText->bestFit = true;
+    panel.clickKnightHintText->minSize = 20;
+    panel.clickKnightHintText->maxSize = 34;
+    panel.mainCastleText = label(root, "CastleText", 0, 755, 30);
+    panel.mainCastleText->gameObject().transform.sizeDelta = {1000, 90};
     auto& grid = ui::grid(root, "Seats", {340, 420}, {20, 20}, {1080, 1300});
     Node seats(grid.gameObject());
     seats.at(0, 50);

@@ -14,6 +14,7 @@
 #include "knights/KVIllustarionPanel.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroDetail.h"
+#include "shell/NumberCaption.h"
 #include "knights/ZNHeroesSelect.h"
 #include "knights/ZNHeroSelect.h"
 #include "platform/engine/engine.h"
@@ -91,6 +92,8 @@ ZNSingleItem& knightCell(Node row, int i, bool withEmptyFace) {
     item.levelText = label(knight, "Level", -60, 140, 26, 120);
     item.nameText = label(knight, "Name", 0, -125, 26, 340);
     item.fightForceText = label(knight, "FightForce", 0, -160, 24, 340);
+    captionNumber(*item.levelText.get(), ZNGameManager::T("LV."), 50);
+    captionNumber(*item.fightForceText.get(), ZNGameManager::T("StatFightForce"), 170);
     item.knightWakeNum = badge<KVKnightWakeNum>(knight, "WakeBadge", 130, 60, "Sprites/Knight/wake_badge");
     item.knightPromoteNum = badge<KVKnightGemController>(knight, "PromoteBadge", 130, -20, "Sprites/Knight/star_gem");
     auto& info = ui::button(knight, "InfoButton", "i", call(item, [](ZNSingleItem& c) { c.HeroInfoBtnTapped(); }),
@@ -214,6 +217,9 @@ platform::Image& slotButton(Node parent, const std::string& name, float x, float
 
 ZNHeroDetail& buildSheet(Node canvas) {
     Node root = ui::panel(canvas, "HeroDetail", {1100, 1900}, Color::rgba8(30, 34, 52, 250));
+    // The sheet opens over the roster and the pickers: it hides them whole, from under the
+    // top bar to the bottom of the screen, so no header or button of theirs shows past it.
+    root.child("Backdrop").size(1242, 2130).at(0, -75).image({}, Color::rgba8(30, 34, 52));
     auto& sheet = root.add<ZNHeroDetail>();
     sheet._hero = root.child("HeroBlock").add<ZNHero>();
     sheet._armor = root.child("ArmorBlock").add<ZNArmor>();
@@ -223,7 +229,8 @@ ZNHeroDetail& buildSheet(Node canvas) {
     root.child("Stone2Block").add<ZNStone>();
     Node frame = root.child("Frame").size(420, 420).at(0, 620);
     sheet.heroFrameImg = frame.image("Sprites/Frame/heroDetailFrame1");
-    sheet.heroHeadImg = figureSeat(frame, -150).addComponent<CharacterModelController>();
+    // The big figure stands inside its frame, feet and all.
+    sheet.heroHeadImg = figureSeat(frame, -40).addComponent<CharacterModelController>();
     sheet.heroName = label(root, "Name", 0, 880, 44, 700);
     sheet.heroLevel = label(root, "Level", -380, 880, 30, 200);
     sheet.heroCareerIconImg = root.child("CareerIcon").size(80, 80).at(-300, 380).image("Sprites/empty");
@@ -238,6 +245,10 @@ ZNHeroDetail& buildSheet(Node canvas) {
     sheet.heroMgDamage = label(root, "MgDamage", 250, 240);
     sheet.heroStatus = label(root, "Status", 0, 170, 26, 1000);
     sheet.fightForce = label(root, "FightForce", 0, 110, 32, 600);
+    for (auto [value, term] : {std::pair{&sheet.heroHp, "Hp"}, {&sheet.heroAtk, "Atk"}, {&sheet.heroMp, "Mp"},
+                               {&sheet.heroMgDamage, "StatMgDamage"}})
+        captionNumber(*value->get(), ZNGameManager::T(term), 200);
+    captionNumber(*sheet.fightForce.get(), ZNGameManager::T("StatFightForce"), 280);
     auto slot = [&](const char* name, float x, void (ZNHeroDetail::*op)()) -> platform::Image& {
         return slotButton(root, name, x, -60, call(sheet, [op](ZNHeroDetail& d) { (d.*op)(); }));
     };
@@ -266,7 +277,9 @@ ZNHeroDetail& buildSheet(Node canvas) {
 KVIllustarionPanel& buildCollection(Node canvas) {
     Node root = screen(canvas, "IllustrationPanel");
     auto& panel = root.add<KVIllustarionPanel>();
-    auto& scroll = ui::scrollList(root, "Grid", {1140, 1800}, true, 10);
+    // Below the close button: a card scrolled to the top stands clear of it.
+    auto& scroll = ui::scrollList(root, "Grid", {1140, 1760}, true, 10);
+    ui::Node(scroll.gameObject()).at(0, -30);
     panel.scrollRect = scroll;
     for (int r = 0; r < 4; ++r) {
         auto& row = ui::list(*scroll.content, "Row" + std::to_string(r), false, 10, {1100, 420});

@@ -303,7 +303,9 @@ KVReplaceKnight& buildReplacePanel(platform::Object& canvas) {
                                call(r, [](KVReplaceKnight& p) { p.ReplaceRandomBtnTapped(); }), {320, 100}));
     r.btns.emplace_back(button(root, "CareerButton", "ReplaceCareer", 200, 100,
                                call(r, [](KVReplaceKnight& p) { p.ReplaceCareerBtnTapped(); }), {320, 100}));
-    r.hintText = label(root, "Hint", 0, 10, 28, 1100);
+    // Two lines in English, between the replace buttons and the careers.
+    r.hintText = label(root, "Hint", 0, 0, 28, 1100);
+    r.hintText->gameObject().transform.sizeDelta.y = 90;
     Node careers = root.child("Careers").size(1200, 500).at(0, -300);
     r.careerSelectPanel = careers.object();
     for (int i = 0; i <= 12; ++i) {

@@ -17,7 +17,10 @@ using platform::Color;
 namespace {
 
 void buildNamePanel(ui::Node root, KVStartScene& s) {
-    ui::Node p = ui::panel(root, "NamePanel", {1000, 800}, Color::rgba8(40, 44, 60));
+    // Dressed as the ruler panel after it: a dimmed screen under a themed window.
+    ui::Node p = ui::panel(root, "NamePanel", {1000, 800}, Color::rgba8(0, 0, 0, 150));
+    p.stretch();
+    platform::Theme::of(s.engine()).dressPanel(ui::node(p, "Window").size(1000, 800).image());
     ui::text(p, "Title", ZNGameManager::T("KINGDOM_NAME_TITLE"), 52).gameObject().transform.anchoredPosition = {0, 290};
     auto& input = ui::inputField(p, "NameInput", ZNGameManager::T("KINGDOM_NAME_PLACEHOLDER"), {700, 100});
     input.characterLimit = KVStartScene::kNameLimit;

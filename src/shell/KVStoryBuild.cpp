@@ -104,7 +104,8 @@ void build(platform::Engine& e) {
     auto& sky = *background.object().getComponent<platform::Image>();
     platform::Theme::of(e).dressBackground(sky);
     sky.color = platform::Theme::of(e).color("background.deep");
-    ui::Node fire = root.child("Fire").size(1242, 500).at(0, -900);
+    // The fire burns along the bottom edge, under the "tap to continue" line (at -800).
+    ui::Node fire = root.child("Fire").size(1242, 300).at(0, -990);
     auto& fireImg = fire.image("Sprites/Story/fire");
     auto& flicker = fire.add<maskController>();
     flicker.img = fireImg;
@@ -116,7 +117,8 @@ void build(platform::Engine& e) {
     kingdom.image("Sprites/Story/kingdom");
     auto& end = ui::text(kingdom, "Text", ZNGameManager::T("STORY_END"), 56);
     platform::Theme::of(e).dressTitle(end);
-    end.gameObject().transform.anchoredPosition = {0, 200};
+    // Under the castle, never across its towers.
+    end.gameObject().transform.anchoredPosition = {0, -370};
     kingdom.active(false);
     closing.p5 = kingdom.object();
     auto& cover = black.add<platform::Animator>();

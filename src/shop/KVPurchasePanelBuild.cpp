@@ -63,6 +63,11 @@ void packCell(KVPurchasePanel& panel, platform::Object& button) {
     if (auto* label = button.find("Text")) label->setActive(false);
     cell.titleText = ui::labelAt(button, "Title", 0, 70, 26, 300);
     cell.gemNumText = ui::labelAt(button, "GemNum", 0, 15, 22, 300);
+    // The offer runs to three lines: it shrinks to stay between the title and the bonus.
+    cell.gemNumText->gameObject().transform.sizeDelta = {300, 60};
+    cell.gemNumText->bestFit = true;
+    cell.gemNumText->minSize = 14;
+    cell.gemNumText->maxSize = cell.gemNumText->fontSize;
     cell.addNumText = ui::labelAt(button, "AddNum", 0, -40, 22, 300);
     panel.singlePurchaseItems.emplace_back(cell);
 }
@@ -72,9 +77,10 @@ void buildTabButtons(Node root, KVPurchasePanel& panel) {
     const Op taps[] = {&KVPurchasePanel::storeTab1Tapped, &KVPurchasePanel::storeTab2Tapped,
                        &KVPurchasePanel::storeTab3Tapped};
     const char* terms[] = {"StoreTabGoods", "StoreTabAds", "StoreTabExchange"};
+    // Left of the close button.
     for (int i = 0; i < 3; ++i) {
         auto& b = ui::buttonAt(root, "Tab" + std::to_string(i + 1) + "Button", ZNGameManager::T(terms[i]),
-                               -340 + 340.0f * float(i), 840, tapOn(panel, taps[i]), {320, 100});
+                               -370 + 320.0f * float(i), 840, tapOn(panel, taps[i]), {300, 100});
         panel.btnImgs[size_t(i)] = *b.gameObject().getComponent<platform::Image>();
         if (i == 1) panel.adsReddot = redDot(b.gameObject());
         if (i == 2) panel.adsReddot2 = redDot(b.gameObject());
@@ -104,7 +110,11 @@ void buildPacks(Node root, KVPurchasePanel& panel) {
             panel.dailyGiftSps = {"Sprites/Store/daily_gift", "Sprites/Store/daily_gift_bought"};
             panel.dailyGiftImg = *button.gameObject().getComponent<platform::Image>();
             if (auto* label = button.gameObject().find("Text")) label->transform.anchoredPosition = {0, 70};
-            panel.dailyGiftText = ui::labelAt(button.gameObject(), "Contents", 0, -20, 22, 300);
+            panel.dailyGiftText = ui::labelAt(button.gameObject(), "Contents", 0, -5, 22, 300);
+            panel.dailyGiftText->gameObject().transform.sizeDelta = {300, 90};
+            panel.dailyGiftText->bestFit = true;
+            panel.dailyGiftText->minSize = 14;
+            panel.dailyGiftText->maxSize = panel.dailyGiftText->fontSize;
         }
     }
 }
@@ -118,7 +128,11 @@ void buildNoviceGift(Node root, KVPurchasePanel& panel) {
     Node picture = gift.child("Picture").size(150, 150).at(-170, 40);
     panel.noviceGiftImg = picture.image(panel.noviceGiftSps[0]);
     ui::labelAt(gift, "Title", 60, 130, 30, 360).text = ZNGameManager::T("NOVICE_GIFT_TITLE");
-    panel.noviceContentText = ui::labelAt(gift, "Contents", 60, 40, 24, 360);
+    panel.noviceContentText = ui::labelAt(gift, "Contents", 60, 25, 24, 360);
+    panel.noviceContentText->gameObject().transform.sizeDelta = {360, 120};
+    panel.noviceContentText->bestFit = true;
+    panel.noviceContentText->minSize = 14;
+    panel.noviceContentText->maxSize = panel.noviceContentText->fontSize;
     panel.cdTimeText = ui::labelAt(gift, "CountDown", -170, -70, 26, 180);
     auto& buy = ui::buttonAt(gift, "BuyButton", "", 120, -110, ui::call(panel, [](KVPurchasePanel& p) {
                                  if (p.giftType == KVPurchasePanel::GiftType::NovinceGiftType2) p.buyNoviceGift2();

@@ -51,10 +51,10 @@ template <class Cell> Cell& buildTierCell(Node list, const std::string& name, in
 
 void buildRebateTabs(Node root, KVRebatePanel& panel) {
     panel.btnSps = {"Sprites/SignUp/tab", "Sprites/SignUp/tab_selected"};
-    auto& charge = ui::buttonAt(root, "ChargeTab", T("RebateTabCharge"), -260, 800,
-                                ui::call(panel, [](KVRebatePanel& p) { p.chargeBtnTapped(); }), {420, 100});
-    auto& consume = ui::buttonAt(root, "ConsumeTab", T("RebateTabConsume"), 260, 800,
-                                 ui::call(panel, [](KVRebatePanel& p) { p.consumeBtnTapped(); }), {420, 100});
+    auto& charge = ui::buttonAt(root, "ChargeTab", T("RebateTabCharge"), -230, 800,
+                                ui::call(panel, [](KVRebatePanel& p) { p.chargeBtnTapped(); }), {400, 100});
+    auto& consume = ui::buttonAt(root, "ConsumeTab", T("RebateTabConsume"), 230, 800,
+                                 ui::call(panel, [](KVRebatePanel& p) { p.consumeBtnTapped(); }), {400, 100});
     panel.btnImgs = {*charge.gameObject().getComponent<platform::Image>(),
                      *consume.gameObject().getComponent<platform::Image>()};
 }

@@ -18,7 +18,8 @@ namespace questbuild {
 FightingTavernItem& progressRow(ui::Node parent, const std::string& name, float y, bool doneMark) {
     ui::Node row = ui::node(parent, name).size(900, 90).at(0, y);
     auto& item = row.add<FightingTavernItem>();
-    item.progressText = label(row, "ProgressText", "", -440, 25, 28, TextAnchor::MiddleLeft, {880, 40});
+    // Read from the bar's left end, clear of the done mark at its right.
+    item.progressText = label(row, "ProgressText", "", -40, 25, 28, TextAnchor::MiddleLeft, {800, 40});
     row.child("Back").size(880, 24).at(0, -20).image({}, Color::rgba8(20, 20, 20));
     item.progressImage = row.child("Bar").size(880, 24).at(0, -20).image({}, Color::rgba8(150, 90, 220));
     if (doneMark) {

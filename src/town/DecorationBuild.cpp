@@ -62,7 +62,10 @@ void buildRow(ui::Node content, KVDecorationPanel& d, int i) {
     KVDecorationPanel::BuildingRow& r = d.rows[size_t(i)];
     ui::Node picture = row.child("Image").size(110, 110).at(-450, 0);
     r.image = picture.image(std::string("Sprites/Decoration/") + kRows[i].name);
-    d.upgradeImgs.emplace_back(*r.image.get());
+    // The upgrade's flash is a copy over the icon that grows and fades: the icon stays.
+    auto& flash = picture.child("UpgradeFlash").size(110, 110).image(r.image->sprite, Color{1, 1, 1, 0});
+    flash.raycastTarget = false;
+    d.upgradeImgs.emplace_back(flash);
     label(row, "Name", ZNGameManager::T(KVDecorationPanel::nameTerm(b)), -150, 25, 36, TextAnchor::MiddleLeft,
           {360, 50});
     r.lvText = label(row, "LevelText", "", -150, -30, 30, TextAnchor::MiddleLeft, {360, 50});

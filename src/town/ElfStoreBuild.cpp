@@ -120,6 +120,10 @@ KVElfItemDetail& buildItemDetail(HomeSceneParts& p) {
     d.itemDes = label(panel, "ItemDes", "", 0, 10, 34, TextAnchor::MiddleCenter, {800, 60});
     d.UpgradeHintText = label(panel, "UpgradeHintText", "", 0, -70, 30, TextAnchor::MiddleCenter, {800, 60});
     d.UpgradeText = label(panel, "UpgradeText", "", 0, -160, 34, TextAnchor::MiddleCenter, {800, 60});
+    d.rideUseText = label(panel, "RideUseText", "", 0, -240, 28, TextAnchor::MiddleCenter, {820, 80});
+    d.rideUseText->bestFit = true;
+    d.rideUseText->minSize = 18;
+    d.rideUseText->maxSize = 28;
     auto& buy = placedButton(panel, "BuyButton", "", tapOn(d, &KVElfItemDetail::buyBtnTapped), {340, 120}, 0, -350);
     ui::Node(buy.gameObject()).child("Icon").size(60, 60).at(-110, 0).image("Sprites/Home/icon_elf_stone");
     d.buyPriceText = label(ui::Node(buy.gameObject()), "Price", "", 30, 0, 40, TextAnchor::MiddleCenter, {200, 80});

@@ -89,6 +89,6 @@ void buildJobsPanel(HomeSceneParts& p) {
     // Where collected coins fly: the coin count of the top bar, seen from the rows.
     panel.goldTarget = root.child("GoldTarget").size(10, 10).anchor(0.5f, 1).at(-420, 60).object();
     ui::Node(ui::button(root, "CloseButton", "X", tapOn(panel, &KVJobsPanel::closeBtnTapped), {110, 110})
-                 .gameObject()).anchor(1, 1).at(-70, -70);
+                 .gameObject()).anchor(1, 1).at(-70, -50);  // above the cross-dimension button
     root.active(false);
 }

@@ -43,6 +43,7 @@ void KVElfItemDetail::initStoreItemDetail() {
     std::string hint;
     if (itemDes) itemDes->text = GetDes(ZNGameManager::T(item->des), item->specialStr, item->itemUpLv, &hint);
     if (UpgradeHintText) UpgradeHintText->text = hint;
+    if (rideUseText) rideUseText->text.clear();
     refreshBtnStates();
 }
 
@@ -82,6 +83,7 @@ void KVElfItemDetail::initRideDetail() {
     std::string des = Utility::ReplaceAll(ZNGameManager::T("C7ElfStore4"), "{0}", first);
     if (itemDes) itemDes->text = Utility::ReplaceAll(des, "{1}", std::to_string(ride->itemAddPerLv));
     if (UpgradeHintText) UpgradeHintText->text = lv > 1 ? ZNGameManager::T("C7ElfStore5") : "";
+    if (rideUseText) rideUseText->text = ZNGameManager::T("RideWhereWhen");
     if (UpgradeText) UpgradeText->text.clear();
     const bool capped = ride->isSold && ride->itemUpLv >= ride->maxUpLevel;
     if (buyBtn) buyBtn->setActive(!capped);
@@ -109,6 +111,7 @@ void KVElfItemDetail::initToolDetail() {
     if (itemDes) itemDes->text = tool->description();
     if (UpgradeText) UpgradeText->text.clear();
     if (UpgradeHintText) UpgradeHintText->text.clear();
+    if (rideUseText) rideUseText->text.clear();
     if (buyPriceText) buyPriceText->text = tool->buyPrice.ToString();
     if (buyBtn) buyBtn->setActive(!Tool::isOwned(tool->type));
 }

@@ -23,6 +23,8 @@ class KVElfItemDetail : public platform::Component {
     platform::Ref<KVSingleSpecialTool> toolItem;
     bool isBuyRide = false, isBuyTool = false, isBuyCareer = false;
     platform::Ref<platform::Text> levelText, buyPriceText, itemName, itemDes, UpgradeText, UpgradeHintText;
+    // For a ride: where and when it is ridden, which nothing else in the store says.
+    platform::Ref<platform::Text> rideUseText;
     platform::Ref<platform::Image> itemImg, frameImg;
     platform::Ref<platform::Object> buyBtn, shinyCamera;
     platform::Ref<KVElfStorePanel> storePanel;

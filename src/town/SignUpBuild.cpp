@@ -162,7 +162,7 @@ void buildSignUpPanel(HomeSceneParts& p) {
     buildTabs(root, panel);
     buildPages(root, panel);
     ui::Node(ui::button(root, "CloseButton", "X", tapOn(panel, &KVSignUpPanel::closeBtnTapped), {110, 110})
-                 .gameObject()).anchor(1, 1).at(-70, -70);
+                 .gameObject()).anchor(1, 1).at(-70, -30);  // above the last tab
     panel.reveal = buildKnightReveal(root);
     panel.redDotSignUp = p.engine.findObjectOfType<KVRedDotSignUp>(true);
     panel.redDotOnline = p.engine.findObjectOfType<KVRedodotOnline>(true);

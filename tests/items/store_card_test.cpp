@@ -5,6 +5,7 @@
 #include "items/ZNSingleEquipItem.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -16,6 +17,9 @@ struct StoreCard : ItemWorld, ::testing::Test {
             card_ = &o.addComponent<ZNSingleEquipItem>();
             card_->buyPriceText = o.addComponent<platform::Text>();
             card_->buyButton = world.engine().createObject("Buy", &o).addComponent<platform::Button>();
+            card_->priceIcon = world.engine().createObject("PriceIcon", &o).addComponent<platform::Image>();
+            card_->itemImg = world.engine().createObject("Picture", &o).addComponent<platform::Image>();
+            card_->itemName = world.engine().createObject("Name", &o).addComponent<platform::Text>();
         }
         return *card_;
     }
@@ -62,6 +66,44 @@ TEST_F(StoreCard, FillsDerivePricesFromTheRow) {
     c.InitGem(0);
     EXPECT_EQ(c.buyPriceText->text, ZNGameManager::T("Sold"));
     EXPECT_FALSE(c.buyButton->interactable);
+}
+
+// Each good says what it is and what its price is paid in; a card the store fills anew as
+// one of the two goods without a table keeps nothing of the good it showed before.
+TEST_F(StoreCard, EveryGoodShowsItsPictureNameAndTheCurrencyOfItsPrice) {
+    struct Case {
+        void (ZNSingleEquipItem::*fill)(int, bool);
+        void (ZNSingleEquipItem::*bulk)(int);
+        int id;
+        const char* currency;
+        const char* picture; // with its name; null: both from the good's table
+        const char* name;
+    } cases[] = {
+        {&ZNSingleEquipItem::InitArmor, nullptr, 40011, "Sprites/Currency/gem", nullptr, nullptr},
+        {&ZNSingleEquipItem::InitPotion, nullptr, 10043, "Sprites/Currency/gold", nullptr, nullptr},
+        {&ZNSingleEquipItem::InitMaterial, nullptr, 10001, "Sprites/Currency/gold", nullptr, nullptr},
+        {nullptr, &ZNSingleEquipItem::InitGem, 0, "Sprites/Currency/gold", "Sprites/Currency/gem", "5 Gems"},
+        {nullptr, &ZNSingleEquipItem::InitWakeStone, 0, "Sprites/Currency/elfStone",
+         "Sprites/Material_assets/material10073", "5 Awakening Badges"},
+    };
+    for (const auto& k : cases) {
+        auto& c = good(&ZNSingleEquipItem::InitArmor, 40011); // what the card showed before
+        if (k.fill) (c.*k.fill)(k.id, false);
+        else (c.*k.bulk)(k.id);
+        SCOPED_TRACE(k.currency + std::string(" ") + c.itemName->text);
+        EXPECT_EQ(c.priceIcon->sprite, k.currency);
+        EXPECT_TRUE(c.priceIcon->gameObject().activeSelf());
+        EXPECT_FALSE(c.itemImg->sprite.empty());
+        EXPECT_FALSE(c.itemName->text.empty());
+        if (k.picture) {
+            EXPECT_EQ(c.itemImg->sprite, k.picture);
+            EXPECT_EQ(c.itemName->text, k.name);
+        }
+    }
+    auto& c = card();
+    c.isSold = true;
+    c.InitGem(0);
+    EXPECT_FALSE(c.priceIcon->gameObject().activeSelf()) << "a sold good has no price to pay";
 }
 
 TEST_F(StoreCard, AnUnknownIdOnlyChangesTheKind) {

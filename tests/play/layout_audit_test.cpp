@@ -57,7 +57,7 @@ using platform::Object;
 const char* const kLanguages[] = {"English", "Chinese (Simplified)", "Chinese (Traditional)"};
 
 // A kingdom far down the road: lessons done, chapters passed, a full purse and a roster.
-void makeLate(PlayWorld& w) {
+void makeLate() {
     auto& dm = ZNDataManager::Instance();
     auto& s = *dm.settingData;
     for (auto set : {&GDESettingData::set_tut_altar, &GDESettingData::set_tut_deco, &GDESettingData::set_tut_ending,
@@ -68,6 +68,9 @@ void makeLate(PlayWorld& w) {
                      &GDESettingData::set_tut_start_game})
         (s.*set)(1);
     s.set_Intro_Help(1);
+    s.set_FirstTimeShowRelicStore(1);
+    s.set_FirstTimeShowShare(1);
+    dm.SetDimension(1); // reborn once: the elf store and the rides are open
     auto& p = *dm.playerData;
     p.set_SumMaxPassLevel(160);
     p.set_maxPassLevel(160);
@@ -75,17 +78,16 @@ void makeLate(PlayWorld& w) {
     p.set_lastPassLevel(160);
     p.set_kingdomLv(18);
     dm.SetCoin(Number("4200000000"));
+    dm.addMaterial(10001, 20); // something in the bag to look at
     dm.ChangeGem(25000 - dm.GetGem());
     int id = 5;
     for (const char* key : {"late/a", "late/b", "late/c", "late/d", "late/e", "late/f"}) {
         dm.setHeroOwned(id, id % 100000 / 20000 + 1, Number(0), dm.getKnightUniqHashcode(key), "knight", Number(100), 0);
         id += 20000;
     }
-    (void)w;
 }
 
-// What a screen shows of its own: the canvases' children and the roots that are shown
-// now but were not in `before`.
+// The layers shown now: every shown root and every shown child of a root canvas.
 std::vector<Object*> shownLayers(platform::Engine& e) {
     std::vector<Object*> out;
     auto scan = [&](const std::vector<Object*>& roots) {
@@ -103,6 +105,7 @@ std::vector<Object*> shownLayers(platform::Engine& e) {
     return out;
 }
 
+// What an opening put on the screen: the layers shown now that were not `before`.
 std::vector<Object*> newLayers(platform::Engine& e, const std::set<Object*>& before) {
     std::vector<Object*> out;
     for (Object* o : shownLayers(e))
@@ -129,7 +132,7 @@ struct Run {
     std::unique_ptr<PlayWorld> world() {
         auto w = std::make_unique<PlayWorld>();
         w->engine().localization().setCurrentLanguage(language);
-        if (late) makeLate(*w);
+        if (late) makeLate();
         return w;
     }
 
@@ -143,25 +146,24 @@ struct Run {
         auto w = world();
         w->load("HomeScene");
         settle(*w, 1.5f);
-        // The offers that open by themselves on arrival are audited with the scene; the
-        // panels are opened with them put away, as a player would.
-        for (int round = 0; round < 4; ++round) {
+        // The offers that open by themselves on arrival, one after another, are audited
+        // with the scene; the panels are opened with them put away, as a player would.
+        for (int round = 0, quiet = 0; round < 12 && quiet < 2; ++round) {
             std::vector<std::string> paths;
             for (auto* p : w->engine().findObjectsOfType<YWPopoutController>())
                 for (auto* b : {p->confirmButton.get(), p->okayButton.get()})
                     if (b && b->gameObject().activeInHierarchy()) paths.push_back(b->gameObject().path());
             if (w->shows("HomeCanvas/ChargeGiftPanel/CloseButton")) paths.push_back("HomeCanvas/ChargeGiftPanel/CloseButton");
-            if (paths.empty()) break;
             for (auto& path : paths)
                 if (w->shows(path)) w->engine().find(path)->getComponent<platform::Button>()->click();
-            settle(*w, 1);
-        }
-        for (int round = 0; round < 6; ++round) {
             auto* back = KVAndroidBackController::InstanceIfExists();
-            if (!back || back->popStacks.empty()) break;
-            w->advance(0.5f); // the back key's cool-down
-            w->pressBack();
-            settle(*w, 0.6f);
+            const bool stacked = back && !back->popStacks.empty();
+            if (paths.empty() && stacked) {
+                w->advance(0.5f); // the back key's cool-down
+                w->pressBack();
+            }
+            quiet = paths.empty() && !stacked ? quiet + 1 : 0;
+            settle(*w, 1);
         }
         return w;
     }
@@ -215,6 +217,12 @@ struct Run {
                      w.tap("HomeCanvas/KnightManagePanel/Grid/Content/Row0/Cell0");
              }},
             {"hire", [](W& w) { KVHirePanel::open(w.engine()); }},
+            {"hire card",
+             [](W& w) {
+                 KVHirePanel::open(w.engine());
+                 w.advance(1);
+                 w.tap("HomeCanvas/HirePanel/Seats/Seat0");
+             }},
             {"team", [](W& w) { ZNHeroSelect::open(w.engine()); }},
             {"gallery", [](W& w) { KVIllustarionPanel::open(w.engine()); }},
             {"knights up", [](W& w) { KVKnightsUpPanel::open(w.engine(), 0); }},
@@ -236,9 +244,33 @@ struct Run {
              [](W& w) {
                  if (auto* b = KVBagPanel::find(w.engine())) b->open();
              }},
+            {"bag item",
+             [](W& w) {
+                 auto* b = KVBagPanel::find(w.engine());
+                 if (!b) return;
+                 b->open();
+                 w.advance(1);
+                 w.tap("HomeCanvas/BagPanel/Tabs/MaterialTab");
+                 w.advance(0.5f);
+                 if (w.shows("HomeCanvas/BagPanel/Cards/Content/Row0/Card0/Button/Picture"))
+                     w.tap("HomeCanvas/BagPanel/Cards/Content/Row0/Card0/Button");
+             }},
             {"store",
              [](W& w) {
                  if (auto* s = KVStorePanel::find(w.engine())) s->open();
+             }},
+            {"level select", [](W& w) { w.tap("HomeCanvas/StartButton"); }},
+            {"chapter select",
+             [](W& w) {
+                 w.tap("HomeCanvas/StartButton");
+                 w.advance(1);
+                 if (w.shows("HomeCanvas/LevelSelect/ChapterButton")) w.tap("HomeCanvas/LevelSelect/ChapterButton");
+             }},
+            {"ride panel",
+             [](W& w) {
+                 w.tap("HomeCanvas/StartButton");
+                 w.advance(1);
+                 if (w.shows("HomeCanvas/LevelSelect/RideButton")) w.tap("HomeCanvas/LevelSelect/RideButton");
              }},
             {"purchase",
              [](W& w) {
@@ -274,6 +306,32 @@ struct Run {
         }
         for (const auto& path : buttons)
             panel("tap " + path, [path](W& w) { w.tap(path); });
+        // The buttons of the town's drop-down menu, and the elf store's other tabs.
+        auto openMenu = [](W& w) {
+            w.tap("HomeCanvas/TopMenu/TopDownButton");
+            w.advance(1);
+        };
+        std::vector<std::string> menu;
+        {
+            auto w = town();
+            openMenu(*w);
+            if (auto* view = w->engine().find("HomeCanvas/TopMenu/Viewport"))
+                for (auto* b : view->getComponentsInChildren<platform::Button>())
+                    if (b->isInteractable()) menu.push_back(b->gameObject().path());
+        }
+        for (const auto& path : menu)
+            panel("menu " + path, [path, openMenu](W& w) {
+                openMenu(w);
+                w.tap(path);
+            });
+        for (const char* tab : {"Btn2", "Btn3"})
+            panel(std::string("elf store ") + tab, [tab, openMenu](W& w) {
+                openMenu(w);
+                if (!w.shows("HomeCanvas/TopMenu/Viewport/ElfStoreButton")) return; // not open yet
+                w.tap("HomeCanvas/TopMenu/Viewport/ElfStoreButton");
+                w.advance(0.5f);
+                w.tap(std::string("HomeCanvas/ElfStorePanel/") + tab);
+            });
         // The rest of the panels the town holds, shown as they are.
         for (const auto& path : canvasPanels)
             if (!opened.count(path)) panel(path, [path](W& w) {

@@ -44,3 +44,24 @@ TEST(Story, TheSwordComesOutWithItsEffectsAndBelowItsSentence) {
     EXPECT_EQ(particlesIn(w, "Energy") + particlesIn(w, "LittleDirt"), 0u) << "gone once the sword is out";
     EXPECT_GE(highestTip, sentenceBottom);
 }
+
+// The fire stays under the line that asks for a tap, and the closing caption under the
+// picture of the new kingdom.
+TEST(Story, TheFireAndTheClosingCaptionLeaveTheirNeighboursClear) {
+    PlayWorld w;
+    w.load("new");
+    auto& ui = platform::UiSystem::of(w.engine());
+    auto* tap = w.engine().find("NewCanvas")->find("1/tap");
+    ASSERT_NE(tap, nullptr);
+    tap->setActive(true);
+    w.frames(1);
+    const platform::Rect fire = ui.screenRectOf(w.object("NewCanvas/Fire"));
+    EXPECT_GE(fire.yMin, ui.screenRectOf(*tap).yMax);
+    EXPECT_LE(fire.yMax, ui.screenSize().y + 1);
+    auto* kingdom = w.engine().find("NewCanvas")->find("Black/p5");
+    ASSERT_NE(kingdom, nullptr);
+    w.engine().find("NewCanvas")->find("Black")->setActive(true);
+    kingdom->setActive(true);
+    w.frames(1);
+    EXPECT_GE(ui.screenRectOf(*kingdom->find("Text")).yMin, ui.screenRectOf(*kingdom).yMax);
+}

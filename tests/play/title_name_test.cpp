@@ -2,6 +2,7 @@
 // the taps, and the kingdom's name is shown cleaned, with the reason, before it is kept.
 #include "platform/engine/object.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/ui_system.h"
@@ -64,6 +65,26 @@ TEST(TitlePanels, TheSexPanelOnTopTakesTheTapsOfThePanelsUnderIt) {
     EXPECT_FALSE(w.shows("OpenCanvas/SexPanel"));
     w.tap(kConfirm);  // uncovered now
     EXPECT_TRUE(hintSays(w, "KINGDOM_NAME_EMPTY"));
+}
+
+// The naming panel comes in the ruler panel's dress: a dimmed screen under a window of the
+// same look, never a flat box of its own.
+TEST(TitlePanels, TheNamePanelIsDressedAsTheRulerPanel) {
+    PlayWorld w;
+    w.load("Open");
+    w.advance(2.0f);
+    auto look = [&](const char* panel) {
+        platform::Object& p = w.object(std::string("OpenCanvas/") + panel);
+        return std::pair{p.getComponent<platform::Image>(), p.find("Window")->getComponent<platform::Image>()};
+    };
+    auto [nameBack, nameWindow] = look("NamePanel");
+    auto [rulerBack, rulerWindow] = look("SexPanel");
+    EXPECT_EQ(nameBack->color, rulerBack->color);
+    EXPECT_TRUE(nameWindow->style == rulerWindow->style);
+    EXPECT_EQ(nameWindow->sprite, rulerWindow->sprite);
+    EXPECT_EQ(nameWindow->color, rulerWindow->color);
+    auto& ui = platform::UiSystem::of(w.engine());
+    EXPECT_EQ(ui.screenRectOf(w.object("OpenCanvas/NamePanel")), ui.screenRectOf(w.object("OpenCanvas/SexPanel")));
 }
 
 TEST(TitlePanels, ACleanedNameIsShownWithItsReasonBeforeItIsKept) {

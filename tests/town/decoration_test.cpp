@@ -40,6 +40,10 @@ TEST(Buildings, PricesFollowTheLevelAndExactCoinsSuffice) {
     EXPECT_EQ(t.row("Garden", "LevelText"), T("LV.") + "1/30");
     EXPECT_EQ(t.row("Garden", "UpgradeButton"), "160");
     EXPECT_TRUE(has(t.messages(), {T("UpgradeSuccess"), 909}));
+    t.world.advance(1); // the upgrade's flash has played
+    auto& icon = t.world.object(std::string(W::kDeco) + "Buildings/Content/Garden/Image");
+    EXPECT_FLOAT_EQ(icon.getComponent<platform::Image>()->color.a, 1) << "the built building keeps its icon";
+    EXPECT_FLOAT_EQ(icon.transform.localScale.x, 1);
 }
 
 // Coins are checked before the castle's bound; the top level refuses whatever the coins.

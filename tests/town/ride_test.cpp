@@ -50,6 +50,8 @@ TEST(Rides, BoughtAndUpgradedInTheStoreUpToTheCap) {
     EXPECT_EQ(t.world.text(cell + "/Price"), Number(100000).ToString());
     t.world.tap(cell);
     t.world.advance(0.5f);
+    EXPECT_EQ(t.text("HomeCanvas/ElfItemDetail/RideUseText"), ZNGameManager::T("RideWhereWhen"))
+        << "a ride bought ahead says where and when it is ridden";
     t.world.tap("HomeCanvas/ElfItemDetail/BuyButton");
     EXPECT_TRUE(has(t.messages(), ZNGameManager::T("PurchaseSuccess")));
     EXPECT_TRUE(t.player().ride1()->isOwned());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -49,6 +50,43 @@ bool inScrollContent(const Object& o) {
         if (auto* s = p->getComponent<ScrollRect>(); s && s->content.get() && (s->content.get() == &o || isAncestor(*s->content.get(), o)))
             return true;
     return false;
+}
+
+// Every text the term table gives in a language: a text that is one of them is shown
+// translated, even when it is also some other term's key ("Decompose").
+const std::set<std::string>& translationsIn(Engine& e, const std::string& language) {
+    static std::map<std::string, std::set<std::string>> byLanguage;
+    auto [it, fresh] = byLanguage.try_emplace(language);
+    if (!fresh) return it->second;
+    auto text = e.resources().loadText("Localization");
+    if (!text) return it->second;
+    std::vector<std::vector<std::string>> rows(1);
+    std::string cell;
+    bool quoted = false;
+    rows.back().emplace_back();
+    for (size_t i = 0; i < text->size(); ++i) {
+        char c = (*text)[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text->size() && (*text)[i + 1] == '"') rows.back().back() += '"', ++i;
+            else if (c == '"') quoted = false;
+            else rows.back().back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\n') {
+            rows.emplace_back(1);
+        } else if (c != '\r') {
+            rows.back().back() += c;
+        }
+    }
+    const auto& header = rows.front();
+    auto column = std::find(header.begin(), header.end(), language);
+    if (column == header.end()) return it->second;
+    const size_t k = size_t(column - header.begin());
+    for (size_t r = 1; r < rows.size(); ++r)
+        if (rows[r].size() > k) it->second.insert(rows[r][k]);
+    return it->second;
 }
 
 struct Shown {
@@ -133,7 +171,8 @@ class Auditor {
                 add("text-cut", *s.object, oneLine(t.text) + " at " + box(ink) + " is clipped to " + box(s.node->clip));
         }
         std::string translated = engine_.localization().translate(t.text);
-        if (translated != t.text) add("term-key", *s.object, "shows the key " + oneLine(t.text) + " for " + oneLine(translated));
+        if (translated != t.text && !translationsIn(engine_, engine_.localization().currentLanguage()).count(t.text))
+            add("term-key", *s.object, "shows the key " + oneLine(t.text) + " for " + oneLine(translated));
     }
 
     void checkPicture(const Shown& s, const Image& i) {
