@@ -18,15 +18,7 @@
 class RunEndWorld : public ::testing::Test {
 protected:
     RunEndWorld() {
-        auto team = std::make_shared<std::vector<int>>(6, 0);
-        int slot = 0;
-        for (int id : {5, 100005, 200005}) {
-            const int hash = dm().getKnightUniqHashcode("end/" + std::to_string(id));
-            dm().setHeroOwned(id, 1, Number(0), hash, "knight", Number(0), 0);
-            (*team)[size_t(slot++)] = hash;
-        }
-        dm().playerData->heroesTeam = team;
-        dm().playerData->Set_heroesTeam();
+        ownBattleTeam("end", {5, 100005, 200005});
         dm().settingData->set_first_time_fail_game(1);  // past the first-result alert
         gm().currentLevel = 1;
         gm().startLevel = 1;

@@ -42,15 +42,7 @@ struct Offer {
 class RandomDoors : public ::testing::Test {
   protected:
     RandomDoors() {
-        auto team = std::make_shared<std::vector<int>>(6, 0);
-        int slot = 0;
-        for (int id : {5, 100005, 200005}) {
-            const int hash = dm().getKnightUniqHashcode("doors/" + std::to_string(id));
-            dm().setHeroOwned(id, 1, Number(0), hash, "knight", Number(0), 0);
-            (*team)[size_t(slot++)] = hash;
-        }
-        dm().playerData->heroesTeam = team;
-        dm().playerData->Set_heroesTeam();
+        ownBattleTeam("doors", {5, 100005, 200005});
         dm().settingData->set_isAutoBattle(true);
         dm().settingData->set_first_time_fail_game(1);
         gm().DEBUG_GODLIKE = true;  // the knights stand, so every level is won

@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "shell/KVTutsController.h"
+#include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,17 @@ bool PlayWorld::logged(std::string_view part) const {
     for (const auto& l : log_)
         if (l.find(part) != std::string::npos) return true;
     return false;
+}
+
+void ownBattleTeam(std::string_view tag, std::initializer_list<int> ids) {
+    ZNDataManager& dm = ZNDataManager::Instance();
+    auto team = std::make_shared<std::vector<int>>(6, 0);
+    size_t slot = 0;
+    for (int id : ids) {
+        const int hash = dm.getKnightUniqHashcode(std::string(tag) + "/" + std::to_string(id));
+        dm.setHeroOwned(id, 1, Number(0), hash, "knight", Number(0), 0);
+        (*team)[slot++] = hash;
+    }
+    dm.playerData->heroesTeam = team;
+    dm.playerData->Set_heroesTeam();
 }

@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +42,10 @@ class RecordingAudio : public platform::AudioBackend {
     void resumeMusic() override { musicPaused = false; }
     int played(std::string_view clip) const;
 };
+
+// Owns one knight of each kind id (one star, level 1) and makes them the battle team in
+// that order; `tag` keeps their hash codes apart from other tests' knights.
+void ownBattleTeam(std::string_view tag, std::initializer_list<int> ids);
 
 class PlayWorld {
   public:

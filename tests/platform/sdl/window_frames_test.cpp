@@ -185,15 +185,7 @@ ZNGameManager& gm() { return ZNGameManager::Instance(); }
 TEST_F(WindowFrames, ABattleWithKills) {
     PlayWorld w;
     prepare(w.engine());
-    auto team = std::make_shared<std::vector<int>>(6, 0);
-    int slot = 0;
-    for (int id : {5, 100005, 200005}) {
-        const int hash = dm().getKnightUniqHashcode("frames/" + std::to_string(id));
-        dm().setHeroOwned(id, 1, Number(0), hash, "knight", Number(0), 0);
-        (*team)[size_t(slot++)] = hash;
-    }
-    dm().playerData->heroesTeam = team;
-    dm().playerData->Set_heroesTeam();
+    ownBattleTeam("frames", {5, 100005, 200005});
     dm().settingData->set_isAutoBattle(true);
     gm().currentLevel = 1;
     gm().DEBUG_GODLIKE = true; // the knights stand, so the level goes on to its kills
