@@ -8,6 +8,7 @@
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
 #include "shell/ZNGameManager.h"
+#include "battle/run_end_world.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>
@@ -39,27 +40,14 @@ struct Offer {
     std::string picture;  // the good event's picture, empty for a bad event
 };
 
-class RandomDoors : public ::testing::Test {
+// The run-end world on auto battle, its knights standing so that every level is won.
+class RandomDoors : public RunEndWorld {
   protected:
     RandomDoors() {
-        ownBattleTeam("doors", {5, 100005, 200005});
         dm().settingData->set_isAutoBattle(true);
-        dm().settingData->set_first_time_fail_game(1);
-        gm().DEBUG_GODLIKE = true;  // the knights stand, so every level is won
+        gm().DEBUG_GODLIKE = true;
     }
     ~RandomDoors() override { gm().DEBUG_GODLIKE = false; }
-    static ZNDataManager& dm() { return ZNDataManager::Instance(); }
-    static ZNGameManager& gm() { return ZNGameManager::Instance(); }
-    ZNBattleManager& bm() { return *ZNGameController::Instance()->battleManager; }
-
-    void start(ZNConstants::GameType type, int level) {
-        gm().gameType = type;
-        gm().currentLevel = level;
-        gm().startLevel = level;
-        gm().gameStartGoldNum = dm().GetCoin();
-        gm().dropMaterials.assign(108, 0);
-        w.load("GameScene");
-    }
 
     // Plays until `done` holds between offers, noting every offer of the doors and, once
     // the next level is set up, checking that its outcome acted on the records as it should.
@@ -129,7 +117,6 @@ class RandomDoors : public ::testing::Test {
         return out;
     }
 
-    PlayWorld w;
 };
 
 TEST_F(RandomDoors, ARunThroughLevelFifteenMeetsThemAtFiveAndFifteen) {
