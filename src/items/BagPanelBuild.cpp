@@ -1,6 +1,6 @@
 // The bag's layout. Names are fixed: tests and later parts reach them under the canvas
 // ("BagPanel/Tabs/ArmorTab", "BagPanel/Cards/Content/Row3/Unlock", "BagItemDetail/SellOne").
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"

@@ -2,7 +2,7 @@
 // and its action button, and the list of spare stacks in rows of three. Names are
 // fixed: tests reach them under the canvas ("EquipSelect/ActionButton",
 // "EquipSelect/List/Content/Row0/Cell0").
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/ZNEquipSelect.h"
 #include "platform/engine/engine.h"

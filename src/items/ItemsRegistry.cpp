@@ -1,11 +1,11 @@
 #include "items/ItemsRegistry.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
 #include "items/KVCommonAdsBtn.h"
 #include "items/KVForgeSuccess.h"
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "platform/ui/placed.h"
 #include "items/KVForgePanel.h"
 #include "items/KVForgeTenSuccess.h"

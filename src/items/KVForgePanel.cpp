@@ -1,6 +1,6 @@
 #include "items/KVForgePanel.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "foundations/Utility.h"
 #include "items/KVBagPanel.h"
 #include "items/KVEquipUpPanel.h"

@@ -1,6 +1,6 @@
 #include "items/KVForgeSuccess.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/KVForgeMaterial.h"
 #include "items/ZNSingleEquipItem.h"
 #include "platform/engine/engine.h"

@@ -1,6 +1,6 @@
 #include "items/KVStoreItemDetail.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/KVStorePanel.h"
 #include "items/ZNSingleEquipItem.h"
 #include "platform/engine/object.h"

@@ -1,6 +1,6 @@
 #include "items/KVStorePanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "items/KVStoreItemDetail.h"
 #include "items/StoreGoodsDraw.h"

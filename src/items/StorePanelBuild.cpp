@@ -1,6 +1,6 @@
 // The daily store's layout. Names are fixed: tests reach them under the canvas
 // ("StorePanel/Goods/Good3/Buy", "StorePanel/RefreshByGem", "StoreItemDetail/BuyButton").
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/KVStoreItemDetail.h"
 #include "items/KVStorePanel.h"

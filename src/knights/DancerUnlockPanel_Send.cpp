@@ -1,6 +1,6 @@
 // The dancer quest's third step: the figures, knights sent away for progress, the
 // elf-stone shortcut and the summon.
-#include "battle/UIModel.h"
+#include "battle/figures/UIModel.h"
 #include "data/GDEHeroData.h"
 #include "knights/DancerUnlockPanel.h"
 #include "knights/KVFinishTask.h"

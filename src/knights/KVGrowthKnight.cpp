@@ -1,7 +1,7 @@
 #include "knights/KVGrowthKnight.h"
 
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
 #include "data/GDEHeroData.h"
 #include "foundations/ResourceTable.h"
 #include "foundations/Utility.h"

@@ -1,8 +1,8 @@
 #include "knights/KVHeroInfo.h"
 
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
-#include "battle/ZNSkillRegistry.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNSkillRegistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,6 @@
 #include "knights/KVHirePanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVSingleHireItem.h"

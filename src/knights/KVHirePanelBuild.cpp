@@ -1,8 +1,8 @@
 // The hire panel's layout: the nine seats, the refresh and hire buttons, the candidate
 // card, and the rare hire box with its own card. Names are fixed: tests and later parts
 // reach them under "HirePanel".
-#include "battle/CharacterModelController.h"
-#include "battle/ZNSkillPanelController.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/turns/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"

@@ -2,7 +2,7 @@
 // five-star hire. A draw blocks the box from its tap to its grant, and funds and room
 // are checked again when the price is taken, so a second tap can neither pay twice
 // nor overfill the roster.
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"

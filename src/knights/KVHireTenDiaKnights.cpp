@@ -1,6 +1,6 @@
 #include "knights/KVHireTenDiaKnights.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "foundations/Utility.h"
 #include "knights/KVHeroInfo.h"

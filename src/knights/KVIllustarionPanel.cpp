@@ -1,7 +1,7 @@
 #include "knights/KVIllustarionPanel.h"
 
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
 #include "foundations/Utility.h"
 #include "platform/anim/armature.h"
 #include "platform/engine/engine.h"

@@ -1,6 +1,6 @@
 // One battle seat: its knight, or the invitation to add one, or the price to open it.
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/ZNHeroSelect.h"
 #include "platform/ui/graphic.h"

@@ -1,7 +1,7 @@
 #include "knights/KVSingleHireItem.h"
 
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "platform/ui/graphic.h"

@@ -1,7 +1,7 @@
 #include "knights/KVStarUpPanel.h"
 
-#include "battle/ZNSkillPanelController.h"
-#include "battle/ZNSkillRegistry.h"
+#include "battle/turns/ZNSkillPanelController.h"
+#include "battle/turns/ZNSkillRegistry.h"
 #include "data/GDEHeroData.h"
 #include "knights/KVGrowthKnight.h"
 #include "knights/KVKnightManagePanel.h"

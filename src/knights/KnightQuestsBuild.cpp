@@ -1,8 +1,8 @@
 // The layouts of the new-career hub "NewClassUnlockPanel" and the two quests it opens,
 // "DancerUnlockPanel" and "TamerPanel", all closed. Built before the knight picker so
 // that the picker opens over them.
-#include "battle/CharacterModelController.h"
-#include "battle/UIModel.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/figures/UIModel.h"
 #include "knights/DancerDressItem.h"
 #include "knights/DancerUnlockPanel.h"
 #include "knights/DressSingleMaterial.h"

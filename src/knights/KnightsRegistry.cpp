@@ -1,8 +1,8 @@
 #include "knights/KnightsRegistry.h"
 
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
-#include "battle/ZNSkillPanelController.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVFinishTask.h"

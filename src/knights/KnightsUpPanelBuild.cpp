@@ -4,7 +4,7 @@
 // covers the rest, the input blocker "Block".
 #include "knights/KnightPanelsBuild.h"
 
-#include "battle/ZNSkillPanelController.h"
+#include "battle/turns/ZNSkillPanelController.h"
 #include "knights/KVGrowthKnight.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/KVKnightsUpPanel.h"
@@ -13,7 +13,7 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanelBuild.h"
 #include "knights/KVReplaceKnight.h"
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "skills/KVSingleCareer.h"
 #include "knights/KVSingleTrainItem.h"
 #include "knights/KVStarUpPanel.h"

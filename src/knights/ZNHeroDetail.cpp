@@ -1,9 +1,9 @@
 // Filling the knight sheet: the knight's own block, the five slots, the totals.
 #include "knights/ZNHeroDetail.h"
 
-#include "battle/CharacterModelController.h"
-#include "battle/YWEffectManager.h"
-#include "battle/ZNSkillPanelController.h"
+#include "battle/figures/CharacterModelController.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNSkillPanelController.h"
 #include "knights/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"

@@ -3,7 +3,7 @@
 // calls and games-service reports as the store edition's bridge, but the store and
 // sharing calls and the games-service screens are left out in a debug run, and the
 // achievements screen opens without asking for a sign-in first.
-#include "battle/ExternalManagerGP.h"
+#include "battle/adverts/ExternalManagerGP.h"
 
 class ExternalManager : public ExternalManagerGP {
 public:

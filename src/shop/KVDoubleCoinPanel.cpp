@@ -1,6 +1,6 @@
 #include "shop/KVDoubleCoinPanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"

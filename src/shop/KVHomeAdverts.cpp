@@ -1,6 +1,6 @@
 #include "shop/KVHomeAdverts.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

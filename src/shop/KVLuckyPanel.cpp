@@ -1,6 +1,6 @@
 #include "shop/KVLuckyPanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "foundations/GameClock.h"
 #include "platform/engine/engine.h"

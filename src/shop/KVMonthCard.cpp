@@ -1,6 +1,6 @@
 #include "shop/KVMonthCard.h"
 
-#include "battle/ExternalManagerGP.h"
+#include "battle/adverts/ExternalManagerGP.h"
 #include "foundations/ZNGameState.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

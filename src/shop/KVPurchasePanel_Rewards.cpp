@@ -2,7 +2,7 @@
 // advert) and the exchanges of gems for coins and medals.
 #include "shop/KVPurchasePanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "rules/ZNDataManager.h"
 #include "shell/YWPopoutController.h"

@@ -2,7 +2,7 @@
 // daily gifts, the daily advert rewards, the exchanges of gems and the countdowns.
 #include "shop/KVPurchasePanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVSpecialHire.h"

@@ -1,6 +1,6 @@
 // The lucky wheel's layout in the town: its opening button beside the video buttons and
 // the panel ("HomeCanvas/LuckyPanel/GemButton", ".../AdsButton", ".../Wheel").
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "platform/engine/object.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"

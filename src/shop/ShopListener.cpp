@@ -1,6 +1,6 @@
 #include "shop/ShopListener.h"
 
-#include "battle/ExternalManagerGP.h"
+#include "battle/adverts/ExternalManagerGP.h"
 #include "data/GDEDataManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

@@ -1,6 +1,6 @@
 #include "shop/ShopRegistry.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "data/GDEDataManager.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVSpecialHire.h"

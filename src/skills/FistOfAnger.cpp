@@ -1,7 +1,7 @@
 #include "skills/FistOfAnger.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 namespace {
 constexpr float kOpeningWait = 1.1f;

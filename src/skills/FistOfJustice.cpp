@@ -1,7 +1,7 @@
 #include "skills/FistOfJustice.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 namespace {
 // A target hit more than this many times running takes the extra hundred percent.

@@ -1,6 +1,6 @@
 #include "skills/KVAOEArrow.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVAOEArrow::KVAOEArrow()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,6 +1,6 @@
 #include "skills/KVAddDef.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 #include <cmath>
 

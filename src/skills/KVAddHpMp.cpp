@@ -1,9 +1,9 @@
 #include "skills/KVAddHpMp.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
-#include "battle/ZNMpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
+#include "battle/units/ZNMpController.h"
 
 // The effect is chosen at the apply (phase 0) from the amounts, then they are given.
 KVAddHpMp::KVAddHpMp()

@@ -1,6 +1,6 @@
 #include "skills/KVAddStr.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVAddStr::KVAddStr()
     : KVSkill(Plan{{{Step::Cast},

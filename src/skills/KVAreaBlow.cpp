@@ -1,9 +1,9 @@
 #include "skills/KVAreaBlow.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
-#include "battle/ZNMpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
+#include "battle/units/ZNMpController.h"
 #include "platform/engine/engine.h"
 
 void KVAreaBlow::StartSkill(ZNBattleUnit* performer, ZNBattleUnit* target) {

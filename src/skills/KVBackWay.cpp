@@ -1,6 +1,6 @@
 #include "skills/KVBackWay.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVBackWay::KVBackWay()
     : KVSkill(Plan{{{Step::Cast},

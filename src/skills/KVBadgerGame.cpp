@@ -1,7 +1,7 @@
 #include "skills/KVBadgerGame.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "platform/ui/text.h"
 
 #include <cmath>

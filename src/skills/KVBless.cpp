@@ -1,7 +1,7 @@
 #include "skills/KVBless.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVBless::KVBless()
     : KVSkill(Plan{{{Step::Cast},

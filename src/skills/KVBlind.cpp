@@ -1,6 +1,6 @@
 #include "skills/KVBlind.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVBlind::KVBlind()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,6 +1,6 @@
 #include "skills/KVBlock.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "shell/ZNGameManager.h"
 
 KVBlock::KVBlock()

@@ -1,7 +1,7 @@
 #include "skills/KVBoom.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVBoom::KVBoom()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,8 +1,8 @@
 #include "skills/KVBossAOE.h"
 
-#include "battle/YWEffectManager.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "platform/engine/object.h"
 #include "platform/ui/world.h"
 

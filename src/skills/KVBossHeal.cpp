@@ -1,8 +1,8 @@
 #include "skills/KVBossHeal.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVBossHeal::KVBossHeal()
     : KVSkill(Plan{{{Step::Cast},

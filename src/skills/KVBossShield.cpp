@@ -1,6 +1,6 @@
 #include "skills/KVBossShield.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVBossShield::KVBossShield()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,8 +1,8 @@
 #include "skills/KVBullshit.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVBullshit::KVBullshit()
     : KVSkill(Plan{{{Step::Cast}, {Step::Effect, "Sleep", Place::CastCentre}, {Step::Apply}, {Step::ShortEnd}},

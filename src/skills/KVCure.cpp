@@ -1,8 +1,8 @@
 #include "skills/KVCure.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVCure::KVCure()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,7 +1,7 @@
 #include "skills/KVDrunk.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVDrunk::KVDrunk()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,7 +1,7 @@
 #include "skills/KVDuel.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVDuel::KVDuel()
     : KVSkill(Plan{{{Step::Approach},

@@ -1,10 +1,10 @@
 #include "skills/KVDungeonAddHp.h"
 
-#include "battle/YWEffectManager.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
-#include "battle/ZNMpController.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
+#include "battle/units/ZNMpController.h"
 #include "platform/engine/object.h"
 #include "platform/ui/world.h"
 

@@ -1,8 +1,8 @@
 #include "skills/KVEncore.h"
 
-#include "battle/YWEffectManager.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "skills/KVBadgerGame.h"
 
 KVEncore::KVEncore()

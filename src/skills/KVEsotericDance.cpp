@@ -1,7 +1,7 @@
 #include "skills/KVEsotericDance.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "skills/KVBadgerGame.h"
 
 // The spotlight is on while the hits land and goes off after the effect's wait.

@@ -1,6 +1,6 @@
 #include "skills/KVFocus.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 bool KVFocus::marks(const ZNBattleUnit& enemy) const {
     return enemy.battleTimes > 2;

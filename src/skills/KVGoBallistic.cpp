@@ -1,8 +1,8 @@
 #include "skills/KVGoBallistic.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 #include "skills/KVTherapeutic.h"
 
 // The first wait is the 0.2 s the performer stands before its swing; it does not move.

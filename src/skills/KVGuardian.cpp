@@ -1,8 +1,8 @@
 #include "skills/KVGuardian.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHeroController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHeroController.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "skills/KVHeal.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVHeal::KVHeal()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,7 +1,7 @@
 #include "skills/KVHeavenSword.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVHeavenSword::KVHeavenSword()
     : KVSkill(Plan{{{Step::Cast}, {Step::Bullet}, {Step::Apply}, {Step::Hold}, {Step::FullEnd}}, ValueAt::Start}) {}

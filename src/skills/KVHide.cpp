@@ -1,7 +1,7 @@
 #include "skills/KVHide.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVHide::KVHide()
     : KVSkill(Plan{{{Step::Cast},

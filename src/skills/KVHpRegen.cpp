@@ -1,6 +1,6 @@
 #include "skills/KVHpRegen.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVHpRegen::KVHpRegen()
     : KVSkill(Plan{{{Step::Cast},

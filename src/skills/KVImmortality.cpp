@@ -1,7 +1,7 @@
 #include "skills/KVImmortality.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVImmortality::KVImmortality()
     : KVSkill(Plan{{{Step::Cast},

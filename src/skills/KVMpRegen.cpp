@@ -1,6 +1,6 @@
 #include "skills/KVMpRegen.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVMpRegen::KVMpRegen()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,8 +1,8 @@
 #include "skills/KVPassive.h"
 
-#include "battle/ZNActionPanelController.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNActionPanelController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "platform/engine/object.h"
 
 // Only the member's presence counts, so adding it at every refresh is harmless.

@@ -1,7 +1,7 @@
 #pragma once
 // A passive skill: never started, never chosen; each refresh of its unit's panel adds
 // its member to the unit's PassiveSkills again and shows the marks that fit now.
-#include "battle/ZNBasicSkillController.h"
+#include "battle/turns/ZNBasicSkillController.h"
 #include "foundations/ZNConstants.h"
 
 class KVPassive : public ZNBasicSkillController {

@@ -1,6 +1,6 @@
 #include "skills/KVPoison.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVPoison::KVPoison()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,7 +1,7 @@
 #include "skills/KVPoisonAll.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVPoisonAll::KVPoisonAll()
     : KVSkill(Plan{{{Step::Cast},

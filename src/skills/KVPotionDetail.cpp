@@ -1,9 +1,9 @@
 #include "skills/KVPotionDetail.h"
 
-#include "battle/YWEffectManager.h"
-#include "battle/ZNActionPanelController.h"
-#include "battle/ZNBasicSkillController.h"
-#include "battle/ZNBattleManager.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/turns/ZNActionPanelController.h"
+#include "battle/turns/ZNBasicSkillController.h"
+#include "battle/turns/ZNBattleManager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"

@@ -1,8 +1,8 @@
 #include "skills/KVPotionFunctions.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "skills/KVAddDef.h"

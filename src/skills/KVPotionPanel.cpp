@@ -1,6 +1,6 @@
 #include "skills/KVPotionPanel.h"
 
-#include "battle/ZNBattleManager.h"
+#include "battle/turns/ZNBattleManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/builder.h"

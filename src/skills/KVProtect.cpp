@@ -1,7 +1,7 @@
 #include "skills/KVProtect.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVProtect::KVProtect()
     : KVSkill(Plan{{{Step::Cast},

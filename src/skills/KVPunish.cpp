@@ -1,6 +1,6 @@
 #include "skills/KVPunish.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVPunish::KVPunish()
     : KVSkill(Plan{{{Step::Cast}, {Step::Bullet}, {Step::Apply}, {Step::Hold}, {Step::FullEnd}}, ValueAt::Hit}) {}

@@ -1,6 +1,6 @@
 #include "skills/KVPurify.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 #include "platform/engine/engine.h"
 
 KVPurify::KVPurify()

@@ -1,6 +1,6 @@
 #include "skills/KVRage.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVRage::KVRage()
     : KVSkill(Plan{{{Step::Approach},

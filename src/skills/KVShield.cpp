@@ -1,6 +1,6 @@
 #include "skills/KVShield.h"
 
-#include "battle/ZNBattleUnit.h"
+#include "battle/units/ZNBattleUnit.h"
 
 KVShield::KVShield()
     : KVSkill(Plan{{{Step::Cast},

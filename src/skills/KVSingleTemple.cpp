@@ -1,6 +1,6 @@
 #include "skills/KVSingleTemple.h"
 
-#include "battle/ZNSkillRegistry.h"
+#include "battle/turns/ZNSkillRegistry.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"

@@ -8,7 +8,7 @@
 //
 // Arithmetic: every × and ÷ of a value is one multiplication of a Number by a float, in
 // the written order; ÷ 100 is × 0.01f. So a reduction of 100 makes a hit 0.
-#include "battle/ZNBasicSkillController.h"
+#include "battle/turns/ZNBasicSkillController.h"
 #include "foundations/ZNConstants.h"
 #include "platform/engine/transform.h"
 

@@ -1,7 +1,7 @@
 #include "skills/KVSleep.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 KVSleep::KVSleep()
     : KVSkill(Plan{{{Step::Cast},

@@ -1,7 +1,7 @@
 #include "skills/KVSneak.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/engine/engine.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "skills/KVTaunt.h"
 
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 #include "shell/ZNGameManager.h"
 
 KVTaunt::KVTaunt()

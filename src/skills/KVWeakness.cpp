@@ -1,7 +1,7 @@
 #include "skills/KVWeakness.h"
 
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHpController.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHpController.h"
 
 // Below 30 %: an enemy at exactly 30 % is not weak.
 bool KVWeakness::marks(const ZNBattleUnit& enemy) const {

@@ -1,8 +1,8 @@
 #include "skills/SkillsRegistry.h"
 
-#include "battle/DungeonDeathEffect.h"
-#include "battle/GameSceneBuild.h"
-#include "battle/ZNSkillRegistry.h"
+#include "battle/effects/DungeonDeathEffect.h"
+#include "battle/scene/GameSceneBuild.h"
+#include "battle/turns/ZNSkillRegistry.h"
 #include "skills/FistOfAnger.h"
 #include "skills/FistOfJustice.h"
 #include "skills/KVAOEArrow.h"

@@ -1,6 +1,6 @@
 // The dimension boss's button on the town map, with the boss of the current chapter.
-#include "battle/KVDimensionBoss.h"
-#include "battle/RandomBoss.h"
+#include "battle/scene/KVDimensionBoss.h"
+#include "battle/figures/RandomBoss.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"

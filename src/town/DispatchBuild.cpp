@@ -1,7 +1,7 @@
 // The mines of the town: the mine building on the map, the mines panel with its three
 // mines ("DispatchPanel/Mines/Content/WoodMine/...") and the exchange above it with
 // four tabs and ten cells ("ExchangePanel/Cells/Item0/ExchangeButton").
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModelController.h"
 #include "platform/engine/engine.h"
 #include "shell/KVRedDots.h"
 #include "shell/ZNGameManager.h"

@@ -1,6 +1,6 @@
 // The town's scenery on the map's ground: the battle team on the square with its speech
 // bubble, the dimension's veil over the town and the chickens.
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModelController.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"

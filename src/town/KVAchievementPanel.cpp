@@ -1,6 +1,6 @@
 #include "town/KVAchievementPanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/scroll_rect.h"

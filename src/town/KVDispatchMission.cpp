@@ -1,6 +1,6 @@
 #include "town/KVDispatchMission.h"
 
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModelController.h"
 #include "foundations/Number.h"
 #include "foundations/Utility.h"
 #include "knights/KVHeroInfo.h"

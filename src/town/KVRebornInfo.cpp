@@ -1,6 +1,6 @@
 #include "town/KVRebornInfo.h"
 
-#include "battle/KVShowTopDownAnim.h"
+#include "battle/scene/KVShowTopDownAnim.h"
 #include "foundations/NotificationCenter.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 #include "town/KVRelicPanel.h"
 
-#include "battle/YWEffectManager.h"
-#include "battle/YWObjectPool.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/effects/YWObjectPool.h"
 #include "foundations/Utility.h"
 #include "platform/engine/object.h"
 #include "platform/ui/glitch_effect.h"

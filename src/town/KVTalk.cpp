@@ -1,6 +1,6 @@
 #include "town/KVTalk.h"
 
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModelController.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"

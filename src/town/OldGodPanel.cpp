@@ -1,6 +1,6 @@
 #include "town/OldGodPanel.h"
 
-#include "battle/KvTowerAbilityLayer.h"
+#include "battle/scene/KvTowerAbilityLayer.h"
 #include "data/AbilityData.h"
 #include "data/AbilityItemData.h"
 #include "platform/engine/engine.h"

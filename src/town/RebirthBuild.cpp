@@ -2,8 +2,8 @@
 // animation and glitch above the town, the rebirth widget with the calculator, the
 // folding top menu that holds the elf store button, the empty relic screen, the
 // effect pool and the scene-start report.
-#include "battle/KVShowTopDownAnim.h"
-#include "battle/YWObjectPool.h"
+#include "battle/scene/KVShowTopDownAnim.h"
+#include "battle/effects/YWObjectPool.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/glitch_effect.h"
 #include "shell/ZNGameManager.h"

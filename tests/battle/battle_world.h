@@ -2,7 +2,7 @@
 // A fresh engine over the shipped assets with the battle's templates registered, and
 // figures shown on seats as the screens make them.
 #include "battle/BattleRegistry.h"
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModelController.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

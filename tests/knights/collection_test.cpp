@@ -2,8 +2,8 @@
 // locked cell with its stone and knight.
 #include "knight_world.h"
 
-#include "battle/CharacterModel.h"
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModel.h"
+#include "battle/figures/CharacterModelController.h"
 #include "foundations/Utility.h"
 #include "knights/KVIllustarionPanel.h"
 #include "platform/anim/armature.h"

@@ -1,6 +1,6 @@
 // The knight card: price, skills, frame and badges of a shown knight, and what each
 // grant writes and counts.
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "shell/KVKnightGemController.h"
 #include "shell/KVKnightStar.h"
 #include "tavern_world.h"

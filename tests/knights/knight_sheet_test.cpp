@@ -2,7 +2,7 @@
 // slot, removing, and the questions before firing.
 #include "knight_world.h"
 
-#include "battle/ZNSkillPanelController.h"
+#include "battle/turns/ZNSkillPanelController.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNStatComponents.h"
 

@@ -1,7 +1,7 @@
 // The rare hire box: the daily coin hire by calendar day, the advert hire's cool-down
 // and daily limit, the gem hires, and draws that a second tap or a spend during the
 // draw animation must not turn into double charges.
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/ZNGameState.h"
 #include "platform/services/fake_services.h"
 #include "tavern_world.h"

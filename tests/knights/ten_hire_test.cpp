@@ -2,7 +2,7 @@
 // knights' star upgrades by the owner's best knight, the daily energy streak and its
 // reward, and draws that a second tap or a spend during the animation must not
 // turn into double charges.
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/ZNGameState.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVHireTenPanel.h"

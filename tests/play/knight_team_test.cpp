@@ -1,8 +1,8 @@
 // From the tavern into battle: two knights hired in the town take two seats of the
 // battle team through the shared picker, and fight the first level.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
 #include "knights/KVHirePanel.h"
 #include "knights/ZNHeroSelect.h"
 #include "rules/ZNDataManager.h"

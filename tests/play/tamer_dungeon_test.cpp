@@ -1,10 +1,10 @@
 // The tamer dungeon from the town: the tamer's quest picks one strong knight, the run
 // fights with that knight alone among marked enemies, and the won hundredth level ends
 // the run and finishes the quest's dungeon step.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
 #include "knights/KVTamerPanel.h"
 #include "knights/NewClassUnlockPanel.h"
 #include "platform/engine/object.h"

@@ -1,6 +1,6 @@
 // The host activity's store path: payments matched once to the purchase the game started,
 // and the host's product list read safely.
-#include "battle/ExternalManagerGP.h"
+#include "battle/adverts/ExternalManagerGP.h"
 #include "shop/KVIPAManager.h"
 #include "shop/Purchaser.h"
 #include "shop/ShopListener.h"

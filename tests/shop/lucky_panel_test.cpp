@@ -2,7 +2,7 @@
 // 102 entries, and no advert spin while the wheel turns.
 #include "../knights/tavern_world.h"
 #include "shell/ZNGameManager.h"
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/GameClock.h"
 #include "foundations/RandomDraws.h"
 #include "shop/KVLuckyPanel.h"

@@ -1,7 +1,7 @@
 // The shop's advert rewards reach the panel that offers them: the advert-only edition's
 // double coins, the store's advert medal and the advert-count tiers; a ticket stands for
 // the advert in each.
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"

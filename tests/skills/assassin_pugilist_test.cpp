@@ -1,7 +1,7 @@
 #include "battle/skill_world.h"
 #include "chance_draws.h"
 
-#include "battle/ZNAttack.h"
+#include "battle/turns/ZNAttack.h"
 #include "skills/FistOfAnger.h"
 #include "skills/FistOfJustice.h"
 #include "skills/KVBackWay.h"

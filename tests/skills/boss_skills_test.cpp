@@ -1,8 +1,8 @@
 #include "battle/skill_world.h"
 #include "chance_draws.h"
 
-#include "battle/DungeonDeathEffect.h"
-#include "battle/ZNAttack.h"
+#include "battle/effects/DungeonDeathEffect.h"
+#include "battle/turns/ZNAttack.h"
 #include "skills/KVBossAOE.h"
 #include "skills/KVBossHeal.h"
 #include "skills/KVBossShield.h"

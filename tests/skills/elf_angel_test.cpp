@@ -1,8 +1,8 @@
 #include "battle/skill_world.h"
 #include "chance_draws.h"
 
-#include "battle/CharacterModel.h"
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModel.h"
+#include "battle/figures/CharacterModelController.h"
 
 #include "skills/KVCure.h"
 #include "skills/KVHeavenSword.h"

@@ -1,8 +1,8 @@
 // The mines: unlock and upgrade prices and checks, the live output while shown, and the
 // offline reckoning at every opening, also with the wall clock set back and forth.
 #include "buildings_world.h"
-#include "battle/CharacterModel.h"
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModel.h"
+#include "battle/figures/CharacterModelController.h"
 #include "foundations/GameClock.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The rebirth door and panel: when the door lights, the compensation of earlier
 // rebirths, the confirmation and its sequence, and what the reset keeps.
-#include "battle/YWEffectManager.h"
-#include "battle/YWObjectPool.h"
+#include "battle/effects/YWEffectManager.h"
+#include "battle/effects/YWObjectPool.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/glitch_effect.h"
 #include "rebirth_world.h"

@@ -1,6 +1,6 @@
 // The rebirth widget of the town: what it shows before and after the first rebirth, its
 // live balances, and its first-time introductions of the store and the player card.
-#include "battle/KVShowTopDownAnim.h"
+#include "battle/scene/KVShowTopDownAnim.h"
 #include "foundations/NotificationCenter.h"
 #include "rebirth_world.h"
 #include "town/KVRebornInfo.h"
