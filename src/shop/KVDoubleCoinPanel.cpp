@@ -15,7 +15,7 @@
 #include "shell/ZNGameManager.h"
 #include "shop/KVShopEvents.h"
 #include "shop/Purchaser.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/ZNHomeScene.h"
 
 #include <algorithm>
 #include <cstdio>

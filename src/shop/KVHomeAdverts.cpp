@@ -13,8 +13,8 @@
 #include "shell/EventTrackHelper.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
-#include "town/ZNHomeHooks.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/ZNHomeHooks.h"
+#include "town/scene/ZNHomeScene.h"
 
 #include <algorithm>
 

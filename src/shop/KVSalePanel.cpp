@@ -9,7 +9,7 @@
 #include "shell/UIEffectManager.h"
 #include "shell/YWPlayerInfoController.h"
 #include "shop/KVSingleSale.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/ZNHomeScene.h"
 
 #include <algorithm>
 #include <cmath>

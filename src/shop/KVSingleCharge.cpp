@@ -11,8 +11,8 @@
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 #include "shop/KVRebatePanel.h"
-#include "town/KVRewardReveal.h"
-#include "town/ClaimButtonLook.h"
+#include "town/rewards/KVRewardReveal.h"
+#include "town/rewards/ClaimButtonLook.h"
 
 #include <optional>
 

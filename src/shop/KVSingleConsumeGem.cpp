@@ -9,8 +9,8 @@
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
 #include "shop/RebateRewards.h"
-#include "town/KVRewardReveal.h"
-#include "town/ClaimButtonLook.h"
+#include "town/rewards/KVRewardReveal.h"
+#include "town/rewards/ClaimButtonLook.h"
 
 namespace rr = rebaterewards;
 

@@ -7,7 +7,7 @@
 #include "rules/ZNDataManager.h"
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
-#include "town/KVRewardReveal.h"
+#include "town/rewards/KVRewardReveal.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "shop/KVHomeAdverts.h"
 #include "shop/KVRedeem.h"
 #include "shop/ShopOffersRegistry.h"
-#include "town/ZNHomeHooks.h"
+#include "town/scene/ZNHomeHooks.h"
 
 void registerShopAdverts(platform::Engine& engine) {
     KVHomeAdverts::bindHomeHooks(engine);

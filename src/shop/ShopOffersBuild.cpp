@@ -12,8 +12,8 @@
 #include "shop/KVSingleConsumeGem.h"
 #include "shop/KVSingleSale.h"
 #include "shop/ShopOffersRegistry.h"
-#include "town/KVRewardReveal.h"
-#include "town/RewardWeeklyBuild.h"
+#include "town/rewards/KVRewardReveal.h"
+#include "town/rewards/RewardWeeklyBuild.h"
 
 namespace ui = platform::ui;
 using platform::Color;

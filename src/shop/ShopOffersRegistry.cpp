@@ -9,8 +9,8 @@
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVSalePanel.h"
 #include "shop/Purchaser.h"
-#include "town/KVSignUpPanel.h"
-#include "town/KVSingleFond.h"
+#include "town/rewards/KVSignUpPanel.h"
+#include "town/rewards/KVSingleFond.h"
 
 namespace {
 void bindFund(platform::Engine& engine) {

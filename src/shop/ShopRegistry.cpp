@@ -18,10 +18,10 @@
 #include "shop/KVMonthCard.h"
 #include "shop/KVPurchasePanel.h"
 #include "shop/ShopListener.h"
-#include "town/KVRewardWeekly.h"
-#include "town/RewardWeeklyBuild.h"
-#include "town/ZNHomeHooks.h"
-#include "town/ZNHomeScene.h"
+#include "town/rewards/KVRewardWeekly.h"
+#include "town/rewards/RewardWeeklyBuild.h"
+#include "town/scene/ZNHomeHooks.h"
+#include "town/scene/ZNHomeScene.h"
 
 namespace {
 

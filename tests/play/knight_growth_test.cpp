@@ -11,7 +11,7 @@
 #include "shell/ZNSingleItem.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
-#include "town/ZNHomeHooks.h"
+#include "town/scene/ZNHomeHooks.h"
 
 #include <gtest/gtest.h>
 

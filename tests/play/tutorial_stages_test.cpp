@@ -18,7 +18,7 @@
 #include "shell/YWTutsManager.h"
 #include "shell/ZNGameManager.h"
 #include "support/play_world.h"
-#include "town/ZNHomeHooks.h"
+#include "town/scene/ZNHomeHooks.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "shell/ZNGameManager.h"
 #include "platform/ui/selectable.h"
 #include "shop/KVHomeAdverts.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/ZNHomeScene.h"
 
 namespace {
 struct HomeAdverts : TavernWorld, ::testing::Test {

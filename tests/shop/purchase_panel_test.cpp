@@ -8,8 +8,8 @@
 #include "shop/KVDoubleCoinPanel.h"
 #include "shop/Purchaser.h"
 #include "store_screen.h"
-#include "town/ZNHomeHooks.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/ZNHomeHooks.h"
+#include "town/scene/ZNHomeScene.h"
 
 using T = ZNGameManager;
 

@@ -4,8 +4,8 @@
 #include "rebate_world.h"
 #include "shop/KVSalePanel.h"
 #include "shop/KVSingleSale.h"
-#include "town/KVRewardReveal.h"
-#include "town/KVSignUpPanel.h"
+#include "town/rewards/KVRewardReveal.h"
+#include "town/rewards/KVSignUpPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // pop-outs' messages read back, the last granted knight looked at.
 #include "shell/YWPopoutController.h"
 #include "shell/ZNGameManager.h"
-#include "town/KVSignUpPanel.h"
+#include "town/rewards/KVSignUpPanel.h"
 #include "town_world.h"
 
 #include <string>

@@ -27,8 +27,8 @@
 #include "knights/KVSingleHireItem.h"
 #include "knights/KVTrainPageController.h"
 #include "knights/KVTrainPanel.h"
-#include "town/KVDecorationPanel.h"
-#include "town/KVSingleLevelItem.h"
+#include "town/buildings/KVDecorationPanel.h"
+#include "town/levels/KVSingleLevelItem.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,7 +9,7 @@
 #include "rules/ZNOwnedLists.h"
 #include "shell/KVAndroidBackController.h"
 #include "support/town_offers.h"
-#include "town/KVRelicPanel.h"
+#include "town/rebirth/KVRelicPanel.h"
 
 #include <string>
 
