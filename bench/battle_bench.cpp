@@ -10,7 +10,7 @@
 #include "game_registry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,8 @@
 #include "knights/ZNHeroDetail.h"
 #include "knights/ZNHeroesSelect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 
 #include <benchmark/benchmark.h>
 

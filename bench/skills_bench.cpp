@@ -12,7 +12,7 @@
 #include "game_registry.h"
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "skills/KVStorm.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "platform/engine/engine.h"
 #include "rules/ZNPlayScenes.h"
 #include "shell/ShellRegistry.h"
-#include "shell/StartScenes.h"
+#include "shell/startup/StartScenes.h"
 #include "shop/ShopAdvertsRegistry.h"
 #include "shop/ShopOffersRegistry.h"
 #include "shop/ShopRegistry.h"

@@ -10,11 +10,11 @@
 #include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/KVPageController.h"
-#include "shell/KVSingleBagGroup.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/pages/KVPageController.h"
+#include "shell/pages/KVSingleBagGroup.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -9,10 +9,10 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

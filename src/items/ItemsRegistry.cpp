@@ -12,7 +12,7 @@
 #include "items/KVStoreItemDetail.h"
 #include "items/KVStorePanel.h"
 #include "items/ZNSingleEquipItem.h"
-#include "shell/KVTutsController.h"
+#include "shell/tutorial/KVTutsController.h"
 #include "items/ZNEquipSelect.h"
 #include "knights/KVKnightManagePanel.h"
 #include "knights/ZNHeroDetail.h"
@@ -20,13 +20,13 @@
 #include "knights/ZNHeroesSelect.h"
 #include "platform/ui/text.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/pages/ZNSingleItem.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "shell/KVSingleBagGroup.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagGroup.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 std::string pictureOf(KVSingleBagItem::Pictures list, int entry) {

@@ -9,8 +9,8 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/placed.h"
-#include "shell/NumberCaption.h"
-#include "shell/ZNGameManager.h"
+#include "shell/controls/NumberCaption.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -11,8 +11,8 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }

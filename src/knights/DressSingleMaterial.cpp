@@ -4,7 +4,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void DressSingleMaterial::Init(int id, int haveCount, int needCount) {
     const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV("material");

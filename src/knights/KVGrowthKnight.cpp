@@ -11,8 +11,8 @@
 #include "platform/ui/text.h"
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVKnightGemController.h"
-#include "shell/KVKnightStar.h"
+#include "shell/badges/KVKnightGemController.h"
+#include "shell/badges/KVKnightStar.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // its caller's checks.
 #include "foundations/Number.h"
 #include "rules/ZNBasicProperty.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "knights/KVHirePanel.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 constexpr int kMessageOrder = 901;

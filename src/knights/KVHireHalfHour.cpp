@@ -9,8 +9,8 @@
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,11 +8,11 @@
 #include "platform/services/services.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <cstdio>
 

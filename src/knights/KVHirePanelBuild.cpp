@@ -6,7 +6,7 @@
 #include "knights/KVHeroInfo.h"
 #include "knights/KVHirePanel.h"
 #include "knights/KVHirePanelBuild.h"
-#include "shell/NumberCaption.h"
+#include "shell/controls/NumberCaption.h"
 #include "knights/KVHireTenDiaKnights.h"
 #include "knights/KVKnightHireInfo.h"
 #include "knights/KVSingleHireItem.h"
@@ -14,9 +14,9 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVKnightGemController.h"
-#include "shell/KVKnightStar.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVKnightGemController.h"
+#include "shell/badges/KVKnightStar.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -10,11 +10,11 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 int KVHirePanel::gemPrice(RareHire kind) {
     switch (kind) {

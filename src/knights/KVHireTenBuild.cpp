@@ -11,8 +11,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNSingleItem.h"
 
 namespace ui = platform::ui;
 using platform::Color;

@@ -14,12 +14,12 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }

@@ -4,8 +4,8 @@
 #include "platform/engine/object.h"
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/pages/ZNSingleItem.h"
 
 void KVHireTenPanel::initTenKnights(const std::vector<int>& hashcodes) {
     shown_ = hashcodes;

@@ -9,10 +9,10 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "knights/KnightPanelShow.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <array>
 

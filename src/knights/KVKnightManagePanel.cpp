@@ -7,9 +7,9 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "knights/KnightPanelShow.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 
 KVKnightManagePanel::Hooks& KVKnightManagePanel::hooks(platform::Engine& engine) { return engine.state<Hooks>(); }
 

@@ -5,8 +5,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/game/HXHook.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
+#include "shell/game/HXKingdomGate.h"
 
 namespace {
 using Gate = HXKingdomGate::Feature;

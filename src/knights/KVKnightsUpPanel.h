@@ -3,7 +3,7 @@
 // latter two behind their kingdom-level gates, and shortcuts to hiring and the levels.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <string>
 #include <vector>

@@ -12,8 +12,8 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 void setText(platform::Ref<platform::Text>& t, const std::string& s) {

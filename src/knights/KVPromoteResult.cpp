@@ -15,7 +15,7 @@
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNStatComponents.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 void set(platform::Ref<platform::Text>& t, const std::string& s) {

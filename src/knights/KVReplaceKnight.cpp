@@ -12,9 +12,9 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 constexpr int kReplaceFlag = 5;

@@ -6,11 +6,11 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVKnightGemController.h"
-#include "shell/KVKnightWakeNum.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/badges/KVKnightGemController.h"
+#include "shell/badges/KVKnightWakeNum.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }

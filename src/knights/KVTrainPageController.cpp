@@ -9,7 +9,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
+#include "shell/popouts/UIEffectManager.h"
 
 #include <algorithm>
 

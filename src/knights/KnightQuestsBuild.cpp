@@ -18,8 +18,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/KVScreenHelpers.h"
-#include "shell/ZNGameManager.h"
+#include "shell/controls/KVScreenHelpers.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <functional>
 #include <string>

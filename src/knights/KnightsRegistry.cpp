@@ -14,8 +14,8 @@
 #include "knights/ZNHeroDetail.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNSingleItem.h"
 
 namespace {
 using Pictures = ZNSingleItem::Pictures;

@@ -26,8 +26,8 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace ui = platform::ui;
 using namespace knightui;

@@ -10,11 +10,11 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVKnightGemController.h"
-#include "shell/KVKnightWakeNum.h"
-#include "shell/KVRedDots.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/badges/KVKnightGemController.h"
+#include "shell/badges/KVKnightWakeNum.h"
+#include "shell/badges/KVRedDots.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <algorithm>
 

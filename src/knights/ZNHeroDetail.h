@@ -4,7 +4,7 @@
 // fill reads the records afresh; after a change the sheet refreshes the screen that
 // opened it, chosen by the current knight-selection purpose.
 #include "rules/ZNBasicProperty.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <functional>
 #include <memory>

@@ -10,10 +10,10 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVRedDots.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVRedDots.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using K = ZNConstants::KnightSelectType;

@@ -4,10 +4,10 @@
 #include "knights/ZNHeroesSelect.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVBasicRedDotController.h"
+#include "shell/badges/KVBasicRedDotController.h"
 #include "knights/KnightPanelShow.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 bool ZNHeroSelect::open(platform::Engine& engine) {
     auto* seats = engine.findObjectOfType<ZNHeroSelect>(true);

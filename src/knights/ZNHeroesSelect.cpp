@@ -7,9 +7,9 @@
 #include "platform/engine/log.h"
 #include "platform/ui/scroll_rect.h"
 #include "knights/KnightPanelShow.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 
 ZNHeroesSelect* ZNHeroesSelect::find(platform::Engine& engine) { return engine.findObjectOfType<ZNHeroesSelect>(true); }
 

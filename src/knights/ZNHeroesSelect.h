@@ -7,7 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/services/services.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 bool debugRun() { return ZNGameManager::Instance().isDebug; }

@@ -8,7 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 #include "shop/KVPurchaseLedger.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVSingleAds.h"
 #include "shop/KVSinglePurchase.h"

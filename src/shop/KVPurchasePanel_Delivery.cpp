@@ -5,10 +5,10 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "knights/KVSpecialHire.h"
-#include "shell/KVBasicRedDotController.h"
+#include "shell/badges/KVBasicRedDotController.h"
 #include "shop/KVDoubleCoinPanel.h"
 #include "shop/KVShopEvents.h"
 

@@ -5,8 +5,8 @@
 #include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 constexpr int kPopoutOrder = 901;

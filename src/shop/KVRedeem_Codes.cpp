@@ -8,8 +8,8 @@
 #include "platform/engine/log.h"
 #include "platform/services/password_hash.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 constexpr int kPopoutOrder = 901;

@@ -6,8 +6,8 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPlayerInfoController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/YWPlayerInfoController.h"
 #include "shop/KVSingleSale.h"
 #include "town/scene/ZNHomeScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <cstdio>
 

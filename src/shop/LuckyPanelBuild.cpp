@@ -5,7 +5,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/placed.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/ShopAdvertsRegistry.h"
 #include "shop/KVLuckyPanel.h"
 

@@ -9,8 +9,8 @@
 #include "platform/services/sandbox_store.h"
 #include "platform/services/services.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVPurchaseSession.h"
 

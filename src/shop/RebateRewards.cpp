@@ -6,8 +6,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/ZNHomeHooks.h"
 #include "town/scene/ZNHomeScene.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/placed.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVRebatePanel.h"
 #include "shop/KVSalePanel.h"
 #include "shop/KVSingleCharge.h"

@@ -5,7 +5,7 @@
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVSalePanel.h"
 #include "shop/Purchaser.h"

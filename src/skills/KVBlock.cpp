@@ -1,7 +1,7 @@
 #include "skills/KVBlock.h"
 
 #include "battle/units/ZNBattleUnit.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 KVBlock::KVBlock()
     : KVSkill(Plan{{{Step::Cast},

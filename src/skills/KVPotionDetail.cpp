@@ -9,9 +9,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "skills/KVPotionFunctions.h"
 #include "skills/KVPotionPanel.h"
 

@@ -3,7 +3,7 @@
 #include "battle/turns/ZNBattleManager.h"
 #include "battle/units/ZNBattleUnit.h"
 #include "battle/units/ZNHpController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 KVTaunt::KVTaunt()
     : KVSkill(Plan{{{Step::Cast},

@@ -7,7 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "battle/turns/ZNBattleManager.h"
 #include "battle/scene/ZNGameController.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "support/play_world.h"

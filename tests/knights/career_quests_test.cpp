@@ -11,8 +11,8 @@
 #include "knights/KVTamerPanel.h"
 #include "knights/NewClassUnlockPanel.h"
 #include "platform/ui/selectable.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/game/ZNGameManager.h"
 #include "tavern_world.h"
 
 namespace {

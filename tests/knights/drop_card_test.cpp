@@ -3,7 +3,7 @@
 #include "knights/KVSingleDrop.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "tavern_world.h"
 
 namespace {

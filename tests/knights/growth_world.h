@@ -7,7 +7,7 @@
 #include "knights/KVStarUpPanel.h"
 #include "knights/KVTrainPanel.h"
 #include "knights/KVWakePanel.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/pages/ZNSingleItem.h"
 
 struct GrowthWorld : KnightWorld {
     static constexpr const char* kPanel = "HomeCanvas/KnightsUpPanel/";

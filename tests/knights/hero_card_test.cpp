@@ -1,8 +1,8 @@
 // The knight card: price, skills, frame and badges of a shown knight, and what each
 // grant writes and counts.
 #include "battle/effects/YWEffectManager.h"
-#include "shell/KVKnightGemController.h"
-#include "shell/KVKnightStar.h"
+#include "shell/badges/KVKnightGemController.h"
+#include "shell/badges/KVKnightStar.h"
 #include "tavern_world.h"
 
 #include "platform/ui/graphic.h"

@@ -5,8 +5,8 @@
 #include "knights/ZNHeroDetail.h"
 #include "knights/ZNHeroSelect.h"
 #include "knights/ZNHeroesSelect.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 #include "tavern_world.h"
 
 struct KnightWorld : TavernWorld {

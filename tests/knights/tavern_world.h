@@ -9,7 +9,7 @@
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/YWPopoutController.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 #include "support/play_world.h"
 

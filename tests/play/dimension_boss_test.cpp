@@ -8,8 +8,8 @@
 #include "platform/engine/object.h"
 #include "platform/engine/settings_store.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "support/town_offers.h"
 

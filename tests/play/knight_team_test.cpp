@@ -7,8 +7,8 @@
 #include "knights/ZNHeroSelect.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
+#include "shell/pages/KVSingleBagItem.h"
 #include "skills/KVPotionDetail.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "knights/NewClassUnlockPanel.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "battle/run_end_world.h"
 #include "support/play_world.h"
 

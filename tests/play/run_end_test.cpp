@@ -7,7 +7,7 @@
 #include "battle/units/ZNHpController.h"
 #include "platform/services/fake_services.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

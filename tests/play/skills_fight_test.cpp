@@ -8,7 +8,7 @@
 #include "battle/scene/ZNGameController.h"
 #include "battle/turns/ZNSkillRegistry.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 #include "support/play_world.h"
 

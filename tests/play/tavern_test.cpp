@@ -6,7 +6,7 @@
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "foundations/Utility.h"
 

@@ -10,8 +10,8 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "foundations/Utility.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "town/mines/KVDispatchExchange.h"
 #include "town/mines/KVSingleExchangeItem.h"

@@ -1,7 +1,7 @@
 // The town's adverts: the interstitial schedule over a run's returns from battle, the
 // conditions that switch interstitials off, and the two video buttons' cool-downs.
 #include "../knights/tavern_world.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "platform/ui/selectable.h"
 #include "shop/KVHomeAdverts.h"
 #include "town/scene/ZNHomeScene.h"

@@ -2,7 +2,7 @@
 // the host's answers delivered by name on the main thread, each acted on once and only
 // when the game asked for it.
 #include "platform/engine/object.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/ExternalManager.h"
 #include "shop/HXNativeBridge.h"
 #include "shop/KVIPAManager.h"

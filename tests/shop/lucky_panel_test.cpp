@@ -1,7 +1,7 @@
 // The lucky wheel: ten spins a period, a period of 24 hours from its start, the draw's
 // 102 entries, and no advert spin while the wheel turns.
 #include "../knights/tavern_world.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "battle/adverts/KVAdsController.h"
 #include "foundations/GameClock.h"
 #include "foundations/RandomDraws.h"

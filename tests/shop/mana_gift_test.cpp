@@ -1,6 +1,6 @@
 // The mana gift: its window from the first run's end or the fixed one, and its three
 // purchases paid in gems, each refused whole when the bag or the gems fall short.
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVManaGift.h"
 #include "store_screen.h"
 

@@ -3,7 +3,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVChargeGift.h"
 #include "shop/KVDoubleCoinPanel.h"
 #include "shop/Purchaser.h"

@@ -3,7 +3,7 @@
 // exactly, and the pop-outs' messages read back.
 #include "items/KVForgePanel.h"
 #include "platform/ui/selectable.h"
-#include "shell/YWPopoutController.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "shop/KVRebatePanel.h"
 #include "shop_world.h"
 

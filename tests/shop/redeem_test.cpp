@@ -5,8 +5,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVRedeem.h"
 #include "support/play_world.h"
 

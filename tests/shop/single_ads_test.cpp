@@ -2,7 +2,7 @@
 #include "../knights/tavern_world.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVSingleAds.h"
 
 namespace {

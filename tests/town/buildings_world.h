@@ -4,8 +4,8 @@
 // orders.
 #include "foundations/Utility.h"
 #include "platform/ui/graphic.h"
-#include "shell/ZNGameManager.h"
-#include "shell/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "town/buildings/KVDecorationPanel.h"
 #include "town/mines/KVDispatchExchange.h"
 #include "town/mines/KVDispatchMission.h"

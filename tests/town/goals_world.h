@@ -12,7 +12,7 @@
 #include "town/quests/KVSingleAchieve.h"
 #include "town/buildings/KVSingleJob.h"
 #include "town/quests/KVTargetPanel.h"
-#include "shell/YWDialogManager.h"
+#include "shell/tutorial/YWDialogManager.h"
 
 #include <chrono>
 

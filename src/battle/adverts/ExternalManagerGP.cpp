@@ -3,7 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/services/services.h"
-#include "shell/KVSetupLanguage.h"
+#include "shell/startup/KVSetupLanguage.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include "platform/engine/log.h"
 #include "platform/services/services.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using Channel = ZNConstants::ChannelType;

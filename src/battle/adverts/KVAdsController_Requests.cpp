@@ -5,9 +5,9 @@
 #include "platform/engine/log.h"
 #include "platform/services/services.h"
 #include "rules/ZNDataManager.h"
-#include "shell/EventTrackHelper.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/EventTrackHelper.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using Channel = ZNConstants::ChannelType;

@@ -7,7 +7,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/settings_store.h"
 #include "platform/services/services.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void KVAdsInit::registerTemplate(platform::Engine& engine) {
     engine.resources().registerTemplate(ZNGameManager::kAdsModuleTemplate,

@@ -3,8 +3,8 @@
 #include "battle/effects/YWObjectPool.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 std::vector<std::string> numbered(const std::string& root, int first, int count) {

@@ -8,7 +8,7 @@
 #include "platform/ui/metrics.h"
 #include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 using platform::ArmatureSlot;
 using platform::Object;

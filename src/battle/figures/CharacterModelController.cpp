@@ -6,7 +6,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 constexpr int kSpecialKnightKinds[] = {17, 18, 19, 20, 21, 26, 27, 30, 31};

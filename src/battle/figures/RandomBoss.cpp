@@ -4,7 +4,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void RandomBoss::randomBoss() {
     auto* image = gameObject().getComponent<platform::Image>();

@@ -2,7 +2,7 @@
 // The places where later parts of the game plug into the end of a run. Each lives as
 // long as its engine; until bound, a call logs one line and the run goes on as if the
 // part said "nothing to do".
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 struct Milestone {

@@ -6,9 +6,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVPageController.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVPageController.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void KVBossGameSuccess::initGameSuccessPanel(const Number& goldGot, bool success) {
     ZNDataManager& dm = ZNDataManager::Instance();

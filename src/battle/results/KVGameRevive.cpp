@@ -7,8 +7,8 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 constexpr const char* kAutoClose = "autoClose";

@@ -5,8 +5,8 @@
 #include "platform/services/services.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace ui = platform::ui;
 

@@ -6,7 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "battle/results/ZNGameFail.h"
 
 #include "battle/results/ZNGameSuccess.h"
-#include "shell/YWLoadingSceneController.h"
+#include "shell/startup/YWLoadingSceneController.h"
 
 void ZNGameFail::homeBtnTapped() { ZNGameSuccess::loadHome(); }
 

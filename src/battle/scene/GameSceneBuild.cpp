@@ -24,10 +24,10 @@
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNPlayScenes.h"
-#include "shell/KVScreenHelpers.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/controls/KVScreenHelpers.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The battle scene "GameScene", built in code: field, seats, action bar, level bar,
 // interface and the holders of the layers between levels.
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 namespace platform {
 class Engine;

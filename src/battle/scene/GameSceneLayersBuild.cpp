@@ -19,10 +19,10 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/KVPageController.h"
-#include "shell/KVSingleBagGroup.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVPageController.h"
+#include "shell/pages/KVSingleBagGroup.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -6,12 +6,12 @@
 #include "platform/engine/settings_store.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVTutsController.h"
-#include "shell/YWDialogManager.h"
-#include "shell/YWDialogsManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/tutorial/KVTutsController.h"
+#include "shell/tutorial/YWDialogManager.h"
+#include "shell/tutorial/YWDialogsManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void LevelBarManager::setUpLevelAnim() {
     const int step = ZNGameManager::Instance().currentLevel % 10;

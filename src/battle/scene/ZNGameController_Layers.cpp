@@ -13,8 +13,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using GameType = ZNConstants::GameType;

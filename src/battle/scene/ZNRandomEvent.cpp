@@ -10,7 +10,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/world.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using platform::Color;

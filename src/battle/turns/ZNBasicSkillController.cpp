@@ -14,7 +14,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 // Rare knights' icons are named after the first ten characters of the ordinary one.

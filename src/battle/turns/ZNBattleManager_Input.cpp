@@ -12,7 +12,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <array>
 #include <string_view>

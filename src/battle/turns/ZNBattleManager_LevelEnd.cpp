@@ -18,7 +18,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using GameType = ZNConstants::GameType;

@@ -8,7 +8,7 @@
 #include "battle/units/ZNBattleUnit.h"
 #include "foundations/ZNConstants.h"
 #include "platform/engine/log.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "battle/turns/ZNBattleManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 #include <string>

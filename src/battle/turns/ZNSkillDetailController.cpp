@@ -8,8 +8,8 @@
 #include "platform/ui/text.h"
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/world.h"
-#include "shell/KVKnightGemController.h"
+#include "shell/badges/KVKnightGemController.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "battle/units/ZNHeroController.h"
 #include "platform/engine/log.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void ZNBattleUnit::Awake() {
     if (auto* ap = gameObject().getComponentInChildren<ZNActionPanelController>(true)) {

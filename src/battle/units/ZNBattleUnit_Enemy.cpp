@@ -10,7 +10,7 @@
 #include "battle/turns/ZNSkillRegistry.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "battle/units/ZNBattleUnit.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVKnightGemController.h"
+#include "shell/badges/KVKnightGemController.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include "platform/anim/particles.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

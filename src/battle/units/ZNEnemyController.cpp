@@ -5,7 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 

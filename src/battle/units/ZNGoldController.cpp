@@ -3,8 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void ZNGoldController::showGold(const Number& goldNum) {
     if (auto* t = goldText.get()) t->gameObject().setActive(true);

@@ -8,7 +8,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 platform::Color colorOf(ZNConstants::Color32 c) { return platform::Color::rgba8(c.r, c.g, c.b, c.a); }

@@ -4,7 +4,7 @@
 #include "battle/units/ZNBattleUnit.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

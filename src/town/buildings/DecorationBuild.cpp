@@ -4,7 +4,7 @@
 // Content/Wall/UpgradeButton").
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/buildings/KVDecorationPanel.h"

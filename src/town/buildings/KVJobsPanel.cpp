@@ -5,9 +5,9 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/buildings/KVSingleJob.h"
 #include "town/scene/TownPanels.h"
 

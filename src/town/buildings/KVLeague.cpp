@@ -8,8 +8,8 @@
 #include "platform/services/services.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
 #include "town/scene/ZNHomeHooks.h"
 
 void KVLeague::click(const char* label) { engine().services().analytics->event("ClickEvent", label); }

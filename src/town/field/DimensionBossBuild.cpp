@@ -5,7 +5,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/KVHomeUIController.h"
+#include "shell/tutorial/KVHomeUIController.h"
 #include "town/scene/HomeSceneParts.h"
 
 #include <string>

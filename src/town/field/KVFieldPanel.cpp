@@ -5,11 +5,11 @@
 #include "platform/engine/log.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/field/KVHousePanel.h"
 
 void KVFieldPanel::open(platform::Engine& engine) {

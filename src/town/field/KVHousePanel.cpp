@@ -5,12 +5,12 @@
 #include "platform/ui/text.h"
 #include "knights/KVSingleDrop.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/KVTutsController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/tutorial/KVTutsController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using GT = ZNConstants::GameType;

@@ -3,8 +3,8 @@
 // task bar and unlock button.
 #include "platform/engine/engine.h"
 #include "platform/ui/selectable.h"
-#include "shell/KVHomeUIController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/tutorial/KVHomeUIController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/field/OldGodItem.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
+#include "shell/popouts/UIEffectManager.h"
 #include "town/levels/ScrollRectToggleManage.h"
 #include "town/levels/ZNLevelSelect.h"
 

@@ -4,9 +4,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 void KVSingleLevelItem::initSingleLevelItem() {
     if (levelText) levelText->text = std::to_string(startLv) + "-" + std::to_string(startLv + 9) + "F";

@@ -4,7 +4,7 @@
 #include "knights/ZNHeroSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/levels/KVChapterSelect.h"

@@ -3,8 +3,8 @@
 // four tabs and ten cells ("ExchangePanel/Cells/Item0/ExchangeButton").
 #include "battle/figures/CharacterModelController.h"
 #include "platform/engine/engine.h"
-#include "shell/KVRedDots.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVRedDots.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/mines/KVDispatchExchange.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
+#include "shell/popouts/UIEffectManager.h"
 #include "town/mines/KVDispatchPanel.h"
 #include "town/mines/KVSingleExchangeItem.h"
 

@@ -7,8 +7,8 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
 #include "town/mines/KVDispatchExchange.h"
 #include "town/mines/KVDispatchMission.h"
 

@@ -4,7 +4,7 @@
 // reckoning, at most eight hours.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <array>
 

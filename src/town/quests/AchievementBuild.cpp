@@ -5,7 +5,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/quests/KVAchievementPanel.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/quests/CareerQuestPanel.h"
 #include "town/quests/FightingTavernItem.h"
 #include "town/scene/HomeBuildHelpers.h"

@@ -5,7 +5,7 @@
 #include "knights/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/quests/CareerQuestBuild.h"
 #include "town/quests/FightingTavernItem.h"
 #include "town/quests/FightingTavernPanel.h"

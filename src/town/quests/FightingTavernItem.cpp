@@ -3,7 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rewards/KVRewardReveal.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/quests/FightingTavernItem.h"
 #include "town/rewards/KVRewardReveal.h"
 

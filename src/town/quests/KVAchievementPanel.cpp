@@ -6,8 +6,8 @@
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
 #include "town/quests/KVSingleAchieve.h"
 
 #include <algorithm>

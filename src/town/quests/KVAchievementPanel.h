@@ -4,7 +4,7 @@
 // after a rewarded advert, five times the reward.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <functional>
 #include <string>

@@ -7,11 +7,11 @@
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/KVHomeUIController.h"
-#include "shell/YWDialogManager.h"
-#include "shell/YWDialogsManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/tutorial/KVHomeUIController.h"
+#include "shell/tutorial/YWDialogManager.h"
+#include "shell/tutorial/YWDialogsManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/quests/KVCongressPanel.h"
 
 namespace {

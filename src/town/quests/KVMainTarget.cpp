@@ -11,12 +11,12 @@
 #include "platform/ui/text.h"
 #include "platform/ui/utf8.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVHomeUIController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWDialogManager.h"
-#include "shell/YWDialogsManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/tutorial/KVHomeUIController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/tutorial/YWDialogManager.h"
+#include "shell/tutorial/YWDialogsManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using Scope = TargetMission::Scope;

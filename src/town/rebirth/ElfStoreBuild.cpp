@@ -2,13 +2,13 @@
 // sub-tabs, the effect line, the altar's ten statue cells with their upgrade and
 // activation views; opened from the rebirth widget's store button.
 #include "platform/engine/engine.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "foundations/ZNConstants.h"
 #include "town/rebirth/KVElfItemDetail.h"
-#include "shell/KVCountDown.h"
+#include "shell/controls/KVCountDown.h"
 #include "town/rebirth/KVElfStorePanel.h"
 #include "town/levels/KVRidePanel.h"
 #include "town/rebirth/KVSingleRide.h"

@@ -2,8 +2,8 @@
 
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/KVSubmitController.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/game/KVSubmitController.h"
 
 void KVCrossDimensionSubmitt::Start() {
     if (ZNDataManager::Instance().GetDimension() != 0) crossDimensionSubmit();

@@ -4,8 +4,8 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rebirth/KVRelicStoneNum.h"
 
 void KVElfInfoPanel::initElfInfoPanel(bool crystalMode) {

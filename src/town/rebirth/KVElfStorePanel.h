@@ -5,7 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/color.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <string>
 #include <vector>

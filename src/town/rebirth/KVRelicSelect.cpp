@@ -1,7 +1,7 @@
 #include "town/rebirth/KVRelicSelect.h"
 
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void KVRelicSelect::UpdateStone() {
     if (!infoText) return;

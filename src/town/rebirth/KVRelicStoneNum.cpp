@@ -2,7 +2,7 @@
 
 #include "foundations/Utility.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 std::string T(std::string_view term) { return ZNGameManager::T(term); }

@@ -6,7 +6,7 @@
 #include "battle/effects/YWObjectPool.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/glitch_effect.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/rebirth/KVCrossDimensionSubmitt.h"

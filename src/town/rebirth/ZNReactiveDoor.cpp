@@ -4,7 +4,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
+#include "shell/popouts/UIEffectManager.h"
 #include "town/rebirth/KVRelicPanel.h"
 
 void ZNReactiveDoor::initReactiveDoor() {

@@ -3,7 +3,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void showClaimLook(const platform::Ref<platform::Button>& button, const platform::Ref<platform::Image>& image,
                    const std::vector<std::string>& sprites, const platform::Ref<platform::Text>& label, bool claimable,

@@ -2,10 +2,10 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "rules/ZNDataManager.h"
 #include "town/rewards/KVPassLvItem.h"
 

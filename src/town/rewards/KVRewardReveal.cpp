@@ -5,10 +5,10 @@
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWSoundManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/YWSoundManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace rewardgrants {
 using Alert = YWPopoutController::PopoutWindowAlertType;

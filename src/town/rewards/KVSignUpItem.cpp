@@ -6,7 +6,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rewards/KVRewardReveal.h"
 #include "town/rewards/KVSignUpPanel.h"
 

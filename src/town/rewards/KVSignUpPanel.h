@@ -5,7 +5,7 @@
 // else lives in the settings record.
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rewards/KVRewardReveal.h"
 #include "town/rewards/ClaimButtonLook.h"
 

@@ -2,7 +2,7 @@
 // packs, drives the novice-pack button. A badge whose button is not in the town yet
 // sits under "HomeCanvas/Badges" without a dot; its button's screen gives it one.
 #include "platform/ui/builder.h"
-#include "shell/KVRedDots.h"
+#include "shell/badges/KVRedDots.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/scene/ZNHomeScene.h"
 

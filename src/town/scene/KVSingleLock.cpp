@@ -3,7 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/log.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
+#include "shell/game/HXKingdomGate.h"
 
 void KVSingleLock::initLock() {
     if (index < 0 || size_t(index) >= kLockLevels.size()) {

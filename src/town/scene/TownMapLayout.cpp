@@ -8,7 +8,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/scene/KVHomeSkin.h"

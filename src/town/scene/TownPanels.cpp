@@ -2,7 +2,7 @@
 
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 void showCrossInfoTip(platform::Text* tip, platform::Object* button, bool kept) {
     if (ZNDataManager::Instance().playerData->dimension() < 1) {

@@ -2,7 +2,7 @@
 // Where the town's later parts plug into the home scene's start and upkeep. Each is
 // bound by the part that owns it, in its register function; until then a call logs one
 // line and the start goes on in its order.
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 namespace platform {
 class Engine;

@@ -6,18 +6,18 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/KVRedDots.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/badges/KVRedDots.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/buildings/KVLeague.h"
 #include "town/scene/ZNHomeHooks.h"
 #include "town/scene/ZNHomeScene.h"
 #include "town/levels/ZNLevelSelect.h"
 #if VANTORELS_DEV_TOOLS
-#include "shell/KVDebugManager.h"
+#include "shell/game/KVDebugManager.h"
 #endif
 
 using Gate = HXKingdomGate::Feature;

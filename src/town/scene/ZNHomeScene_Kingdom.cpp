@@ -1,7 +1,7 @@
 // The kingdom's words: its title by level and its dimension as a number word.
 #include "platform/engine/engine.h"
-#include "shell/ZNGameManager.h"
-#include "shell/KVSettingPanel.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/KVSettingPanel.h"
 #include "town/scene/ZNHomeScene.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/KVSingleLock.h"
 #include "town/scene/ZNHomeScene.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "run_end_world.h"
 #include "support/log_lines.h"
 

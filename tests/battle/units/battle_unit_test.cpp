@@ -2,7 +2,7 @@
 
 #include "battle/turns/ZNActionPanelController.h"
 #include "platform/ui/text.h"
-#include "shell/KVKnightGemController.h"
+#include "shell/badges/KVKnightGemController.h"
 
 using C = ZNConstants::CareerType;
 

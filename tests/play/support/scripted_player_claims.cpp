@@ -10,7 +10,7 @@
 #include "items/KVForgeMaterial.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/HXKingdomGate.h"
+#include "shell/game/HXKingdomGate.h"
 #include "town/quests/KVCongressNPC.h"
 #include "town/mines/KVDispatchMission.h"
 #include "town/quests/KVMainTarget.h"

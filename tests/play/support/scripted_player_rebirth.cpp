@@ -7,7 +7,7 @@
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/KVAndroidBackController.h"
+#include "shell/game/KVAndroidBackController.h"
 #include "support/town_offers.h"
 #include "town/rebirth/KVRelicPanel.h"
 

@@ -1,10 +1,10 @@
 // The kingdom level: its automatic and tapped upgrade on the kingdom card, the card's
 // texts, titles and dimension words, the lock icons and the feature gates.
 #include "platform/ui/builder.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
-#include "shell/YWPopoutController.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "town/scene/KVSharePanel.h"
 #include "town/scene/KVSingleLock.h"
 #include "town_world.h"

@@ -1,9 +1,9 @@
 // The field's locks and the side-mode entry panels: requirement texts, drops, the day's
 // entries with the clock moved (and set back), and a start into the battle scene.
 #include "knights/KVSingleDrop.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/field/KVFieldPanel.h"
 #include "town/field/KVHousePanel.h"
 #include "town_world.h"

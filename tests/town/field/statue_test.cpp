@@ -3,7 +3,7 @@
 // effect line they scale.
 #include "elf_store_world.h"
 #include "foundations/Utility.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rebirth/KVElfStorePanel.h"
 #include "town/field/KVStatueDetail.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/levels/KVChapterSelect.h"
 #include "town/levels/KVSingleInfiniteChapter.h"
 #include "town/levels/ZNLevelSelect.h"

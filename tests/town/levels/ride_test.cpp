@@ -1,7 +1,7 @@
 // The rides: prices, buying from the elf store, and their use from the ride panel
 // toward the best level, with the cool-down kept across a restart.
 #include "elf_store_world.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rebirth/KVElfStorePanel.h"
 #include "town/levels/KVRidePanel.h"
 #include "town/rebirth/KVSingleRide.h"

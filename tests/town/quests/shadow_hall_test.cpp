@@ -1,8 +1,8 @@
 // The shadow hall's three stages: locked tabs, goals met or not, the gifts, the stone
 // uses of the third stage and the career unlocked at the end.
 #include "platform/engine/object.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/quests/ShadowHallPanel.h"
 #include "town_world.h"
 

@@ -1,7 +1,7 @@
 // The dimension report at the town's start and the loading panel handed to the back key.
 #include "platform/services/fake_services.h"
 #include "rebirth_world.h"
-#include "shell/KVAndroidBackController.h"
+#include "shell/game/KVAndroidBackController.h"
 
 #include <gtest/gtest.h>
 

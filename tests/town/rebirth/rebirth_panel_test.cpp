@@ -5,8 +5,8 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/glitch_effect.h"
 #include "rebirth_world.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rebirth/KVRelicSelect.h"
 #include "town/rebirth/ZNReactiveDoor.h"
 

@@ -1,7 +1,7 @@
 // The elf store's relic goods: the shown value by level, the upgrade price, buying and
 // upgrading from the detail, and the store's tab gates.
 #include "elf_store_world.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rebirth/KVElfItemDetail.h"
 #include "town/rebirth/KVElfStorePanel.h"
 #include "town/rebirth/KVSingleElfStoneItem.h"

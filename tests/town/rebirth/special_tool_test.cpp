@@ -2,7 +2,7 @@
 // nine times), the flag it sets, the cell's "Sold" and the detail without a buy button.
 #include "elf_store_world.h"
 #include "foundations/Utility.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/rebirth/KVSingleSpecialTool.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The town's badge list: the novice packs' badge at position 11 shows the novice-pack
 // button, which opens the store on the novice offer, and the top bar's badges carry their dots.
-#include "shell/KVRedDots.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVRedDots.h"
+#include "shell/game/ZNGameManager.h"
 #include "shop/KVPurchasePanel.h"
 #include "town/town_world.h"
 

@@ -7,8 +7,8 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "shell/KVHomeUIController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/tutorial/KVHomeUIController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/buildings/KVLeague.h"
 
 #include <gtest/gtest.h>

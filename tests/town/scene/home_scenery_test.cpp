@@ -2,7 +2,7 @@
 // look by dimension with its chickens.
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/KVHomeSkin.h"
 #include "town/scene/KVTalk.h"
 #include "town_world.h"

@@ -1,9 +1,9 @@
 // The castle town's start sequence on a fresh and on a mid-game save, its one-time
 // version checks and compensations, and the games-service sign-in.
 #include "platform/services/fake_services.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/temp_dir.h"
 #include "town_world.h"
 

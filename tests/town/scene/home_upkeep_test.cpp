@@ -4,8 +4,8 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "shell/KVBasicRedDotController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVBasicRedDotController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town_world.h"
 
 #include <gtest/gtest.h>

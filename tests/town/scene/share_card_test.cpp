@@ -4,9 +4,9 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/screen_capture.h"
 #include "platform/ui/text.h"
-#include "shell/KVStartScene.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/KVStartScene.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town/scene/KVSharePanel.h"
 #include "town_world.h"
 

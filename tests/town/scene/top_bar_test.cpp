@@ -1,8 +1,8 @@
 // The player information bar as the town shows it: live balances and the buttons whose
 // panels come later.
 #include "platform/ui/builder.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/game/ZNGameManager.h"
 #include "town_world.h"
 
 #include <gtest/gtest.h>
