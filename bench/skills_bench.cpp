@@ -13,7 +13,7 @@
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
 #include "shell/game/ZNGameManager.h"
-#include "skills/KVStorm.h"
+#include "skills/careers/KVStorm.h"
 
 #include <benchmark/benchmark.h>
 

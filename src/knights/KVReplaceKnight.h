@@ -8,7 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
-#include "skills/KVSingleCareer.h"
+#include "skills/temple/KVSingleCareer.h"
 
 #include <vector>
 

@@ -14,7 +14,7 @@
 #include "knights/KVHirePanelBuild.h"
 #include "knights/KVReplaceKnight.h"
 #include "battle/effects/YWEffectManager.h"
-#include "skills/KVSingleCareer.h"
+#include "skills/temple/KVSingleCareer.h"
 #include "knights/KVSingleTrainItem.h"
 #include "knights/KVStarUpPanel.h"
 #include "knights/KVTrainPageController.h"

@@ -11,7 +11,7 @@
 #include "knights/KVKnightsUpPanel.h"
 #include "knights/KVReplaceKnight.h"
 #include "knights/ZNHeroSelect.h"
-#include "skills/KVSkillTemple.h"
+#include "skills/temple/KVSkillTemple.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/buildings/KVLeague.h"
 #include "battle/adverts/KVAdsController.h"

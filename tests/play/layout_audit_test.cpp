@@ -28,7 +28,7 @@
 #include "shop/KVPurchasePanel.h"
 #include "shop/KVRebatePanel.h"
 #include "shop/KVSalePanel.h"
-#include "skills/KVSkillTemple.h"
+#include "skills/temple/KVSkillTemple.h"
 #include "support/layout_audit.h"
 #include "support/play_world.h"
 #include "town/quests/FightingTavernPanel.h"

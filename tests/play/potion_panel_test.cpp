@@ -9,7 +9,7 @@
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
 #include "shell/pages/KVSingleBagItem.h"
-#include "skills/KVPotionDetail.h"
+#include "skills/potions/KVPotionDetail.h"
 #include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
