@@ -4,7 +4,7 @@
 #include "items/ItemPanelsBuild.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"

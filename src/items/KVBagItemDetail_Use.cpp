@@ -2,7 +2,7 @@
 // its gain, summoning a special knight from 50 stones.
 #include "items/KVBagItemDetail.h"
 
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"

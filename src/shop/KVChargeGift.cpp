@@ -1,7 +1,7 @@
 #include "shop/KVChargeGift.h"
 
 #include "data/GDEDataManager.h"
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/builder.h"

@@ -7,7 +7,7 @@
 #include "rules/ZNDataManager.h"
 #include "shell/popouts/YWPopoutController.h"
 #include "shell/game/ZNGameManager.h"
-#include "knights/KVSpecialHire.h"
+#include "knights/hire/KVSpecialHire.h"
 #include "shell/badges/KVBasicRedDotController.h"
 #include "shop/KVDoubleCoinPanel.h"
 #include "shop/KVShopEvents.h"

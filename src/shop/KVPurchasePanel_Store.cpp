@@ -4,8 +4,8 @@
 
 #include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
-#include "knights/KVHireTenDiaKnights.h"
-#include "knights/KVSpecialHire.h"
+#include "knights/hire/KVHireTenDiaKnights.h"
+#include "knights/hire/KVSpecialHire.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"

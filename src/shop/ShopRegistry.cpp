@@ -2,9 +2,9 @@
 
 #include "battle/adverts/KVAdsController.h"
 #include "data/GDEDataManager.h"
-#include "knights/KVHireTenDiaKnights.h"
-#include "knights/KVSpecialHire.h"
-#include "knights/KVSummonPanel.h"
+#include "knights/hire/KVHireTenDiaKnights.h"
+#include "knights/hire/KVSpecialHire.h"
+#include "knights/hire/KVSummonPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

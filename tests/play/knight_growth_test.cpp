@@ -1,7 +1,7 @@
 // From the town into the growth panel: a knight trained with two others, then starred
 // up; the roster and the save both show it.
-#include "knights/KVKnightManagePanel.h"
-#include "knights/ZNHeroesSelect.h"
+#include "knights/roster/KVKnightManagePanel.h"
+#include "knights/roster/ZNHeroesSelect.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"

@@ -1,8 +1,8 @@
 // The knights' numbers read with their names: the sheet's and the hire card's stats, the
 // card's prices with their currency, the roster's and the hire seats' level and fight force;
 // and the sheet hides the roster behind it whole.
-#include "knights/KVHirePanel.h"
-#include "knights/KVKnightManagePanel.h"
+#include "knights/hire/KVHirePanel.h"
+#include "knights/roster/KVKnightManagePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"

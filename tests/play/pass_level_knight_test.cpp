@@ -1,8 +1,8 @@
 // A pass-level knight row claimed in the town puts its knight in the roster, where the
 // knight list shows it.
-#include "knights/KVKnightManagePanel.h"
-#include "knights/KVSummonBuild.h"
-#include "knights/KnightRewardItem.h"
+#include "knights/roster/KVKnightManagePanel.h"
+#include "knights/hire/KVSummonBuild.h"
+#include "knights/careers/KnightRewardItem.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"

@@ -1,7 +1,7 @@
 // From the castle town into the tavern: two knights hired from their seats are in the
 // roster, on the town's knight count and in the save written on leaving.
 #include "data/GDEDataManager.h"
-#include "knights/KVHirePanel.h"
+#include "knights/hire/KVHirePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"

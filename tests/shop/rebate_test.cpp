@@ -1,7 +1,7 @@
 // The charge and spending rebates in the town: thresholds met exactly, each tier paid
 // once, the bag and roster refusals that grant nothing, the knight of a knight tier made
 // at the claim, and the spending window's countdown and end.
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "rebate_world.h"
 #include "shop/KVSingleCharge.h"
 #include "shop/RebateRewards.h"

@@ -1,6 +1,6 @@
 #include "town/buildings/KVLeague.h"
 
-#include "knights/KVHirePanel.h"
+#include "knights/hire/KVHirePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

@@ -1,7 +1,7 @@
 // The field "FieldPanel": a scrolling map with the altar, the hut, the mountain, the
 // circus and four closed places; and the three side-mode entry panels "HutPanel",
 // "MountainPanel" and "CircusPanel" with their requirement, drops and entries.
-#include "knights/KVSingleDrop.h"
+#include "knights/roster/KVSingleDrop.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "shell/badges/KVRedDots.h"

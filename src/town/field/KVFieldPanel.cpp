@@ -1,6 +1,6 @@
 #include "town/field/KVFieldPanel.h"
 
-#include "knights/KVKnightsUpPanel.h"
+#include "knights/growth/KVKnightsUpPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/scroll_rect.h"

@@ -3,7 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
-#include "knights/KVSingleDrop.h"
+#include "knights/roster/KVSingleDrop.h"
 #include "rules/ZNDataManager.h"
 #include "shell/game/HXKingdomGate.h"
 #include "shell/tutorial/KVTutsController.h"

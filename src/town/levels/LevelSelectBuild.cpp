@@ -1,7 +1,7 @@
 // The level select and its chapter chooser, panels of the town: the list of ten-level
 // blocks with its scrollbar, the seats, the shortcuts; the great-chapter carousel with
 // its three cards and buttons, and the flat chapter list.
-#include "knights/ZNHeroSelect.h"
+#include "knights/roster/ZNHeroSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "shell/game/ZNGameManager.h"

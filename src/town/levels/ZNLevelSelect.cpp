@@ -1,7 +1,7 @@
 #include "town/levels/ZNLevelSelect.h"
 
 #include "foundations/Utility.h"
-#include "knights/KVHirePanel.h"
+#include "knights/hire/KVHirePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

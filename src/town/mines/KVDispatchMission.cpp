@@ -3,7 +3,7 @@
 #include "battle/figures/CharacterModelController.h"
 #include "foundations/Number.h"
 #include "foundations/Utility.h"
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tweens.h"

@@ -1,6 +1,6 @@
 #include "town/quests/CareerQuestPanel.h"
 
-#include "knights/NewClassUnlockPanel.h"
+#include "knights/careers/NewClassUnlockPanel.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"

@@ -1,8 +1,8 @@
 // The fighting tavern "FightingTavernPanel": the quest frame, the first stage's four
 // material rows, the second stage's four counters, and the third stage's bar with the
 // knight slots and the send button.
-#include "knights/KVSingleTrainItem.h"
-#include "knights/KnightPanelsBuild.h"
+#include "knights/growth/KVSingleTrainItem.h"
+#include "knights/roster/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"
 #include "shell/game/ZNGameManager.h"

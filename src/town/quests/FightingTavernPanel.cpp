@@ -1,8 +1,8 @@
 #include "town/quests/FightingTavernPanel.h"
 
-#include "knights/KVSingleTrainItem.h"
-#include "knights/KnightSending.h"
-#include "knights/ZNHeroesSelect.h"
+#include "knights/growth/KVSingleTrainItem.h"
+#include "knights/careers/KnightSending.h"
+#include "knights/roster/ZNHeroesSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

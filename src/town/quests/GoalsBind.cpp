@@ -2,8 +2,8 @@
 // buttons, the top bar's target and achievement buttons, the badges that refresh the
 // congress and the jobs, the tutorial's main target and the main target's working
 // panels.
-#include "knights/KVHirePanel.h"
-#include "knights/KVKnightsUpPanel.h"
+#include "knights/hire/KVHirePanel.h"
+#include "knights/growth/KVKnightsUpPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/builder.h"

@@ -1,7 +1,7 @@
 #include "town/rebirth/KVElfStorePanel.h"
 
 #include "foundations/Utility.h"
-#include "knights/KVHireTenDiaKnights.h"
+#include "knights/hire/KVHireTenDiaKnights.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"

@@ -1,8 +1,8 @@
 // The activity hub "ActivityPanel" behind the town's activity button: its links, and the
 // pass-level reward page "PassLvRewardPanel" with the milestone cells, the eight-segment
 // bar, the knight-reward tab and the reveal.
-#include "knights/KVHeroInfo.h"
-#include "knights/KVHirePanelBuild.h"
+#include "knights/roster/KVHeroInfo.h"
+#include "knights/hire/KVHirePanelBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scroll_rect.h"
 #include "shell/badges/KVRedDots.h"
@@ -10,8 +10,8 @@
 #include "town/scene/HomeBuildHelpers.h"
 #include "town/scene/HomeSceneParts.h"
 #include "town/rewards/KVActivityPanel.h"
-#include "knights/KVSummonBuild.h"
-#include "knights/KnightRewardItem.h"
+#include "knights/hire/KVSummonBuild.h"
+#include "knights/careers/KnightRewardItem.h"
 #include "town/rewards/KVPassLvItem.h"
 #include "town/rewards/KVPassLvPanel.h"
 #include "town/rewards/KVRewardReveal.h"

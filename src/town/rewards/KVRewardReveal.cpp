@@ -1,6 +1,6 @@
 #include "town/rewards/KVRewardReveal.h"
 
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

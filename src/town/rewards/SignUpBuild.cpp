@@ -2,8 +2,8 @@
 // cells, the fund page, the advert gem page, the online cells with the clock), the
 // shared claim button, the reveal animation and the knight card; and the weekly row the
 // purchase panel holds.
-#include "knights/KVHeroInfo.h"
-#include "knights/KVHirePanelBuild.h"
+#include "knights/roster/KVHeroInfo.h"
+#include "knights/hire/KVHirePanelBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/selectable.h"
 #include "shell/badges/KVRedDots.h"

@@ -1,6 +1,6 @@
 // The town's buttons: the start button, the five tabs at the bottom, the feature
 // buttons on the map beside their lock icons, and the guild hall hub.
-#include "knights/NewClassUnlockPanel.h"
+#include "knights/careers/NewClassUnlockPanel.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "shell/tutorial/KVHomeUIController.h"

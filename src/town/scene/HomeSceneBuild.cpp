@@ -3,9 +3,9 @@
 // parts reach have fixed names under "HomeCanvas".
 #include "rules/ZNPlayScenes.h"
 #include "items/ItemPanelsBuild.h"
-#include "knights/KVHirePanelBuild.h"
-#include "knights/KVSummonBuild.h"
-#include "knights/KnightPanelsBuild.h"
+#include "knights/hire/KVHirePanelBuild.h"
+#include "knights/hire/KVSummonBuild.h"
+#include "knights/roster/KnightPanelsBuild.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_rect.h"

@@ -1,6 +1,6 @@
 // The field's locks and the side-mode entry panels: requirement texts, drops, the day's
 // entries with the clock moved (and set back), and a start into the battle scene.
-#include "knights/KVSingleDrop.h"
+#include "knights/roster/KVSingleDrop.h"
 #include "shell/startup/YWLoadingSceneController.h"
 #include "shell/popouts/YWPopoutController.h"
 #include "shell/game/ZNGameManager.h"

@@ -2,9 +2,9 @@
 // the knights sent for the last stage (asked about when rare, kept until confirmed) and
 // the pugilist unlocked at the end.
 #include "data/GDEHeroData.h"
-#include "knights/KVSingleTrainItem.h"
-#include "knights/NewClassUnlockPanel.h"
-#include "knights/ZNHeroesSelect.h"
+#include "knights/growth/KVSingleTrainItem.h"
+#include "knights/careers/NewClassUnlockPanel.h"
+#include "knights/roster/ZNHeroesSelect.h"
 #include "platform/engine/object.h"
 #include "shell/popouts/YWPopoutController.h"
 #include "shell/game/ZNGameManager.h"

@@ -1,7 +1,7 @@
 // The pass-level rewards of the activity hub: the eight milestones against the best
 // level, the progress bar, the knight milestone and the knight-reward tab's cells.
 #include "data/GDEHeroData.h"
-#include "knights/KnightRewardItem.h"
+#include "knights/careers/KnightRewardItem.h"
 #include "platform/engine/object.h"
 #include "shell/popouts/YWPopoutController.h"
 #include "shell/game/ZNGameManager.h"

@@ -2,7 +2,7 @@
 // window and its renewal, the advert gems, and the knight of the seventh day, all with
 // the test wall clock moved day by day (and back).
 #include "foundations/DateTime.h"
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/object.h"
 #include "sign_up_world.h"
 #include "town/rewards/KVSignUpItem.h"
