@@ -4,7 +4,7 @@
 #include "items/KVForgePanel.h"
 #include "platform/ui/selectable.h"
 #include "shell/popouts/YWPopoutController.h"
-#include "shop/KVRebatePanel.h"
+#include "shop/offers/KVRebatePanel.h"
 #include "shop_world.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/services/fake_services.h"
 #include "rules/ZNDataManager.h"
 #include "shell/game/ZNGameManager.h"
-#include "shop/KVPurchasePanel.h"
+#include "shop/purchases/KVPurchasePanel.h"
 #include "support/play_world.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // button, which opens the store on the novice offer, and the top bar's badges carry their dots.
 #include "shell/badges/KVRedDots.h"
 #include "shell/game/ZNGameManager.h"
-#include "shop/KVPurchasePanel.h"
+#include "shop/purchases/KVPurchasePanel.h"
 #include "town/town_world.h"
 
 #include <gtest/gtest.h>
