@@ -21,8 +21,8 @@ constexpr uintmax_t kMaxFileBytes = uintmax_t(64) << 20;
 // again. A long text left out costs nothing that is not elsewhere: the hex copy is also
 // the save file.
 constexpr uintmax_t kLargeFileBytes = uintmax_t(4) << 20;
-constexpr size_t kKeptTextBytes = size_t(256) << 10;
-constexpr size_t kKeptBytes = size_t(1) << 20;
+constexpr size_t kKeptTextBytes = size_t(1) << 20;
+constexpr size_t kKeptBytes = size_t(2) << 20;
 constexpr size_t kKeysNamed = 10;
 
 std::string keyList(const std::vector<std::string>& keys) {
