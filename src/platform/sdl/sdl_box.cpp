@@ -4,7 +4,9 @@
 // way. On the software target an unturned box of flat or graded colour is filled row by
 // row straight into the pixels instead: the very pixels those triangles cover, for a
 // small part of the time, and the parts of a shadow or an outline that the opaque body
-// paints over next are not filled at all.
+// paints over next are not filled at all. A picture in one colour (the copies of its
+// silhouette that make its outline and shadow) is drawn there too, each triangle texel
+// for texel as SDL draws it.
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
@@ -127,6 +129,111 @@ static DrawCommand grown(const DrawCommand& c, float grow, Vec2 shift) {
     return g;
 }
 
+namespace {
+// One textured triangle as SDL's software renderer draws it, pixel for pixel: corners cut
+// to whole pixels (in half pixels, as above), texels at whole texture coordinates with
+// the largest of each triangle moved in by one, each pixel's texel found from its
+// centre's weights and rounded down, the vertex colour (one for all three) multiplying
+// it, and SDL's blend over the pixel.
+void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const SDL_Vertex& v0,
+                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+    struct P {
+        int64_t x, y;
+    };
+    const SDL_Vertex* vs[3] = {&v0, &v1, &v2};
+    P d[3], t[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = {int64_t(int(vs[i]->position.x)) * 2, int64_t(int(vs[i]->position.y)) * 2};
+        t[i] = {int64_t(int(vs[i]->tex_coord.x * float(src->w))), int64_t(int(vs[i]->tex_coord.y * float(src->h)))};
+    }
+    auto cross = [](const P& a, const P& b, int64_t cx, int64_t cy) {
+        return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+    };
+    int64_t area = cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return;
+    {
+        const int64_t minX = std::min({t[0].x, t[1].x, t[2].x}), maxX = std::max({t[0].x, t[1].x, t[2].x});
+        const int64_t minY = std::min({t[0].y, t[1].y, t[2].y}), maxY = std::max({t[0].y, t[1].y, t[2].y});
+        for (P& q : t) {
+            if (maxX > minX && q.x == maxX) --q.x;
+            if (maxY > minY && q.y == maxY) --q.y;
+        }
+    }
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area = std::abs(area);
+    auto topLeft = [clockwise](const P& a, const P& b) {
+        return clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+    };
+    // Edge k is opposite corner k: w0 from d1 to d2, w1 from d2 to d0, w2 from d0 to d1.
+    const P* from[3] = {&d[1], &d[2], &d[0]};
+    const P* to[3] = {&d[2], &d[0], &d[1]};
+    int need[3];
+    for (int k = 0; k < 3; ++k) need[k] = topLeft(*from[k], *to[k]) ? 0 : 1;
+    int x0 = int(std::min({d[0].x, d[1].x, d[2].x}) >> 1), y0 = int(std::min({d[0].y, d[1].y, d[2].y}) >> 1);
+    int x1 = x0 + int((std::max({d[0].x, d[1].x, d[2].x}) - std::min({d[0].x, d[1].x, d[2].x})) >> 1);
+    int y1 = y0 + int((std::max({d[0].y, d[1].y, d[2].y}) - std::min({d[0].y, d[1].y, d[2].y})) >> 1);
+    x0 = std::max({x0, 0, clip.x}), y0 = std::max({y0, 0, clip.y});
+    x1 = std::min({x1, dst->w, clip.x + clip.w}), y1 = std::min({y1, dst->h, clip.y + clip.h});
+    if (x0 >= x1 || y0 >= y1) return;
+    const SDL_Color k = v0.color;
+    const bool tintColour = k.r != 255 || k.g != 255 || k.b != 255, tintAlpha = k.a != 255;
+    const auto* texels = static_cast<const Uint8*>(src->pixels);
+    auto* pixels = static_cast<Uint8*>(dst->pixels);
+    for (int y = y0; y < y1; ++y) {
+        const int64_t Y = 2 * int64_t(y) + 1;
+        // Each weight along the row: w = a - b * X, X = 2x + 1.
+        int64_t a[3], b[3];
+        int64_t lo = x0, hi = x1;
+        bool none = false;
+        for (int e = 0; e < 3; ++e) {
+            const P& p = *from[e];
+            const P& q = *to[e];
+            a[e] = sign * ((q.x - p.x) * (Y - p.y) + (q.y - p.y) * p.x);
+            b[e] = sign * (q.y - p.y);
+            const int64_t kk = a[e] - need[e];
+            if (b[e] == 0) {
+                if (kk < 0) none = true;
+            } else if (b[e] > 0) {
+                hi = std::min(hi, floorDiv(floorDiv(kk, b[e]) - 1, 2) + 1);
+            } else {
+                lo = std::max(lo, ceilDiv(ceilDiv(-kk, -b[e]) - 1, 2));
+            }
+        }
+        if (none || lo >= hi) continue;
+        // The texel's numerators, w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area, step by a
+        // constant along the row: kept as quotient and remainder, no division a pixel.
+        const int64_t X = 2 * lo + 1;
+        const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X;
+        const int64_t nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
+        const int64_t ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
+        const int64_t sx = -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x));
+        const int64_t sy = -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y));
+        int64_t qx = floorDiv(nx, area), rx = nx - qx * area, qy = floorDiv(ny, area), ry = ny - qy * area;
+        const int64_t dqx = floorDiv(sx, area), drx = sx - dqx * area, dqy = floorDiv(sy, area), dry = sy - dqy * area;
+        auto* row = reinterpret_cast<Uint32*>(pixels + y * dst->pitch);
+        for (int64_t x = lo; x < hi; ++x) {
+            const Uint32 s = reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx];
+            Uint32 sa = s >> 24;
+            if (sa != 0) {
+                Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
+                if (tintColour) sr = sr * k.r / 255, sg = sg * k.g / 255, sb = sb * k.b / 255;
+                if (tintAlpha) sa = sa * k.a / 255;
+                if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+                const Uint32 d0 = row[x], ia = 255 - sa;
+                const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
+                             db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
+                row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+            }
+            qx += dqx, rx += drx;
+            if (rx >= area) rx -= area, ++qx;
+            qy += dqy, ry += dry;
+            if (ry >= area) ry -= area, ++qy;
+        }
+    }
+}
+} // namespace
+
 // The rim of the box with rounded corners, from its top-left, in pixels: clockwise on
 // screen from the top-right corner, the fan's centre not among them.
 static std::vector<std::pair<float, float>> rimOf(float w, float h, float radius) {
@@ -245,7 +352,26 @@ void Renderer::rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Co
     std::vector<int> idx;
     for (int i = 1; i + 1 < int(v.size()); ++i)
         idx.insert(idx.end(), {0, i, i + 1});
+    if (tex && copiesDirectly(tex, top, bottom)) {
+        SDL_RenderFlush(r_); // what is queued lies below
+        const SDL_Rect clip = fillClip();
+        const SDL_Surface* src = sources_[tex];
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+            blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])]);
+        return;
+    }
     SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+// A picture's triangles straight into the software target: a picture drawn in one colour
+// (its silhouette's eight copies make an outline, eight more a shadow) from pixels kept
+// as the picture's texture was made.
+bool Renderer::copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const {
+    if (!target_ || triangles_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (std::memcmp(&top, &bottom, sizeof top) != 0) return false;
+    auto it = sources_.find(tex);
+    return it != sources_.end() && it->second && it->second->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           !SDL_MUSTLOCK(it->second);
 }
 
 void Renderer::sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) {

@@ -84,6 +84,7 @@ class Renderer {
     void bodyInRegion(const DrawCommand& c, SDL_Color top, SDL_Color bottom);
     void rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     bool fillsDirectly(const DrawCommand& c, bool& blend) const;
+    bool copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const;
     void dressedDirectly(const DrawCommand& c, SDL_Color color, SDL_Color bottom, bool blend);
     SDL_Rect fillClip() const;
     std::vector<SDL_FPoint> rimOnScreen(const DrawCommand& c, float radius) const;
@@ -104,6 +105,7 @@ class Renderer {
     bool clipped_ = false;
     bool triangles_ = false;
     std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources_; // the pixels each picture's texture was made of
     std::unordered_map<std::string, TextEntry> texts_;
     std::vector<Rect> clips_;
     uint64_t frame_ = 0;

@@ -5,6 +5,7 @@
 #include "support/temp_dir.h"
 
 #include <SDL_image.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -99,6 +100,42 @@ TEST_F(Dressed, DirectFillMatchesTheTriangles) {
     // Steeper gradients than any screen's (190 shades over 60 pixels) stray one shade further.
     const RasterDifference d = directAgainstTriangles(engine, 1242, 2280);
     EXPECT_LE(d.most, kRasterBound + 1) << d.describe();
+}
+
+// A picture's outline and shadow (copies of its silhouette) and the picture itself, drawn
+// straight into the software target, are the triangles' very pixels, scaled up or down
+// and at whole or fractional places.
+TEST_F(Dressed, PicturesAndTheirEdgesAreTheTrianglesPixels) {
+    // A 40 x 30 picture: a disc of colours with a soft rim on a clear ground.
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const float d = std::hypot(float(x) - 19.5f, (float(y) - 14.5f) * 1.33f) / 19.5f;
+            const Uint32 a = d >= 1 ? 0 : d > 0.8f ? Uint32((1 - d) * 5 * 255) : 255;
+            static_cast<Uint32*>(p->pixels)[y * (p->pitch / 4) + x] = (a << 24) | Uint32(x * 6) << 16 | Uint32(y * 8) << 8 | 0x80;
+        }
+    std::filesystem::create_directories(assets / "Sprites");
+    ASSERT_EQ(IMG_SavePNG(p, (assets / "Sprites" / "disc.png").c_str()), 0);
+    SDL_FreeSurface(p);
+    Engine engine = make();
+    sdl::mediaFor(engine);
+    auto c = ui::canvas(engine, "C");
+    ui::node(c, "Back").stretch().image({}, Color::rgba8(40, 90, 60));
+    int i = 0;
+    const struct {
+        float x, y, w, h, outline, blur;
+    } pictures[] = {{40.5f, 700.25f, 120, 90, 3, 0}, {300.7f, 700.6f, 37, 29, 2.6f, 6}, {500, 700, 400, 300, 5, 12}};
+    for (const auto& k : pictures) {
+        auto& b = box(c, ("Picture" + std::to_string(i++)).c_str(), k.x, k.y, {k.w, k.h}, "Sprites/disc");
+        b.style.outline = k.outline;
+        b.style.outlineColor = Color::rgba8(245, 197, 66);
+        b.style.shadowColor = Color::black().withAlpha(0.5f);
+        b.style.shadowBlur = k.blur;
+        b.style.shadowOffset = {4, -6};
+    }
+    engine.step();
+    const RasterDifference d = directAgainstTriangles(engine, 1242, 2280);
+    EXPECT_EQ(d.most, 0) << d.describe();
 }
 
 TEST_F(Dressed, NineSliceKeepsTheCornersOfAPicture) {
