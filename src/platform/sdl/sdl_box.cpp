@@ -33,6 +33,13 @@ SDL_Color scaleAlpha(SDL_Color c, float f) {
     return c;
 }
 
+// A coordinate cut to a whole pixel toward zero, as SDL cuts it; one far off the screen
+// (or not a number) stays far off without overflowing.
+int64_t wholePixel(float v) {
+    constexpr float kFar = 1 << 24;
+    return std::isnan(v) ? 0 : int64_t(std::clamp(v, -kFar, kFar));
+}
+
 int64_t floorDiv(int64_t a, int64_t b) { // b > 0
     int64_t q = a / b;
     return q * b > a ? q - 1 : q;
@@ -51,7 +58,7 @@ class RimSpans {
         std::vector<std::pair<int64_t, int64_t>> p;
         p.reserve(corners.size());
         for (const SDL_FPoint& k : corners) {
-            std::pair<int64_t, int64_t> q{int64_t(int(k.x)) * 2, int64_t(int(k.y)) * 2};
+            std::pair<int64_t, int64_t> q{wholePixel(k.x) * 2, wholePixel(k.y) * 2};
             if (p.empty() || q != p.back()) p.push_back(q);
         }
         while (p.size() > 1 && p.front() == p.back()) p.pop_back();
@@ -143,8 +150,8 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
     const SDL_Vertex* vs[3] = {&v0, &v1, &v2};
     P d[3], t[3];
     for (int i = 0; i < 3; ++i) {
-        d[i] = {int64_t(int(vs[i]->position.x)) * 2, int64_t(int(vs[i]->position.y)) * 2};
-        t[i] = {int64_t(int(vs[i]->tex_coord.x * float(src->w))), int64_t(int(vs[i]->tex_coord.y * float(src->h)))};
+        d[i] = {wholePixel(vs[i]->position.x) * 2, wholePixel(vs[i]->position.y) * 2};
+        t[i] = {wholePixel(vs[i]->tex_coord.x * float(src->w)), wholePixel(vs[i]->tex_coord.y * float(src->h))};
     }
     auto cross = [](const P& a, const P& b, int64_t cx, int64_t cy) {
         return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
@@ -213,7 +220,8 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
         const int64_t dqx = floorDiv(sx, area), drx = sx - dqx * area, dqy = floorDiv(sy, area), dry = sy - dqy * area;
         auto* row = reinterpret_cast<Uint32*>(pixels + y * dst->pitch);
         for (int64_t x = lo; x < hi; ++x) {
-            const Uint32 s = reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx];
+            const bool inside = qx >= 0 && qy >= 0 && qx < src->w && qy < src->h; // always, but for odd corners
+            const Uint32 s = inside ? reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx] : 0;
             Uint32 sa = s >> 24;
             if (sa != 0) {
                 Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
