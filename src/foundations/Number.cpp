@@ -178,7 +178,7 @@ uint16_t Number::operator[](int index) const {
     const uint64_t* x = a.limbs();
     const uint64_t* y = b.limbs();
     if (a.units_ < int32_t(kGroupsPerLimb))  // one limb each, most values of a game
-        return x[0] == y[0] ? 0 : x[0] < y[0] ? -1 : 1;
+        return int(x[0] > y[0]) - int(x[0] < y[0]);  // no branch on which is larger
     uint32_t k = a.valueLimbs();
 #if defined(__SSE2__)
     for (; k >= 2; k -= 2) {
