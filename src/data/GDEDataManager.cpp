@@ -204,8 +204,11 @@ bool GDEDataManager::SaveByCloudStoreData(std::string_view hexText) {
         return false;
     }
     const GDESaveSum sum = GDESaveSum::Of(++st.sequence, *bytes);
-    dataFolder().prepare();
-    if (!writeSaveFile(*bytes, sum, why)) return false;
+    auto& folder = dataFolder();
+    folder.prepare();
+    const bool written = writeSaveFile(*bytes, sum, why);
+    if (!folder.path().empty()) folder.noteWrite(written, why);
+    if (!written) return false;
     st.table = std::move(*table);
     st.canSaveFile = writeSettingsCopy(*bytes, sum);
     platform::logInfo("GDE: took the cloud copy (save ", sum.sequence, ")");
