@@ -138,13 +138,17 @@ void BM_Subtract_GmpFresh(benchmark::State& state) {
 
 // ---- accumulators: acc += b and acc -= b, timed by batches ----
 // Each batch resets the accumulators to the pool's a values untimed, then applies one
-// operation to each of them. The time reported is that of the whole batch of 64.
+// operation to each of them. The time reported is that of the whole batch of 64; the timer
+// is paused over the reset as well, so that the CPU time leaves it out too (it then holds
+// the pause's own clock reads, well under the batch).
 
 constexpr int kBatch = 64;
 
 template <class Reset, class Apply> void accumulate(benchmark::State& state, Reset reset, Apply apply) {
     for (auto _ : state) {
+        state.PauseTiming();
         reset();
+        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         for (int k = 0; k < kBatch; ++k) apply(size_t(k) % kPairs, size_t(k));
         const auto end = std::chrono::steady_clock::now();
