@@ -24,6 +24,9 @@ namespace {
 
 constexpr float kBattleSpeed2 = 4.0f;
 constexpr int kLevelsPerRun = 10;  // from level 1 through the chests of level 10
+// Ten levels take 1,000 to 6,000 frames; a run still going after ten times that has
+// stopped moving.
+constexpr long kStallFrames = 60000;
 
 struct World : BenchEngine {
     World() {
@@ -145,7 +148,7 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 // changes, the chests of every tenth level opening by themselves.
 void BM_BattleLevels(benchmark::State& state) {
     static World w;
-    long long levels = 0, frames = 0;
+    long long levels = 0, frames = 0, stalled = 0;
     WallClock wall;
     for (auto _ : state) {
         state.PauseTiming();
@@ -154,13 +157,17 @@ void BM_BattleLevels(benchmark::State& state) {
         wall.start();
         ZNGameManager& gm = ZNGameManager::Instance();
         long frame = 0;
-        for (; frame < 2000000 && gm.currentLevel <= kLevelsPerRun && !gm.isGameFinished; ++frame) w.engine->step();
+        for (; frame < kStallFrames && gm.currentLevel <= kLevelsPerRun && !gm.isGameFinished; ++frame) w.engine->step();
         wall.stop();
         levels += gm.currentLevel - 1;
         frames += frame;
+        stalled += frame == kStallFrames;
     }
     wall.report(state, "levels", double(levels));
     state.counters["frames_per_level"] = levels > 0 ? double(frames) / double(levels) : 0.0;
+    // Runs whose battle stopped moving: they are timed up to the cap and count the levels
+    // they won, so a figure taken with any of them is not that of the game's levels.
+    state.counters["stalled_runs"] = double(stalled);
 }
 BENCHMARK(BM_BattleLevels)->Unit(benchmark::kMillisecond);
 
