@@ -138,17 +138,16 @@ void BM_Subtract_GmpFresh(benchmark::State& state) {
 
 // ---- accumulators: acc += b and acc -= b, timed by batches ----
 // Each batch resets the accumulators to the pool's a values untimed, then applies one
-// operation to each of them. The time reported is that of the whole batch of 64; the timer
-// is paused over the reset as well, so that the CPU time leaves it out too (it then holds
-// the pause's own clock reads, well under the batch).
+// operation to each of them. The time reported is that of the whole batch of 64. The CPU
+// time holds the reset as well: pausing the timer around it would cost more (two CPU
+// clock reads, about 1 us) than the reset itself (0.3 to 0.6 us), so the real time is
+// the figure of these.
 
 constexpr int kBatch = 64;
 
 template <class Reset, class Apply> void accumulate(benchmark::State& state, Reset reset, Apply apply) {
     for (auto _ : state) {
-        state.PauseTiming();
         reset();
-        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         for (int k = 0; k < kBatch; ++k) apply(size_t(k) % kPairs, size_t(k));
         const auto end = std::chrono::steady_clock::now();
