@@ -183,5 +183,10 @@ private:
     void markTargets(std::string_view tag, bool showDieTarget);
     void takeAnyTargetOfSkillSide();
     void logUnbound(const char* hook);
+    void restartBarAfterLostTurn();
     std::vector<std::string> loggedHooks_;
+    // What may still move the bar on: turns called by markers and not yet handed out,
+    // restarts on their way, and a turn handed out whose action has not ended.
+    int turnsOnTheWay_ = 0, barRestartsOnTheWay_ = 0;
+    bool turnUnderway_ = false;
 };

@@ -19,11 +19,14 @@ void ZNBattleManager::logUnbound(const char* hook) {
 }
 
 void ZNBattleManager::startActionBar(int level) {
+    turnUnderway_ = false;
+    ++barRestartsOnTheWay_;
     startCoroutine(IEStartActionBar(level));
 }
 
 platform::Sequence ZNBattleManager::IEStartActionBar(int level) {
     co_await platform::waitSeconds(WAIT_FOR_NEXT_UNIT_TIME);
+    if (barRestartsOnTheWay_ > 0) --barRestartsOnTheWay_;
     if (ZNGameManager::Instance().currentLevel != level) co_return;
     if (onActionBarStart)
         onActionBarStart();

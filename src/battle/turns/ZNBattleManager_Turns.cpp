@@ -47,6 +47,7 @@ bool ZNBattleManager::autoBattle() {
 void ZNBattleManager::BattleInit() {
     ZNGameManager::Instance().isGaming = true;
     isWaitingPlayerAction = false;
+    turnUnderway_ = false;
     for (UnitList* list : {&allUnits, &allHeroUnits, &allEnermyUnits, &remainingHeroUnits, &remainingEnermyUnits})
         list->clear();
     for (ZNBattleUnit* u : unitsTagged(engine(), ZNConstants::HERO_TAG, false)) {
@@ -75,11 +76,27 @@ void ZNBattleManager::ListUnitActionOrder() {
 
 void ZNBattleManager::swapTwoUnit(size_t i, size_t j) { std::swap(allUnits[i], allUnits[j]); }
 
-void ZNBattleManager::showNextActionUnit() { startCoroutine(IENextActionUnit()); }
+void ZNBattleManager::showNextActionUnit() {
+    ++turnsOnTheWay_;
+    startCoroutine(IENextActionUnit());
+}
 
 platform::Sequence ZNBattleManager::IENextActionUnit() {
     co_await platform::waitSeconds(2 * WAIT_FOR_NEXT_UNIT_TIME);
+    if (turnsOnTheWay_ > 0) --turnsOnTheWay_;
     NextActionUnit();
+}
+
+// The bar stops for the awake unit whose marker arrives, but the turn goes to the head of
+// the rotation, and once the two part that can be a knight still asleep. The asleep
+// knight loses the turn; when nothing else is left to move the bar on, it moves on here,
+// or the battle would stand still for ever.
+void ZNBattleManager::restartBarAfterLostTurn() {
+    if (!actionBarManager || !actionBarManager->isWaitingAction) return;
+    if (turnsOnTheWay_ > 0 || barRestartsOnTheWay_ > 0 || turnUnderway_ || isWaitingPlayerAction) return;
+    platform::logInfo("turn: ", currentActionUnit ? currentActionUnit->gameObject().name() : "?",
+                      " is asleep and loses the turn the bar stopped for; the bar moves on");
+    startActionBar(ZNGameManager::Instance().currentLevel);
 }
 
 void ZNBattleManager::NextActionUnit() {
@@ -106,10 +123,12 @@ void ZNBattleManager::NextActionUnit() {
         u->checkMpRegenStates();
         if (sleeping) {
             if (continuous) continue;
+            restartBarAfterLostTurn();
             return;
         }
         ZNActionPanelController* panel = currentActionPanel.get();
         if (!panel) return;
+        turnUnderway_ = true;
         if (u->isHero() && autoBattle()) {
             panel->chooseASkillFromSkillGroup();
             chooseAutoBattleTarget();

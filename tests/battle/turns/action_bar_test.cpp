@@ -72,6 +72,52 @@ TEST_F(ActionBar, DeadAndAsleepMarkersReturnWithoutStoppingTheBar) {
     EXPECT_EQ(sleeper.sleepStateLastTimes, 2) << "the asleep unit's lost turn was taken on the way";
 }
 
+// Every knight asleep, the awake enemy's marker stops the bar, but the rotation hands that
+// turn to an asleep knight: its lost turn must move the bar on, or the battle stands still.
+// A lost turn while the stopping unit's own turn is still coming leaves the bar alone.
+TEST_F(ActionBar, AnAsleepKnightsLostTurnMovesTheStoppedBarOnOnlyWhenNoTurnIsComing) {
+    ZNBattleUnit& k = knight(0, 1);
+    ZNBattleUnit& e = enemy();
+    k._currentSleepState = ZNConstants::SleepType::Sleep;
+    k.sleepStateLastTimes = 2;
+    field({&k}, {&e});
+    manager->actionBarManager = bar;
+    manager->onActionBarStart = [this] {
+        barStarts.push_back(engine->time().timeExact());
+        bar->refreshAllUnitStates();
+        bar->startAction();
+    };
+    const double turnAndRestart = 3 * ZNBattleManager::WAIT_FOR_NEXT_UNIT_TIME;
+
+    bar->ActionInit({&e, &k});     // the enemy's marker is the faster
+    manager->allUnits = {&k, &e};  // but the rotation has the knight at its head
+    EXPECT_NEAR(untilStops(30), lap(100), 0.01) << "the awake enemy stops the bar";
+    engine->advance(turnAndRestart + 0.05, kStepFrame);
+    EXPECT_EQ(manager->currentActionUnit.get(), &k) << "the turn went to the asleep knight";
+    EXPECT_EQ(k.sleepStateLastTimes, 1) << "who lost it";
+    EXPECT_EQ(barStarts.size(), 1u) << "the lost turn moved the bar on";
+    EXPECT_FALSE(bar->isWaitingAction);
+
+    // The knight's marker just ahead of the enemy's: its lost turn comes while the bar
+    // stands for the enemy, whose turn is on its way.
+    barStarts.clear();
+    k.sleepStateLastTimes = 2;
+    bar->speedLevels[0] = 100;
+    bar->speedLevels[1] = 99;
+    bar->ActionInit({&k, &e});
+    manager->allUnits = {&k, &e};
+    manager->currentActionUnit = nullptr;
+    untilStops(30);
+    ASSERT_TRUE(bar->isWaitingAction);
+    engine->advance(2 * ZNBattleManager::WAIT_FOR_NEXT_UNIT_TIME - 0.01, kStepFrame);
+    EXPECT_EQ(manager->currentActionUnit.get(), &k);
+    EXPECT_TRUE(barStarts.empty()) << "the enemy's turn is still coming: the bar stays";
+    engine->advance(0.03, kStepFrame);
+    EXPECT_EQ(manager->currentActionUnit.get(), &e) << "the enemy takes the turn it stopped the bar for";
+    EXPECT_TRUE(barStarts.empty());
+    EXPECT_TRUE(bar->isWaitingAction);
+}
+
 TEST_F(ActionBar, TheLevelFlagGoesToTheStepOfTheLevel) {
     auto& lb = engine->createObject("LevelBar").addComponent<LevelBarManager>();
     for (int i = 0; i < 10; ++i) lb.levelPos[size_t(i)] = {0.5f * float(i), 0};
