@@ -88,9 +88,11 @@ platform::Sequence ZNBattleManager::IENextActionUnit() {
 }
 
 // The bar stops for the awake unit whose marker arrives, but the turn goes to the head of
-// the rotation, and once the two part that can be a knight still asleep. The asleep
-// knight loses the turn; when nothing else is left to move the bar on, it moves on here,
-// or the battle would stand still for ever.
+// the rotation, and the two can part: a turn called by a marker of the level just won can
+// come after the next level's battle began and take its first unit's turn. That unit's
+// marker then stops the bar, and the turn goes to the one after it, which after a door
+// of sleep is a knight still asleep. It loses the turn; when nothing else is left to move
+// the bar on, it moves on here, or the battle would stand still for ever.
 void ZNBattleManager::restartBarAfterLostTurn() {
     if (!actionBarManager || !actionBarManager->isWaitingAction) return;
     if (turnsOnTheWay_ > 0 || barRestartsOnTheWay_ > 0 || turnUnderway_ || isWaitingPlayerAction) return;
