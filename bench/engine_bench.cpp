@@ -39,9 +39,12 @@ struct World {
         // Up to the first frame on which they wake.
         for (const long before = wakes; wakes == before;) engine.step();
     }
-    // Steps `frames` frames and times the last of them; `woken` counts its wakes.
-    double timeLastOf(int frames) {
+    // Steps `frames` frames and times the last of them; `woken` counts its wakes. The
+    // frames before it stay out of the CPU time as well.
+    double timeLastOf(benchmark::State& state, int frames) {
+        state.PauseTiming();
         for (int i = 1; i < frames; ++i) engine.step();
+        state.ResumeTiming();
         const long before = wakes;
         const auto start = std::chrono::steady_clock::now();
         engine.step();
@@ -64,7 +67,7 @@ BENCHMARK(BM_FrameOf10kComponents)->Unit(benchmark::kMicrosecond);
 // Only the frame on which all 10,000 sequences wake at once.
 static void BM_FrameAllSequencesWake(benchmark::State& state) {
     World w;
-    for (auto _ : state) state.SetIterationTime(w.timeLastOf(30));
+    for (auto _ : state) state.SetIterationTime(w.timeLastOf(state, 30));
     state.counters["woken_in_timed_frame"] = double(w.woken);
 }
 BENCHMARK(BM_FrameAllSequencesWake)->Unit(benchmark::kMicrosecond)->UseManualTime();
@@ -73,7 +76,7 @@ BENCHMARK(BM_FrameAllSequencesWake)->Unit(benchmark::kMicrosecond)->UseManualTim
 static void BM_FrameNoSequenceWakes(benchmark::State& state) {
     World w;
     w.engine.step();  // one past the waking frame
-    for (auto _ : state) state.SetIterationTime(w.timeLastOf(30));
+    for (auto _ : state) state.SetIterationTime(w.timeLastOf(state, 30));
     state.counters["woken_in_timed_frame"] = double(w.woken);
 }
 BENCHMARK(BM_FrameNoSequenceWakes)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -143,7 +143,10 @@ void BM_Subtract_GmpFresh(benchmark::State& state) {
 
 // ---- accumulators: acc += b and acc -= b, timed by batches ----
 // Each batch resets the accumulators to the pool's a values untimed, then applies one
-// operation to each of them. The time reported is that of the whole batch of 64.
+// operation to each of them. The time reported is that of the whole batch of 64. The CPU
+// time holds the reset as well: pausing the timer around it would cost more (two CPU
+// clock reads, about 1 us) than the reset itself (0.3 to 0.6 us), so the real time is
+// the figure of these.
 
 constexpr int kBatch = 64;
 

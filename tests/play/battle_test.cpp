@@ -1,5 +1,5 @@
 // The first playable level: a team of three fights level 1 of the chapters to its end,
-// automatically and by tapping the enemy, and the same seed plays the same turns.
+// automatically and by tapping the enemy; one seed plays one battle, another seed another.
 #include "battle/turns/ZNBattleManager.h"
 #include "battle/units/ZNBattleUnit.h"
 #include "battle/scene/ZNGameController.h"
@@ -24,7 +24,7 @@ namespace {
 
 class BattlePlay : public ::testing::Test {
   protected:
-    explicit BattlePlay(bool autoBattle = true) {
+    explicit BattlePlay(bool autoBattle = true, uint32_t seed = 1) : w(seeded(seed)) {
         ZNDataManager& dm = dm_();
         auto team = std::make_shared<std::vector<int>>(6, 0);
         int slot = 0;
@@ -44,6 +44,11 @@ class BattlePlay : public ::testing::Test {
     }
     ~BattlePlay() override { ZNGameManager::Instance().DEBUG_GODLIKE = false; }
     static ZNDataManager& dm_() { return ZNDataManager::Instance(); }
+    static PlayWorld::Options seeded(uint32_t seed) {
+        PlayWorld::Options o;
+        o.seed = seed;
+        return o;
+    }
     ZNGameManager& gm() { return ZNGameManager::Instance(); }
     ZNBattleManager& bm() { return *ZNGameController::Instance()->battleManager; }
 
@@ -161,29 +166,37 @@ TEST_F(BattlePlay, AKillsCoinCaptionStandsWhereTheEnemyStood) {
     EXPECT_NEAR(box.center().y, at.y, 100);
 }
 
-// The turns of one seeded run, as the log tells them.
-std::vector<std::string> turnsOfARun() {
+// The turns and blows of one seeded run, as the log tells them.
+std::vector<std::string> turnsOfARun(uint32_t seed) {
     LogLines log;
     {
         struct Run : BattlePlay {
+            explicit Run(uint32_t seed) : BattlePlay(true, seed) {}
             void TestBody() override {}
             void play() {
                 w.load("GameScene");
                 w.advance(60);
             }
-        } run;
+        } run(seed);
         run.play();
     }
     std::vector<std::string> turns;
     for (const auto& line : log.lines)
-        if (line.find("turn: ") != std::string::npos) turns.push_back(line);
+        if (line.find("turn: ") != std::string::npos || line.find(" damage to ") != std::string::npos)
+            turns.push_back(line);
     return turns;
 }
 
-TEST(BattleSeed, OneSeedPlaysOneTurnLog) {
-    const std::vector<std::string> first = turnsOfARun();
+// The waves restart the generator from the clock, which a stepped run reads the same in
+// every run: the seed still has to reach the fights.
+TEST(BattleSeed, OneSeedPlaysOneTurnLogAndEverySeedItsOwn) {
+    const std::vector<std::string> first = turnsOfARun(7);
     ASSERT_GT(first.size(), 3u);
-    EXPECT_EQ(turnsOfARun(), first);
+    EXPECT_EQ(turnsOfARun(7), first);
+    const std::vector<std::string> second = turnsOfARun(8), third = turnsOfARun(123456);
+    EXPECT_NE(second, first);
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
 }
 
 // A full wave of level 9 against the team: on the screen no two units' boxes meet, each

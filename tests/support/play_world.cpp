@@ -40,7 +40,7 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
         });
     platform::EngineOptions o;
     o.dataDir = dataDir_;
-    o.seed = 1;
+    o.seed = options.seed;
     o.edition = std::move(options.edition);
     if (options.makeServices) o.makeServices = std::move(options.makeServices);
     engine_ = std::make_unique<platform::Engine>(o);

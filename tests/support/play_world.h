@@ -62,6 +62,9 @@ class PlayWorld {
         // Every log line, sound and analytics event is kept for the test to read. A long run keeps none, so
         // that its memory is the game's alone.
         bool keepRecords = true;
+        // The run's seed, as --seed gives it: the generator starts from it and the battles
+        // of two seeds differ.
+        uint32_t seed = 1;
     };
     explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
     explicit PlayWorld(Options options);

@@ -16,10 +16,22 @@
 #include "shell/game/ZNGameManager.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 using GameType = ZNConstants::GameType;
 constexpr std::string_view kBossClass = "BOSS";
+
+// Where a seeded run's tick count starts: the seed's bits spread over the whole word, so
+// that neighbouring seeds give unrelated waves rather than the same slots shifted by one.
+uint32_t seedTicks(platform::Engine& e) {
+    const std::optional<uint32_t>& seed = e.options().seed;
+    if (!seed) return 0;
+    uint32_t h = *seed + 0x9E3779B9u;
+    h = (h ^ (h >> 16)) * 0x85EBCA6Bu;
+    h = (h ^ (h >> 13)) * 0xC2B2AE35u;
+    return h ^ (h >> 16);
+}
 
 int bossPosition(int level) {
     const int d = level % 100;
@@ -66,8 +78,10 @@ std::vector<int> ZNGameController::drawWave(int currLevel) {
     if (c >= 3 && c <= 5) n = random.Range(2, 5);
     if (c >= 6) n = random.Range(3, 7);
     // The generator restarts before every slot from the clock's milliseconds (unscaled
-    // game time, so a stepped run repeats).
-    const auto ticks = uint32_t(uint64_t(engine().time().unscaledTimeExact() * 1000.0));
+    // game time, so a stepped run repeats). A stepped clock starts at the same reading in
+    // every run, so a run given a seed also counts its ticks from a start of that seed's
+    // own: one seed plays one battle, another seed another.
+    const auto ticks = uint32_t(uint64_t(engine().time().unscaledTimeExact() * 1000.0)) + seedTicks(engine());
     std::vector<int> wave(kEnemySlots, 0);
     for (int k = 1; k <= kEnemySlots; ++k) {
         random.InitState(ticks + uint32_t(k));

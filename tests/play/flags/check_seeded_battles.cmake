@@ -1,0 +1,37 @@
+# The sandbox battle headless under --seed: one seed twice gives the same turns and
+# blows, three seeds three different ones. Run with -DAPP= -DWORK= -DFRAMES=.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# The battle's lines of one run's log.txt, without their time stamps.
+function(battle_of seed run out)
+    set(dir ${WORK}/${seed}_${run})
+    execute_process(COMMAND ${APP} --headless --scene BattleSandbox --seed ${seed} --frames ${FRAMES} --data-dir ${dir}
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "the run with --seed ${seed} exited with ${rc}: ${err}")
+    endif()
+    file(STRINGS ${dir}/log.txt lines REGEX "\\] (turn: | causes .* damage to )")
+    set(battle "")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^[]*\\[" "[" line "${line}")
+        string(APPEND battle "${line}\n")
+    endforeach()
+    set(${out} "${battle}" PARENT_SCOPE)
+endfunction()
+
+battle_of(7 a first)
+string(REGEX MATCHALL "turn: " turns "${first}")
+list(LENGTH turns count)
+if(count LESS 4)
+    message(FATAL_ERROR "the seeded battle played ${count} turns in ${FRAMES} frames:\n${first}")
+endif()
+battle_of(7 b again)
+if(NOT again STREQUAL first)
+    message(FATAL_ERROR "--seed 7 twice played two battles:\n${first}\n---\n${again}")
+endif()
+battle_of(8 a second)
+battle_of(123456 a third)
+if(second STREQUAL first OR third STREQUAL first OR third STREQUAL second)
+    message(FATAL_ERROR "seeds 7, 8 and 123456 do not play three different battles")
+endif()
