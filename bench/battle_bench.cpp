@@ -74,6 +74,7 @@ struct World : BenchEngine {
 
 void BM_BattleTurns(benchmark::State& state) {
     static World w;
+    const auto current = w.use();
     long long total = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,6 +89,7 @@ BENCHMARK(BM_BattleTurns)->Unit(benchmark::kMillisecond);
 
 void BM_BattleFrame(benchmark::State& state) {
     static World w;
+    const auto current = w.use();
     w.startLevel();
     for (auto _ : state) {
         w.engine->step();
@@ -104,6 +106,7 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 // changes, the chests of every tenth level opening by themselves.
 void BM_BattleLevels(benchmark::State& state) {
     static World w;
+    const auto current = w.use();
     long long levels = 0;
     for (auto _ : state) {
         state.PauseTiming();
