@@ -67,6 +67,9 @@ TEST(TwoEnginesTest, EachKeepsItsObjectsSingletonsAndTriggersWhateverIsCurrent) 
     auto b = makeEngine();  // the newest: current between frames
     Field fieldA(*a);       // made while b is current
     Field fieldB(*b);
+    // The gates' Awake made each tally in the gate's own engine.
+    ASSERT_EQ(a->findObjectsOfType<Tally>(true).size(), 1u);
+    ASSERT_EQ(b->findObjectsOfType<Tally>(true).size(), 1u);
     EXPECT_EQ(&fieldA.tally().gameObject().engine(), a.get());
     EXPECT_EQ(&fieldB.tally().gameObject().engine(), b.get());
     EXPECT_NE(&fieldA.tally(), &fieldB.tally());
