@@ -196,7 +196,7 @@ TEST_F(OwnedKnights, SummoningStoneTexts) {
 
 TEST_F(OwnedKnights, RareTagsOnKnightIcons) {
     ZNDataManager::setRareTagPictureSource(
-        [](int entry) { return "Sprites/CareerRareTag/rareTag" + std::to_string(entry); });
+        *engine, [](int entry) { return "Sprites/CareerRareTag/rareTag" + std::to_string(entry); });
     platform::ui::Node canvas = platform::ui::canvas(*engine, "Canvas");
     platform::ui::Node icon = canvas.child("Icon").size(120, 120);
     platform::Image& iconImg = icon.image("Sprites/knightIcon");
