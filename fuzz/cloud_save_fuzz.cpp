@@ -7,7 +7,9 @@
 #include "data/GDEHexText.h"
 #include "data/GDESaveReader.h"
 #include "data/GDESaveWriter.h"
+#include "data/GDEState.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/file_keeping.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
 #include "platform/services/fake_http.h"
@@ -27,8 +29,16 @@ namespace {
 
 const std::filesystem::path& folder() {
     static std::filesystem::path dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-cloud-save-fuzz-XXXXXX").string();
+        // In memory where the system offers it: every input writes and removes files.
+        std::error_code ec;
+        const auto root = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                         : std::filesystem::temp_directory_path();
+        std::string tmpl = (root / "vantorels-cloud-save-fuzz-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder(), ec);
+        });
         return std::filesystem::path(tmpl);
     }();
     return dir;
@@ -49,11 +59,16 @@ GDETable playing() {
     return t;
 }
 
-std::unique_ptr<platform::Engine> start() {
-    platform::EngineOptions o;
-    o.dataDir = folder() / "data";
-    o.seed = 1;
-    auto engine = std::make_unique<platform::Engine>(o);
+// One engine for the run (making one costs more than an input): each input starts on an
+// empty data folder with the record store as a fresh start leaves it.
+platform::Engine& start() {
+    static platform::Engine engine{[] {
+        platform::EngineOptions o;
+        o.dataDir = folder() / "data";
+        o.seed = 1;
+        return o;
+    }()};
+    GDEState::current() = GDEState{};
     GDEDataManager::SetAlternativeRoot(folder() / "root");
     return engine;
 }
@@ -77,13 +92,15 @@ std::string saveText(FuzzedDataProvider& in) {
 // The save text as the cloud server's reply to the record query carries it.
 std::optional<platform::CloudRecord> download(const std::string& text) {
     using nlohmann::json;
+    // One store for the run: its worker thread costs more than an input.
+    static auto http = std::make_shared<platform::FakeHttp>();
+    static platform::ServerCloudStore cloud(http, {"http://cloud.test/parse", "vantorels", 1000});
     json record = {{"objectId", "a1"}, {"createdAt", "2026-12-27T22:33:44.123Z"},
                    {"updatedAt", "2026-12-28T08:00:00.000Z"}, {"userName", "ruler"}, {"GDEData", text}};
-    auto http = std::make_shared<platform::FakeHttp>();
+    http->clear();
     // A server sends valid UTF-8 only: bytes that are not become U+FFFD on the way.
     http->answer("GET", "http://cloud.test/parse/classes/gameData*", 200,
                  json{{"results", json::array({record})}}.dump(-1, ' ', false, json::error_handler_t::replace));
-    platform::ServerCloudStore cloud(http, {"http://cloud.test/parse", "vantorels", 1000});
     std::optional<platform::CloudRecord> got;
     cloud.find("gameData", "userName", platform::CloudValue(std::string("ruler")),
                [&](const platform::CloudResult& r, std::vector<platform::CloudRecord> records) {
@@ -105,14 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::string sent = saveText(in);
     std::error_code ec;
-    std::filesystem::remove_all(folder() / "data", ec);
-    std::filesystem::create_directories(folder() / "data");
+    std::filesystem::create_directories(folder() / "data", ec);
+    for (const auto& entry : std::filesystem::directory_iterator(folder() / "data", ec))
+        std::filesystem::remove_all(entry.path(), ec);
 
-    auto engine = start();
+    platform::Engine& engine = start();
     GDEDataManager::ModifiedData() = playing();
     require(GDEDataManager::Save(), "the game before the download is saved");
     const std::string fileBefore = contents(GDEDataManager::modifiedDataPath());
-    const std::string copyBefore = engine->settings().getString(GDEDataManager::kSettingsCopyKey);
+    const std::string copyBefore = engine.settings().getString(GDEDataManager::kSettingsCopyKey);
 
     auto record = download(sent);
     require(record.has_value(), "a well-formed record comes through the cloud store");
@@ -135,12 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         require(GDESameTable(GDEDataManager::ModifiedData(), playing()), "a refused copy leaves the live table");
         require(contents(GDEDataManager::modifiedDataPath()) == fileBefore, "a refused copy leaves the save file");
-        require(engine->settings().getString(GDEDataManager::kSettingsCopyKey) == copyBefore,
+        require(engine.settings().getString(GDEDataManager::kSettingsCopyKey) == copyBefore,
                 "a refused copy leaves the settings copy");
     }
 
-    engine.reset();
-    engine = start();  // the next start on the device
+    // The next start on the device: the record store reads the copies afresh.
+    start();
     GDEDataManager::LoadModData();
     require(GDESameTable(GDEDataManager::ModifiedData(), taken ? *cloudTable : playing()),
             "the next start loads the download when it was taken, else the game before it");

@@ -47,11 +47,17 @@ bool hasHeader(const HttpHeaders& headers, std::string_view name) {
 
 }  // namespace
 
-void takeHeaderLine(HttpResponse& res, std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+void takeHeaderLine(HttpResponse& res, std::string_view raw) {
+    while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
+    // A CR, LF or NUL inside a line is never part of a field: each becomes a space, so no
+    // value kept (a cookie, say) can carry a line of its own into a later request.
+    std::string text(raw);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    const std::string_view line = text;
     if (line.rfind("HTTP/", 0) == 0) {
         // A new status line (after "100 Continue", say) starts the answer afresh.
         res.headers.clear();
+        res.reason.clear();
         auto sp = line.find(' ');
         res.protocol = std::string(line.substr(0, sp));
         if (sp != std::string_view::npos) {
@@ -64,7 +70,9 @@ void takeHeaderLine(HttpResponse& res, std::string_view line) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
     res.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
 }
 
