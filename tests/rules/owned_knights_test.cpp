@@ -225,4 +225,13 @@ TEST_F(OwnedKnights, RareTagsOnKnightIcons) {
     }
     EXPECT_EQ(tag->transform.sizeDelta, (platform::Vec2{36, 66}));
     EXPECT_EQ(icon.object().childCount(), 1u);
+
+    // The pictures are bound with this engine: another engine alive beside it has none.
+    platform::Engine other;
+    platform::ui::Node otherIcon = platform::ui::canvas(other, "Canvas").child("Icon").size(120, 120);
+    platform::Image& otherImg = otherIcon.image("Sprites/knightIcon");
+    ZNDataManager::addRareKnightTag(otherImg, 212345, 1.5f);
+    auto* otherTag = otherIcon.object().find("RareTag");
+    ASSERT_TRUE(otherTag);
+    EXPECT_EQ(otherTag->getComponent<platform::Image>()->sprite, "");
 }
