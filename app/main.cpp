@@ -15,6 +15,10 @@
 
 #include <SDL.h>
 
+#if VANTORELS_CHEAP_PASSWORD_HASH
+#error "the game is never built with the fuzz build's one-round password hashes"
+#endif
+
 #include <cstdio>
 #include <optional>
 

@@ -25,6 +25,9 @@ struct BenchEngine {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    // The game's all-static classes read the current engine: a benchmark whose world
+    // outlives its run (interleaved with others) names its own while it runs.
+    [[nodiscard]] platform::Engine::Scope use() { return platform::Engine::Scope(*engine); }
     BenchEngine(const BenchEngine&) = delete;
     BenchEngine& operator=(const BenchEngine&) = delete;
     std::filesystem::path dir;
