@@ -57,7 +57,7 @@ function(vantorels_precompile target set)
     endif()
 endfunction()
 
-# vantorels_precompile_tests(<name> PLATFORM|GAME LIBS ...): one precompiled header per
+# vantorels_precompile_tests(<target> PLATFORM|GAME|SDL): one precompiled header per
 # set for all the suites (each would otherwise make its own, a few hundred MB apiece).
 # A suite reuses it from `test_pch_<set>`, whose flags are the suites' own.
 function(vantorels_precompile_tests target set)
@@ -69,12 +69,18 @@ function(vantorels_precompile_tests target set)
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests/${base}.cpp
              CONTENT "// The file the suites' precompiled header is made for.\n")
         add_library(${base} OBJECT ${PROJECT_BINARY_DIR}/tests/${base}.cpp)
-        if(set STREQUAL "GAME")
+        if(set STREQUAL "SDL")
+            # SDL's flags define macros the C library reads: a header of its own.
+            target_link_libraries(${base} PRIVATE test_support game platform_sdl)
+            set(headers ${VANTORELS_PCH_GAME})
+        elseif(set STREQUAL "GAME")
             target_link_libraries(${base} PRIVATE test_support game)
+            set(headers ${VANTORELS_PCH_GAME})
         else()
             target_link_libraries(${base} PRIVATE test_support)
+            set(headers ${VANTORELS_PCH_PLATFORM})
         endif()
-        target_precompile_headers(${base} PRIVATE ${VANTORELS_PCH_${set}} <gtest/gtest.h> <gmock/gmock.h>)
+        target_precompile_headers(${base} PRIVATE ${headers} <gtest/gtest.h> <gmock/gmock.h>)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${base})
 endfunction()
