@@ -105,6 +105,28 @@ TEST(MainRoad, OneSeedPlaysOneGame) {
     for (const auto& [name, bytes] : saves[0]) EXPECT_TRUE(saves[1][name] == bytes) << name << " differs";
 }
 
+// The headless shortcuts change no outcome: the same road with them and without gives the
+// same level log and the same saved files, byte for byte.
+TEST(MainRoad, TheShortcutsPlayTheSameGame) {
+    std::string logs[2];
+    std::map<std::string, std::string> saves[2];
+    for (int run = 0; run < 2; ++run) {
+        PlayWorld::Options options;
+        options.shortcuts = run == 1;
+        PlayWorld w(options);
+        ScriptedPlayer player(w);
+        player.firstRun();
+        player.playUntil(14, 4);
+        logs[run] = player.logCsv();
+        platform::quitRun(w.engine());
+        w.frames(1);
+        saves[run] = saveFiles(w.dataDir());
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    ASSERT_EQ(saves[0].size(), saves[1].size());
+    for (const auto& [name, bytes] : saves[0]) EXPECT_TRUE(saves[1][name] == bytes) << name << " differs";
+}
+
 // A long run (the main road benchmark) keeps no records of its own: what grows with the
 // levels played is the game's.
 TEST(MainRoad, AQuietWorldKeepsNoRecordsOfTheRoad) {

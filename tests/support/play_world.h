@@ -62,6 +62,9 @@ class PlayWorld {
         // Every log line, sound and analytics event is kept for the test to read. A long run keeps none, so
         // that its memory is the game's alone.
         bool keepRecords = true;
+        // The headless shortcuts (platform/engine/shortcuts.h); off, every pose is written
+        // at once, as a window would (VANTORELS_SHORTCUTS=off turns them off everywhere).
+        bool shortcuts = true;
     };
     explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
     explicit PlayWorld(Options options);
