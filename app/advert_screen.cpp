@@ -10,7 +10,7 @@
 #include "platform/ui/placed.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "game_registry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "town/KVAchievementPanel.h"
+#include "town/quests/KVAchievementPanel.h"
 
 #include "bench_engine.h"
 

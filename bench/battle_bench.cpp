@@ -4,13 +4,13 @@
 // turns per wall-clock second (target: at least 300 in `release`); BM_BattleFrame is the
 // cost of one frame in the middle of a fight; BM_BattleLevels plays a run from level 1
 // through the chests and reports levels per wall-clock second (target: at least 10).
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNGameController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/scene/ZNGameController.h"
 #include "bench_engine.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <benchmark/benchmark.h>
 

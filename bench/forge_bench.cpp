@@ -9,7 +9,7 @@
 #include "items/KVForgeTenSuccess.h"
 #include "items/KVSingEquipUp.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

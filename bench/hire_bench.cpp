@@ -4,7 +4,7 @@
 // refresh button never drops a frame.
 #include "bench_engine.h"
 #include "game_registry.h"
-#include "knights/KVHirePanel.h"
+#include "knights/hire/KVHirePanel.h"
 #include "rules/ZNDataManager.h"
 
 #include <benchmark/benchmark.h>

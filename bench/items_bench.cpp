@@ -7,8 +7,8 @@
 #include "items/KVBagPanel.h"
 #include "items/ZNEquipSelect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -5,15 +5,15 @@
 // and the bag: each knight's fight force reads only its own slots.
 #include "bench_engine.h"
 #include "game_registry.h"
-#include "knights/KVKnightManagePanel.h"
-#include "knights/KVKnightsUpPanel.h"
-#include "knights/KVTrainPageController.h"
-#include "knights/KVTrainPanel.h"
-#include "knights/ZNHeroDetail.h"
-#include "knights/ZNHeroesSelect.h"
+#include "knights/roster/KVKnightManagePanel.h"
+#include "knights/growth/KVKnightsUpPanel.h"
+#include "knights/growth/KVTrainPageController.h"
+#include "knights/growth/KVTrainPanel.h"
+#include "knights/roster/ZNHeroDetail.h"
+#include "knights/roster/ZNHeroesSelect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,19 +1,19 @@
 // Skills on a level's field: one area skill's hit over six enemies (the storm: value,
 // each enemy's reduction and HP pipeline, the vampire share) and one automatic choice on
 // a knight panel of five skills (the basic attack and four career skills).
-#include "battle/BattleUnitTemplates.h"
-#include "battle/ZNActionPanelController.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNHeroController.h"
-#include "battle/ZNHpController.h"
-#include "battle/ZNMpController.h"
+#include "battle/units/BattleUnitTemplates.h"
+#include "battle/turns/ZNActionPanelController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNHeroController.h"
+#include "battle/units/ZNHpController.h"
+#include "battle/units/ZNMpController.h"
 #include "bench_engine.h"
 #include "game_registry.h"
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
-#include "skills/KVStorm.h"
+#include "shell/game/ZNGameManager.h"
+#include "skills/careers/KVStorm.h"
 
 #include <benchmark/benchmark.h>
 

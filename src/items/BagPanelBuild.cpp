@@ -1,20 +1,20 @@
 // The bag's layout. Names are fixed: tests and later parts reach them under the canvas
 // ("BagPanel/Tabs/ArmorTab", "BagPanel/Cards/Content/Row3/Unlock", "BagItemDetail/SellOne").
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/KVPageController.h"
-#include "shell/KVSingleBagGroup.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/pages/KVPageController.h"
+#include "shell/pages/KVSingleBagGroup.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -2,17 +2,17 @@
 // and its action button, and the list of spare stacks in rows of three. Names are
 // fixed: tests reach them under the canvas ("EquipSelect/ActionButton",
 // "EquipSelect/List/Content/Row0/Cell0").
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/ZNEquipSelect.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <string>
 

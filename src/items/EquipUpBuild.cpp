@@ -11,8 +11,8 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"
 #include "platform/ui/scroll_rect.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 int integer(std::string_view s) { return ZNDataManager::getInteger(s); }

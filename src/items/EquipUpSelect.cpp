@@ -4,7 +4,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/scroll_rect.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
+#include "shell/popouts/UIEffectManager.h"
 
 namespace {
 template <class Records> std::vector<EquipUpSelect::Stack> stacksOf(const Records& records) {

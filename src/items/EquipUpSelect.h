@@ -6,7 +6,7 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "items/ForgeHammer.h"
 
-#include "shell/UIEffectManager.h"
-#include "shell/YWSoundManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/YWSoundManager.h"
 
 namespace {
 constexpr int kForgeSound = 12;

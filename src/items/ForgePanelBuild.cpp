@@ -2,7 +2,7 @@
 // buttons, the material layer, the forge animation and the two result panels. Names are
 // fixed: tests reach them under the canvas ("ForgePanel/ForgeTabPanel/Materials/ForgeTen",
 // "ForgePanel/TenResults/Cards/Card3").
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/KVEquipUpPanel.h"
 #include "items/KVForgeMaterial.h"
@@ -13,7 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/placed.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

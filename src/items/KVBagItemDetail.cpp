@@ -7,10 +7,10 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using B = ZNConstants::BagItemsType;

@@ -9,7 +9,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <array>
 #include <string>

@@ -3,9 +3,9 @@
 #include "items/KVBagItemDetail.h"
 
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using B = ZNConstants::BagItemsType;

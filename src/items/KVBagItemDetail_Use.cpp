@@ -2,18 +2,18 @@
 // its gain, summoning a special knight from 50 stones.
 #include "items/KVBagItemDetail.h"
 
-#include "knights/KVHeroInfo.h"
+#include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNStatComponents.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVPageController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVPageController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 KVBagPanel::Hooks& KVBagPanel::hooks(platform::Engine& engine) { return engine.state<Hooks>(); }
 

@@ -5,7 +5,7 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
+#include "shell/game/HXHook.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <cmath>
 

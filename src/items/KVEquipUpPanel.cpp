@@ -8,9 +8,9 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "items/KVForgePanel.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "foundations/Utility.h"
 #include "items/KVBagPanel.h"
 #include "items/KVEquipUpPanel.h"
@@ -13,13 +13,13 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/HXKingdomGate.h"
-#include "shell/KVRedDots.h"
-#include "shell/KVTutsController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/HXKingdomGate.h"
+#include "shell/badges/KVRedDots.h"
+#include "shell/tutorial/KVTutsController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using Kind = ZNConstants::ForgeType;

@@ -4,8 +4,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/game/ZNGameManager.h"
 
 void KVSingEquipUp::initEmpty(bool mainEquip) {
     isMainEquip = mainEquip;

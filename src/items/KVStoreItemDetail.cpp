@@ -1,15 +1,15 @@
 #include "items/KVStoreItemDetail.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "items/KVStorePanel.h"
 #include "items/ZNSingleEquipItem.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using Kind = ZNConstants::ForgeType;

@@ -1,6 +1,6 @@
 #include "items/KVStorePanel.h"
 
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "foundations/DateTime.h"
 #include "items/KVStoreItemDetail.h"
 #include "items/StoreGoodsDraw.h"
@@ -11,10 +11,10 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using Kind = ZNConstants::ForgeType;

@@ -1,6 +1,6 @@
 // The daily store's layout. Names are fixed: tests reach them under the canvas
 // ("StorePanel/Goods/Good3/Buy", "StorePanel/RefreshByGem", "StoreItemDetail/BuyButton").
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "items/ItemPanelsBuild.h"
 #include "items/KVStoreItemDetail.h"
 #include "items/KVStorePanel.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/placed.h"
-#include "shell/NumberCaption.h"
-#include "shell/ZNGameManager.h"
+#include "shell/controls/NumberCaption.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <string>
 

@@ -7,11 +7,11 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 
 namespace {
 using E = ZNConstants::EquipType;

@@ -8,8 +8,8 @@
 #include "foundations/ZNConstants.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/HXHook.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/game/HXHook.h"
+#include "shell/pages/ZNSingleItem.h"
 
 #include <array>
 #include <functional>

@@ -7,9 +7,9 @@
 #include "platform/ui/text.h"
 #include "rules/ZNBasicProperty.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVEquipUpTimes.h"
-#include "shell/UIEffectManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/badges/KVEquipUpTimes.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 using E = ZNConstants::EquipType;

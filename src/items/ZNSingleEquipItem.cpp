@@ -1,16 +1,16 @@
 #include "items/ZNSingleEquipItem.h"
 
-#include "battle/YWEffectManager.h"
+#include "battle/effects/YWEffectManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWPlayerInfoController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/YWPlayerInfoController.h"
+#include "shell/game/ZNGameManager.h"
 
 namespace {
 std::string T(const std::string& term) { return ZNGameManager::T(term); }

@@ -2,12 +2,12 @@
 // A fresh engine over the shipped assets with the battle's templates registered, and
 // figures shown on seats as the screens make them.
 #include "battle/BattleRegistry.h"
-#include "battle/CharacterModelController.h"
+#include "battle/figures/CharacterModelController.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 // The battle scene of a whole game, for the end of levels and runs: a team of three
 // knights in the chapters, the scene loaded and its parts at hand.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNGameController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/scene/ZNGameController.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "support/play_world.h"

@@ -4,10 +4,10 @@
 // action bar's restarts recorded with the game time at which they happen.
 #include "unit_world.h"
 
-#include "battle/ZNActionPanelController.h"
-#include "battle/ZNBasicSkillController.h"
-#include "battle/ZNEnemyController.h"
-#include "battle/ZNHeroController.h"
+#include "battle/turns/ZNActionPanelController.h"
+#include "battle/turns/ZNBasicSkillController.h"
+#include "battle/units/ZNEnemyController.h"
+#include "battle/units/ZNHeroController.h"
 #include "platform/engine/random.h"
 
 #include <initializer_list>

@@ -3,19 +3,19 @@
 // the temples and bags of a seeded game, a turn engine linked to the difficulty
 // manager, and three pieces of each kind whose stats are easy to add up. Units are
 // made from the real templates and read their HP and MP as in a level.
-#include "battle/BattleUnitTemplates.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNEnemyController.h"
-#include "battle/ZNHeroController.h"
-#include "battle/ZNHpController.h"
-#include "battle/ZNMpController.h"
+#include "battle/units/BattleUnitTemplates.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/units/ZNEnemyController.h"
+#include "battle/units/ZNHeroController.h"
+#include "battle/units/ZNHpController.h"
+#include "battle/units/ZNMpController.h"
 #include "game_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include "item_world.h"
 
 #include "platform/ui/text.h"
-#include "shell/KVPageController.h"
+#include "shell/pages/KVPageController.h"
 
 namespace {
 struct Detail : ItemWorld, ::testing::Test {

@@ -4,7 +4,7 @@
 
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "shell/KVPageController.h"
+#include "shell/pages/KVPageController.h"
 
 namespace {
 using Kind = ZNConstants::BagItemsType;

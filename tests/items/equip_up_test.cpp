@@ -5,7 +5,7 @@
 #include "items/EquipUpResult.h"
 #include "items/EquipUpSelect.h"
 #include "items/KVSingEquipUp.h"
-#include "shell/KVEquipUpTimes.h"
+#include "shell/badges/KVEquipUpTimes.h"
 
 namespace {
 using Kind = ZNConstants::ForgeType;

@@ -5,8 +5,8 @@
 #include "items/KVBagItemDetail.h"
 #include "items/KVBagPanel.h"
 #include "items/ZNEquipSelect.h"
-#include "shell/KVSingleBagGroup.h"
-#include "shell/KVSingleBagItem.h"
+#include "shell/pages/KVSingleBagGroup.h"
+#include "shell/pages/KVSingleBagItem.h"
 
 struct ItemWorld : KnightWorld {
     ItemWorld() {

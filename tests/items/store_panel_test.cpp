@@ -1,6 +1,6 @@
 // The daily store: the roll is fixed by the clock, once a day for free, again for 10 gems;
 // every slot of the plan finds goods at every forge level; the free equipment once a day.
-#include "battle/KVAdsController.h"
+#include "battle/adverts/KVAdsController.h"
 #include "item_world.h"
 #include "items/KVStorePanel.h"
 #include "items/StoreGoodsDraw.h"

@@ -2,12 +2,12 @@
 // The castle town with the growth panel reachable: knights chosen in the picker by
 // tapping their cell, alerts read by their text.
 #include "knight_world.h"
-#include "knights/KVKnightsUpPanel.h"
-#include "knights/KVPromote.h"
-#include "knights/KVStarUpPanel.h"
-#include "knights/KVTrainPanel.h"
-#include "knights/KVWakePanel.h"
-#include "shell/ZNSingleItem.h"
+#include "knights/growth/KVKnightsUpPanel.h"
+#include "knights/growth/KVPromote.h"
+#include "knights/growth/KVStarUpPanel.h"
+#include "knights/growth/KVTrainPanel.h"
+#include "knights/growth/KVWakePanel.h"
+#include "shell/pages/ZNSingleItem.h"
 
 struct GrowthWorld : KnightWorld {
     static constexpr const char* kPanel = "HomeCanvas/KnightsUpPanel/";

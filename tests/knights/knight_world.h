@@ -1,12 +1,12 @@
 #pragma once
 // The castle town with its knight screens built: knights joined straight into the
 // roster, the seats, picker, roster and sheet reached by their openers.
-#include "knights/KVKnightManagePanel.h"
-#include "knights/ZNHeroDetail.h"
-#include "knights/ZNHeroSelect.h"
-#include "knights/ZNHeroesSelect.h"
-#include "shell/ZNGameManager.h"
-#include "shell/ZNPageController.h"
+#include "knights/roster/KVKnightManagePanel.h"
+#include "knights/roster/ZNHeroDetail.h"
+#include "knights/roster/ZNHeroSelect.h"
+#include "knights/roster/ZNHeroesSelect.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/pages/ZNPageController.h"
 #include "tavern_world.h"
 
 struct KnightWorld : TavernWorld {

@@ -1,15 +1,15 @@
 #pragma once
 // The castle town with its tavern open: a headless game in the home scene, the hire
 // panel reached by its opener, the wall clock settable and the pop-out messages read.
-#include "knights/KVHeroInfo.h"
-#include "knights/KVHirePanel.h"
-#include "knights/KVSingleHireItem.h"
+#include "knights/roster/KVHeroInfo.h"
+#include "knights/hire/KVHirePanel.h"
+#include "knights/hire/KVSingleHireItem.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/YWPopoutController.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

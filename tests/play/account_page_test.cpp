@@ -4,9 +4,9 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVCountDown.h"
-#include "shell/KVSaveManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/controls/KVCountDown.h"
+#include "shell/cloud/KVSaveManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/services/fake_cloud_store.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVGooglePlayManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/cloud/KVGooglePlayManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "advert_screen.h"
 #include "platform/services/fake_services.h"
 #include "platform/ui/text.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The first playable level: a team of three fights level 1 of the chapters to its end,
 // automatically and by tapping the enemy, and the same seed plays the same turns.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNGoldController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNGoldController.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 #include "support/play_world.h"
 

@@ -2,7 +2,7 @@
 // after a restart the same goods with the potion marked sold.
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
 

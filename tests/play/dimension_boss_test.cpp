@@ -1,15 +1,15 @@
 // The dimension boss from the town: the button's rules, then a whole first fight: the
 // confirm, the boss's opening dialogue, a won level 100 and the ending dialogue at home.
-#include "battle/KVDimensionBoss.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
+#include "battle/scene/KVDimensionBoss.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/engine/object.h"
 #include "platform/engine/settings_store.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "support/town_offers.h"
 

@@ -1,8 +1,8 @@
 // A scene the game starts in directly (--scene), without a change of scene before it,
 // answers the back key as it does when reached through the loading screen.
 #include "rules/ZNDataManager.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/YWPopoutController.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "support/town_offers.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
-#include "town/KVRidePanel.h"
+#include "town/levels/KVRidePanel.h"
 
 #include <gtest/gtest.h>
 

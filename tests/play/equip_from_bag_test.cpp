@@ -1,6 +1,6 @@
 // From the town's hub to a knight's sheet: a sword from the bag goes into the knight's
 // main hand, the sheet's fight force rises and the bag holds one stack less.
-#include "knights/KVKnightManagePanel.h"
+#include "knights/roster/KVKnightManagePanel.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
 #include "support/play_world.h"

@@ -1,8 +1,8 @@
 #include "data/GDEDataManager.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

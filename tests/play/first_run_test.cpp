@@ -4,8 +4,8 @@
 #include "platform/engine/object.h"
 #include "platform/ui/input_field.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVStartScene.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/KVStartScene.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <gtest/gtest.h>
 

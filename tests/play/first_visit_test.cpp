@@ -7,9 +7,9 @@
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/KVTutsController.h"
-#include "shell/YWTutsManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/tutorial/KVTutsController.h"
+#include "shell/tutorial/YWTutsManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // arrive in the bag's weapon tab, and the forge's level bar has moved.
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

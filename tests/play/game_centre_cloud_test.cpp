@@ -5,8 +5,8 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVCloudStoreManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/cloud/KVCloudStoreManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "foundations/Number.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWDialogManager.h"
+#include "shell/tutorial/YWDialogManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

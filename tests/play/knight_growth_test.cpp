@@ -1,17 +1,17 @@
 // From the town into the growth panel: a knight trained with two others, then starred
 // up; the roster and the save both show it.
-#include "knights/KVKnightManagePanel.h"
-#include "knights/ZNHeroesSelect.h"
+#include "knights/roster/KVKnightManagePanel.h"
+#include "knights/roster/ZNHeroesSelect.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
 #include "platform/ui/selectable.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNPageController.h"
-#include "shell/ZNSingleItem.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/pages/ZNPageController.h"
+#include "shell/pages/ZNSingleItem.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
-#include "town/ZNHomeHooks.h"
+#include "town/scene/ZNHomeHooks.h"
 
 #include <gtest/gtest.h>
 

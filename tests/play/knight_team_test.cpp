@@ -1,14 +1,14 @@
 // From the tavern into battle: two knights hired in the town take two seats of the
 // battle team through the shared picker, and fight the first level.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "knights/KVHirePanel.h"
-#include "knights/ZNHeroSelect.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "knights/hire/KVHirePanel.h"
+#include "knights/roster/ZNHeroSelect.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

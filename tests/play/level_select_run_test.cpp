@@ -2,8 +2,8 @@
 // starts a normal run through the loading scene with the run's starting values set.
 #include "foundations/Number.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

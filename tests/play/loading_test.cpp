@@ -1,9 +1,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "data/GDETargetData.h"
 #include "rules/ZNOwnedLists.h"
 #include "support/temp_dir.h"
-#include "town/KVRelicStoneNum.h"
+#include "town/rebirth/KVRelicStoneNum.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/ui/event_system.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <gtest/gtest.h>
 

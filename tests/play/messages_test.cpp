@@ -1,6 +1,6 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
-#include "shell/YWPopoutController.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The knights' numbers read with their names: the sheet's and the hire card's stats, the
 // card's prices with their currency, the roster's and the hire seats' level and fight force;
 // and the sheet hides the roster behind it whole.
-#include "knights/KVHirePanel.h"
-#include "knights/KVKnightManagePanel.h"
+#include "knights/hire/KVHirePanel.h"
+#include "knights/roster/KVKnightManagePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

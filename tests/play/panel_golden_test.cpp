@@ -2,7 +2,7 @@
 // by the software renderer and compared with the checked-in pictures byte for byte. After an
 // intended change of the look, copy the new frame the failing test names over the golden.
 #include "items/KVStorePanel.h"
-#include "knights/KVKnightManagePanel.h"
+#include "knights/roster/KVKnightManagePanel.h"
 #include "platform/engine/files.h"
 #include "platform/sdl/screenshot.h"
 #include "rules/ZNDataManager.h"

@@ -1,11 +1,11 @@
 #include "data/GDEDataManager.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/UIEffectManager.h"
-#include "shell/YWLoadingSceneController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/popouts/UIEffectManager.h"
+#include "shell/startup/YWLoadingSceneController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

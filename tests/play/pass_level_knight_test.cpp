@@ -1,12 +1,12 @@
 // A pass-level knight row claimed in the town puts its knight in the roster, where the
 // knight list shows it.
-#include "knights/KVKnightManagePanel.h"
-#include "knights/KVSummonBuild.h"
-#include "knights/KnightRewardItem.h"
+#include "knights/roster/KVKnightManagePanel.h"
+#include "knights/hire/KVSummonBuild.h"
+#include "knights/careers/KnightRewardItem.h"
 #include "platform/ui/builder.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // Potions in a level played by hand: the potion button opens the panel, a potion is
 // chosen, spent on a tapped enemy as the knight's action, taken back before its target is
 // chosen, and a potion without a target starts on its own.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
-#include "skills/KVPotionDetail.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "skills/potions/KVPotionDetail.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "data/GDEDataManager.h"
 #include "platform/engine/engine.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVGooglePlayManager.h"
-#include "shell/KVStartScene.h"
-#include "shell/KVTorVenCloudStore.h"
-#include "shell/ZNGameManager.h"
+#include "shell/cloud/KVGooglePlayManager.h"
+#include "shell/startup/KVStartScene.h"
+#include "shell/cloud/KVTorVenCloudStore.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The pugilist's quest from the town: the later careers' panel opens the fighting
 // tavern, its three stages are completed (a knight sent through the shared picker for
 // the last one) and the career panel shows the pugilist unlocked.
-#include "knights/NewClassUnlockPanel.h"
+#include "knights/careers/NewClassUnlockPanel.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVAndroidBackController.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/KVAndroidBackController.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "support/temp_dir.h"
 

@@ -1,13 +1,13 @@
 // The doors between levels in a run of the chapters on auto battle: they wait after
 // levels 5 and 15, one opens by itself, and what lies behind it shows in the records.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "battle/run_end_world.h"
 #include "support/play_world.h"
 

@@ -1,13 +1,13 @@
 // A whole run to its end: an automatic team from level 1 through the chests of level 10
 // to a lost level, and every way out: the revive offer closing into the result panel,
 // then home or the run again from its start; the lost level again; a revive.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/services/fake_services.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVCountDown.h"
-#include "shell/KVSettingPanel.h"
-#include "shell/ZNGameManager.h"
+#include "shell/controls/KVCountDown.h"
+#include "shell/pages/KVSettingPanel.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // A boss level fought by a paladin, a thief, an elf and an angel of five stars on auto battle:
 // the knights cast their careers' skills, the boss its own, and the level ends with no skill
 // left busy and the action bar running into the next level.
-#include "battle/ZNActionPanelController.h"
-#include "battle/ZNBasicSkillController.h"
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNSkillRegistry.h"
+#include "battle/turns/ZNActionPanelController.h"
+#include "battle/turns/ZNBasicSkillController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/turns/ZNSkillRegistry.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 #include "support/play_world.h"
 

@@ -1,16 +1,16 @@
 // The tamer dungeon from the town: the tamer's quest picks one strong knight, the run
 // fights with that knight alone among marked enemies, and the won hundredth level ends
 // the run and finishes the quest's dungeon step.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
-#include "knights/KVTamerPanel.h"
-#include "knights/NewClassUnlockPanel.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
+#include "knights/careers/KVTamerPanel.h"
+#include "knights/careers/NewClassUnlockPanel.h"
 #include "platform/engine/object.h"
 #include "platform/ui/selectable.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // From the castle town into the tavern: two knights hired from their seats are in the
 // roster, on the town's knight count and in the save written on leaving.
 #include "data/GDEDataManager.h"
-#include "knights/KVHirePanel.h"
+#include "knights/hire/KVHirePanel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/quit_signal.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "foundations/Utility.h"
 

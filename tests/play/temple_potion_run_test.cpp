@@ -1,17 +1,17 @@
 // From the town to a level: a temple level bought for the mage's fireball, then a level in
 // which a knight spends its turn on a blast potion against an enemy, and the fireball
 // reads the new level.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNHpController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNHpController.h"
 #include "platform/engine/object.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/KVSingleBagItem.h"
-#include "shell/ZNGameManager.h"
+#include "shell/pages/KVSingleBagItem.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

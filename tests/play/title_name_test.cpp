@@ -7,7 +7,7 @@
 #include "platform/ui/metrics.h"
 #include "platform/ui/ui_system.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 
 #include <gtest/gtest.h>

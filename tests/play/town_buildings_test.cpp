@@ -5,12 +5,12 @@
 #include "foundations/Utility.h"
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
-#include "town/KVDispatchExchange.h"
-#include "town/KVSingleExchangeItem.h"
-#include "town/ZNHomeHooks.h"
-#include "town/ZNHomeScene.h"
+#include "town/mines/KVDispatchExchange.h"
+#include "town/mines/KVSingleExchangeItem.h"
+#include "town/scene/ZNHomeHooks.h"
+#include "town/scene/ZNHomeScene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // collects the two kingdom levels by itself.
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
-#include "shell/YWLoadingSceneController.h"
+#include "shell/startup/YWLoadingSceneController.h"
 #include "foundations/Number.h"
 #include "support/play_world.h"
 

@@ -1,11 +1,11 @@
 // Arriving in a town with several offers due: they take the screen one after another,
 // and a tutorial waits for every window before it, so its pointer is never under one.
 #include "rules/ZNDataManager.h"
-#include "shell/KVTutsController.h"
-#include "shell/YWPopoutIntro.h"
+#include "shell/tutorial/KVTutsController.h"
+#include "shell/tutorial/YWPopoutIntro.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
-#include "shell/YWTutsManager.h"
+#include "shell/tutorial/YWTutsManager.h"
 #include "support/play_world.h"
 #include "support/town_offers.h"
 

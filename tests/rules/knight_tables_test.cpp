@@ -1,5 +1,5 @@
 // The shipped tables hold what the rules and the draws over them expect.
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/rules_world.h"
 
 #include <map>

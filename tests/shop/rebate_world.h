@@ -3,8 +3,8 @@
 // exactly, and the pop-outs' messages read back.
 #include "items/KVForgePanel.h"
 #include "platform/ui/selectable.h"
-#include "shell/YWPopoutController.h"
-#include "shop/KVRebatePanel.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shop/offers/KVRebatePanel.h"
 #include "shop_world.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "platform/engine/object.h"
 #include "platform/services/fake_services.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
-#include "shop/KVPurchasePanel.h"
+#include "shell/game/ZNGameManager.h"
+#include "shop/purchases/KVPurchasePanel.h"
 #include "support/play_world.h"
 
 #include <filesystem>

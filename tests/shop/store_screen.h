@@ -5,7 +5,7 @@
 #include "foundations/DateTime.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "shell/YWPlayerInfoController.h"
+#include "shell/game/YWPlayerInfoController.h"
 #include "shop_world.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "shell/KVTutsController.h"
+#include "shell/tutorial/KVTutsController.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
 

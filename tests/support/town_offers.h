@@ -3,9 +3,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/scroll_rect.h"
-#include "shell/KVTutsController.h"
-#include "shell/YWPopoutController.h"
-#include "shell/YWPopoutIntro.h"
+#include "shell/tutorial/KVTutsController.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/tutorial/YWPopoutIntro.h"
 #include "support/play_world.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 // orders.
 #include "foundations/Utility.h"
 #include "platform/ui/graphic.h"
-#include "shell/ZNGameManager.h"
-#include "shell/YWPopoutController.h"
-#include "town/KVDecorationPanel.h"
-#include "town/KVDispatchExchange.h"
-#include "town/KVDispatchMission.h"
-#include "town/KVDispatchPanel.h"
+#include "shell/game/ZNGameManager.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "town/buildings/KVDecorationPanel.h"
+#include "town/mines/KVDispatchExchange.h"
+#include "town/mines/KVDispatchMission.h"
+#include "town/mines/KVDispatchPanel.h"
 #include "town_world.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // rebirth widget's button, its tabs and cells by path, the pop-outs' messages read back.
 #include "platform/engine/random.h"
 #include "rebirth_world.h"
-#include "shell/YWPopoutController.h"
+#include "shell/popouts/YWPopoutController.h"
 
 #include <functional>
 #include <string>

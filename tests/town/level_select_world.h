@@ -1,7 +1,7 @@
 #pragma once
 // The town with the level select reached from its start button, for a kingdom at a given
 // maximum passed level, dimension and number of unlocked great chapters.
-#include "shell/YWPopoutController.h"
+#include "shell/popouts/YWPopoutController.h"
 #include "town_world.h"
 
 #include <stdexcept>

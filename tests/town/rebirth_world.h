@@ -7,7 +7,7 @@
 #include "rules/ZNDataManager.h"
 #include "support/play_world.h"
 #include "support/town_offers.h"
-#include "town/KVRelicPanel.h"
+#include "town/rebirth/KVRelicPanel.h"
 
 #include <stdexcept>
 #include <string>

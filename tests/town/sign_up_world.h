@@ -1,9 +1,9 @@
 #pragma once
 // The town with its sign-in panel reached by taps: the wall clock moved day by day, the
 // pop-outs' messages read back, the last granted knight looked at.
-#include "shell/YWPopoutController.h"
-#include "shell/ZNGameManager.h"
-#include "town/KVSignUpPanel.h"
+#include "shell/popouts/YWPopoutController.h"
+#include "shell/game/ZNGameManager.h"
+#include "town/rewards/KVSignUpPanel.h"
 #include "town_world.h"
 
 #include <string>

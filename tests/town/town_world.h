@@ -4,8 +4,8 @@
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
 #include "support/play_world.h"
-#include "town/ZNHomeHooks.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/ZNHomeHooks.h"
+#include "town/scene/ZNHomeScene.h"
 
 #include <string>
 #include <vector>

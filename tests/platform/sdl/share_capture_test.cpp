@@ -3,8 +3,8 @@
 #include "platform/engine/files.h"
 #include "platform/sdl/screenshot.h"
 #include "support/play_world.h"
-#include "town/KVSharePanel.h"
-#include "town/ZNHomeScene.h"
+#include "town/scene/KVSharePanel.h"
+#include "town/scene/ZNHomeScene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the game's screen letterboxed into a smaller window) and on the persistent software
 // target that redraws only what changed: after any run of frames each shows exactly what
 // a fresh whole redraw of the last list shows.
-#include "battle/ZNBattleManager.h"
-#include "battle/ZNBattleUnit.h"
-#include "battle/ZNGameController.h"
-#include "battle/ZNGoldController.h"
+#include "battle/turns/ZNBattleManager.h"
+#include "battle/units/ZNBattleUnit.h"
+#include "battle/scene/ZNGameController.h"
+#include "battle/units/ZNGoldController.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/canvas_size.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world.h"
 #include "rules/ZNDataManager.h"
-#include "shell/ZNGameManager.h"
+#include "shell/game/ZNGameManager.h"
 #include "support/play_world.h"
 #include "town/level_select_world.h"
 

@@ -10,13 +10,13 @@
 #include "items/KVForgeMaterial.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/HXKingdomGate.h"
-#include "town/KVCongressNPC.h"
-#include "town/KVDispatchMission.h"
-#include "town/KVMainTarget.h"
-#include "town/KVSingleAchieve.h"
-#include "town/KVSingleJob.h"
-#include "town/KVSingleTarget.h"
+#include "shell/game/HXKingdomGate.h"
+#include "town/quests/KVCongressNPC.h"
+#include "town/mines/KVDispatchMission.h"
+#include "town/quests/KVMainTarget.h"
+#include "town/quests/KVSingleAchieve.h"
+#include "town/buildings/KVSingleJob.h"
+#include "town/quests/KVSingleTarget.h"
 
 #include <algorithm>
 #include <string>

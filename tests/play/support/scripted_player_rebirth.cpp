@@ -7,9 +7,9 @@
 #include "platform/engine/object.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
-#include "shell/KVAndroidBackController.h"
+#include "shell/game/KVAndroidBackController.h"
 #include "support/town_offers.h"
-#include "town/KVRelicPanel.h"
+#include "town/rebirth/KVRelicPanel.h"
 
 #include <string>
 

@@ -1,7 +1,0 @@
-#include "battle/BattleHooks.h"
-
-#include "platform/engine/engine.h"
-
-BattleHooks& BattleHooks::of(platform::Engine& engine) { return engine.state<BattleHooks>(); }
-
-BattleHooks& BattleHooks::current() { return of(platform::Engine::current()); }

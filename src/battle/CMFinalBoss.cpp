@@ -1,5 +1,0 @@
-#include "battle/CMFinalBoss.h"
-
-void CMFinalBoss::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    applyScale(scaleRatio * scale);
-}

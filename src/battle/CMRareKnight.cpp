@@ -1,6 +1,0 @@
-#include "battle/CMRareKnight.h"
-
-void CMRareKnight::SetupSuit() {
-    setupSlot();
-    playIdleLoop();
-}

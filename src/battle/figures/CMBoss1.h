@@ -1,0 +1,11 @@
+#pragma once
+// The first boss: seven pictures by one number per enemy id and dimension; a circus strongman.
+#include "battle/figures/CharacterModel.h"
+
+class CMBoss1 : public CharacterModel {
+public:
+    void setupSlot() override;
+    void initCharacterModel(int headId, int bodyId, int hand1Id, int hand2Id, int foot1Id, int foot2Id,
+                            int equip1Id, int equip2Id, float scale) override;
+    void changeRandomSuit() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The second boss shows its template's own pictures.
+#include "battle/figures/CharacterModel.h"
+
+class CMBoss2 : public CharacterModel {
+public:
+    void initCharacterModel(int headId, int bodyId, int hand1Id, int hand2Id, int foot1Id, int foot2Id,
+                            int equip1Id, int equip2Id, float scale) override;
+};

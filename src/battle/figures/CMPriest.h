@@ -1,0 +1,14 @@
+#pragma once
+// The priest: a book in the right hand, nothing in the left.
+#include "battle/figures/CMSoldier.h"
+
+class CMPriest : public CMSoldier {
+protected:
+    std::optional<std::string> headPicture() const override {
+        return "Sprites/AnimationImage/PriestAnimImage/HeadImage/priest_head0" + std::to_string(_headIndex);
+    }
+    std::optional<std::string> leftWeaponPicture() const override { return std::string(EMPTY_FILE_ROOT); }
+    std::string defaultRightWeapon() const override {
+        return "Sprites/AnimationImage/PriestAnimImage/EquipImage/magic_book0";
+    }
+};

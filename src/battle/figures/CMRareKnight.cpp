@@ -1,0 +1,6 @@
+#include "battle/figures/CMRareKnight.h"
+
+void CMRareKnight::SetupSuit() {
+    setupSlot();
+    playIdleLoop();
+}

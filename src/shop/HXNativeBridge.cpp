@@ -1,8 +1,0 @@
-#include "shop/HXNativeBridge.h"
-
-#include "platform/services/services.h"
-
-std::string HXNativeBridge::call(const std::string& function, const std::string& parameter) {
-    auto& host = engine().services().host;
-    return host ? host->query(function, parameter) : std::string();
-}

@@ -1,5 +1,0 @@
-#include "town/ZNRelicUpgrade.h"
-
-#include "platform/engine/object.h"
-
-void ZNRelicUpgrade::closeRelicUpgrade() { gameObject().setActive(false); }
