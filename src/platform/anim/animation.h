@@ -89,7 +89,7 @@ class Animator : public Component {
     virtual Object* partAt(const std::string& path);
     // A part nobody but this animator moves, whose pose a headless engine may write only
     // when something reads it (the layout, a draw, a cross-fade's snapshot).
-    virtual bool posesWait(const Object& part) const { return false; }
+    virtual bool posesWait(const Object&) const { return false; }
     // The nodes found for the posed clip's tracks are forgotten; a figure rebuilt with
     // new parts calls this so the next pose finds them again.
     void forgetParts();
