@@ -5,6 +5,7 @@
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -119,4 +120,61 @@ TEST(SettingsFile, AFileThatCannotBeUsedIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(log.count("larger than 64 MiB") > 0);
     EXPECT_EQ(aside(dir.path()).size(), 2u) << "both kept, each under its time";
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
+}
+
+// What other writers and editors make of the file: each case keeps every setting it can.
+TEST(SettingsFile, FilesThatAreAlmostSettingsFilesKeepWhatTheyCan) {
+    const std::string hexCopy = [] {
+        std::string t;
+        for (int i = 0; i < 100000; ++i) t += "0A-";
+        return t + "FF";
+    }();
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> kept;     // strings: "en" under "lang", the hex copy, volume 0.5
+        std::vector<std::string> logged;   // parts of the log, all in one line
+        bool keptAside;
+    };
+    const std::string good = R"("strings": {"lang": "en"}, "floats": {"volume": 0.5})";
+    const Case cases[] = {
+        {"not finite",
+         R"({"floats": {"volume": 0.5, "x": NaN}, "ints": {"n": Infinity}, "strings": {"lang": "en", "a": -Infinity},
+             "other": [NaN, Infinity, -Infinity]})",
+         {"lang", "volume"}, {"floats.x", "ints.n", "strings.a"}, false},
+        {"byte-order mark", "\xEF\xBB\xBF{" + good + "}", {"lang", "volume"}, {}, false},
+        {"wrong-kind section", "{" + good + R"(, "ints": [1, 2])" + "}", {"lang", "volume"}, {"values could not be used", "ints"},
+         false},
+        {"top-level array", "[{" + good + "}]", {}, {"is unreadable"}, true},
+        {"several MB", R"({"strings": {"lang": "en", "PlayerPrefsSaveData": ")" + hexCopy + R"(", "junk": ")" +
+                           std::string(6 << 20, 'j') + R"("}, "floats": {"volume": 0.5}})",
+         {"lang", "volume", "PlayerPrefsSaveData"}, {"far more than the game writes", "left out: junk"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        write(dir / "settings.json", c.text);
+        LogLines log;
+        SettingsStore s(dir / "settings.json");
+        EXPECT_EQ(s.getString("lang", "-"), std::count(c.kept.begin(), c.kept.end(), "lang") ? "en" : "-");
+        EXPECT_EQ(s.getFloat("volume", 1.0f), std::count(c.kept.begin(), c.kept.end(), "volume") ? 0.5f : 1.0f);
+        EXPECT_EQ(s.getString("PlayerPrefsSaveData") == hexCopy,
+                  bool(std::count(c.kept.begin(), c.kept.end(), "PlayerPrefsSaveData")));
+        for (const char* gone : {"n", "a", "x", "junk"}) EXPECT_FALSE(s.hasKey(gone)) << gone;
+        if (c.logged.empty()) {
+            EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        } else {
+            ASSERT_EQ(log.lines.size(), 1u);
+            for (const auto& part : c.logged) EXPECT_EQ(log.count(part), 1) << part << " in " << log.lines[0];
+        }
+        EXPECT_EQ(aside(dir.path()).size(), c.keptAside ? 1u : 0u);
+
+        // The next save writes what was kept, once, in the game's own size.
+        ASSERT_TRUE(s.save());
+        EXPECT_LT(std::filesystem::file_size(dir / "settings.json"), uintmax_t(1) << 20);
+        LogLines again;
+        SettingsStore next(dir / "settings.json");
+        EXPECT_EQ(next.getString("lang", "-"), s.getString("lang", "-"));
+        EXPECT_TRUE(again.lines.empty()) << again.lines.front();
+    }
 }

@@ -1,12 +1,14 @@
 // The town's look, drawn by the software renderer and compared byte for byte with the
 // pictures in golden/: a fresh kingdom, a kingdom in mid-game, and the scenery of each of
 // the six dimension skins. After an intended change of the look, copy the new frame the
-// failing test names over the golden. Drawn at half size, as the window opens.
+// failing test names over the golden. Drawn at half size, as the window opens. Each frame
+// stays within a few shades of the same frame drawn with SDL's triangles.
 #include "foundations/Number.h"
 #include "platform/engine/files.h"
 #include "platform/sdl/screenshot.h"
 #include "rules/ZNDataManager.h"
 #include "support/play_world.h"
+#include "support/raster_compare.h"
 #include "support/town_offers.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,8 @@ std::string townFrame(const Shot& shot, const fs::path& file, std::string& error
     w.advance(3);
     while (closeTownOffer(w)) w.advance(1);
     if (!platform::sdl::renderToPng(w.engine(), 621, 1140, file, &error)) return {};
+    const RasterDifference d = directAgainstTriangles(w.engine(), 621, 1140);
+    EXPECT_LE(d.most, kRasterBound) << shot.name << " strays from the triangles' raster: " << d.describe();
     return platform::files::readAll(file).value_or("");
 }
 } // namespace

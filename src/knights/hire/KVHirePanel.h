@@ -4,6 +4,7 @@
 // 2 gems or an advert; and the rare hire box that draws a knight straight into the
 // roster (daily for coins, by advert, for gems, or five stars for more gems).
 #include "foundations/Number.h"
+#include "knights/hire/HirePrices.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
@@ -38,11 +39,11 @@ public:
     static Hooks& hooks(platform::Engine& engine);
 
     static constexpr int kSeats = 9;
-    static constexpr int kGemRefreshPrice = 2;
-    static constexpr int kGemHirePrice = 120;
+    static constexpr int kGemRefreshPrice = HirePrices::refreshGems;
+    static constexpr int kGemHirePrice = HirePrices::gemHire;
     static constexpr float kDrawSeconds = 1.1f;
-    static constexpr int kTenRarePrice = 800;      // ten knights, one of them five stars
-    static constexpr int kTenAllRarePrice = 1888;  // ten five-star knights
+    static constexpr int kTenRarePrice = HirePrices::tenGems;
+    static constexpr int kTenAllRarePrice = HirePrices::tenAllGems;
 
     std::vector<platform::Ref<KVSingleHireItem>> hireItems;
     int knightRefreshDuration = 600;

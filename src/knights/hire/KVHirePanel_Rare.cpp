@@ -42,7 +42,9 @@ void KVHirePanel::refreshDailyHireBtn() {
     dailyHireGreyed = ZNDataManager::Instance().settingData->knightDailyRefreshTime() == today();
     if (auto* g = grayScale.get()) g->color = dailyHireGreyed ? kGrey : platform::Color::white();
     if (auto* t = dailyHirePrice.get())
-        t->text = dailyHireGreyed ? "<color=#C9C9C9>\xe2\x91\xa0 10000</color>" : "<color=#FFFFFF>\xe2\x91\xa0</color> 10000";
+        // The price shown is the price taken (HirePrices), whatever it is set to.
+        t->text = dailyHireGreyed ? "<color=#C9C9C9>\xe2\x91\xa0 " + std::to_string(HirePrices::dailyCoins) + "</color>"
+                                  : "<color=#FFFFFF>\xe2\x91\xa0</color> " + std::to_string(HirePrices::dailyCoins);
     if (auto* t = availableKnightText.get()) t->text = availableCareersText();
 }
 
@@ -88,7 +90,7 @@ bool KVHirePanel::rareHireAllowed(RareHire kind, bool atCharge) {
     switch (kind) {
     case RareHire::Daily:
         if (!atCharge && dm.settingData->knightDailyRefreshTime() == today()) return message("DAILY_HIRE_DONE"), false;
-        if (dm.GetCoin() < ZNConstants::hire3StarKnightCoin) {
+        if (dm.GetCoin() < HirePrices::dailyCoins) {
             message("CoinsNotEnough");
             if (auto* bar = playerInfoController.get()) bar->inPurchaseStoreBtnTapped(false, false);
             return false;
@@ -166,7 +168,7 @@ platform::Sequence KVHirePanel::IERareHire(RareHire kind) {
 void KVHirePanel::chargeRareHire(RareHire kind) {
     auto& dm = ZNDataManager::Instance();
     switch (kind) {
-    case RareHire::Daily: dm.SubCoin(ZNConstants::hire3StarKnightCoin); break;
+    case RareHire::Daily: dm.SubCoin(HirePrices::dailyCoins); break;
     case RareHire::Gems:
     case RareHire::Star5:
     case RareHire::Ten:

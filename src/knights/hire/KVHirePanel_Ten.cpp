@@ -13,7 +13,7 @@
 int KVHirePanel::gemPrice(RareHire kind) {
     switch (kind) {
     case RareHire::Gems: return kGemHirePrice;
-    case RareHire::Star5: return ZNConstants::hire5StarKnightGem;
+    case RareHire::Star5: return HirePrices::star5Gems;
     case RareHire::Ten: return kTenRarePrice;
     case RareHire::TenAll: return kTenAllRarePrice;
     default: return 0;

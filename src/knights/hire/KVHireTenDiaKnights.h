@@ -3,6 +3,7 @@
 // for 18 medals or ten for 160, and a free one after seven days of energy inputs in a
 // row. A draw blocks the panel from its tap to its grant, and medals and room are
 // checked again when the price is taken.
+#include "knights/hire/HirePrices.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
@@ -22,8 +23,8 @@ class YWPlayerInfoController;
 
 class KVHireTenDiaKnights : public platform::Component {
 public:
-    static constexpr int kOnePrice = 18;
-    static constexpr int kTenPrice = 160;
+    static constexpr int kOnePrice = HirePrices::medalOne;
+    static constexpr int kTenPrice = HirePrices::medalTen;
     static constexpr int kStreakDays = 7;
     static constexpr int kSeenFlag = 10;  // the hire's entry in the town's "seen" marks
     static constexpr int kNeededStar = 6;

@@ -20,6 +20,8 @@ public:
     explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()), begin_(text.data()) {}
 
     bool document(Parsed& out) {
+        // Editors on some systems begin a UTF-8 file with a byte-order mark.
+        if (size_t(end_ - p_) >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
         skipSpace();
         if (!expect('{')) return false;
         skipSpace();
@@ -35,6 +37,8 @@ public:
                 if (!section(s, name, out)) return false;
             } else if (!skipValue(0)) {
                 return false;
+            } else if (s != Section::Other) {
+                out.dropped.push_back(name);  // a section that is not an object: all of it
             }
             skipSpace();
             if (peek(',')) {
@@ -79,7 +83,7 @@ private:
             else out.dropped.push_back(name + "." + key);
             return true;
         }
-        if (p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9'))) {
+        if (p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) && !notFinite()) {
             const char* start = p_;
             if (!number()) return false;
             std::string_view token(start, size_t(p_ - start));
@@ -97,7 +101,9 @@ private:
             out.dropped.push_back(name + "." + key);
             return true;
         }
-        if (!skipValue(0)) return false;  // true, false, null, an object or a list
+        // true, false, null, NaN, Infinity, -Infinity (what many writers give for a float
+        // that is not finite), an object or a list
+        if (!skipValue(0)) return false;
         out.dropped.push_back(name + "." + key);
         return true;
     }
@@ -118,6 +124,10 @@ private:
         }
         return true;
     }
+    bool notFinite() const {
+        constexpr std::string_view word = "-Infinity";
+        return size_t(end_ - p_) >= word.size() && std::memcmp(p_, word.data(), word.size()) == 0;
+    }
     bool digits() {
         const char* start = p_;
         while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
@@ -133,8 +143,8 @@ private:
             std::string ignored;
             return string(ignored);
         }
-        if (c == '-' || (c >= '0' && c <= '9')) return number();
-        for (std::string_view word : {"true", "false", "null"})
+        if ((c == '-' || (c >= '0' && c <= '9')) && !notFinite()) return number();
+        for (std::string_view word : {"true", "false", "null", "NaN", "Infinity", "-Infinity"})
             if (size_t(end_ - p_) >= word.size() && std::memcmp(p_, word.data(), word.size()) == 0)
                 return p_ += word.size(), true;
         if (c != '{' && c != '[') return fail("not a value");

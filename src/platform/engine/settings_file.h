@@ -3,7 +3,8 @@
 // "strings", each an object from key to value. Written and read by hand rather than
 // through a general JSON library: the settings hold the save's hex copy, hundreds of
 // kilobytes on every save, and a text of hex digits and dashes needs no escaping, so it
-// is copied whole both ways.
+// is copied whole both ways. What other writers add is read too: a byte-order mark before
+// the object, and NaN, Infinity and -Infinity as values (which then take their default).
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ namespace settings_file {
 struct Parsed {
     SettingsValues values;
     // Values that were not of their section's kind or not representable (a float that
-    // is not finite or beyond a float, an int beyond 32 bits): "section.key", no value.
+    // is not finite or beyond a float, an int beyond 32 bits): "section.key", no value;
+    // a section that is not an object at all: its name alone.
     std::vector<std::string> dropped;
 };
 

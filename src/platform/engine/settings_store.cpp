@@ -6,6 +6,7 @@
 #include "platform/engine/settings_file.h"
 
 #include <cmath>
+#include <vector>
 
 // A value that cannot be stored faithfully (a float that is not finite) is refused
 // when set; one found in the file takes its default. The file is never thrown away for
@@ -14,7 +15,42 @@
 namespace platform {
 namespace {
 constexpr uintmax_t kMaxFileBytes = uintmax_t(64) << 20;
+// The game writes a few hundred kilobytes here, nearly all of it the save's hex copy. A
+// file far larger was grown by something else: it is read once and kept aside, and of its
+// values only those of a size the game writes stay, so that saves do not write it all
+// again. A long text left out costs nothing that is not elsewhere: the hex copy is also
+// the save file.
+constexpr uintmax_t kLargeFileBytes = uintmax_t(4) << 20;
+constexpr size_t kKeptTextBytes = size_t(1) << 20;
+constexpr size_t kKeptBytes = size_t(2) << 20;
+constexpr size_t kKeysNamed = 10;
+
+std::string keyList(const std::vector<std::string>& keys) {
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < kKeysNamed; ++i) out += (i ? ", " : "") + keys[i];
+    if (keys.size() > kKeysNamed) out += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
+    return out;
 }
+
+// Leaves out of `values` the texts too long to be the game's and, past a total the game
+// never reaches, everything else; returns the keys left out.
+std::vector<std::string> keepUsualSize(SettingsValues& values) {
+    std::vector<std::string> left;
+    size_t kept = 0;
+    for (auto it = values.begin(); it != values.end();) {
+        auto* text = std::get_if<std::string>(&it->second);
+        const size_t size = it->first.size() + (text ? text->size() : sizeof(float));
+        if ((text && text->size() > kKeptTextBytes) || kept + size > kKeptBytes) {
+            left.push_back(it->first);
+            it = values.erase(it);
+            continue;
+        }
+        kept += size;
+        ++it;
+    }
+    return left;
+}
+}  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, bool writable) : file_(std::move(file)), writable_(writable) {
     load();
@@ -47,11 +83,15 @@ void SettingsStore::load() {
         return;
     }
     values_ = std::move(parsed.values);
-    if (!parsed.dropped.empty()) {
-        std::string keys;
-        for (auto& k : parsed.dropped) keys += (keys.empty() ? "" : ", ") + k;
+    if (!parsed.dropped.empty())
         logWarning("settings file ", name, ": ", parsed.dropped.size(),
-                   " values could not be used and take their defaults: ", keys);
+                   " values could not be used and take their defaults: ", keyList(parsed.dropped));
+    if (!ec && size > kLargeFileBytes) {
+        auto left = keepUsualSize(values_);
+        auto aside = files::keepAside(file_, stamp);
+        logWarning("settings file ", name, " is ", size >> 20, " MiB, far more than the game writes; it was read once",
+                   aside.empty() ? std::string() : " and kept as " + aside.filename().string(),
+                   left.empty() ? std::string() : "; left out: " + keyList(left));
     }
 }
 

@@ -1,11 +1,19 @@
 // Dressed boxes and pictures (BoxStyle): a drop shadow, an outline, then the body with
-// rounded corners, a vertical gradient or nine-slice borders. Everything is triangles
-// through SDL_RenderGeometry, so a rotated or mirrored box is dressed the same way.
+// rounded corners, a vertical gradient or nine-slice borders. A window draws them as
+// triangles through SDL_RenderGeometry, so a rotated or mirrored box is dressed the same
+// way. On the software target an unturned box of flat or graded colour is filled row by
+// row straight into the pixels instead: the very pixels those triangles cover, for a
+// small part of the time, and the parts of a shadow or an outline that the opaque body
+// paints over next are not filled at all. A picture in one colour (the copies of its
+// silhouette that make its outline and shadow) is drawn there too, each triangle texel
+// for texel as SDL draws it.
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace platform::sdl {
 namespace {
@@ -24,6 +32,100 @@ SDL_Color scaleAlpha(SDL_Color c, float f) {
     c.a = Uint8(std::lround(float(c.a) * std::clamp(f, 0.0f, 1.0f)));
     return c;
 }
+
+// A coordinate cut to a whole pixel toward zero, as SDL cuts it; one far off the screen
+// (or not a number) stays far off without overflowing.
+int64_t wholePixel(float v) {
+    constexpr float kFar = 1 << 24;
+    return std::isnan(v) ? 0 : int64_t(std::clamp(v, -kFar, kFar));
+}
+
+int64_t floorDiv(int64_t a, int64_t b) { // b > 0
+    int64_t q = a / b;
+    return q * b > a ? q - 1 : q;
+}
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// The pixels SDL's software triangles cover for a fan over `corners` (the rim of a box,
+// about its centre): each corner cut to a whole pixel toward zero, a pixel taken when its
+// centre lies inside, a centre on an edge taken only on a top or left edge. The cut may
+// dent the rim a little, but it stays one span per row, between the edge going up and
+// the edge going down that cross the row. In half pixels, so every corner is even and
+// every centre odd, all of it is exact integers.
+class RimSpans {
+  public:
+    explicit RimSpans(const std::vector<SDL_FPoint>& corners) {
+        std::vector<std::pair<int64_t, int64_t>> p;
+        p.reserve(corners.size());
+        for (const SDL_FPoint& k : corners) {
+            std::pair<int64_t, int64_t> q{wholePixel(k.x) * 2, wholePixel(k.y) * 2};
+            if (p.empty() || q != p.back()) p.push_back(q);
+        }
+        while (p.size() > 1 && p.front() == p.back()) p.pop_back();
+        if (p.size() < 3) return;
+        int64_t area = 0;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const auto& a = p[i];
+            const auto& b = p[(i + 1) % p.size()];
+            area += a.first * b.second - b.first * a.second;
+        }
+        if (area == 0) return;
+        const bool clockwise = area > 0; // on screen, y down
+        const int64_t s = clockwise ? 1 : -1;
+        int64_t x0 = p[0].first, x1 = x0, y0 = p[0].second, y1 = y0;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const auto& a = p[i];
+            const auto& b = p[(i + 1) % p.size()];
+            x0 = std::min(x0, a.first), x1 = std::max(x1, a.first);
+            y0 = std::min(y0, a.second), y1 = std::max(y1, a.second);
+            const int64_t dx = b.first - a.first, dy = b.second - a.second;
+            if (dy == 0) continue; // crosses no row's centre
+            const bool topLeft = clockwise ? dy < 0 : dy > 0;
+            // Inside where s * cross(a, b, X, Y) = k0 + k1 * Y - m * X reaches `need`.
+            edges_.push_back({std::min(a.second, b.second), std::max(a.second, b.second),
+                              s * (dy * a.first - dx * a.second), s * dx, s * dy, topLeft ? 0 : 1});
+        }
+        left_ = int(x0 / 2), right_ = int(x1 / 2), top_ = int(y0 / 2), bottom_ = int(y1 / 2);
+    }
+    int top() const { return top_; }
+    int bottom() const { return bottom_; } // past the last row
+    // The covered pixels [x0, x1) of row y; x0 >= x1 when none.
+    std::pair<int, int> row(int y) const {
+        if (y < top_ || y >= bottom_) return {0, 0};
+        const int64_t Y = 2 * int64_t(y) + 1;
+        int64_t lo = left_, hi = right_;
+        int crossing = 0;
+        for (const Edge& e : edges_) {
+            if (Y < e.from || Y > e.to) continue;
+            ++crossing;
+            const int64_t k = e.k0 + e.k1 * Y - e.need;
+            if (e.m > 0) // X <= k / m, X = 2x + 1
+                hi = std::min(hi, floorDiv(floorDiv(k, e.m) - 1, 2) + 1);
+            else
+                lo = std::max(lo, ceilDiv(ceilDiv(-k, -e.m) - 1, 2));
+        }
+        if (crossing < 2) return {0, 0};
+        return {int(lo), int(std::max(lo, hi))};
+    }
+
+  private:
+    struct Edge {
+        int64_t from, to; // the rows it spans, in half pixels
+        int64_t k0, k1, m;
+        int need;
+    };
+    std::vector<Edge> edges_;
+    int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+};
+
+// SDL's blend of one colour over a pixel, channel by channel; the pixel's alpha as SDL
+// keeps it.
+inline Uint32 blendPixel(Uint32 d, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
+    auto ch = [a](Uint32 dv, Uint32 sv) { return Uint32(int(dv) + ((int(sv) - int(dv)) * int(a) >> 8)); };
+    const Uint32 da = d >> 24;
+    return ((a + (da * (255 - a) >> 8)) << 24) | (ch((d >> 16) & 0xFF, sr) << 16) | (ch((d >> 8) & 0xFF, sg) << 8) |
+           ch(d & 0xFF, sb);
+}
 } // namespace
 
 // The box grown by `grow` pixels on every side and moved by `shift` (screen pixels).
@@ -34,32 +136,250 @@ static DrawCommand grown(const DrawCommand& c, float grow, Vec2 shift) {
     return g;
 }
 
+namespace {
+// One textured triangle as SDL's software renderer draws it, pixel for pixel: corners cut
+// to whole pixels (in half pixels, as above), texels at whole texture coordinates with
+// the largest of each triangle moved in by one, each pixel's texel found from its
+// centre's weights and rounded down, the vertex colour (one for all three) multiplying
+// it, and SDL's blend over the pixel.
+void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const SDL_Vertex& v0,
+                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+    struct P {
+        int64_t x, y;
+    };
+    const SDL_Vertex* vs[3] = {&v0, &v1, &v2};
+    P d[3], t[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = {wholePixel(vs[i]->position.x) * 2, wholePixel(vs[i]->position.y) * 2};
+        t[i] = {wholePixel(vs[i]->tex_coord.x * float(src->w)), wholePixel(vs[i]->tex_coord.y * float(src->h))};
+    }
+    auto cross = [](const P& a, const P& b, int64_t cx, int64_t cy) {
+        return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+    };
+    int64_t area = cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return;
+    {
+        const int64_t minX = std::min({t[0].x, t[1].x, t[2].x}), maxX = std::max({t[0].x, t[1].x, t[2].x});
+        const int64_t minY = std::min({t[0].y, t[1].y, t[2].y}), maxY = std::max({t[0].y, t[1].y, t[2].y});
+        for (P& q : t) {
+            if (maxX > minX && q.x == maxX) --q.x;
+            if (maxY > minY && q.y == maxY) --q.y;
+        }
+    }
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area = std::abs(area);
+    auto topLeft = [clockwise](const P& a, const P& b) {
+        return clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+    };
+    // Edge k is opposite corner k: w0 from d1 to d2, w1 from d2 to d0, w2 from d0 to d1.
+    const P* from[3] = {&d[1], &d[2], &d[0]};
+    const P* to[3] = {&d[2], &d[0], &d[1]};
+    int need[3];
+    for (int k = 0; k < 3; ++k) need[k] = topLeft(*from[k], *to[k]) ? 0 : 1;
+    int x0 = int(std::min({d[0].x, d[1].x, d[2].x}) >> 1), y0 = int(std::min({d[0].y, d[1].y, d[2].y}) >> 1);
+    int x1 = x0 + int((std::max({d[0].x, d[1].x, d[2].x}) - std::min({d[0].x, d[1].x, d[2].x})) >> 1);
+    int y1 = y0 + int((std::max({d[0].y, d[1].y, d[2].y}) - std::min({d[0].y, d[1].y, d[2].y})) >> 1);
+    x0 = std::max({x0, 0, clip.x}), y0 = std::max({y0, 0, clip.y});
+    x1 = std::min({x1, dst->w, clip.x + clip.w}), y1 = std::min({y1, dst->h, clip.y + clip.h});
+    if (x0 >= x1 || y0 >= y1) return;
+    const SDL_Color k = v0.color;
+    const bool tintColour = k.r != 255 || k.g != 255 || k.b != 255, tintAlpha = k.a != 255;
+    const auto* texels = static_cast<const Uint8*>(src->pixels);
+    auto* pixels = static_cast<Uint8*>(dst->pixels);
+    for (int y = y0; y < y1; ++y) {
+        const int64_t Y = 2 * int64_t(y) + 1;
+        // Each weight along the row: w = a - b * X, X = 2x + 1.
+        int64_t a[3], b[3];
+        int64_t lo = x0, hi = x1;
+        bool none = false;
+        for (int e = 0; e < 3; ++e) {
+            const P& p = *from[e];
+            const P& q = *to[e];
+            a[e] = sign * ((q.x - p.x) * (Y - p.y) + (q.y - p.y) * p.x);
+            b[e] = sign * (q.y - p.y);
+            const int64_t kk = a[e] - need[e];
+            if (b[e] == 0) {
+                if (kk < 0) none = true;
+            } else if (b[e] > 0) {
+                hi = std::min(hi, floorDiv(floorDiv(kk, b[e]) - 1, 2) + 1);
+            } else {
+                lo = std::max(lo, ceilDiv(ceilDiv(-kk, -b[e]) - 1, 2));
+            }
+        }
+        if (none || lo >= hi) continue;
+        // The texel's numerators, w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area, step by a
+        // constant along the row: kept as quotient and remainder, no division a pixel.
+        const int64_t X = 2 * lo + 1;
+        const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X;
+        const int64_t nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
+        const int64_t ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
+        const int64_t sx = -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x));
+        const int64_t sy = -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y));
+        int64_t qx = floorDiv(nx, area), rx = nx - qx * area, qy = floorDiv(ny, area), ry = ny - qy * area;
+        const int64_t dqx = floorDiv(sx, area), drx = sx - dqx * area, dqy = floorDiv(sy, area), dry = sy - dqy * area;
+        auto* row = reinterpret_cast<Uint32*>(pixels + y * dst->pitch);
+        for (int64_t x = lo; x < hi; ++x) {
+            const bool inside = qx >= 0 && qy >= 0 && qx < src->w && qy < src->h; // always, but for odd corners
+            const Uint32 s = inside ? reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx] : 0;
+            Uint32 sa = s >> 24;
+            if (sa != 0) {
+                Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
+                if (tintColour) sr = sr * k.r / 255, sg = sg * k.g / 255, sb = sb * k.b / 255;
+                if (tintAlpha) sa = sa * k.a / 255;
+                if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+                const Uint32 d0 = row[x], ia = 255 - sa;
+                const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
+                             db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
+                row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+            }
+            qx += dqx, rx += drx;
+            if (rx >= area) rx -= area, ++qx;
+            qy += dqy, ry += dry;
+            if (ry >= area) ry -= area, ++qy;
+        }
+    }
+}
+} // namespace
+
+// The rim of the box with rounded corners, from its top-left, in pixels: clockwise on
+// screen from the top-right corner, the fan's centre not among them.
+static std::vector<std::pair<float, float>> rimOf(float w, float h, float radius) {
+    std::vector<std::pair<float, float>> rim;
+    const float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    if (r <= 0.5f) {
+        rim = {{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}, {0.0f, 0.0f}};
+        return rim;
+    }
+    const float cx[] = {w - r, w - r, r, r}, cy[] = {r, h - r, h - r, r};
+    for (int k = 0; k < 4; ++k) // top-right, bottom-right, bottom-left, top-left
+        for (int i = 0; i <= kArcSteps; ++i) {
+            float a = (float(k) * 90 - 90 + 90 * float(i) / kArcSteps) * kPi / 180;
+            rim.emplace_back(cx[k] + r * std::cos(a), cy[k] + r * std::sin(a));
+        }
+    rim.emplace_back(w - r, 0.0f);
+    return rim;
+}
+
+// Where the pixels of an unturned box without a picture may be filled directly: the
+// software target, and a blend SDL's triangles would use that the fill knows.
+bool Renderer::fillsDirectly(const DrawCommand& c, bool& blend) const {
+    if (!target_ || triangles_ || c.angle != 0 || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(r_, &mode);
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
+    blend = mode == SDL_BLENDMODE_BLEND;
+    return true;
+}
+
+namespace {
+// One shape of a dressed box for the direct fill: its spans, and its colour down the box.
+struct Shape {
+    RimSpans spans;
+    SDL_Color top, bottom;
+    float y0 = 0, y1 = 1; // the top and the foot on screen, which the colour runs between
+    bool opaque() const { return top.a == 255 && bottom.a == 255; }
+    // As the triangles shade a row: between their corners, cut to whole pixels, at the
+    // row's centre, rounded down.
+    SDL_Color at(int y) const {
+        if (top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a) return top;
+        const int64_t from = 2 * int64_t(int(y0)), to = 2 * int64_t(int(y1)), span = to - from;
+        if (span <= 0) return top;
+        const int64_t at = std::clamp<int64_t>(2 * int64_t(y) + 1, from, to);
+        auto ch = [&](Uint8 a, Uint8 b) { return Uint8((int64_t(a) * (to - at) + int64_t(b) * (at - from)) / span); };
+        return {ch(top.r, bottom.r), ch(top.g, bottom.g), ch(top.b, bottom.b), ch(top.a, bottom.a)};
+    }
+};
+
+// Fills the shape's rows inside `clip`, leaving out what `over` (drawn next, opaque)
+// covers: SDL's stores or blends, pixel for pixel.
+void fillShape(SDL_Surface* target, const SDL_Rect& clip, bool blend, const Shape& s, const RimSpans* over) {
+    const int y0 = std::max(s.spans.top(), clip.y), y1 = std::min(s.spans.bottom(), clip.y + clip.h);
+    auto* base = static_cast<Uint8*>(target->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto [x0, x1] = s.spans.row(y);
+        x0 = std::max(x0, clip.x);
+        x1 = std::min(x1, clip.x + clip.w);
+        if (x0 >= x1) continue;
+        const SDL_Color k = s.at(y);
+        if (blend && k.a == 0) continue;
+        auto* row = reinterpret_cast<Uint32*>(base + y * target->pitch);
+        auto put = [&](int a, int b) {
+            if (a >= b) return;
+            if (!blend || k.a == 255) {
+                const Uint32 px = (Uint32(k.a) << 24) | (Uint32(k.r) << 16) | (Uint32(k.g) << 8) | k.b;
+                std::fill(row + a, row + b, px);
+                return;
+            }
+            for (int x = a; x < b; ++x) row[x] = blendPixel(row[x], k.r, k.g, k.b, k.a);
+        };
+        if (over) {
+            auto [o0, o1] = over->row(y);
+            if (o0 < o1) {
+                put(x0, std::min(x1, o0));
+                put(std::max(x0, o1), x1);
+                continue;
+            }
+        }
+        put(x0, x1);
+    }
+}
+} // namespace
+
+SDL_Rect Renderer::fillClip() const {
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (clipped_ && !SDL_IntersectRect(&clip, &clipPixels_, &clip)) clip = {0, 0, 0, 0};
+    return clip;
+}
+
+// The box's rim on screen, as the triangles' corners.
+std::vector<SDL_FPoint> Renderer::rimOnScreen(const DrawCommand& c, float radius) const {
+    std::vector<SDL_FPoint> out;
+    for (auto [x, y] : rimOf(c.size.x, c.size.y, radius)) out.push_back(toScreen(c, x / c.size.x, y / c.size.y));
+    return out;
+}
+
 void Renderer::rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) {
     float w = c.size.x, h = c.size.y;
     if (w <= 0 || h <= 0 || (top.a == 0 && bottom.a == 0)) return;
-    float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    bool blend = false;
+    if (!tex && fillsDirectly(c, blend)) {
+        SDL_RenderFlush(r_); // what is queued lies below
+        Shape s{RimSpans(rimOnScreen(c, radius)), c.flipY ? bottom : top, c.flipY ? top : bottom,
+                c.center.y - h / 2, c.center.y + h / 2};
+        fillShape(target_, fillClip(), blend, s, nullptr);
+        return;
+    }
     std::vector<SDL_Vertex> v;
     auto put = [&](float x, float y) { // x, y from the box's top-left, in pixels
         float u = x / w, t = y / h;
         v.push_back({toScreen(c, u, t), mix(top, bottom, t), {u, t}});
     };
     put(w / 2, h / 2);
-    if (r <= 0.5f) {
-        for (auto [x, y] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}, {0.0f, 0.0f}})
-            put(x, y);
-    } else {
-        const float cx[] = {w - r, w - r, r, r}, cy[] = {r, h - r, h - r, r};
-        for (int k = 0; k < 4; ++k) // top-right, bottom-right, bottom-left, top-left, clockwise on screen
-            for (int i = 0; i <= kArcSteps; ++i) {
-                float a = (float(k) * 90 - 90 + 90 * float(i) / kArcSteps) * kPi / 180;
-                put(cx[k] + r * std::cos(a), cy[k] + r * std::sin(a));
-            }
-        put(w - r, 0);
-    }
+    for (auto [x, y] : rimOf(w, h, radius)) put(x, y);
     std::vector<int> idx;
     for (int i = 1; i + 1 < int(v.size()); ++i)
         idx.insert(idx.end(), {0, i, i + 1});
+    if (tex && copiesDirectly(tex, top, bottom)) {
+        SDL_RenderFlush(r_); // what is queued lies below
+        const SDL_Rect clip = fillClip();
+        const SDL_Surface* src = sources_[tex];
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+            blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])]);
+        return;
+    }
     SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+// A picture's triangles straight into the software target: a picture drawn in one colour
+// (its silhouette's eight copies make an outline, eight more a shadow) from pixels kept
+// as the picture's texture was made.
+bool Renderer::copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const {
+    if (!target_ || triangles_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (std::memcmp(&top, &bottom, sizeof top) != 0) return false;
+    auto it = sources_.find(tex);
+    return it != sources_.end() && it->second && it->second->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           !SDL_MUSTLOCK(it->second);
 }
 
 void Renderer::sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) {
@@ -149,6 +469,11 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
         bodyInRegion(c, color, bottom);
         return;
     }
+    bool blend = false;
+    if (!tex && fillsDirectly(c, blend)) {
+        dressedDirectly(c, color, bottom, blend);
+        return;
+    }
     // A picture casts its own outline and shadow; a box or a sliced panel a rounded one.
     auto shape = [&](float grow, Vec2 shift, SDL_Color k) {
         DrawCommand g = grown(c, picture ? 0 : grow, shift);
@@ -181,6 +506,42 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
         sliced(c, color, bottom, tex);
     else
         rounded(c, st.radius, color, bottom, tex);
+}
+
+// The shadow's layers, the outline and the body as the triangles would draw them, each
+// leaving out what the next opaque one covers: of a panel's shadow and outline only the
+// rims around its body are filled.
+void Renderer::dressedDirectly(const DrawCommand& c, SDL_Color color, SDL_Color bottom, bool blend) {
+    const BoxStyle& st = c.style;
+    SDL_RenderFlush(r_); // what is queued lies below
+    const SDL_Rect clip = fillClip();
+    auto shape = [&](float grow, Vec2 shift, SDL_Color top, SDL_Color foot) -> std::optional<Shape> {
+        const DrawCommand g = grown(c, grow, shift);
+        if (g.size.x <= 0 || g.size.y <= 0 || (top.a == 0 && foot.a == 0)) return std::nullopt;
+        const float radius = st.radius + std::max(0.0f, grow);
+        if (c.flipY) std::swap(top, foot);
+        return Shape{RimSpans(rimOnScreen(g, radius)), top, foot, g.center.y - g.size.y / 2,
+                     g.center.y + g.size.y / 2};
+    };
+    std::optional<Shape> body = shape(0, {0, 0}, color, bottom);
+    std::optional<Shape> outline;
+    if (st.outline > 0) outline = shape(st.outline, {0, 0}, toSdl(st.outlineColor), toSdl(st.outlineColor));
+    const RimSpans* underOutline = body && body->opaque() ? &body->spans : nullptr;
+    const RimSpans* underShadow = outline && outline->opaque() ? &outline->spans : underOutline;
+    if (st.hasShadow()) {
+        SDL_Color shade = toSdl(st.shadowColor);
+        float blur = std::max(0.0f, st.shadowBlur);
+        if (blur <= 0.5f) {
+            if (auto s = shape(st.outline, st.shadowOffset, shade, shade)) fillShape(target_, clip, blend, *s, underShadow);
+        } else {
+            shade = scaleAlpha(shade, 1.0f / kShadowLayers);
+            for (int i = 0; i < kShadowLayers; ++i)
+                if (auto s = shape(st.outline + blur * (float(i) / kShadowLayers - 0.5f), st.shadowOffset, shade, shade))
+                    fillShape(target_, clip, blend, *s, underShadow);
+        }
+    }
+    if (outline) fillShape(target_, clip, blend, *outline, underOutline);
+    if (body) fillShape(target_, clip, blend, *body, nullptr);
 }
 
 } // namespace platform::sdl

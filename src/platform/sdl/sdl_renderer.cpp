@@ -40,6 +40,7 @@ SDL_Texture* Renderer::surfaceTexture(const std::string& key, SDL_Surface* s) {
     if (it != textures_.end()) return it->second;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (t) sources_[t] = s;
     textures_[key] = t;
     return t;
 }

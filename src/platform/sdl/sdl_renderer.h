@@ -33,6 +33,9 @@ class Renderer {
     // Frames that drew pixels, and those of them that drew only parts of the screen.
     size_t framesDrawn() const { return framesDrawn_; }
     size_t framesDrawnInPart() const { return framesInPart_; }
+    // Dressed boxes as SDL's triangles even on a software target, as a window draws them:
+    // what the direct fill of their pixels is held to.
+    void dressWithTriangles(bool on) { triangles_ = on; }
 
   private:
     struct TextEntry {
@@ -80,6 +83,11 @@ class Renderer {
     bool bodyHidesBelow(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) const;
     void bodyInRegion(const DrawCommand& c, SDL_Color top, SDL_Color bottom);
     void rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
+    bool fillsDirectly(const DrawCommand& c, bool& blend) const;
+    bool copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const;
+    void dressedDirectly(const DrawCommand& c, SDL_Color color, SDL_Color bottom, bool blend);
+    SDL_Rect fillClip() const;
+    std::vector<SDL_FPoint> rimOnScreen(const DrawCommand& c, float radius) const;
     void sliced(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     void text(const DrawCommand& c);
     void textAt(const DrawCommand& box, const std::string& s, const std::string& font, int px,
@@ -95,7 +103,9 @@ class Renderer {
     SDL_Surface* target_;
     SDL_Rect clipPixels_{0, 0, 0, 0};
     bool clipped_ = false;
+    bool triangles_ = false;
     std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources_; // the pixels each picture's texture was made of
     std::unordered_map<std::string, TextEntry> texts_;
     std::vector<Rect> clips_;
     uint64_t frame_ = 0;

@@ -39,8 +39,7 @@ public:
     void setPriceTexts(std::map<std::string, std::string> prices);
     void setAvailable(const std::string& id, bool available);
     std::set<std::string> owned() const;
-    // Completed and not yet finished, oldest first.
-    std::vector<PurchaseOutcome> unfinished() const;
+    std::vector<PurchaseOutcome> unfinished() const override;
     // Every transaction completed so far, finished or not (for the crash tests).
     int completedCount() const;
     void waitIdle() { worker_->waitIdle(); }

@@ -1,6 +1,7 @@
 #include "platform/services/services.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/files.h"
 #include "platform/engine/log.h"
 #include "platform/engine/quit_signal.h"
 #include "platform/services/curl_http.h"
@@ -8,6 +9,7 @@
 #include "platform/services/password_hash.h"
 #include "platform/services/server_cloud_store.h"
 
+#include <cctype>
 #include <fstream>
 
 namespace platform {
@@ -23,7 +25,11 @@ constexpr const char* kCloudBackendSetting = "cloud.backend";
 constexpr const char* kCloudServerUrlSetting = "cloud.serverUrl";
 constexpr const char* kCloudAppIdSetting = "cloud.appId";
 constexpr const char* kCloudAppIdDefault = "vantorels";
-// The key the sandbox store signs its receipts with; made at random on first use too.
+// The key the sandbox store signs its receipts with, made at random on first use. It
+// lives in a file of its own: a settings file that is reset or kept aside must not take
+// it, or every receipt still open stops verifying. Earlier builds kept it in the settings,
+// where it is read once to carry it over and then left for them.
+constexpr const char* kStoreKeyFile = "store_sandbox.key";
 constexpr const char* kStoreKeySetting = "store.sandboxKey";
 
 std::filesystem::path fileIn(const Engine& engine, const char* name) {
@@ -37,12 +43,25 @@ void writeSmsOutbox(const std::filesystem::path& file, const std::string& phone,
     out << "to " << phone << ": your verification code is " << code << '\n';
 }
 
-std::string keySetting(Engine& engine, const char* name) {
+std::string storeKey(Engine& engine) {
+    auto file = fileIn(engine, kStoreKeyFile);
+    if (!file.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) {
+            auto text = files::readAll(file);
+            std::string key = text ? *text : std::string();
+            while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.pop_back();
+            if (!key.empty()) return key;
+            logWarning("store: ", kStoreKeyFile, " is empty; the key is taken from the settings or made anew");
+        }
+    }
     auto& settings = engine.settings();
-    std::string key = settings.getString(name, "");
-    if (key.empty()) {
-        key = randomHex(32);
-        settings.setString(name, key);
+    std::string key = settings.getString(kStoreKeySetting, "");
+    if (key.empty()) key = randomHex(32);
+    if (!file.empty() && files::writeAtomic(file, key + "\n")) return key;
+    // Where the file cannot be written the settings keep it, as they did.
+    if (settings.getString(kStoreKeySetting, "") != key) {
+        settings.setString(kStoreKeySetting, key);
         settings.save();
     }
     return key;
@@ -74,7 +93,7 @@ std::shared_ptr<Services> makeDesktopServices(Engine& engine) {
     s->http = std::make_shared<CurlHttp>();
     s->cloud = desktopCloud(engine, s->http);
     s->analytics = std::make_shared<JsonLinesAnalytics>(fileIn(engine, "analytics.jsonl"), [&engine] { return engine.clock().now(); });
-    s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"), keySetting(engine, kStoreKeySetting));
+    s->store = std::make_shared<SandboxStore>(fileIn(engine, "store_sandbox.json"), storeKey(engine));
     s->adverts = std::make_shared<LocalAdverts>();
     auto games = std::make_shared<LocalGamesService>(fileIn(engine, "games_service.json"), postTo(engine));
     games->setClock([&engine] { return engine.clock().now(); });

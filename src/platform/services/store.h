@@ -64,6 +64,8 @@ public:
     virtual void finish(const std::string& transactionId) = 0;
     // True when the receipt is the store's own for this outcome's product and transaction.
     virtual bool verify(const PurchaseOutcome& outcome) const = 0;
+    // Completed and not yet finished, oldest first: what every start offers again.
+    virtual std::vector<PurchaseOutcome> unfinished() const = 0;
 };
 
 }  // namespace platform

@@ -184,19 +184,23 @@ bool KVPurchasePanel::careerFor(const KVPurchaseLedger::Started* started) const 
     return c == CareerType::Assassin || c == CareerType::Pugilist || c == CareerType::Dancer || c == CareerType::Tamer;
 }
 
-void KVPurchasePanel::askNewClassCareer(const std::string& productId) {
+void KVPurchasePanel::askNewClassCareer(const std::string& productId, const std::string& transactionId) {
     platform::logWarning("store panel: a paid new-class pack has no career; asking again");
     pendingNewClassProduct = productId;
+    pendingNewClassTransaction = transactionId;
     hooks(engine()).askNewClassCareer(productId);
 }
 
 void KVPurchasePanel::newClassCareerChosen(CareerType career) {
     const std::string id = std::exchange(pendingNewClassProduct, {});
+    const std::string transaction = std::exchange(pendingNewClassTransaction, {});
     if (auto* c = careerChoice.get()) c->setActive(false);
     if (id.empty()) return;
-    auto started = KVPurchaseLedger::startedOf(id).value_or(
-        KVPurchaseLedger::Started{id, -1, -1, "store", ZNDataManager::getMyCurrTime().momentText()});
-    KVPurchaseLedger::dropStarted(id);
+    auto started = KVPurchaseLedger::startedOf(id, transaction)
+                       .value_or(KVPurchaseLedger::Started{id, -1, -1, "store",
+                                                           ZNDataManager::getMyCurrTime().momentText(), transaction});
+    KVPurchaseLedger::dropStarted(id, transaction);
+    if (started.transaction.empty()) started.transaction = transaction;
     started.career = static_cast<int>(career);
     KVPurchaseLedger::start(started);
     if (started.path == "host") {

@@ -147,11 +147,12 @@ public:
     // True when a new-class delivery knows its career (from the started entry).
     bool careerFor(const std::optional<KVPurchaseLedger::Started>& started) const { return careerFor(started ? &*started : nullptr); }
     bool careerFor(const KVPurchaseLedger::Started* started) const;
-    void askNewClassCareer(const std::string& productId);
+    void askNewClassCareer(const std::string& productId, const std::string& transactionId = {});
     // The career picked for a paid new-class pack that had lost its choice: kept with
     // the started purchase, which is then delivered.
     void newClassCareerChosen(CareerType career);
     std::string pendingNewClassProduct;  // the pack waiting for its career
+    std::string pendingNewClassTransaction;  // its transaction; empty on the host path
     platform::Ref<platform::Object> careerChoice;
 
     // ---- the panel ---------------------------------------------------------------------

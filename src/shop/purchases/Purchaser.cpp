@@ -1,6 +1,7 @@
 #include "shop/purchases/Purchaser.h"
 
 #include "data/GDEDataManager.h"
+#include "foundations/Utility.h"
 #include "foundations/ZNConstants.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -109,6 +110,9 @@ void Purchaser::InitializePurchasing() {
                 platform::logWarning(kLog, "the store did not start: ", reason);
                 return;
             }
+            // Buys of earlier runs that never reached the payment would otherwise lend their
+            // choices to the next buy of the same product.
+            KVPurchaseLedger::dropUnpaid(store().unfinished(), KVPurchaseSession::current().product);
             if (auto* p = self.get()) p->invoke([p] { p->isInit = true; }, 0.5f);
         });
     });
@@ -178,7 +182,14 @@ KVPurchasePanel* Purchaser::panel() {
 void Purchaser::ProcessPurchase(const PurchaseOutcome& o) {
     if (!isInit) platform::logInfo(kLog, "a purchase of an earlier run arrived: ", o.transactionId);
     if (!store().verify(o)) {
+        // Refused for good and told once: kept open it would come back at every start and
+        // be refused again, out of the player's sight.
         platform::logWarning(kLog, "refused ", o.productId, " ", o.transactionId, ": the receipt does not verify");
+        KVPurchaseSession::purchaseEnded(o.productId);
+        if (auto* p = panel()) p->hideLoading();
+        YWPopoutController::CreatePopoutMessage(
+            Utility::ReplaceAll(ZNGameManager::T("PurchaseUnverified"), "{0}", o.transactionId), kPopoutOrder);
+        store().finish(o.transactionId);
         return;
     }
     if (KVPurchaseLedger::delivered(o.transactionId)) {
@@ -186,7 +197,11 @@ void Purchaser::ProcessPurchase(const PurchaseOutcome& o) {
         store().finish(o.transactionId);
         return;
     }
-    auto started = KVPurchaseLedger::startedOf(o.productId);
+    auto started = KVPurchaseLedger::startedOf(o.productId, o.transactionId);
+    if (started && started->transaction.empty()) {
+        KVPurchaseLedger::bind(o.productId, o.transactionId);
+        started->transaction = o.transactionId;
+    }
     if (!started && !o.restored) {
         platform::logWarning(kLog, "refused ", o.productId, " ", o.transactionId,
                              ": no purchase of it was started; it stays open");
@@ -208,13 +223,13 @@ bool Purchaser::deliver(const PurchaseOutcome& o, const KVPurchaseLedger::Starte
     }
     if (row->deliver == &KVPurchasePanel::buyNewClassSuccess && !target->careerFor(started)) {
         held_.push_back(o);
-        target->askNewClassCareer(o.productId);  // kept open until the player chooses
+        target->askNewClassCareer(o.productId, o.transactionId);  // kept open until the player chooses
         return false;
     }
     // Goods, ledger and charge land in one save; a crash before it leaves none of them.
     GDEDataManager::BeginSaveBatch();
     KVPurchaseLedger::recordDelivered(o.transactionId);
-    KVPurchaseLedger::dropStarted(o.productId);
+    KVPurchaseLedger::dropStarted(o.productId, o.transactionId);
     if (started) target->takeChoices(*started);
     addChargeNum(row->charge);
     (target->*row->deliver)();

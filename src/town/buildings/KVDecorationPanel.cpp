@@ -1,5 +1,7 @@
 #include "town/buildings/KVDecorationPanel.h"
 
+#include "town/buildings/BuildingPrices.h"
+
 #include "foundations/Number.h"
 #include "foundations/Utility.h"
 #include "platform/engine/engine.h"
@@ -97,9 +99,7 @@ bool KVDecorationPanel::isPopupLevel(BuildingType b, int level) {
 int& KVDecorationPanel::currLv(BuildingType b) { return this->*of(b).curr; }
 int& KVDecorationPanel::upgradePrice(BuildingType b) { return this->*of(b).price; }
 
-int KVDecorationPanel::getUpgradePriceByLv(int lv) {
-    return 2 * (lv + 1) * (lv + 1) * ZNConstants::castleUpgradePricePerLevel;
-}
+int KVDecorationPanel::getUpgradePriceByLv(int lv) { return buildingUpgradePrice(lv); }
 
 void KVDecorationPanel::initDecoration() {
     if (auto* dot = redDot.get()) {

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas_size.h"
 #include "platform/ui/gallery.h"
 #include "platform/ui/ui_system.h"
+#include "support/raster_compare.h"
 #include "support/temp_dir.h"
 
 #include <SDL_image.h>
@@ -74,6 +75,8 @@ TEST_F(Sdl, UiGalleryMatchesItsGoldenImage) {
     Engine engine(options());
     Pixels frame(galleryFrame(engine));
     ASSERT_TRUE(frame.s);
+    const RasterDifference d = directAgainstTriangles(engine, int(ui::kGoldenSize.x), int(ui::kGoldenSize.y));
+    EXPECT_LE(d.most, kRasterBound) << "the gallery strays from the triangles' raster: " << d.describe();
     if (std::getenv("VANTORELS_UPDATE_GOLDEN")) {
         ASSERT_EQ(IMG_SavePNG(frame.s, kGolden.c_str()), 0);
         GTEST_SKIP() << "wrote " << kGolden;

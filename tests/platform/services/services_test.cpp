@@ -3,6 +3,7 @@
 #include "platform/services/fake_services.h"
 #include "support/temp_dir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -53,4 +54,30 @@ TEST(Services, TheFakesAreReachableByType) {
 
     Engine bare;  // choosing nothing gives the fakes too
     EXPECT_NO_THROW(fakesOf(bare.services()));
+}
+
+// The store's key outlives a settings file that had to be reset, so receipts of purchases
+// still open verify at every start; the key an earlier build kept in the settings carries
+// over.
+TEST(Services, TheStoreKeyOutlivesTheSettingsAndCarriesOverFromThem) {
+    TempDir dir;
+    std::ofstream(dir / "settings.json") << R"({"strings": {"store.sandboxKey": "key-of-an-earlier-build"}})";
+    SandboxStore earlier({}, "key-of-an-earlier-build");
+    earlier.initialize({{"app.gem50", ProductKind::Consumable}}, {});
+    ASSERT_TRUE(earlier.purchase("app.gem50"));
+    earlier.waitIdle();
+    const auto paid = earlier.unfinished().at(0);
+    auto verifies = [&] {
+        EngineOptions o;
+        o.dataDir = dir.path();
+        o.makeServices = makeDesktopServices;
+        Engine engine(o);
+        return engine.services().store->verify(paid);
+    };
+    EXPECT_TRUE(verifies());
+    std::ofstream(dir / "settings.json") << "[1]";  // kept aside: the settings start empty
+    EXPECT_TRUE(verifies());
+    std::filesystem::remove(dir / "settings.json");
+    EXPECT_TRUE(verifies());
+    EXPECT_TRUE(fs::exists(dir / "store_sandbox.key"));
 }

@@ -2,11 +2,13 @@
 // random while buying, the next start always ends with exactly the goods the store was
 // paid for, each transaction delivered once.
 #include "data/GDEDataManager.h"
+#include "shop/purchases/KVPurchaseLedger.h"
 #include "shop_world.h"
 #include "support/temp_dir.h"
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -25,7 +27,80 @@ namespace {
     }
 }
 
+// The child: starts one buy, whose payment screen never answers, says so and waits to be
+// killed.
+[[noreturn]] void startBuyAndHang(const std::filesystem::path& folder, const std::function<void(ShopWorld&)>& buy,
+                                  int report) {
+    ShopWorld w(folder);
+    w.enter();
+    w.store().setConfirmScreen([](const platform::Product&, std::function<void(bool)>) {});
+    buy(w);
+    w.settle();
+    const int started = static_cast<int>(KVPurchaseLedger::allStarted().size());
+    if (::write(report, &started, sizeof started) != sizeof started) ::_exit(2);
+    for (;;) ::pause();
+}
+
 }  // namespace
+
+// Killed after the game wrote down the player's choice and before the store took the
+// money: that choice must not go to the next buy of the same product.
+TEST(PurchaseCrash, ABuyKilledBeforeThePaymentLendsNothingToTheNextBuy) {
+    using Career = ZNConstants::CareerType;
+    struct Case {
+        const char* name;
+        std::function<void(ShopWorld&)> killed, bought;
+        std::function<void(ShopWorld&, const std::vector<Career>&)> check;
+    };
+    auto giftBuy = [](void (KVPurchasePanel::*buy)()) {
+        return [buy](ShopWorld& w) {
+            (w.panel().*buy)();
+            w.world->tap("PopoutNoviceGiftPurchaseConfirmCon/AlertWindow/ConfirmButton");
+        };
+    };
+    const Case cases[] = {
+        {"new-class pack", [](ShopWorld& w) { w.panel().buyNewClass(Career::Dancer); },
+         [](ShopWorld& w) { w.panel().buyNewClass(Career::Tamer); },
+         [](ShopWorld&, const std::vector<Career>& packs) { EXPECT_EQ(packs, std::vector<Career>{Career::Tamer}); }},
+        {"novice gift", giftBuy(&KVPurchasePanel::buyNoviceGift3), giftBuy(&KVPurchasePanel::buyNoviceGift1),
+         [](ShopWorld& w, const std::vector<Career>&) {
+             EXPECT_EQ(w.dm().settingData->NoviceGift1Finish(), 1);
+             EXPECT_EQ(w.dm().settingData->NoviceGift3Finish(), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto folder = dir.path() / "device";
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            startBuyAndHang(folder, c.killed, report[1]);
+        }
+        ::close(report[1]);
+        int started = 0;
+        ASSERT_EQ(::read(report[0], &started, sizeof started), ssize_t(sizeof started));
+        ::close(report[0]);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(started, 1) << "the choice was written down before the store was asked";
+
+        ShopWorld next(folder);
+        std::vector<Career> packs;
+        KVPurchasePanel::hooks(next.world->engine()).initNewClassSummonPackage.bind([&](auto k) { packs.push_back(k); });
+        next.enter();
+        EXPECT_TRUE(KVPurchaseLedger::allStarted().empty()) << "a buy the store never took is dropped at start";
+        EXPECT_TRUE(next.store().unfinished().empty());
+        c.bought(next);
+        next.settle();
+        c.check(next, packs);
+        EXPECT_TRUE(KVPurchaseLedger::allStarted().empty());
+        EXPECT_TRUE(next.store().unfinished().empty());
+    }
+}
 
 TEST(PurchaseCrash, AKillAtAnyMomentNeitherLosesNorDoublesAPaidPack) {
     TempDir dir;

@@ -6,7 +6,9 @@
 #include "shop_world.h"
 #include "support/temp_dir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using platform::PurchaseStatus;
 
@@ -220,4 +222,27 @@ TEST(Purchase, ANewClassPackThatLostItsCareerIsDeliveredOnceOneIsChosen) {
     EXPECT_TRUE(w.store().unfinished().empty());
     EXPECT_TRUE(KVPurchaseLedger::allStarted().empty());
     EXPECT_EQ(w.dm().playerData->playerChargeNum(), 6);
+}
+
+// A paid purchase whose receipt no longer verifies (the store's key was lost) is not kept
+// open to be refused at every start out of sight: the player is told once, with the code
+// to give the support, and the store closes it.
+TEST(Purchase, AReceiptThatDoesNotVerifyIsToldOnceAndClosed) {
+    TempDir dir;
+    const auto folder = dir.path() / "device";
+    std::filesystem::create_directories(folder);
+    nlohmann::json open = {{"product", id("gem800")}, {"transaction", "sandbox-lost-7"}, {"receipt", std::string(64, 'a')}};
+    std::ofstream(folder / "store_sandbox.json") << nlohmann::json{{"owned", nlohmann::json::array()}, {"open", {open}}, {"next", 8}}.dump();
+    ShopWorld w(folder);
+    w.enter();
+    const int gems = w.dm().GetGem();
+    const std::string shown = w.world->text("PopoutMessage/AlertWindow/MessageText");
+    EXPECT_NE(shown.find("could not confirm a purchase"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("sandbox-lost-7"), std::string::npos) << shown;
+    EXPECT_TRUE(w.store().unfinished().empty());
+
+    w.restart();
+    EXPECT_FALSE(w.world->shows("PopoutMessage"));
+    EXPECT_FALSE(w.world->logged("does not verify"));
+    EXPECT_EQ(w.dm().GetGem(), gems);
 }

@@ -1,6 +1,7 @@
 // The building panel: prices, the order of the upgrade checks, the castle's level
 // changes with the once-per-third-level hire bonus, the hint, the auto-upgrade and the
 // parts shown by kingdom level and dimension.
+#include "town/buildings/BuildingPrices.h"
 #include "buildings_world.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ bool has(const std::vector<W::Message>& all, const W::Message& m) {
 
 TEST(Buildings, PricesFollowTheLevelAndExactCoinsSuffice) {
     for (auto [lv, price] : std::vector<std::pair<int, int>>{{0, 40}, {1, 160}, {9, 4000}, {29, 36000}})
-        EXPECT_EQ(KVDecorationPanel::getUpgradePriceByLv(lv), price) << lv;
+        EXPECT_EQ(buildingUpgradePrice(lv), price) << lv;
     W t;
     t.setCoins(40);
     t.buildings().set_WallLv(30);
