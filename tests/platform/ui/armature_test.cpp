@@ -124,17 +124,20 @@ TEST(Armature, PosesMoveTheCurrentParts) {
 // A headless engine leaves a figure's pose unwritten until something reads it; what is
 // read then, and every event on the way, is what an engine without the shortcut shows.
 TEST(Armature, AWaitingPoseIsTheSameWhenRead) {
+    // `look`: the parts are read after the step; a step not looked at leaves its pose
+    // waiting into the next (a fade's snapshot, a jump).
     struct Step {
         const char* what;
         std::function<void(Armature&)> act;
         int frames;
+        bool look;
     };
     const std::vector<Step> steps = {
-        {"attack once", [](Armature& a) { a.playAnimation("attack01", 1); }, 20},
-        {"fade into idle mid-swing", [](Armature& a) { a.fadeIn("idle", 0.5f, 0); }, 10},
-        {"die and go back to the set-up pose", [](Armature& a) { a.setKeepLastPose(false); a.playAnimation("die", 1); }, 70},
-        {"jump into the fall", [](Armature& a) { a.gotoAndStopByProgress("die", 0.4f); }, 3},
-        {"walk, then a new figure", [](Armature& a) { a.playAnimation("walk", 0); }, 7},
+        {"attack once", [](Armature& a) { a.playAnimation("attack01", 1); }, 20, false},
+        {"fade into idle mid-swing", [](Armature& a) { a.fadeIn("idle", 0.5f, 0); }, 10, true},
+        {"die and go back to the set-up pose", [](Armature& a) { a.setKeepLastPose(false); a.playAnimation("die", 1); }, 70, true},
+        {"walk a little", [](Armature& a) { a.playAnimation("walk", 0); }, 7, false},
+        {"jump into the fall", [](Armature& a) { a.gotoAndStopByProgress("die", 0.4f); }, 3, true},
     };
     Figure plain, quick;
     quick.w.engine.state<Shortcuts>().on = true;
@@ -154,10 +157,11 @@ TEST(Armature, AWaitingPoseIsTheSameWhenRead) {
             s.act(f->arm);
             f->w.engine.runFrames(s.frames);
         }
+        EXPECT_EQ(plain.events, quick.events) << s.what;
+        if (!s.look) continue;
         waited = waited || pose(plain) != pose(quick);
         quick.w.ui.layout();
         EXPECT_EQ(pose(plain), pose(quick)) << s.what;
-        EXPECT_EQ(plain.events, quick.events) << s.what;
     }
     EXPECT_TRUE(waited) << "no pose was left waiting";
     for (Figure* f : {&plain, &quick}) {
