@@ -29,14 +29,19 @@ std::string randomDigits(std::mt19937_64& gen, int length) {
 
 // Pairs of the same length, larger first. Every fourth pair sums past the top digit
 // (both start with 9, the second all nines); every fourth differs only in the last
-// digit, so a comparison walks every limb.
+// digit, so a comparison walks every limb. A pool of twins has only pairs of that last
+// kind: the worst case of a comparison, which a mixed pool averages away.
+enum class Kind { Mixed, Twins };
 struct Texts {
     std::vector<std::string> a, b;
-    explicit Texts(int length) {
+    explicit Texts(int length, Kind kind = Kind::Mixed) {
         std::mt19937_64 gen(uint64_t(length) * 7919);
         for (size_t i = 0; i < kPairs; ++i) {
             std::string x = randomDigits(gen, length), y = randomDigits(gen, length);
-            if (i % 4 == 1) {
+            if (kind == Kind::Twins) {
+                y = x;
+                x.back() = x.back() == '9' ? '8' : char(x.back() + 1);
+            } else if (i % 4 == 1) {
                 x[0] = '9';
                 y.assign(size_t(length), '9');
             } else if (i % 4 == 3) {
@@ -60,8 +65,8 @@ struct Mpz {
 
 template <class T> struct Pool {
     std::vector<T> a, b;
-    explicit Pool(int length) {
-        const Texts t(length);
+    explicit Pool(int length, Kind kind = Kind::Mixed) {
+        const Texts t(length, kind);
         for (size_t i = 0; i < kPairs; ++i) {
             a.emplace_back(t.a[i]);
             b.emplace_back(t.b[i]);
@@ -202,6 +207,42 @@ void BM_Compare_Gmp(benchmark::State& state) {
     });
 }
 
+// Pairs equal but for the last digit, larger first or second in turn: every
+// comparison walks every limb down to the last.
+void BM_CompareTwins_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state), Kind::Twins);
+    eachPair(state, [&](size_t i) {
+        benchmark::DoNotOptimize(i % 2 ? Number::compare(p.b[i], p.a[i]) : Number::compare(p.a[i], p.b[i]));
+    });
+}
+void BM_CompareTwins_Gmp(benchmark::State& state) {
+    const Pool<Mpz> p(length(state), Kind::Twins);
+    eachPair(state, [&](size_t i) {
+        benchmark::DoNotOptimize(i % 2 ? mpz_cmp(p.b[i].v, p.a[i].v) : mpz_cmp(p.a[i].v, p.b[i].v));
+    });
+}
+
+// ---- copy and add: x = base; x += bonus, into an accumulator that lives on ----
+
+void BM_CopyAdd_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    Number acc;
+    eachPair(state, [&](size_t i) {
+        acc = p.a[i];
+        acc += p.b[i];
+        benchmark::DoNotOptimize(acc);
+    });
+}
+void BM_CopyAdd_Gmp(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    Mpz acc;
+    eachPair(state, [&](size_t i) {
+        mpz_set(acc.v, p.a[i].v);
+        mpz_add(acc.v, acc.v, p.b[i].v);
+        benchmark::DoNotOptimize(acc.v[0]);
+    });
+}
+
 // ---- text: parse all digits, write all digits ----
 
 void BM_ParseDigits_Number(benchmark::State& state) {
@@ -274,6 +315,10 @@ BENCHMARK(BM_SubtractInPlace_Number)->Apply(sizes)->UseManualTime();
 BENCHMARK(BM_SubtractInPlace_Gmp)->Apply(sizes)->UseManualTime();
 BENCHMARK(BM_Compare_Number)->Apply(sizes);
 BENCHMARK(BM_Compare_Gmp)->Apply(sizes);
+BENCHMARK(BM_CompareTwins_Number)->Apply(sizes);
+BENCHMARK(BM_CompareTwins_Gmp)->Apply(sizes);
+BENCHMARK(BM_CopyAdd_Number)->Apply(sizes);
+BENCHMARK(BM_CopyAdd_Gmp)->Apply(sizes);
 BENCHMARK(BM_ParseDigits_Number)->Apply(sizes);
 BENCHMARK(BM_ParseDigits_Gmp)->Apply(sizes);
 BENCHMARK(BM_AllDigits_Number)->Apply(sizes);

@@ -23,8 +23,20 @@ struct Copy {
     bool present = false;  // there was something to read
     bool usable = false;   // read and not refused
     bool tried = false;
-    std::string bytes;
+    std::string own;
+    // The bytes: its own, or those of another copy found to be the same.
+    const std::string* shared = nullptr;
+    const std::string& bytes() const { return shared ? *shared : own; }
     std::optional<GDESaveSum> sum;  // the sum it matches
+};
+
+// The save file as found on disk, read before the settings copy is looked at: when both
+// hold the same bytes under the same sum, the settings copy is checked against the file
+// instead of being decoded into a second copy and summed again.
+struct FileRead {
+    std::filesystem::path source;
+    bool ours = false;  // the save file's own place, not an earlier location
+    FileCopy copy;
 };
 
 class Loader {
@@ -35,8 +47,9 @@ public:
     }
 
     void run() {
+        file_ = readSaveFile();
         Copy copy = settingsCopy();
-        Copy file = saveFile(copy);
+        Copy file = saveFile();
         // The newest copy whose sum matches; the settings copy first at the same number.
         // A file without items is left to the backup, as before.
         std::vector<Copy*> checked;
@@ -63,27 +76,46 @@ private:
         c.present = true;
         auto sum = GDESaveSum::FromText(settings.getString(kSettingsCopySumKey, ""));
         if (sum) seen(*sum);
+        // The save file whole under this very sum, and this copy its hex text: the same
+        // bytes, already summed.
+        const FileCopy& f = file_.copy;
+        if (sum && f.read && !f.damaged && f.match && f.match->sequence == sum->sequence &&
+            f.match->SameStream(*sum) && GDEHexText::IsTextOf(hex, f.bytes)) {
+            c.usable = true;
+            c.shared = &f.bytes;
+            c.sum = sum;
+            return c;
+        }
         std::string why;
         auto bytes = GDEHexText::HexStringToBytes(hex, &why);
         if (!bytes) return refuse(c, std::string(hex), why), c;
         if (sum && !sum->Matches(*bytes)) return refuse(c, *bytes, "its checksum does not match"), c;
         c.usable = true;
-        c.bytes = std::move(*bytes);
+        c.own = std::move(*bytes);
         c.sum = sum;
         return c;
     }
 
-    Copy saveFile(const Copy& checked) {
-        std::filesystem::path source = GDEDataManager::modifiedDataPath();
-        const bool ours = isFile(source);
-        if (!ours) {
-            source.clear();
+    // Reads the save file (or the first earlier location that has one) and its sums; the
+    // log and the refusals wait for saveFile(), in the order they always came.
+    static FileRead readSaveFile() {
+        FileRead r;
+        r.source = GDEDataManager::modifiedDataPath();
+        r.ours = isFile(r.source);
+        if (!r.ours) {
+            r.source.clear();
             for (auto& p : GDEDataManager::alternativePaths())
                 if (isFile(p)) {
-                    source = p;
+                    r.source = p;
                     break;
                 }
         }
+        if (!r.source.empty()) r.copy = readFile(r.source);
+        return r;
+    }
+
+    Copy saveFile() {
+        const std::filesystem::path& source = file_.source;
         Copy c("the save file", source.filename().string());
         st_.fileHoldsKnown = true;
         st_.fileHolds.reset();
@@ -92,16 +124,14 @@ private:
             return c;
         }
         c.present = true;
-        if (!ours) c.what = "an earlier save location";
-        std::optional<CheckedCopy> known;
-        if (checked.usable && checked.sum) known = CheckedCopy{checked.bytes, *checked.sum};
-        FileCopy f = readFile(source, known ? &*known : nullptr);
+        if (!file_.ours) c.what = "an earlier save location";
+        FileCopy& f = file_.copy;
         for (auto& s : f.sums) seen(s);
-        if (ours) st_.fileHolds = f.holding();
+        if (file_.ours) st_.fileHolds = f.holding();
         if (!f.read) return refuse(c, {}, source.string() + ": " + f.why, false), c;
         if (f.damaged) return refuse(c, f.bytes, f.why), c;
         c.usable = true;
-        c.bytes = std::move(f.bytes);
+        c.shared = &f.bytes;
         c.sum = f.match;
         return c;
     }
@@ -121,7 +151,7 @@ private:
         if (!f.read) return refuse(c, {}, f.why, false);
         if (f.damaged) return refuse(c, f.bytes, f.why);
         c.usable = true;
-        c.bytes = std::move(f.bytes);
+        c.own = std::move(f.bytes);
         take(c, false, true);
     }
 
@@ -130,9 +160,9 @@ private:
     bool take(Copy& c, bool isFile, bool always = false) {
         c.tried = true;
         std::string why;
-        auto table = GDESaveReader::Decode(c.bytes, &why);
+        auto table = GDESaveReader::Decode(c.bytes(), &why);
         if (!table) {
-            refuse(c, c.bytes, why);
+            refuse(c, c.bytes(), why);
             return false;
         }
         if (isFile && table->empty() && !always) return false;
@@ -164,6 +194,7 @@ private:
     }
 
     GDEState& st_;
+    FileRead file_;
     bool loaded_ = false;
     bool refused_ = false;
 };

@@ -2,7 +2,12 @@
 
 #include "data/GDESaveFormat.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -52,6 +57,71 @@ void GDEHexText::FromBytes(std::string_view bytes, std::string& out) {
     // gets its two digits alone, so nothing lands past the end.
     for (size_t i = 0; i + 1 < bytes.size(); ++i, p += 3) std::memcpy(p, kPairs.pairs[uint8_t(bytes[i])], 4);
     std::memcpy(p, kPairs.pairs[uint8_t(bytes.back())], 2);
+}
+
+namespace {
+
+// Whether `text` (3 chars a byte, a dash after each) spells bytes [i, n) as FromBytes
+// does; the last byte has no dash after it.
+bool sameTextFrom(const char* p, const unsigned char* b, size_t i, size_t n) {
+    for (; i + 1 < n; ++i, p += 3)
+        if (std::memcmp(p, kPairs.pairs[b[i]], 3) != 0) return false;
+    return std::memcmp(p, kPairs.pairs[b[i]], 2) == 0;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen bytes a step: their digits made from the nibbles by a table lookup in a register,
+// spread to their places with the dashes between, and compared with the 48 characters
+// of the text. Returns the bytes that matched, a multiple of 16, or npos on a difference.
+[[gnu::target("ssse3")]] size_t sameTextSteps(const char* p, const unsigned char* b, size_t n) {
+    constexpr char Z = char(0x80);  // a lane the shuffle clears
+    const __m128i digits = _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F');
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const __m128i at0 = _mm_setr_epi8(0, 1, Z, 2, 3, Z, 4, 5, Z, 6, 7, Z, 8, 9, Z, 10);
+    const __m128i at1a = _mm_setr_epi8(11, Z, 12, 13, Z, 14, 15, Z, Z, Z, Z, Z, Z, Z, Z, Z);
+    const __m128i at1b = _mm_setr_epi8(Z, Z, Z, Z, Z, Z, Z, Z, 0, 1, Z, 2, 3, Z, 4, 5);
+    const __m128i at2 = _mm_setr_epi8(Z, 6, 7, Z, 8, 9, Z, 10, 11, Z, 12, 13, Z, 14, 15, Z);
+    const __m128i dash0 = _mm_setr_epi8(0, 0, '-', 0, 0, '-', 0, 0, '-', 0, 0, '-', 0, 0, '-', 0);
+    const __m128i dash1 = _mm_setr_epi8(0, '-', 0, 0, '-', 0, 0, '-', 0, 0, '-', 0, 0, '-', 0, 0);
+    const __m128i dash2 = _mm_setr_epi8('-', 0, 0, '-', 0, 0, '-', 0, 0, '-', 0, 0, '-', 0, 0, '-');
+    size_t i = 0;
+    for (; i + 16 < n; i += 16, p += 48) {  // the dash after the sixteenth byte is there
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i hi = _mm_shuffle_epi8(digits, _mm_and_si128(_mm_srli_epi16(v, 4), low));
+        const __m128i lo = _mm_shuffle_epi8(digits, _mm_and_si128(v, low));
+        const __m128i first = _mm_unpacklo_epi8(hi, lo), second = _mm_unpackhi_epi8(hi, lo);
+        const __m128i e0 = _mm_or_si128(_mm_shuffle_epi8(first, at0), dash0);
+        const __m128i e1 =
+            _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(first, at1a), _mm_shuffle_epi8(second, at1b)), dash1);
+        const __m128i e2 = _mm_or_si128(_mm_shuffle_epi8(second, at2), dash2);
+        const __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i t2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i diff =
+            _mm_or_si128(_mm_or_si128(_mm_xor_si128(t0, e0), _mm_xor_si128(t1, e1)), _mm_xor_si128(t2, e2));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) != 0xFFFF) return std::string_view::npos;
+    }
+    return i;
+}
+const bool kHasSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
+
+}  // namespace
+
+bool GDEHexText::IsTextOf(std::string_view text, std::string_view bytes) {
+    if (bytes.empty() || text.size() != bytes.size() * 3 - 1) return text.empty() && bytes.empty();
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHasSsse3) {
+        i = sameTextSteps(text.data(), b, bytes.size());
+        if (i == std::string_view::npos) return false;
+    }
+#endif
+    return sameTextFrom(text.data() + 3 * i, b, i, bytes.size());
 }
 
 namespace {

@@ -13,6 +13,10 @@ public:
     // The same into `out`, whose storage is reused: the settings copy is written on every save.
     static void FromBytes(std::string_view bytes, std::string& out);
 
+    // Whether `text` is the hex text FromBytes writes for `bytes`, checked without
+    // decoding it: a settings copy that holds the save file's bytes needs no second copy.
+    static bool IsTextOf(std::string_view text, std::string_view bytes);
+
     // The settings-store copy: exactly digit, digit, "-", digit, digit, ... in either
     // case; the empty text gives no bytes.
     static std::optional<std::string> HexStringToBytes(std::string_view text, std::string* why = nullptr);

@@ -28,7 +28,7 @@ std::optional<GDESaveSum> FileCopy::holding() const {
     return match ? *match : GDESaveSum::Of(0, bytes);
 }
 
-FileCopy readFile(const std::filesystem::path& file, const CheckedCopy* checked) {
+FileCopy readFile(const std::filesystem::path& file) {
     FileCopy c;
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
@@ -44,14 +44,12 @@ FileCopy readFile(const std::filesystem::path& file, const CheckedCopy* checked)
     c.read = true;
     c.bytes = std::move(*bytes);
     if (auto sums = platform::files::readAll(sumsOf(file))) c.sums = GDESaveSum::FromListText(*sums);
-    // The sum of the bytes is computed once, and not at all when they are the bytes of a
-    // copy already checked against the same sum.
+    // The sum of the bytes is computed once, whatever the sums file lists.
     std::optional<uint32_t> crc;
     for (auto& s : c.sums) {
         if (s.length != c.bytes.size()) continue;
-        bool same = checked && s.SameStream(checked->sum) && checked->bytes == c.bytes;
-        if (!same && !crc) crc = GDESaveSum::Crc32(c.bytes);
-        if (same || *crc == s.crc) {
+        if (!crc) crc = GDESaveSum::Crc32(c.bytes);
+        if (*crc == s.crc) {
             c.match = s;
             break;
         }

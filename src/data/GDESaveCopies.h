@@ -31,12 +31,7 @@ struct FileCopy {
     // whole file without sums.
     std::optional<GDESaveSum> holding() const;
 };
-// Bytes already found to match `sum` (another copy of the save).
-struct CheckedCopy {
-    std::string_view bytes;
-    GDESaveSum sum;
-};
-FileCopy readFile(const std::filesystem::path& file, const CheckedCopy* checked = nullptr);
+FileCopy readFile(const std::filesystem::path& file);
 
 // The sums first, then the file; `holding` is what the file holds until then.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes, const GDESaveSum& sum,

@@ -11,7 +11,7 @@ GDESaveError::GDESaveError(const std::string& what, size_t at)
     : std::runtime_error(at == std::string::npos ? what : what + " (at byte " + std::to_string(at) + ")"),
       offset(at) {}
 
-bool GDEObjectIndex::insert(int32_t id, uint32_t index) {
+bool GDEObjectIndex::insertElsewhere(int32_t id, uint32_t index) {
     if (id > 0 && size_t(id) < bound_) {
         if (size_t(id) >= dense_.size()) dense_.resize(std::min(bound_, std::max(size_t(id) + 1, dense_.size() * 2)));
         if (dense_[size_t(id)] != 0) return false;
@@ -21,7 +21,7 @@ bool GDEObjectIndex::insert(int32_t id, uint32_t index) {
     return sparse_.try_emplace(id, index).second;
 }
 
-uint32_t GDEObjectIndex::find(int32_t id) const {
+uint32_t GDEObjectIndex::findElsewhere(int32_t id) const {
     if (id > 0 && size_t(id) < bound_) return size_t(id) < dense_.size() ? dense_[size_t(id)] - 1 : kNone;
     auto it = sparse_.find(id);
     return it == sparse_.end() ? kNone : it->second;
@@ -106,11 +106,11 @@ private:
         return uint32_t(n);
     }
 
-    uint32_t add(GDEStreamObject o) {
+    uint32_t add(const GDEStreamObject& o) {
         if (o.id == 0) fail("object id 0");
         auto index = uint32_t(s_.objects.size());
         if (!s_.byId.insert(o.id, index)) fail("object id " + std::to_string(o.id) + " is used twice");
-        s_.objects.push_back(std::move(o));
+        s_.objects.push_back(o);
         return index;
     }
     // Opens an object of n members or elements; their slots are taken at once, each
@@ -187,7 +187,7 @@ private:
             o.id = i32();
             o.data = lps();
             v.bits = o.id;
-            add(std::move(o));
+            add(o);
             break;
         }
         case ClassWithId: v.bits = classWithId(); break;
@@ -209,7 +209,7 @@ private:
         auto members = uint32_t(s_.classes[o.cls].members.size());
         if (members > left()) fail("member count larger than the bytes left");
         int32_t id = o.id;
-        push(add(std::move(o)), members);
+        push(add(o), members);
         return id;
     }
 
@@ -246,7 +246,7 @@ private:
         s_.classes.push_back(std::move(c));
         if (!metadata_.try_emplace(o.id, o.cls).second) fail("class metadata id used twice");
         int32_t id = o.id;
-        push(add(std::move(o)), n);
+        push(add(o), n);
         return id;
     }
 
@@ -264,45 +264,52 @@ private:
             if (o.primitive == Boolean)
                 for (char b : o.data)
                     if (uint8_t(b) > 1) fail("a boolean that is neither 0 nor 1");
-            return s_.objects[add(std::move(o))].id;
+            return s_.objects[add(o)].id;
         }
         o.kind = type == ArraySingleString ? GDEStreamObject::StringArray : GDEStreamObject::ObjectArray;
         uint32_t n = count(length, 1, "array length");
         int32_t id = o.id;
-        push(add(std::move(o)), n);
+        push(add(o), n);
         return id;
     }
 
-    // The next member or element of the innermost open object.
+    // The members or elements of the innermost open object, in turn, until it is done
+    // or one of them opens an object of its own, whose members come first. What the
+    // frame needs is read once: an object record may grow the lists it came from.
     void fill() {
-        size_t frame = stack_.size() - 1;
-        Frame f = stack_[frame];
-        if (f.next == f.count) {
-            stack_.pop_back();
-            return;
-        }
-        const GDEStreamObject& o = s_.objects[f.object];
-        if (o.kind == GDEStreamObject::Class) {
-            const GDEStreamClass& c = s_.classes[o.cls];
-            uint8_t t = c.types[f.next];
+        const size_t frame = stack_.size() - 1;
+        const uint32_t object = stack_[frame].object, count = stack_[frame].count;
+        uint32_t next = stack_[frame].next;
+        const GDEStreamObject& o = s_.objects[object];
+        const uint32_t first = o.first;
+        const bool isClass = o.kind == GDEStreamObject::Class;
+        const uint32_t cls = o.cls;
+        const Slot slot = o.kind == GDEStreamObject::StringArray ? Slot::StringElement : Slot::ObjectElement;
+        while (next != count) {
             GDEStreamValue v;
-            if (t == Primitive) v = primitive(c.primitives[f.next]);
-            else v = value(u8(), t == String ? Slot::StringMember : t == Object ? Slot::ObjectMember : Slot::ClassMember);
-            s_.values[s_.objects[f.object].first + f.next] = v;
-            ++stack_[frame].next;
-            return;
+            if (isClass) {
+                const GDEStreamClass& c = s_.classes[cls];
+                const uint8_t t = c.types[next];
+                if (t == Primitive) v = primitive(c.primitives[next]);
+                else v = value(u8(), t == String ? Slot::StringMember : t == Object ? Slot::ObjectMember : Slot::ClassMember);
+            } else {
+                const uint8_t type = u8();
+                if (type == ObjectNullMultiple256 || type == ObjectNullMultiple) {
+                    uint32_t nulls = type == ObjectNullMultiple256 ? u8() : uint32_t(i32());
+                    if (nulls == 0 || nulls > count - next) fail("a run of nulls longer than the array");
+                    next += nulls;  // their slots are null already
+                    continue;
+                }
+                v = value(type, slot);
+            }
+            s_.values[first + next] = v;
+            ++next;
+            if (stack_.size() != frame + 1) {
+                stack_[frame].next = next;
+                return;
+            }
         }
-        Slot slot = o.kind == GDEStreamObject::StringArray ? Slot::StringElement : Slot::ObjectElement;
-        uint8_t type = u8();
-        if (type == ObjectNullMultiple256 || type == ObjectNullMultiple) {
-            uint32_t nulls = type == ObjectNullMultiple256 ? u8() : uint32_t(i32());
-            if (nulls == 0 || nulls > f.count - f.next) fail("a run of nulls longer than the array");
-            stack_[frame].next += nulls;  // their slots are null already
-            return;
-        }
-        GDEStreamValue v = value(type, slot);
-        s_.values[s_.objects[f.object].first + f.next] = v;
-        ++stack_[frame].next;
+        stack_.pop_back();
     }
 
     std::string_view in_;

@@ -52,10 +52,26 @@ class GDEObjectIndex {
 public:
     static constexpr uint32_t kNone = UINT32_MAX;
     explicit GDEObjectIndex(size_t denseBound = 0) : bound_(denseBound) {}
-    bool insert(int32_t id, uint32_t index);  // false when the id is taken
-    uint32_t find(int32_t id) const;
+    // false when the id is taken. An id inside the plain array is a lookup in place; the
+    // array's growth and the other ids are out of line.
+    bool insert(int32_t id, uint32_t index) {
+        if (id > 0 && size_t(id) < dense_.size()) {
+            uint32_t& slot = dense_[size_t(id)];
+            if (slot != 0) return false;
+            slot = index + 1;
+            return true;
+        }
+        return insertElsewhere(id, index);
+    }
+    uint32_t find(int32_t id) const {
+        if (id > 0 && size_t(id) < dense_.size()) return dense_[size_t(id)] - 1;
+        return findElsewhere(id);
+    }
 
 private:
+    bool insertElsewhere(int32_t id, uint32_t index);
+    uint32_t findElsewhere(int32_t id) const;
+
     size_t bound_;
     std::vector<uint32_t> dense_;  // index + 1, 0 for none
     std::unordered_map<int32_t, uint32_t> sparse_;

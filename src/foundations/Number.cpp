@@ -3,6 +3,9 @@
 #include "foundations/NumberLimbs.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <stdexcept>
 
@@ -48,8 +51,22 @@ Number::Number(Number&& other) noexcept
     }
 }
 
+// The usual copy (x = base) fits the room this value has: it makes no call, so it saves
+// no registers, and copies the limbs of other's list only. Growing the room is apart.
 Number& Number::operator=(const Number& other) {
-    if (this == &other) return *this;
+    const uint32_t n = other.listLimbs();
+    if (n > capacity_) [[unlikely]]
+        return assignGrown(other);
+    if (this == &other) [[unlikely]]
+        return *this;
+    units_ = other.units_;
+    groups_ = other.groups_;
+    tidy_ = other.tidy_;
+    copyLimbs(limbs(), other.limbs(), n);
+    return *this;
+}
+
+Number& Number::assignGrown(const Number& other) {
     const uint32_t n = other.listLimbs();
     reserve(n, false);
     units_ = other.units_;
@@ -147,13 +164,36 @@ uint16_t Number::operator[](int index) const {
     return group(uint32_t(index));
 }
 
+// Values of the same length are walked from the top limb down, two limbs a step where
+// the machine compares sixteen bytes at once: near twins, equal but for the last digit,
+// are the long case, and a step of two limbs halves the loads, tests and branches.
 [[gnu::aligned(64)]] int Number::compare(const Number& a, const Number& b) {
     if (a.units_ != b.units_) return a.units_ < b.units_ ? -1 : 1;
+    // Out of line, so the usual path keeps no room for the tidied copies.
+    auto untidy = [](const Number& p, const Number& q) __attribute__((noinline)) {
+        return compare(tidied(p), tidied(q));
+    };
     if (!a.tidy_ || !b.tidy_) [[unlikely]]
-        return compare(tidied(a), tidied(b));
+        return untidy(a, b);
     const uint64_t* x = a.limbs();
     const uint64_t* y = b.limbs();
-    for (uint32_t k = a.valueLimbs(); k-- > 0;)
+    if (a.units_ < int32_t(kGroupsPerLimb))  // one limb each, most values of a game
+        return int(x[0] > y[0]) - int(x[0] < y[0]);  // no branch on which is larger
+    uint32_t k = a.valueLimbs();
+#if defined(__SSE2__)
+    for (; k >= 2; k -= 2) {
+        const __m128i xs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k - 2));
+        const __m128i ys = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + k - 2));
+        const auto same = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi32(xs, ys)));
+        if (same != 0xFFFF) {
+            const uint32_t at = (same >> 8) == 0xFF ? k - 2 : k - 1;  // the higher limb first
+            return x[at] < y[at] ? -1 : 1;
+        }
+    }
+    if (k == 1 && x[0] != y[0]) return x[0] < y[0] ? -1 : 1;
+#else
+    while (k-- > 0)
         if (x[k] != y[k]) return x[k] < y[k] ? -1 : 1;
+#endif
     return 0;
 }

@@ -160,6 +160,8 @@ private:
     // Limbs of the whole list, and limbs up to the top group.
     uint32_t listLimbs() const { return (groups_ + kGroupsPerLimb - 1) / kGroupsPerLimb; }
     uint32_t valueLimbs() const { return uint32_t(units_) / kGroupsPerLimb + 1; }
+    // Copy assignment from a value of more limbs than this one has room for.
+    [[gnu::noinline]] Number& assignGrown(const Number& other);
     // Room for `count` limbs; with `keep`, the limbs of the list stay.
     void reserve(uint32_t count, bool keep);
     void setZero() noexcept;

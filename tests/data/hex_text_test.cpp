@@ -1,6 +1,7 @@
 #include "data/GDEHexText.h"
 
 #include <gtest/gtest.h>
+#include <cctype>
 #include <optional>
 
 namespace {
@@ -46,6 +47,37 @@ TEST(HexText, EveryByteRoundTripsThroughBothReaders) {
     std::string text = GDEHexText::FromBytes(all);
     EXPECT_EQ(GDEHexText::HexStringToBytes(text), all);
     EXPECT_EQ(GDEHexText::CloudTextToBytes(text), all);
+}
+
+// The load takes a settings copy for the save file's bytes only when it is exactly the
+// text the writer makes of them: any other character anywhere, or another length, sends
+// it through the reader.
+TEST(HexText, ATextIsTheTextOfItsBytesOnlyWhenItIsExactlyTheWritersText) {
+    for (size_t length : {1u, 2u, 8u, 9u, 16u, 17u, 33u, 40u}) {
+        SCOPED_TRACE(length);
+        std::string bytes;
+        for (size_t b = 0; b < length; ++b) bytes.push_back(char(b * 37 + 11));
+        const std::string text = GDEHexText::FromBytes(bytes);
+        EXPECT_TRUE(GDEHexText::IsTextOf(text, bytes));
+        for (size_t at = 0; at < text.size(); ++at) {
+            std::string other = text;
+            other[at] = other[at] == '-' ? '+' : other[at] == 'F' ? 'E' : char(other[at] + 1);
+            EXPECT_FALSE(GDEHexText::IsTextOf(other, bytes)) << "changed at " << at;
+        }
+        std::string lower = text;
+        for (char& c : lower) c = char(std::tolower(uint8_t(c)));
+        if (lower != text) {
+            EXPECT_FALSE(GDEHexText::IsTextOf(lower, bytes)) << "read, not matched";
+        }
+        EXPECT_FALSE(GDEHexText::IsTextOf(text + "-00", bytes));
+        if (length > 1) {
+            EXPECT_FALSE(GDEHexText::IsTextOf(text.substr(0, text.size() - 3), bytes));
+        }
+        EXPECT_FALSE(GDEHexText::IsTextOf(text, bytes + '\0'));
+    }
+    EXPECT_TRUE(GDEHexText::IsTextOf("", ""));
+    EXPECT_FALSE(GDEHexText::IsTextOf("", std::string(1, '\0')));
+    EXPECT_FALSE(GDEHexText::IsTextOf("00", ""));
 }
 
 // Long texts are read several bytes a step: a fault anywhere is still found, at its place.

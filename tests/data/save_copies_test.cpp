@@ -147,6 +147,31 @@ TEST_F(Copies, ADamagedCopyIsRefusedKeptAsideAndTheNextCopyLoads) {
     }
 }
 
+// Both copies of one save: the settings copy is the one taken, whether it is the exact
+// text of the file's bytes (checked against the file, not decoded again) or another
+// spelling of them that the reader accepts.
+TEST_F(Copies, WhenBothCopiesHoldTheSameSaveTheSettingsCopyLoads) {
+    for (bool lowerCase : {false, true}) {
+        SCOPED_TRACE(lowerCase);
+        std::filesystem::remove_all(dir.path() / "data");
+        restart();
+        play(7);
+        ASSERT_TRUE(GDEDataManager::Save());
+        if (lowerCase) {
+            std::string hex = engine().settings().getString("PlayerPrefsSaveData");
+            for (char& c : hex) c = char(std::tolower(uint8_t(c)));
+            engine().settings().setString("PlayerPrefsSaveData", hex);
+            ASSERT_TRUE(engine().settings().save());
+        }
+        restart();
+        GDEDataManager::LoadModData();
+        EXPECT_EQ(loadedRound(), 7);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(logged("loaded the settings-store copy (save 1)"));
+        EXPECT_TRUE(GDESaveCopies::RefusedAtLoad().empty());
+    }
+}
+
 TEST_F(Copies, NoSingleBitFlipOfTheSaveFileLoadsSilently) {
     play(7);
     GDEDataManager::SetString("playerData", "kingdomName", "Vantorel");

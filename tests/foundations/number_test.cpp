@@ -254,6 +254,30 @@ TEST(NumberArithmetic, AgreesWithSchoolbookDigitsOnLongValues) {
     }
 }
 
+// x = base; x += bonus, the accumulator reused from value to value of every length:
+// copies into the room it has, into more room, onto itself, and each sum carried across
+// the limbs ("999…9" + 1).
+TEST(NumberArithmetic, ACopiedAccumulatorAddsAndSubtractsInPlace) {
+    Number acc;
+    for (const size_t length : {1u, 6u, 18u, 19u, 30u, 60u, 72u, 120u, 168u, 169u, 300u, 30u, 1u}) {
+        SCOPED_TRACE(length);
+        const std::string nines(length, '9');
+        const Number base(nines), bonus(1);
+        acc = base;
+        const Number& same = acc;
+        acc = same;
+        EXPECT_EQ(acc, base);
+        acc += bonus;
+        EXPECT_EQ(acc.ConvertNumberToString(), "1" + std::string(length, '0'));
+        EXPECT_EQ(acc, base + bonus);
+        acc -= bonus;
+        EXPECT_EQ(acc.ConvertNumberToString(), nines);
+        acc = Number::Zero;
+        acc += base;
+        EXPECT_EQ(acc, base);
+    }
+}
+
 TEST(NumberArithmetic, GroupsWrittenByHandCountAtTheirWeight) {
     Number n("1000");
     n[0] = 1500;  // worth 1,000 + 1,500
@@ -308,6 +332,34 @@ TEST(NumberCompare, TheTopIndexDecidesFirst) {
     EXPECT_FALSE(Number(7) < 7);
     EXPECT_FALSE(Number(7) > 7);
     EXPECT_EQ(Number(-7), 7);
+}
+
+// Values of the same length that differ in one digit only, at every place of every limb
+// count up to past the inline room: the walk from the top finds that digit, whichever
+// of a pair of limbs it lies in, and equal values are equal.
+TEST(NumberCompare, TwinsDifferingInOneDigitAnywhere) {
+    for (size_t length = 1; length <= 330; length += length < 40 ? 1 : 17) {
+        std::string x(length, '0');
+        for (size_t i = 0; i < length; ++i) x[i] = char('1' + (i * 7) % 9);
+        const Number a(x);
+        EXPECT_EQ(Number::compare(a, Number(x)), 0) << x;
+        for (size_t at = 0; at < length; ++at) {
+            std::string y = x;
+            y[at] = char(y[at] - 1);
+            const Number b(y);
+            ASSERT_EQ(Number::compare(a, b), 1) << x << " against " << y;
+            ASSERT_EQ(Number::compare(b, a), -1) << y << " against " << x;
+            ASSERT_TRUE(b < a && a > b && a != b);
+        }
+    }
+    // A value whose limbs moved to the heap and shrank back compares by its value alone.
+    const Number big(std::string(200, '9')), one(1);
+    Number shrunk = big;
+    shrunk -= big - Number(std::string(40, '7'));
+    EXPECT_EQ(shrunk, Number(std::string(40, '7')));
+    EXPECT_LT(shrunk, Number(std::string(39, '7') + "8"));
+    EXPECT_EQ(Number::compare(Number::Zero, big - big), 0);
+    EXPECT_EQ(Number::compare(one, Number::Zero), 1);
 }
 
 TEST(NumberScale, RoundedHalvesUpToFifteenDigits) {
