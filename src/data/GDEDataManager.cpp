@@ -28,12 +28,9 @@ void sendEvent(const std::string& name, const std::string& label = {}) {
 
 void saveFailed(const std::string& why) { platform::logError(kSaveError, " ", why); }
 
-// The data folder says once, when the game starts, that it cannot be written; the saves
-// that follow fail the same way and say nothing more.
-bool folderUnwritable() {
-    auto& folder = platform::Engine::current().dataFolder();
-    return !folder.path().empty() && !folder.writable();
-}
+// A folder that could not be written (at start or at the last save) is tried again at
+// every save: a disk that was full may have room now.
+const platform::DataFolder& dataFolder() { return platform::Engine::current().dataFolder(); }
 
 // A copy that keeps failing is reported when it starts failing and when it works again,
 // not on every save in between; every save still tries it.
@@ -58,12 +55,11 @@ std::optional<std::string> serialise(std::string& why) {
     return bytes;
 }
 
-bool writeSaveFile(const std::string& bytes, const GDESaveSum& sum) {
+bool writeSaveFile(const std::string& bytes, const GDESaveSum& sum, std::string& why) {
     auto& st = GDEState::current();
     auto file = GDEDataManager::modifiedDataPath();
     if (!st.fileHoldsKnown && isFile(file)) st.fileHolds = readFile(file).holding();
     st.fileHoldsKnown = true;
-    std::string why;
     bool ok = writeFile(file, bytes, sum, st.fileHolds, why);
     if (ok) st.fileHolds = sum;
     reportWrite(ok, st.fileFailing, "the save file", why);
@@ -83,7 +79,6 @@ bool writeSettingsCopy(const std::string& bytes, const GDESaveSum& sum) {
 
 void writeBackup(const std::filesystem::path& file) {
     auto& st = GDEState::current();
-    if (folderUnwritable()) return;
     if (!st.canSaveFile) {
         platform::logInfo("GDE: no backup while saving fails");
         return;
@@ -158,10 +153,6 @@ bool GDEDataManager::Save() {
         platform::logInfo("GDE: not saved: a downloaded save waits for the restart");
         return false;
     }
-    if (folderUnwritable()) {
-        st.canSaveFile = false;
-        return false;
-    }
     std::string why;
     std::string& bytes = st.saveScratch;
     if (!serialiseInto(bytes, why)) {
@@ -170,8 +161,12 @@ bool GDEDataManager::Save() {
         return false;
     }
     const GDESaveSum sum = GDESaveSum::Of(++st.sequence, bytes);
-    const bool file = writeSaveFile(bytes, sum);
+    auto& folder = dataFolder();
+    folder.prepare();
+    const bool file = writeSaveFile(bytes, sum, why);
     const bool copy = writeSettingsCopy(bytes, sum);
+    // One copy that lands keeps the progress (the newer copy wins at the next start).
+    if (!folder.path().empty()) folder.noteWrite(file || copy, why);
     st.canSaveFile = file && copy;
     if (st.canSaveFile) platform::logInfo("GDE: saved ", bytes.size(), " bytes (save ", sum.sequence, ")");
     return st.canSaveFile;
@@ -209,7 +204,11 @@ bool GDEDataManager::SaveByCloudStoreData(std::string_view hexText) {
         return false;
     }
     const GDESaveSum sum = GDESaveSum::Of(++st.sequence, *bytes);
-    if (!writeSaveFile(*bytes, sum)) return false;
+    auto& folder = dataFolder();
+    folder.prepare();
+    const bool written = writeSaveFile(*bytes, sum, why);
+    if (!folder.path().empty()) folder.noteWrite(written, why);
+    if (!written) return false;
     st.table = std::move(*table);
     st.canSaveFile = writeSettingsCopy(*bytes, sum);
     platform::logInfo("GDE: took the cloud copy (save ", sum.sequence, ")");

@@ -10,6 +10,7 @@
 #include "shell/game/ZNGameManager.h"
 #include "rules/KVSaveDataPerMin.h"
 #include "shell/cloud/KVSaveManager.h"
+#include "shell/popouts/KVSaveNotice.h"
 #include "shell/popouts/Toast.h"
 #include "shell/startup/YWLoadingSceneController.h"
 #include "shell/popouts/YWPopoutTemplates.h"
@@ -21,6 +22,7 @@ void registerShell(platform::Engine& engine) {
     YWSoundManager::registerHolder(engine);
     Toast::registerTemplate(engine);
     KVSaveManager::bindHooks(engine);
+    KVSaveNotice::install(engine);
     KVGooglePlayManager::addToEveryScene(engine);
     KVSaveDataPerMin::cloudUpload(engine) = [&engine] {
         if (ZNGameManager::Instance().channelType != ZNConstants::ChannelType::TORVEN) return;

@@ -162,9 +162,10 @@ TEST_F(Store, WithoutADataFolderSavingFailsAndSaysSo) {
 
 }  // namespace
 
-// The data folder says once that it cannot be written; the saves of the run, every
-// minute and at each gem change, add nothing to that.
-TEST(UnwritableDataFolder, IsReportedOnceNotAtEverySave) {
+// A data folder that cannot be written is said once, with each copy that fails, and the
+// saves of the run, every minute and at each gem change, add nothing to that; each is
+// still tried, and once the folder can be made the next save lands.
+TEST(UnwritableDataFolder, IsReportedOnceAndTriedAtEverySaveUntilOneLands) {
     TempDir dir;
     std::ofstream(dir / "blocker") << "x";
     std::vector<std::string> problems;
@@ -175,15 +176,26 @@ TEST(UnwritableDataFolder, IsReportedOnceNotAtEverySave) {
         platform::EngineOptions o;
         o.dataDir = dir.path() / "blocker" / "vantorels";
         platform::Engine engine(o);
+        EXPECT_EQ(engine.dataFolder().state(), platform::DataFolder::State::Unwritable);
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems[0].find("cannot be written"), std::string::npos);
         GDEDataManager::RegisterItem("Player", "playerData");
+        size_t afterFirst = 0;
         for (int i = 0; i < 3; ++i) {
             GDEDataManager::SetInt("playerData", "gem", i);
             EXPECT_FALSE(GDEDataManager::Save());
             GDEDataManager::SaveBackup();
+            if (i == 0) afterFirst = problems.size();
         }
+        EXPECT_EQ(problems.size(), afterFirst) << "the later saves say nothing more";
         EXPECT_FALSE(GDEDataManager::canSaveFile());
+
+        std::filesystem::remove(dir / "blocker");  // the player mends the folder
+        GDEDataManager::SetInt("playerData", "gem", 7);
+        EXPECT_TRUE(GDEDataManager::Save());
+        EXPECT_TRUE(engine.dataFolder().writable());
+        EXPECT_TRUE(std::filesystem::exists(o.dataDir / "gde_mod_data.bytes"));
+        EXPECT_TRUE(engine.settings().save());
     }
     platform::removeLogSink(sink);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("cannot be written"), std::string::npos);
 }

@@ -3,8 +3,11 @@
 #include "platform/engine/folder_lock.h"
 #include "support/temp_dir.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace platform;
 
@@ -141,6 +144,29 @@ TEST(DataFolder, FileUnderAPlainFileCannotBeWritten) {
     DataFolder d(dir.path() / "blocker" / "vantorels");
     EXPECT_FALSE(d.writable());
     EXPECT_FALSE(files::writeAtomic(d.file("save"), "data"));
+}
+
+// A disk full at start is a state, not the run's verdict: the settings store tries each
+// save, and the first one after the disk has room lands.
+TEST(DataFolder, AFullDiskAtStartLastsUntilAWriteLands) {
+    TempDir dir;
+    std::optional<std::string> why = std::string(std::strerror(ENOSPC));
+    files::setWriteFailureHook([&why](const std::filesystem::path&) { return why; });
+    EngineOptions o;
+    o.dataDir = dir.path();
+    Engine e(o);
+    EXPECT_EQ(e.dataFolder().state(), DataFolder::State::Full);
+    e.settings().setInt("x", 1);
+    EXPECT_FALSE(e.settings().save());
+    why.reset();
+    EXPECT_TRUE(e.settings().save());
+    files::setWriteFailureHook(nullptr);
+    EXPECT_EQ(SettingsStore(dir / "settings.json").getInt("x"), 1);
+
+    e.dataFolder().noteWrite(false, std::strerror(EROFS));
+    EXPECT_EQ(e.dataFolder().state(), DataFolder::State::Unwritable);
+    e.dataFolder().noteWrite(true);
+    EXPECT_TRUE(e.dataFolder().writable());
 }
 
 TEST(Resources, MissingResourcesAreNone) {

@@ -43,7 +43,7 @@ Engine::Engine(EngineOptions options)
     random_.InitState(options_.seed ? *options_.seed : uint32_t(clock_->unixMillis()));
     if (!options_.dataDir.empty()) {
         dataFolder_ = DataFolder(options_.dataDir);
-        settings_ = std::make_unique<SettingsStore>(dataFolder_.file("settings.json"), dataFolder_.writable());
+        settings_ = std::make_unique<SettingsStore>(dataFolder_.file("settings.json"));
     } else {
         settings_ = std::make_unique<SettingsStore>();
     }

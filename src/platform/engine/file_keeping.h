@@ -28,6 +28,10 @@ std::string stampOf(const CivilTime& time);
 std::filesystem::path keepAside(const std::filesystem::path& file, const std::string& stamp,
                                 const std::string* bytes = nullptr, int keep = 3);
 
+// Writes one byte to `file`, flushes and removes it: empty when that worked, else why
+// not (the tests' write-failure hook below answers first, as for any write).
+std::string probe(const std::filesystem::path& file);
+
 // Benchmarks only: without the flushes to the device, to measure the rest apart.
 void setFlushToDevice(bool on);
 

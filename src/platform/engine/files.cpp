@@ -209,6 +209,27 @@ std::filesystem::path keepAside(const std::filesystem::path& file, const std::st
     return aside;
 }
 
+bool isNoSpace(std::string_view why) {
+    for (int e : {ENOSPC, EDQUOT})
+        if (why.find(std::strerror(e)) != std::string_view::npos) return true;
+    return false;
+}
+
+// One byte written and flushed: a full disk often takes the file and fails only the
+// flush. Empty when it worked, else why not.
+std::string probe(const std::filesystem::path& file) {
+    if (auto& hook = writeFailureHook())
+        if (auto why = hook(file)) return *why;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    std::string why;
+    if (::write(fd, "1", 1) != 1 || (g_flush.load(std::memory_order_relaxed) && ::fsync(fd) != 0))
+        why = std::strerror(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    ::unlink(file.c_str());
+    return why;
+}
+
 void setFlushToDevice(bool on) { g_flush = on; }
 
 void setBeforeRenameHook(std::function<void(const std::filesystem::path&)> hook) {
@@ -224,16 +245,22 @@ void setWriteFailureHook(std::function<std::optional<std::string>(const std::fil
 namespace platform {
 
 DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
+    prepare();
+    const std::string why = files::probe(dir_ / ".write-probe");
+    noteWrite(why.empty(), why);
+    if (!writable())
+        logError("data folder ", dir_.string(), " cannot be written (", why,
+                 "): the game runs and tries again at every save");
+}
+
+void DataFolder::noteWrite(bool ok, std::string_view why) const {
+    state_ = ok ? State::Writable : files::isNoSpace(why) ? State::Full : State::Unwritable;
+}
+
+void DataFolder::prepare() const {
+    if (writable() || dir_.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
-    auto probe = dir_ / ".write-probe";
-    if (std::FILE* f = std::fopen(probe.c_str(), "wb")) {
-        writable_ = std::fputc('1', f) != EOF;
-        writable_ = (std::fclose(f) == 0) && writable_;
-        std::filesystem::remove(probe, ec);
-    }
-    if (!writable_)
-        logError("data folder ", dir_.string(), " cannot be written: the game runs, but nothing is saved");
 }
 
 std::filesystem::path DataFolder::defaultPath() {

@@ -23,27 +23,43 @@ bool writeAtomic(const std::filesystem::path& file, std::span<const std::string_
 // that throws stands in for a crash at that moment.
 void setBeforeRenameHook(std::function<void(const std::filesystem::path&)> hook);
 
+// Whether a write's error text says the disk (or the user's quota) is full.
+bool isNoSpace(std::string_view why);
+
 }  // namespace platform::files
 
 namespace platform {
 
-// The per-application data folder. When it cannot be written the game keeps running
-// without saving and says so once.
+// The per-application data folder. Whether it can be written is what the last write
+// into it said: the start's probe first, then every save. A folder that could not be
+// written (a full disk, a folder without the right) is tried again at each save, and
+// counts as writable again from the first save that lands.
 class DataFolder {
 public:
+    enum class State { Writable, Full, Unwritable };
+
     DataFolder() = default;
     explicit DataFolder(std::filesystem::path dir);
 
     const std::filesystem::path& path() const { return dir_; }
     std::filesystem::path file(std::string_view name) const { return dir_ / std::string(name); }
-    bool writable() const { return writable_; }
+    bool writable() const { return state_ == State::Writable; }
+    State state() const { return state_; }
+
+    // The verdict is a note of what the disk last said, so the savers that hold the
+    // folder only to read its paths record it too.
+    // After a save into the folder; `why` is the reason a failed one gave.
+    void noteWrite(bool ok, std::string_view why = {}) const;
+    // Before a write while the folder cannot be written: makes it again, for a folder
+    // that could not even be made when the game started.
+    void prepare() const;
 
     // $XDG_DATA_HOME/vantorels, else ~/.local/share/vantorels.
     static std::filesystem::path defaultPath();
 
 private:
     std::filesystem::path dir_;
-    bool writable_ = false;
+    mutable State state_ = State::Unwritable;
 };
 
 }  // namespace platform

@@ -52,7 +52,7 @@ std::vector<std::string> keepUsualSize(SettingsValues& values) {
 }
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, bool writable) : file_(std::move(file)), writable_(writable) {
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
     load();
 }
 
@@ -152,8 +152,9 @@ void SettingsStore::deleteKey(std::string_view key) {
 void SettingsStore::deleteAll() { values_.clear(); }
 
 bool SettingsStore::save() {
+    // Tried even when the data folder could not be written at start: the disk may have
+    // room again.
     if (file_.empty()) return true;
-    if (!writable_) return false;
     // The hex copy of the save is written from where it is stored, not copied again.
     std::string joined;
     std::vector<std::string_view> parts;

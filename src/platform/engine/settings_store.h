@@ -12,7 +12,7 @@ namespace platform {
 class SettingsStore {
 public:
     SettingsStore() = default;  // in memory only, save() is a no-op that succeeds
-    explicit SettingsStore(std::filesystem::path file, bool writable = true);
+    explicit SettingsStore(std::filesystem::path file);
 
     std::string getString(std::string_view key, std::string_view def = "") const;
     int getInt(std::string_view key, int def = 0) const;
@@ -39,7 +39,6 @@ private:
     void load();
 
     std::filesystem::path file_;
-    bool writable_ = false;
     std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -32,8 +32,10 @@ constexpr const char* kCloudAppIdDefault = "vantorels";
 constexpr const char* kStoreKeyFile = "store_sandbox.key";
 constexpr const char* kStoreKeySetting = "store.sandboxKey";
 
+// Even in a folder that could not be written at start: each write tries again, so the
+// files come back with the disk's room.
 std::filesystem::path fileIn(const Engine& engine, const char* name) {
-    return engine.dataFolder().writable() ? engine.dataFolder().file(name) : std::filesystem::path();
+    return engine.dataFolder().path().empty() ? std::filesystem::path() : engine.dataFolder().file(name);
 }
 
 // The desktop's phone: codes land in a file in the data folder for the player to read.

@@ -121,6 +121,9 @@ class KVRedDotSignUp : public KVBasicRedDotController {
     static constexpr std::array<int, 11> kFundLevels{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
     platform::Ref<KVBasicRedDotController> childReddot1, childReddot2, childReddot3, childReddot4;
     void CheckRedDot() override;
+    // Renews the daily window's day counts for today (a missed day, a finished or
+    // completed window start a new one); true when its badge is to show.
+    static bool renewDayCounts();
     static bool signUpOpenToday();
     static bool freeGemsOpenToday();
     static bool fundRewardWaiting();

@@ -107,8 +107,7 @@ bool KVRedDotSignUp::dailyWindowBehindClock(int claims, int days) {
     return !(settings().SignUpDone() == 1 && settings().lastSignUpTime() == today());
 }
 
-void KVRedDotSignUp::CheckRedDot() {
-    hideRedDot();
+bool KVRedDotSignUp::renewDayCounts() {
     GDESettingData& s = settings();
     const std::string now = today();
     const int a = s.signUpTimes();
@@ -123,20 +122,36 @@ void KVRedDotSignUp::CheckRedDot() {
     if (dailyWindowBehindClock(a, d)) {
         platform::logWarning("badges: the daily sign-in window (", s.firstDaySignUpTime(), ", ", a,
                              " claims) is ahead of the clock (", now, "); nothing renewed");
-    } else {
-        if (d + 1 < a) {
-            restart();
-            s.set_SignUpDone(0);
-        }
-        if (a == d || a == 0) {
-            showRedDot();
-            if (a == 0) s.set_firstDaySignUpTime(now);
-            if (d > 6) restart();
-        } else if (a < d) {
-            showRedDot();
-            restart();
-        }
+        return false;
     }
+    // The seven-day knight completes the window on the day it comes, counting that day as
+    // claimed: from the next day on, a new window starts as after a completed week.
+    // Held on instead, the track would stay complete for good, since no claim is taken
+    // while it is.
+    if (s.SignUpDone() == 1 && a <= d) {
+        restart();
+        s.set_SignUpDone(0);
+        return true;
+    }
+    if (d + 1 < a) {
+        restart();
+        s.set_SignUpDone(0);
+    }
+    if (a == d || a == 0) {
+        if (a == 0) s.set_firstDaySignUpTime(now);
+        if (d > 6) restart();
+        return true;
+    }
+    if (a < d) {
+        restart();
+        return true;
+    }
+    return false;
+}
+
+void KVRedDotSignUp::CheckRedDot() {
+    hideRedDot();
+    if (renewDayCounts()) showRedDot();
     const bool open = signUpOpenToday(), gems = freeGemsOpenToday(), fund = fundRewardWaiting();
     setChild(childReddot1, open);
     setChild(childReddot2, open);

@@ -69,16 +69,9 @@ void KVSignUpPanel::btnTappedByIndex(int index) {
         if (auto* img = btnImgs[i].get(); img && btnSps.size() > 1) img->sprite = btnSps[int(i) == index ? 1 : 0];
     for (size_t i = 0; i < signPanels.size(); ++i)
         if (auto* page = signPanels[i].get()) page->setActive(int(i) == index);
-    auto number = [](auto& cells, auto draw) {
-        for (size_t i = 0; i < cells.size(); ++i)
-            if (auto* c = cells[i].get()) {
-                c->dayIndex = int(i);
-                (c->*draw)();
-            }
-    };
     switch (index) {
-    case SevenDay: number(signUp7Items, &KVSignUpItem::initSignUp7Item); break;
-    case Daily: number(signUpItems, &KVSignUpItem::initSignUpItem); break;
+    case SevenDay:
+    case Daily: drawDays(index); break;
     case Fund:
         KVSignUpHooks::of(engine()).initFondItems(*this);
         if (auto* buy = fondBuyBtn.get()) buy->setActive(settings().fondPurchaseState() == 0);
@@ -97,6 +90,19 @@ void KVSignUpPanel::btnTappedByIndex(int index) {
     }
     refershGetrewardBtn(index);
     KVSignUpHooks::of(engine()).refreshFondPrice(*this);
+}
+
+// The day counts are renewed first, so a town left open past midnight draws the new
+// day's claim, not yesterday's.
+void KVSignUpPanel::drawDays(int index) {
+    KVRedDotSignUp::renewDayCounts();
+    drawnDay_ = ZNDataManager::getMyCurrTime().dayText();
+    auto& cells = index == SevenDay ? signUp7Items : signUpItems;
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (auto* c = cells[i].get()) {
+            c->dayIndex = int(i);
+            index == SevenDay ? c->initSignUp7Item() : c->initSignUpItem();
+        }
 }
 
 bool KVSignUpPanel::advertGemsTakenToday() {
@@ -140,6 +146,9 @@ void KVSignUpPanel::getSignUpReward() {
         for (auto& ref : cells)
             if (auto* c = ref.get(); c && c->isCurrGetRewardDay) return (c->*claim)();
     };
+    // A panel kept open past midnight claims for the new day.
+    if ((signType == SevenDay || signType == Daily) && drawnDay_ != ZNDataManager::getMyCurrTime().dayText())
+        drawDays(signType);
     switch (signType) {
     case SevenDay: claimFirstToday(signUp7Items, &KVSignUpItem::getSignUpDays7Reawrd); break;
     case Daily: claimFirstToday(signUpItems, &KVSignUpItem::getReawrd); break;

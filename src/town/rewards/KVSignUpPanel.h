@@ -75,5 +75,7 @@ class KVSignUpPanel : public platform::Component {
   private:
     void setGreyed(bool on);
     void checkBadge();
+    void drawDays(int index);
     bool greyed_ = false;
+    std::string drawnDay_; // the day the open tab's cells were drawn for
 };

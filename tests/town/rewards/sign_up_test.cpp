@@ -4,6 +4,7 @@
 #include "foundations/DateTime.h"
 #include "knights/roster/KVHeroInfo.h"
 #include "platform/engine/object.h"
+#include "shell/game/KVAndroidBackController.h"
 #include "sign_up_world.h"
 #include "town/rewards/KVSignUpItem.h"
 
@@ -249,4 +250,95 @@ TEST(SignUp, ANewDayOpensThePanelByItselfAndDayOneIsClaimed) {
     const long long before = coins(t);
     t.claim();
     EXPECT_EQ(coins(t), before + 100);
+}
+
+// The seventh day's knight and the day's daily claim, in either order: the knight's day
+// leaves the daily track complete (or, after the day's claim, a new window), and on the
+// two days after, the town opens the sign-in by itself and the daily window pays its
+// days again from day 1.
+TEST(SignUp, TheSeventhDayKnightInEitherOrderLeavesTheDailyTrackOpenOnTheDaysAfter) {
+    for (bool dailyFirst : {false, true}) {
+        SCOPED_TRACE(dailyFirst ? "the daily claim, then the knight" : "the knight, then the daily claim");
+        W t;
+        t.settings().set_tut_deco(1);
+        t.settings().set_allNewVersion(true); // no compensation to wait for
+        t.settings().set_allSignUpTimes(6);
+        t.settings().set_lastSignUpTime(dayText(-1));
+        t.roomFor(1);
+        t.open();
+        if (dailyFirst) {
+            t.tab(kDaily);
+            t.claim();
+            t.tab(kSeven);
+        }
+        const int knights = t.knights();
+        t.claim();
+        ASSERT_EQ(t.knights(), knights + 1);
+        t.world.tap(std::string(W::kPanel) + "CloseButton");
+        t.world.advance(3); // the reveal
+        if (dailyFirst) {
+            EXPECT_EQ(t.settings().SignUpDone(), 0) << "more claims than days: a new window";
+        } else {
+            EXPECT_EQ(t.settings().SignUpDone(), 1);
+            t.settle();
+            t.open();
+            t.tab(kDaily);
+            for (int i = 0; i < 7; ++i) EXPECT_TRUE(t.received(kDaily, i)) << i;
+            t.claim();
+            EXPECT_TRUE(t.said("SignDone"));
+        }
+
+        const long long pays[] = {100, 2000};
+        for (int n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(n);
+            t.settle();
+            // The player closes what is open (the knight's card, the panel) and comes back
+            // the next day.
+            for (int guard = 0; guard < 5 && KVAndroidBackController::Instance().stackCount() > 0; ++guard) {
+                t.world.pressBack();
+                t.world.advance(1);
+            }
+            t.day(n);
+            t.enter(30);
+            t.world.advance(1);
+            t.dismissRewards(); // what the town found while the player was away comes first
+            t.world.advance(1);
+            ASSERT_TRUE(t.world.shows("HomeCanvas/SignUpPanel")) << "the town opens the sign-in by itself";
+            EXPECT_EQ(t.settings().SignUpDone(), 0);
+            t.tab(kDaily);
+            EXPECT_TRUE(t.panel().signUpItems[size_t(n - 1)].get()->isCurrGetRewardDay);
+            const long long before = coins(t);
+            t.claim();
+            EXPECT_EQ(coins(t), before + pays[n - 1]);
+            EXPECT_EQ(t.settings().signUpTimes(), n);
+        }
+    }
+}
+
+// A town left open past midnight: a claim on a tab drawn before it claims for the new
+// day, and the panel opened after it draws the new day's cells.
+TEST(SignUp, AfterMidnightTheOpenTownClaimsForTheNewDay) {
+    W t;
+    t.open();
+    t.tab(kDaily);
+    t.claim();
+    t.settle();
+
+    t.day(1); // the panel is still open on the daily tab
+    const long long before = coins(t);
+    t.claim();
+    EXPECT_EQ(coins(t), before + 2000) << "day 2 of the window";
+    EXPECT_TRUE(t.received(kDaily, 1));
+    t.settle();
+
+    // The seventh claim was yesterday; the town has not been entered since.
+    t.settings().set_allSignUpTimes(7);
+    t.settings().set_lastSignUpTime(dayText(1));
+    t.day(2);
+    t.open();
+    EXPECT_TRUE(t.panel().signUp7Items[0].get()->isCurrGetRewardDay) << "a new seven-day cycle";
+    EXPECT_FALSE(t.panel().claimGreyed());
+    const long long before7 = coins(t);
+    t.claim();
+    EXPECT_EQ(coins(t), before7 + 100);
 }
