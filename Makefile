@@ -13,10 +13,12 @@ play:
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then echo "== starting $(GAME) $(ARGS)"; $(GAME) $(ARGS); \
 	else echo "== no display: running $(GAME) headless"; $(GAME) --headless --frames 600 $(ARGS); fi
 
+# check_headers: every header compiles on its own, without the precompiled headers.
 test:
 	scripts/install-deps
 	cmake --preset ci
 	cmake --build --preset ci
+	cmake --build --preset ci --target check_headers
 	ctest --preset ci
 
 release:

@@ -5,6 +5,7 @@
 #include "platform/engine/file_keeping.h"
 #include "platform/engine/folder_lock.h"
 #include "platform/engine/quit_signal.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/services/local_device.h"
 #include "platform/services/services.h"
 #include "platform/sdl/screenshot.h"
@@ -14,6 +15,10 @@
 #include "platform/ui/ui_system.h"
 
 #include <SDL.h>
+
+#if VANTORELS_CHEAP_PASSWORD_HASH
+#error "the game is never built with the fuzz build's one-round password hashes"
+#endif
 
 #include <cstdio>
 #include <optional>
@@ -43,6 +48,7 @@ int screenshot(const AppOptions& opt, platform::EngineOptions eo) {
     eo.testClock = true;
     if (!eo.seed) eo.seed = 1;
     platform::Engine engine(eo);
+    engine.state<platform::Shortcuts>().on = opt.headless; // nothing is drawn: work nobody sees waits
     applyLanguage(engine, opt);
     registerAll(engine);
     std::string scene = opt.scene.empty() ? kFirstScene : opt.scene;
@@ -99,6 +105,7 @@ int run(const AppOptions& opt) {
     eo.testClock = false;
     eo.makeServices = platform::makeDesktopServices;
     platform::Engine engine(eo);
+    engine.state<platform::Shortcuts>().on = opt.headless; // nothing is drawn: work nobody sees waits
     applyLanguage(engine, opt);
     platform::catchQuitSignals();
     registerAll(engine);

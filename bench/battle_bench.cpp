@@ -114,6 +114,7 @@ struct WallClock {
 
 void BM_BattleTurns(benchmark::State& state) {
     static World w;
+    const auto current = w.use();
     long long total = 0;
     WallClock wall;
     for (auto _ : state) {
@@ -132,6 +133,7 @@ BENCHMARK(BM_BattleTurns)->Unit(benchmark::kMillisecond);
 
 void BM_BattleFrame(benchmark::State& state) {
     static World w;
+    const auto current = w.use();
     w.startLevel();
     for (auto _ : state) {
         w.engine->step();
@@ -148,6 +150,7 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 // changes, the chests of every tenth level opening by themselves.
 void BM_BattleLevels(benchmark::State& state) {
     static World w;
+    const auto current = w.use();
     long long levels = 0, frames = 0, stalled = 0;
     WallClock wall;
     for (auto _ : state) {

@@ -27,6 +27,8 @@ void lateGame(ZNDataManager& dm) {
     s.set_tut_start_game(1);
     s.set_tut_deco(1);
     s.set_SignUpDone(1);
+    // Logged in today already: the town opens no sign-in on arrival, whatever the window says.
+    s.set_lastLoginTime(ZNDataManager::getMyCurrTime().dayText());
     s.set_allNewVersion(true);
     s.set_ChargeGiftFirstShow(true);
     for (auto& flag : *s.newFlagState) flag = 1;

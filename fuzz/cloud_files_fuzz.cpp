@@ -14,8 +14,16 @@
 namespace {
 const std::filesystem::path& folder() {
     static std::filesystem::path dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vantorels-cloud-fuzz-XXXXXX").string();
+        // In memory where the system offers it: every input writes and removes files.
+        std::error_code ec;
+        const auto root = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                         : std::filesystem::temp_directory_path();
+        std::string tmpl = (root / "vantorels-cloud-fuzz-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder(), ec);
+        });
         return std::filesystem::path(tmpl);
     }();
     return dir;

@@ -20,7 +20,7 @@ void registerBattle(platform::Engine& engine) {
     registerAbilityEffects(engine);
     ModelManager::registerModelTemplates(engine);
     YWEffectManager::registerEffectTemplates(engine);
-    YWEffectManager::bindRareTagPictures();
+    YWEffectManager::bindRareTagPictures(engine);
     registerFigureGallery(engine);
     registerBattleUnitTemplates(engine);
     registerBasicAttacks(engine);

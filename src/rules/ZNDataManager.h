@@ -14,6 +14,7 @@
 #include "rules/ZNRecordKinds.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -414,9 +415,10 @@ public:
     static void addRareKnightTag(platform::Image& iconImg, int heroId, float scale);
     // The tag pictures by entry: 0 the ordinary tag, then the special tag in Chinese
     // (Simplified), English and Chinese (Traditional). The battle layer binds its sprite
-    // table at start; until then a tag is made without a picture and that is logged once.
-    using RareTagPictureSource = std::string (*)(int entry);
-    static void setRareTagPictureSource(RareTagPictureSource source);
+    // table with each engine; until then a tag is made without a picture and that is
+    // logged once.
+    using RareTagPictureSource = std::function<std::string(int entry)>;
+    static void setRareTagPictureSource(platform::Engine& engine, RareTagPictureSource source);
     void AddTamerQuestProgress(int index, int num);
     static std::string getFiveRareKnightStoneDes(int materialId);
 

@@ -9,13 +9,17 @@
 
 namespace {
 
-ZNDataManager::RareTagPictureSource rareTagSource = nullptr;
+// Bound with each engine, so one engine's pictures (or a test's) never reach another.
+struct RareTagPictures {
+    ZNDataManager::RareTagPictureSource source;
+    bool reported = false;
+};
 
-std::string careerRareTagSp(int entry) {
-    if (rareTagSource) return rareTagSource(entry);
-    static bool reported = false;
-    if (!reported) platform::logWarning("rare-knight tags: no picture table is bound yet");
-    reported = true;
+std::string careerRareTagSp(platform::Engine& engine, int entry) {
+    auto& bound = engine.state<RareTagPictures>();
+    if (bound.source) return bound.source(entry);
+    if (!bound.reported) platform::logWarning("rare-knight tags: no picture table is bound yet");
+    bound.reported = true;
     return {};
 }
 
@@ -28,7 +32,9 @@ int specialTagEntry(const std::string& language) {
 
 }  // namespace
 
-void ZNDataManager::setRareTagPictureSource(RareTagPictureSource source) { rareTagSource = source; }
+void ZNDataManager::setRareTagPictureSource(platform::Engine& engine, RareTagPictureSource source) {
+    engine.state<RareTagPictures>().source = std::move(source);
+}
 
 void ZNDataManager::addRareKnightTag(platform::Image& iconImg, int heroId, float scale) {
     platform::Object& icon = iconImg.gameObject();
@@ -49,8 +55,8 @@ void ZNDataManager::addRareKnightTag(platform::Image& iconImg, int heroId, float
     if (isSpecialHeroId(heroId)) {
         tag->transform.sizeDelta = size;
         const int entry = specialTagEntry(platform::currentLanguage());
-        if (entry >= 0) image->sprite = careerRareTagSp(entry);
+        if (entry >= 0) image->sprite = careerRareTagSp(icon.engine(), entry);
     } else {
-        image->sprite = careerRareTagSp(0);
+        image->sprite = careerRareTagSp(icon.engine(), 0);
     }
 }

@@ -93,6 +93,6 @@ void registerSkills(platform::Engine& engine) {
     ZNSkillRegistry::registerSkill<KVBossAOE>(engine, "BossAOE");
     ZNSkillRegistry::registerSkill<KVBossHeal>(engine, "BossHeal");
     ZNSkillRegistry::registerSkill<KVBossShield>(engine, "BossShield");
-    DungeonDeathEffect::registerHandler(&KVDungeonAddHp::onSpecialEnemyDeath);
+    DungeonDeathEffect::registerHandler(engine, &KVDungeonAddHp::onSpecialEnemyDeath);
     GameSceneHooks::of(engine).potionPanel.bind(&KVPotionPanel::build);
 }

@@ -255,4 +255,32 @@ TEST_F(Copies, NumbersGoOnFromTheNewestCopyFound) {
     EXPECT_TRUE(sum->Matches(contents(GDEDataManager::modifiedDataPath())));
 }
 
+// The sum is the CRC-32 of zip and PNG at every length and alignment, whichever way the
+// machine computes it: a bit-at-a-time reference over lengths around every step size.
+TEST(SaveSum, Crc32IsTheZipCrcAtEveryLengthAndAlignment) {
+    auto reference = [](std::string_view b) {
+        uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char ch : b) {
+            c ^= ch;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    EXPECT_EQ(GDESaveSum::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(GDESaveSum::Crc32(""), 0u);
+    std::string bytes(5000, '\0');
+    uint32_t x = 12345;
+    for (auto& b : bytes) b = char((x = x * 1103515245u + 12345u) >> 24);
+    for (size_t offset : {0u, 1u, 7u, 13u})
+        for (size_t n = 0; n < 300; ++n) {
+            std::string_view v(bytes.data() + offset, n);
+            ASSERT_EQ(GDESaveSum::Crc32(v), reference(v)) << n << " bytes at " << offset;
+        }
+    for (size_t n : {1023u, 1024u, 4096u + 15u, 4980u})
+        EXPECT_EQ(GDESaveSum::Crc32(std::string_view(bytes).substr(3, n)), reference(std::string_view(bytes).substr(3, n)));
+    std::string zeros(1000, '\0'), ones(1000, '\xFF');
+    EXPECT_EQ(GDESaveSum::Crc32(zeros), reference(zeros));
+    EXPECT_EQ(GDESaveSum::Crc32(ones), reference(ones));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // team hired and seated, runs of the furthest open level, and home again.
 #include "play/support/scripted_player.h"
 #include "platform/engine/quit_signal.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/ui/event_system.h"
 #include "rules/ZNDataManager.h"
 #include "rules/ZNOwnedLists.h"
@@ -97,6 +98,30 @@ TEST(MainRoad, OneSeedPlaysOneGame) {
         player.playUntil(12, 3);
         logs[run] = player.logCsv();
         platform::quitRun(w.engine()); // leaving saves whatever is pending
+        w.frames(1);
+        saves[run] = saveFiles(w.dataDir());
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    ASSERT_EQ(saves[0].size(), saves[1].size());
+    for (const auto& [name, bytes] : saves[0]) EXPECT_TRUE(saves[1][name] == bytes) << name << " differs";
+}
+
+// The headless shortcuts change no outcome: the same road with them and without gives the
+// same level log and the same saved files, byte for byte.
+TEST(MainRoad, TheShortcutsPlayTheSameGame) {
+    if (!platform::Shortcuts::allowedByEnvironment()) GTEST_SKIP() << "VANTORELS_SHORTCUTS turns them off";
+    std::string logs[2];
+    std::map<std::string, std::string> saves[2];
+    for (int run = 0; run < 2; ++run) {
+        PlayWorld::Options options;
+        options.shortcuts = run == 1;
+        PlayWorld w(options);
+        ASSERT_EQ(platform::shortcutsOn(w.engine()), options.shortcuts);
+        ScriptedPlayer player(w);
+        player.firstRun();
+        player.playUntil(20, 5);
+        logs[run] = player.logCsv();
+        platform::quitRun(w.engine());
         w.frames(1);
         saves[run] = saveFiles(w.dataDir());
     }

@@ -196,7 +196,7 @@ TEST_F(OwnedKnights, SummoningStoneTexts) {
 
 TEST_F(OwnedKnights, RareTagsOnKnightIcons) {
     ZNDataManager::setRareTagPictureSource(
-        [](int entry) { return "Sprites/CareerRareTag/rareTag" + std::to_string(entry); });
+        *engine, [](int entry) { return "Sprites/CareerRareTag/rareTag" + std::to_string(entry); });
     platform::ui::Node canvas = platform::ui::canvas(*engine, "Canvas");
     platform::ui::Node icon = canvas.child("Icon").size(120, 120);
     platform::Image& iconImg = icon.image("Sprites/knightIcon");
@@ -225,4 +225,13 @@ TEST_F(OwnedKnights, RareTagsOnKnightIcons) {
     }
     EXPECT_EQ(tag->transform.sizeDelta, (platform::Vec2{36, 66}));
     EXPECT_EQ(icon.object().childCount(), 1u);
+
+    // The pictures are bound with this engine: another engine alive beside it has none.
+    platform::Engine other;
+    platform::ui::Node otherIcon = platform::ui::canvas(other, "Canvas").child("Icon").size(120, 120);
+    platform::Image& otherImg = otherIcon.image("Sprites/knightIcon");
+    ZNDataManager::addRareKnightTag(otherImg, 212345, 1.5f);
+    auto* otherTag = otherIcon.object().find("RareTag");
+    ASSERT_TRUE(otherTag);
+    EXPECT_EQ(otherTag->getComponent<platform::Image>()->sprite, "");
 }

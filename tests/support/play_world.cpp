@@ -1,6 +1,7 @@
 #include "support/play_world.h"
 
 #include "game_registry.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -44,6 +45,7 @@ PlayWorld::PlayWorld(Options options) : dataDir_(options.dataDir.empty() ? dir_.
     o.edition = std::move(options.edition);
     if (options.makeServices) o.makeServices = std::move(options.makeServices);
     engine_ = std::make_unique<platform::Engine>(o);
+    engine_->state<platform::Shortcuts>().on = options.shortcuts;
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();
     audio_->keepSounds = options.keepRecords;

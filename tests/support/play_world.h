@@ -65,6 +65,9 @@ class PlayWorld {
         // The run's seed, as --seed gives it: the generator starts from it and the battles
         // of two seeds differ.
         uint32_t seed = 1;
+        // The headless shortcuts (platform/engine/shortcuts.h); off, every pose is written
+        // at once, as a window would (VANTORELS_SHORTCUTS=off turns them off everywhere).
+        bool shortcuts = true;
     };
     explicit PlayWorld(std::string edition = {}) : PlayWorld(Options{std::move(edition), {}, {}}) {}
     explicit PlayWorld(Options options);

@@ -89,7 +89,9 @@ void YWEffectManager::registerBattlePools(YWObjectPool& pool) {
     for (const EffectInfo& e : effects()) pool.RegisterPoolingObject(templateOf(e.name), e.poolSize);
 }
 
-void YWEffectManager::bindRareTagPictures() { ZNDataManager::setRareTagPictureSource(rareTagPicture); }
+void YWEffectManager::bindRareTagPictures(platform::Engine& engine) {
+    ZNDataManager::setRareTagPictureSource(engine, rareTagPicture);
+}
 
 platform::Object* YWEffectManager::playCommonEffect(std::string_view effectName, float x, float y, float) {
     const EffectInfo* info = nullptr;

@@ -84,5 +84,5 @@ public:
     platform::Object* playCommonEffectGuardian(float x, float y, float z);
 
     // Binds the rare-knight tag pictures of the rules to careerRareTagSps.
-    static void bindRareTagPictures();
+    static void bindRareTagPictures(platform::Engine& engine);
 };

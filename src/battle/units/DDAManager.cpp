@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <nlohmann/json.hpp>
 
 namespace {
 constexpr const char* kTuningAsset = "Config/DDA";

@@ -1,6 +1,7 @@
 #include "platform/anim/animation.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 
@@ -23,7 +24,7 @@ float AnimationTrack::valueAt(float t) const {
 void Animator::addClip(AnimationClip clip) {
     if (clip.duration <= 0) clip.duration = 1.0f / 60; // a clip of no length still has one frame
     std::string name = clip.name;
-    forgetParts(); // a clip replaced under the same name keeps its address
+    forgetParts(); // a clip replaced under the same name keeps its address (its waiting pose is written first)
     clips_[name] = std::move(clip);
 }
 
@@ -173,12 +174,14 @@ void Animator::write(Object& o, AnimationTrack::Property p, float v) {
 }
 
 void Animator::snapshotFor(const AnimationClip& c) {
+    settlePose(); // the fade starts from the pose as it would stand now
     snapshot_.clear();
     for (const auto& tr : c.tracks)
         if (Object* o = partAt(tr.path)) snapshot_[{tr.path, int(tr.property)}] = read(*o, tr.property);
 }
 
 void Animator::forgetParts() {
+    settlePose();
     posedClip_ = nullptr;
     posedParts_.clear();
     trackParts_.clear();
@@ -187,6 +190,8 @@ void Animator::forgetParts() {
 void Animator::resolveParts(const AnimationClip& c) {
     posedClip_ = &c;
     posedParts_.clear();
+    partWaits_.clear();
+    anyPartWaits_ = false;
     trackParts_.assign(c.tracks.size(), kNoPart);
     for (size_t i = 0; i < c.tracks.size(); ++i) {
         Object* o = partAt(c.tracks[i].path);
@@ -194,20 +199,64 @@ void Animator::resolveParts(const AnimationClip& c) {
         size_t k = 0;
         while (k < posedParts_.size() && posedParts_[k].get() != o)
             ++k;
-        if (k == posedParts_.size()) posedParts_.push_back(Ref<Object>(o));
+        if (k == posedParts_.size()) {
+            posedParts_.push_back(Ref<Object>(o));
+            const bool waits = o != &gameObject() && posesWait(*o);
+            partWaits_.push_back(waits);
+            anyPartWaits_ = anyPartWaits_ || waits;
+        }
         trackParts_[i] = uint32_t(k);
     }
 }
 
 void Animator::applyPose(const AnimationClip& c, float time, float weight) {
+    // Another clip's waiting tracks are written first: this clip may not key them all.
+    if (waiting_.clip && waiting_.clip != &c) settlePose();
     if (posedClip_ != &c) resolveParts(c);
+    if (!anyPartWaits_ || !shortcutsOn(engine())) {
+        waiting_.clip = nullptr; // every track of this clip is written now
+        writePose(c, time, weight, Tracks::All);
+        return;
+    }
+    // Set before the writes: a part shown by an Active track may pose this animator again.
+    waiting_ = {&c, time, weight};
+    if (!queued_) {
+        auto& list = engine().state<WaitingPoses>();
+        list.settle = &Animator::settleQueued;
+        list.add(*this);
+        queued_ = true;
+    }
+    writePose(c, time, weight, Tracks::Now);
+}
+
+void Animator::settleQueued(Component& c) {
+    auto& a = static_cast<Animator&>(c);
+    a.queued_ = false;
+    a.settlePose();
+}
+
+void Animator::settlePose() {
+    if (!waiting_.clip) return;
+    const Waiting w = waiting_;
+    waiting_.clip = nullptr;
+    if (posedClip_ != w.clip) resolveParts(*w.clip);
+    writePose(*w.clip, w.time, w.weight, Tracks::Waiting);
+}
+
+void Animator::writePose(const AnimationClip& c, float time, float weight, Tracks which) {
     liveParts_.resize(posedParts_.size());
     for (size_t k = 0; k < posedParts_.size(); ++k)
         liveParts_[k] = posedParts_[k].get();
     for (size_t i = 0; i < c.tracks.size(); ++i) {
         const AnimationTrack& tr = c.tracks[i];
         // A part shown by an earlier track may have posed another clip from its OnEnable.
-        Object* o = posedClip_ == &c && trackParts_[i] != kNoPart ? liveParts_[trackParts_[i]] : nullptr;
+        const bool resolved = posedClip_ == &c && trackParts_[i] != kNoPart;
+        if (which != Tracks::All) {
+            // Shown or hidden is never left waiting: it wakes and puts to sleep what the part holds.
+            const bool waits = resolved && partWaits_[trackParts_[i]] && tr.property != AnimationTrack::Property::Active;
+            if (waits != (which == Tracks::Waiting)) continue;
+        }
+        Object* o = resolved ? liveParts_[trackParts_[i]] : nullptr;
         if (!o) o = partAt(tr.path);
         if (!o) continue;
         float v = tr.valueAt(time);

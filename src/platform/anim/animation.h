@@ -68,6 +68,8 @@ class Animator : public Component {
     void Update() override;
     // Moves the animation by `seconds` at once (tests, jumps).
     void advance(float seconds);
+    // Writes the pose a headless frame left waiting (see posesWait); a no-op when none is.
+    void settlePose();
 
   protected:
     virtual void onClipEvent(const std::string& name);
@@ -85,6 +87,9 @@ class Animator : public Component {
 
     // The node a track moves.
     virtual Object* partAt(const std::string& path);
+    // A part nobody but this animator moves, whose pose a headless engine may write only
+    // when something reads it (the layout, a draw, a cross-fade's snapshot).
+    virtual bool posesWait(const Object&) const { return false; }
     // The nodes found for the posed clip's tracks are forgotten; a figure rebuilt with
     // new parts calls this so the next pose finds them again.
     void forgetParts();
@@ -104,6 +109,17 @@ class Animator : public Component {
     std::vector<Ref<Object>> posedParts_;
     std::vector<uint32_t> trackParts_;
     std::vector<Object*> liveParts_;
+    std::vector<uint8_t> partWaits_; // per posed part: posesWait said yes
+    bool anyPartWaits_ = false;
+    // The pose of the waiting tracks, written by settlePose; the others were written at once.
+    struct Waiting {
+        const AnimationClip* clip = nullptr;
+        float time = 0, weight = 1;
+    } waiting_;
+    bool queued_ = false; // in the engine's list of waiting poses
+    enum class Tracks { All, Now, Waiting };
+    void writePose(const AnimationClip& c, float time, float weight, Tracks which);
+    static void settleQueued(Component& c);
 };
 
 } // namespace platform

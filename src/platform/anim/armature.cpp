@@ -25,6 +25,7 @@ Object* ArmatureSlot::display() const {
 }
 
 void Armature::build(const ArmatureData& data) {
+    settlePose(); // onto the old parts, which may live on to the end of the frame
     for (auto& s : slots_)
         if (s) engine().destroy(*s);
     slots_.clear();
@@ -122,8 +123,17 @@ Object* Armature::partAt(const std::string& slotName) {
     return Animator::partAt(slotName);
 }
 
+// Its slots are made and moved by the figure alone; a display shown in a slot is not.
+bool Armature::posesWait(const Object& part) const {
+    for (const auto& s : slots_)
+        if (s.get() == &part) return true;
+    return false;
+}
+
 void Armature::onPlayEnded() {
-    if (!keepLastPose_) resetToSetupPose();
+    if (keepLastPose_) return;
+    settlePose(); // whatever it left waiting goes before the set-up pose
+    resetToSetupPose();
 }
 
 void Armature::resetToSetupPose() {

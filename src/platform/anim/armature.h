@@ -80,6 +80,7 @@ class Armature : public Animator {
   protected:
     void onPlayEnded() override;
     Object* partAt(const std::string& slotName) override;
+    bool posesWait(const Object& part) const override;
 
   private:
     void resetToSetupPose();

@@ -13,6 +13,21 @@ namespace platform {
 namespace {
 Engine* g_current = nullptr;
 
+// The engines alive in this process, oldest first. Only who is current is shared; an
+// engine that goes is never left current.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
+bool isLive(const Engine* e) {
+    auto& live = liveEngines();
+    return std::find(live.begin(), live.end(), e) != live.end();
+}
+void restoreCurrent(Engine* saved) {
+    auto& live = liveEngines();
+    g_current = saved && isLive(saved) ? saved : live.empty() ? nullptr : live.back();
+}
+
 void setBit(std::vector<uint64_t>& bits, size_t index, bool on) {
     const uint64_t bit = uint64_t(1) << (index % 64);
     if (on) bits[index / 64] |= bit;
@@ -26,6 +41,11 @@ Engine& Engine::current() {
 }
 Engine* Engine::currentOrNull() { return g_current; }
 
+Engine::Scope::Scope(Engine& engine) : saved_(g_current) { g_current = &engine; }
+Engine::Scope::~Scope() {
+    if (saved_ != g_current) restoreCurrent(saved_);
+}
+
 const std::string& currentLanguage() {
     static const std::string english = "English";
     return g_current ? g_current->localization().currentLanguage() : english;
@@ -36,7 +56,7 @@ Engine::Engine(EngineOptions options)
       resources_(*this, options_.assetsDir.empty() ? Resources::defaultRoot() : options_.assetsDir,
                  options_.spritesDir.empty() ? Resources::defaultSpritesRoot() : options_.spritesDir),
       scenes_(*this) {
-    previous_ = g_current;
+    liveEngines().push_back(this);
     g_current = this;
     if (options_.testClock) clock_ = std::make_unique<TestWallClock>();
     else clock_ = std::make_unique<SystemWallClock>();
@@ -52,6 +72,10 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    Engine* const saved = g_current;
+    // This engine's OnDestroy calls and services see this engine, even when it goes in the
+    // middle of another's frame.
+    g_current = this;
     tearingDown_ = true;
     // Everything goes, as when the application quits: OnDisable and OnDestroy run.
     for (auto* s : scenes_.loadedScenes())
@@ -64,7 +88,10 @@ Engine::~Engine() {
     for (auto& e : sequences_)
         if (e->root) e->root.destroy();
     sequences_.clear();
-    g_current = previous_;
+    // The services' workers finish while this engine is still the current one.
+    services_.reset();
+    std::erase(liveEngines(), this);
+    restoreCurrent(saved == this ? nullptr : saved);
 }
 
 Services& Engine::services() {
@@ -81,6 +108,8 @@ Scene& Engine::sceneForNewRoot() {
 }
 
 Object& Engine::createObject(std::string name, Object* parent) {
+    if (parent && parent->engine_ != this)
+        throw std::logic_error("object " + name + " cannot be made under " + parent->name() + " of another engine");
     auto owned = std::unique_ptr<Object>(new Object(*this, std::move(name)));
     Object& o = *owned;
     if (parent) {
@@ -126,6 +155,7 @@ void Engine::destroy(Component& component) {
 }
 
 void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {
+    Scope current(*this);
     stopSequences(c);
     cancelInvokes(c, std::nullopt);
     if (c.enabledCalled_) {
@@ -248,6 +278,8 @@ size_t Engine::nextEnabled(size_t from, size_t end, const std::vector<uint64_t>&
 
 void Engine::wake(Component& c) {
     if (c.pendingDestroy_ || !c.life_) return;
+    // A component added or shown between frames wakes in its own engine.
+    Scope current(*this);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -280,6 +312,7 @@ void Engine::setEnabledState(Component& c, bool shouldBeEnabled) {
         }
         wake(c);
     } else if (c.enabledCalled_) {
+        Scope current(*this);
         setEnabledCalled(c, false);
         c.OnDisable();
         stopSequences(c);
@@ -352,6 +385,7 @@ Object* Engine::findWithTag(std::string_view tag) const {
 }
 
 bool Engine::sendMessage(std::string_view objectName, std::string_view method, const std::string& arg) {
+    Scope current(*this);
     Object* o = find(objectName);
     if (!o) {
         logWarning("message ", method, " for ", objectName, ": no such active object");
@@ -414,11 +448,7 @@ void Engine::runHooks(FramePhase phase) {
 }
 
 void Engine::step(double realDeltaSeconds) {
-    struct CurrentGuard {
-        Engine* saved = g_current;
-        explicit CurrentGuard(Engine* e) { g_current = e; }
-        ~CurrentGuard() { g_current = saved; }
-    } guard(this);
+    Scope current(*this);
     if (takeQuitSignal()) quitRun(*this);
     time_.beginFrame(realDeltaSeconds);
 
@@ -461,12 +491,14 @@ void Engine::advance(double seconds, double realDeltaSeconds) {
 }
 
 void Engine::applicationPause(bool paused) {
+    Scope current(*this);
     auto list = components_;
     for (auto* c : list)
         if (c && c->enabledCalled_ && !c->pendingDestroy_) c->OnApplicationPause(paused);
 }
 
 void Engine::applicationFocus(bool focused) {
+    Scope current(*this);
     auto list = components_;
     for (auto* c : list)
         if (c && c->enabledCalled_ && !c->pendingDestroy_) c->OnApplicationFocus(focused);

@@ -1,7 +1,10 @@
 #pragma once
 // One run of the game: scenes, clock, generator, settings, resources, singletons and
 // services. Tests make a fresh Engine each, so no state leaks between them; the
-// desktop app makes one. The most recently made live engine is the current one.
+// desktop app makes one. Several may live at once (tests, benchmarks): nothing of one
+// reaches another. The current engine, the one the game's all-static classes read, is
+// the one whose frame, scene load or teardown is running, or that a Scope names;
+// between those, the most recently made one still alive.
 #include "platform/engine/files.h"
 #include "platform/engine/inbox.h"
 #include "platform/engine/localization.h"
@@ -61,6 +64,20 @@ public:
 
     static Engine& current();
     static Engine* currentOrNull();
+
+    // Makes `engine` the current one until the scope ends, then gives back the one before
+    // (or, if that one is gone meanwhile, the newest live engine). For code that calls the
+    // game between frames while several engines live.
+    class Scope {
+    public:
+        explicit Scope(Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* saved_;
+    };
 
     const EngineOptions& options() const { return options_; }
     Time& time() { return time_; }
@@ -211,7 +228,6 @@ private:
     void compactComponents();
 
     EngineOptions options_;
-    Engine* previous_ = nullptr;
     Time time_;
     Random random_;
     Localization localization_;

@@ -35,6 +35,10 @@ void Object::refreshActive(bool parentActive) {
 
 void Object::setParent(Object* parent, int index) {
     if (parent == parent_ && index < 0) return;
+    if (parent && parent->engine_ != engine_) {
+        logError("cannot move ", name_, " under ", parent->name_, " of another engine");
+        return;
+    }
     for (Object* p = parent; p; p = p->parent_)
         if (p == this) {
             logError("cannot move ", name_, " under its own child");

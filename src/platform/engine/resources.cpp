@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

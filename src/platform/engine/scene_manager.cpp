@@ -16,6 +16,8 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {
 void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
 
 Scene& SceneManager::build(const std::string& name, LoadSceneMode mode) {
+    // A scene loaded between frames builds into its own engine, whichever was current.
+    Engine::Scope current(engine_);
     if (mode == LoadSceneMode::Single) unloadAllButSurvivors();
     auto s = std::make_unique<Scene>();
     s->name_ = name;

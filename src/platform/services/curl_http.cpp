@@ -33,25 +33,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* ex = static_cast<Exchange*>(user);
     size_t n = size * count;
-    std::string_view line(data, n);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    if (line.rfind("HTTP/", 0) == 0) {
-        // A new status line (after "100 Continue", say) starts the answer afresh.
-        ex->res.headers.clear();
-        auto sp = line.find(' ');
-        ex->res.protocol = std::string(line.substr(0, sp));
-        if (sp != std::string_view::npos) {
-            auto rest = line.substr(sp + 1);
-            auto sp2 = rest.find(' ');
-            ex->res.reason = sp2 == std::string_view::npos ? std::string() : std::string(rest.substr(sp2 + 1));
-        }
-        return n;
-    }
-    auto colon = line.find(':');
-    if (colon == std::string_view::npos) return n;
-    std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    ex->res.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    takeHeaderLine(ex->res, std::string_view(data, n));
     return n;
 }
 
@@ -64,6 +46,35 @@ bool hasHeader(const HttpHeaders& headers, std::string_view name) {
 }
 
 }  // namespace
+
+void takeHeaderLine(HttpResponse& res, std::string_view raw) {
+    while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
+    // A CR, LF or NUL inside a line is never part of a field: each becomes a space, so no
+    // value kept (a cookie, say) can carry a line of its own into a later request.
+    std::string text(raw);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    const std::string_view line = text;
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line (after "100 Continue", say) starts the answer afresh.
+        res.headers.clear();
+        res.reason.clear();
+        auto sp = line.find(' ');
+        res.protocol = std::string(line.substr(0, sp));
+        if (sp != std::string_view::npos) {
+            auto rest = line.substr(sp + 1);
+            auto sp2 = rest.find(' ');
+            res.reason = sp2 == std::string_view::npos ? std::string() : std::string(rest.substr(sp2 + 1));
+        }
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    std::string_view value = line.substr(colon + 1);
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+    res.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+}
 
 CurlHttp::CurlHttp() {
     static std::once_flag once;

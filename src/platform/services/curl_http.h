@@ -4,6 +4,10 @@
 
 namespace platform {
 
+// One line of an answer's head as libcurl hands it to the header callback (a status
+// line or a header, with its line break): what the answer keeps of it goes into `res`.
+void takeHeaderLine(HttpResponse& res, std::string_view line);
+
 class CurlHttp final : public Http {
 public:
     CurlHttp();

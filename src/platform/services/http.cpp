@@ -181,9 +181,10 @@ HttpResponse Http::request(const HttpRequest& original) {
             req.method = "GET";
             req.body.clear();
         }
-        // Credentials meant for one host do not follow a redirect to another.
+        // Credentials meant for one origin follow no redirect to another host, port or
+        // scheme (an https request sent on over plain http would show them to the path).
         auto from = parseUrl(req.url), to = parseUrl(*next);
-        if (!from || !to || from->host != to->host)
+        if (!from || !to || from->host != to->host || from->scheme != to->scheme || from->port != to->port)
             std::erase_if(req.headers, [](const auto& h) { return sameText(h.first, "Authorization"); });
         req.url = *next;
     }
@@ -253,6 +254,14 @@ std::string normalisePath(std::string_view path) {
     return out.empty() ? "/" : out;
 }
 
+bool validHost(std::string_view host) {
+    auto nameChar = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; };
+    if (host.front() == '[')
+        return host.size() > 2 && host.back() == ']' &&
+               std::all_of(host.begin() + 1, host.end() - 1, [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
+    return std::all_of(host.begin(), host.end(), nameChar);
+}
+
 }  // namespace
 
 std::string Url::text() const {
@@ -288,7 +297,9 @@ std::optional<Url> parseUrl(std::string_view text) {
         }
         authority = authority.substr(0, portColon);
     }
-    if (authority.empty()) return std::nullopt;
+    // A host is a name, an IPv4 address or a bracketed IPv6 one: anything else (a space,
+    // a colon, a control character from a hostile Location) is no address at all.
+    if (authority.empty() || !validHost(authority)) return std::nullopt;
     u.host = lower(authority);
     auto q = tail.find('?');
     u.path = normalisePath(q == std::string_view::npos ? tail : tail.substr(0, q));

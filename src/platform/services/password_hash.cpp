@@ -41,7 +41,19 @@ bool fromHex(std::string_view hex, std::vector<unsigned char>& out) {
     return true;
 }
 
+#if VANTORELS_CHEAP_PASSWORD_HASH
+#if !VANTORELS_FUZZ_BUILD
+#error "one-round password hashes are for the fuzz build only"
+#endif
+// The fuzz build hashes with one round whatever the text says, so an input that signs up
+// or logs in costs microseconds and the fuzzer gets past it; texts keep their form.
+constexpr bool kOneRound = true;
+#else
+constexpr bool kOneRound = false;
+#endif
+
 std::vector<unsigned char> derive(std::string_view password, const std::vector<unsigned char>& salt, int iterations) {
+    if (kOneRound) iterations = 1;
     std::vector<unsigned char> out(kHashBytes);
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
                           iterations, EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)

@@ -52,9 +52,12 @@ std::optional<Clock::time_point> parseTime(const json& value) {
 const std::set<std::string> kServerFields = {"objectId", "createdAt", "updatedAt", "ACL", "owner"};
 
 // A record of the class from the server's JSON object; fields of kinds the game does not
-// keep (pointers, dates) are left out.
+// keep (pointers, dates) are left out. One without an id is none: saved again, it would
+// become a second record of the account instead of this one.
 std::optional<CloudRecord> toRecord(const std::string& className, const json& o) {
-    if (!o.is_object() || !o.contains("objectId") || !o["objectId"].is_string()) return std::nullopt;
+    if (!o.is_object() || !o.contains("objectId") || !o["objectId"].is_string() ||
+        o["objectId"].get_ref<const std::string&>().empty())
+        return std::nullopt;
     auto created = parseTime(o.contains("createdAt") ? o["createdAt"] : json());
     auto updated = o.contains("updatedAt") ? parseTime(o["updatedAt"]) : created;
     if (!created || !updated) return std::nullopt;
@@ -94,6 +97,9 @@ ServerCloudStore::Reply ServerCloudStore::exchange(const std::string& method, co
     req.method = method;
     req.url = options_.serverUrl + path;
     req.timeoutMs = options_.timeoutMs;
+    // The REST API never redirects: a 3xx answer fails the request, so the session token
+    // is never sent on to wherever the answer points.
+    req.followRedirects = false;
     req.headers = {{"X-Parse-Application-Id", options_.appId}, {"Content-Type", "application/json"}};
     {
         std::lock_guard lock(mutex_);

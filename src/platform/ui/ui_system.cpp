@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_watch.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
@@ -314,6 +315,7 @@ void UiSystem::layoutIfStale() {
 }
 
 void UiSystem::layout() {
+    settlePoses(*engine_); // figures' poses left waiting by a headless frame: the walk reads them
     nodes_.clear();
     kept_->begin();
     world_.clear();

@@ -159,29 +159,10 @@ void KVRedeem::answerServer(int serial, const ServerRequest::Reply& reply) {
         return;
     }
     outstanding_ = 0;
-    if (!reply.answered) {
-        platform::logInfo("gift code: the check failed: ", reply.error);
-        return CheckRedeemFail("");
+    const Verdict verdict = readReply(reply);
+    switch (verdict.kind) {
+    case Verdict::Kind::Fail: return CheckRedeemFail("");
+    case Verdict::Kind::FailWithCode: return CheckRedeemFailWithResultCode(verdict.resultCode);
+    case Verdict::Kind::Success: return CheckRedeemSuccess(verdict.type);
     }
-    const auto json = platform::parseJson(reply.body);
-    if (!json || !json->is_object() || !json->contains("resultCode") || !json->contains("type")) {
-        platform::logInfo("gift code: the reply is not the check's answer");
-        return CheckRedeemFail("");
-    }
-    const auto& field = (*json)["resultCode"];
-    const std::string codeText = field.is_string() ? field.get<std::string>() : field.dump();
-    int resultCode = 0;
-    try {
-        size_t used = 0;
-        resultCode = std::stoi(codeText, &used);
-        if (used != codeText.size()) throw std::invalid_argument(codeText);
-    } catch (const std::exception&) {
-        platform::logInfo("gift code: the result code \"", codeText, "\" is not a number");
-        return CheckRedeemFail("");
-    }
-    const auto& typeField = (*json)["type"];
-    const std::string type = typeField.is_string() ? typeField.get<std::string>() : typeField.dump();
-    platform::logInfo("gift code: result code ", resultCode);
-    if (resultCode != 0) return CheckRedeemFailWithResultCode(std::to_string(resultCode));
-    CheckRedeemSuccess(type);
 }

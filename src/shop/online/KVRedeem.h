@@ -65,6 +65,14 @@ public:
     bool matchesBuiltIn(const std::string& code, const std::string& name) const;
     // The game's own online check; its answer arrives in a later frame.
     void check(const std::string& code);
+    // What the server's reply to a check says: a grant of `type`, a refusal with its
+    // result code, or a failure (no answer, or not the check's answer).
+    struct Verdict {
+        enum class Kind { Fail, FailWithCode, Success } kind = Kind::Fail;
+        std::string resultCode;  // FailWithCode: the code as the status line shows it
+        std::string type;        // Success: the kind of grant
+    };
+    static Verdict readReply(const ServerRequest::Reply& reply);
     bool checkOutstanding() const { return outstanding_ != 0; }
     ServerRequest& request() { return request_; }
 

@@ -11,6 +11,8 @@
 #include "shell/popouts/YWPopoutController.h"
 #include "shell/game/ZNGameManager.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 constexpr int kPopoutOrder = 901;
 constexpr int kFirstReleasePotion = 10067, kFirstReleaseMaterial = 10021;

@@ -233,6 +233,42 @@ TEST(FakeHttp, ARedirectToAnotherHostDropsTheCredentials) {
     EXPECT_EQ(sent[2].headers, (HttpHeaders{{"X-App", "v"}}));
 }
 
+TEST(Url, AHostWithSpacesColonsOrControlsIsNoAddress) {
+    for (const char* bad : {"http://api.Location: http://api.example.com/next", "http://a b.example.com/",
+                            "https://srv\r\nX: y/", "http://[::1/", "http://a:b:c/"})
+        EXPECT_FALSE(parseUrl(bad)) << bad;
+    EXPECT_FALSE(resolveUrl("http://srv/a", "http://api.Location: http://x/next"));
+    for (const char* good : {"http://127.0.0.1:8080/x", "https://api.example.com/p?q=1", "http://[::1]/",
+                             "http://user@srv.test/"})
+        EXPECT_TRUE(parseUrl(good)) << good;
+}
+
+TEST(FakeHttp, CredentialsFollowNoRedirectToAnotherSchemeOrPort) {
+    for (const char* next : {"http://srv/b", "https://srv:8443/b"}) {
+        SCOPED_TRACE(next);
+        FakeHttp http;
+        http.answer("GET", "https://srv/a", 302, "", {{"Location", next}});
+        http.answer("GET", next, 200, "end");
+        auto req = get("https://srv/a");
+        req.headers = {{"Authorization", "Bearer t"}, {"X-App", "v"}};
+        EXPECT_EQ(http.request(req).body, "end");
+        auto sent = http.requests();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1].headers, (HttpHeaders{{"X-App", "v"}}));
+    }
+}
+
+// The header callback's reading of an answer's head, line by line as libcurl hands it.
+TEST(CurlHttp, HeaderLinesGiveCleanFieldsAndTheLastStatusLinesReason) {
+    HttpResponse res;
+    for (const char* line : {"HTTP/1.1 100 Continue\r\n", "HTTP/1.1 200\r\n", "X-Padded: \t value \t\r\n",
+                             "Set-Cookie: a=1\rInjected: yes\r\n", "no colon here\r\n", "Empty:\r\n"})
+        takeHeaderLine(res, line);
+    EXPECT_EQ(res.protocol, "HTTP/1.1");
+    EXPECT_EQ(res.reason, "") << "not the reason of the 100 before it";
+    EXPECT_EQ(res.headers, (HttpHeaders{{"X-Padded", "value"}, {"Set-Cookie", "a=1 Injected: yes"}, {"Empty", ""}}));
+}
+
 TEST(Json, ReadsRepliesWithoutThrowing) {
     EXPECT_FALSE(parseJson("{resultCode:1"));
     auto v = parseJson(R"({"resultCode":"1","type":3,"big":99999999999})");

@@ -122,6 +122,17 @@ TEST(ServerCloudStore, AnExpiredSessionLogsInOnceAndRetriesOnce) {
     EXPECT_EQ(s.logIns, 3);
 }
 
+TEST(ServerCloudStore, ARedirectFailsTheRequestAndTheSessionGoesNowhereElse) {
+    Server s;
+    ASSERT_TRUE(s.logIn().result.ok());
+    s.http->answer("GET", std::string(kBase) + "/classes/*", 302, "", {{"Location", "https://elsewhere.test/steal"}});
+    s.http->answer("GET", "https://elsewhere.test/*", 200, R"({"results":[]})");
+    auto found = findNow(s.store, "gameData", "userName", std::string("acc-1"));
+    EXPECT_FALSE(found.result.ok());
+    EXPECT_NE(found.result.error.find("HTTP 302"), std::string::npos) << found.result.error;
+    for (const auto& r : s.http->requests()) EXPECT_EQ(r.url.find("elsewhere"), std::string::npos) << r.url;
+}
+
 TEST(ServerCloudStore, BadAnswersFailTheRequestWithTheReason) {
     struct Case {
         const char* what;
@@ -135,6 +146,8 @@ TEST(ServerCloudStore, BadAnswersFailTheRequestWithTheReason) {
         {"not JSON", 200, "results: none", "not a JSON object"},
         {"no results", 200, R"({"rows":[]})", "has no results"},
         {"unreadable record", 200, R"({"results":[{"objectId":"r1","createdAt":"yesterday"}]})", "cannot read"},
+        {"record without an id", 200, R"({"results":[{"objectId":"","createdAt":"2026-12-27T10:00:00.250Z"}]})",
+         "cannot read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 #include "platform/services/analytics_forms.h"
 #include "platform/services/local_device.h"
 #include "platform/services/local_notices.h"
+#include "platform/services/password_hash.h"
 
 #include <nlohmann/json.hpp>
 #include "support/temp_dir.h"
@@ -117,4 +118,18 @@ TEST(FakeAnalytics, KeepsWhatWasSent) {
     EXPECT_EQ(analytics.labels("adsClick"), (std::vector<std::string>{"REVIVE", "Gem5"}));
     EXPECT_EQ(analytics.appKey(), "k");
     EXPECT_EQ(analytics.entries().size(), 4u);
+}
+
+// The game's builds hash with every round the text names (PBKDF2-HMAC-SHA256): only the
+// fuzz build may take the one-round shortcut, and it never builds the game.
+TEST(PasswordHash, TakesEveryRoundTheStoredTextNames) {
+    const std::string salt = "00112233445566778899aabbccddeeff";
+    const std::string rounds1000 = "9749b74af64e6a8ab68f1db7d63a6eed999303293bf0f63dc687becfadb7f5bb";
+    const std::string rounds1 = "98c6e2978c76cc205232abf6aa592414b5fce57227574adb3edf5b0212f13f0c";
+    EXPECT_TRUE(checkPassword("ruler", "pbkdf2-sha256$1000$" + salt + "$" + rounds1000));
+    EXPECT_FALSE(checkPassword("ruler", "pbkdf2-sha256$1000$" + salt + "$" + rounds1));
+    EXPECT_FALSE(checkPassword("rulers", "pbkdf2-sha256$1000$" + salt + "$" + rounds1000));
+    const std::string made = hashPassword("ruler", 1000);
+    EXPECT_TRUE(made.starts_with("pbkdf2-sha256$1000$"));
+    EXPECT_TRUE(checkPassword("ruler", made));
 }

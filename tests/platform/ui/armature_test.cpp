@@ -3,11 +3,14 @@
 #include "platform/anim/particles.h"
 #include "ui_fixture.h"
 
+#include "platform/engine/shortcuts.h"
+
 #include "support/temp_dir.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 using namespace platform;
 
@@ -116,6 +119,59 @@ TEST(Armature, PosesMoveTheCurrentParts) {
     f.arm.advance(0.1f);
     EXPECT_FLOAT_EQ(f.arm.slot("head")->gameObject().transform.rotationZ, 30);
     EXPECT_FLOAT_EQ(newBody->transform.rotationZ, 0); // back to its set-up pose
+}
+
+// A headless engine leaves a figure's pose unwritten until something reads it; what is
+// read then, and every event on the way, is what an engine without the shortcut shows.
+TEST(Armature, AWaitingPoseIsTheSameWhenRead) {
+    // `look`: the parts are read after the step; a step not looked at leaves its pose
+    // waiting into the next (a fade's snapshot, a jump).
+    struct Step {
+        const char* what;
+        std::function<void(Armature&)> act;
+        int frames;
+        bool look;
+    };
+    const std::vector<Step> steps = {
+        {"attack once", [](Armature& a) { a.playAnimation("attack01", 1); }, 20, false},
+        {"fade into idle mid-swing", [](Armature& a) { a.fadeIn("idle", 0.5f, 0); }, 10, true},
+        {"die and go back to the set-up pose", [](Armature& a) { a.setKeepLastPose(false); a.playAnimation("die", 1); }, 70, true},
+        {"walk a little", [](Armature& a) { a.playAnimation("walk", 0); }, 7, false},
+        {"jump into the fall", [](Armature& a) { a.gotoAndStopByProgress("die", 0.4f); }, 3, true},
+    };
+    Figure plain, quick;
+    quick.w.engine.state<Shortcuts>().on = true;
+    ASSERT_TRUE(shortcutsOn(quick.w.engine)) << "VANTORELS_SHORTCUTS turns them off";
+    auto pose = [](Figure& f) {
+        std::vector<float> v;
+        for (const auto& name : f.arm.slotNames()) {
+            const Transform& t = f.arm.slot(name)->gameObject().transform;
+            v.insert(v.end(), {t.localPosition.x, t.localPosition.y, t.rotationZ, t.localScale.x, t.localScale.y,
+                               f.arm.slot(name)->renderer()->color.a});
+        }
+        return v;
+    };
+    bool waited = false;
+    for (const Step& s : steps) {
+        for (Figure* f : {&plain, &quick}) {
+            s.act(f->arm);
+            f->w.engine.runFrames(s.frames);
+        }
+        EXPECT_EQ(plain.events, quick.events) << s.what;
+        if (!s.look) continue;
+        waited = waited || pose(plain) != pose(quick);
+        quick.w.ui.layout();
+        EXPECT_EQ(pose(plain), pose(quick)) << s.what;
+    }
+    EXPECT_TRUE(waited) << "no pose was left waiting";
+    for (Figure* f : {&plain, &quick}) {
+        f->arm.playAnimation("attack01", 0);
+        f->w.engine.runFrames(5);
+        f->arm.build(ArmatureData::figure(Color::rgba8(200, 40, 40)));
+        f->w.engine.runFrames(5);
+    }
+    quick.w.ui.layout();
+    EXPECT_EQ(pose(plain), pose(quick)) << "a rebuilt figure";
 }
 
 TEST(Armature, SlotDisplaysCanBeReplacedAndRestored) {
