@@ -2,6 +2,7 @@
 // file, split from one input): a request on them answers or fails, never crashes; a
 // file it cannot use is set aside, not written over.
 #include "platform/engine/log.h"
+#include "scratch_folder.h"
 #include "platform/services/local_cloud_store.h"
 
 #include <cstdint>
@@ -12,22 +13,7 @@
 #include <unistd.h>
 
 namespace {
-const std::filesystem::path& folder() {
-    static std::filesystem::path dir = [] {
-        // In memory where the system offers it: every input writes and removes files.
-        std::error_code ec;
-        const auto root = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                         : std::filesystem::temp_directory_path();
-        std::string tmpl = (root / "vantorels-cloud-fuzz-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(folder(), ec);
-        });
-        return std::filesystem::path(tmpl);
-    }();
-    return dir;
-}
+const std::filesystem::path& folder() { return scratchFolder("vantorels-cloud-fuzz"); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

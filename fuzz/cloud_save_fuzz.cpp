@@ -12,6 +12,7 @@
 #include "platform/engine/file_keeping.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "scratch_folder.h"
 #include "platform/services/fake_http.h"
 #include "platform/services/server_cloud_store.h"
 
@@ -27,22 +28,7 @@
 
 namespace {
 
-const std::filesystem::path& folder() {
-    static std::filesystem::path dir = [] {
-        // In memory where the system offers it: every input writes and removes files.
-        std::error_code ec;
-        const auto root = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                         : std::filesystem::temp_directory_path();
-        std::string tmpl = (root / "vantorels-cloud-save-fuzz-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(folder(), ec);
-        });
-        return std::filesystem::path(tmpl);
-    }();
-    return dir;
-}
+const std::filesystem::path& folder() { return scratchFolder("vantorels-cloud-save-fuzz"); }
 
 void require(bool ok, const char* what) {
     if (ok) return;
