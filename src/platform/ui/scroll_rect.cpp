@@ -1,7 +1,9 @@
 #include "platform/ui/scroll_rect.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/tween/smooth_damp.h"
+#include "platform/ui/skipped_layout.h"
 #include "platform/ui/ui_system.h"
 
 #include <cmath>
@@ -34,13 +36,26 @@ bool ScrollRect::bounds(Rect& view, Rect& cb) const {
     Object* c = content.get();
     if (!vp || !c) return false;
     auto& ui = UiSystem::of(engine());
-    ui.layoutIfStale();
-    const UiNode* vn = ui.node(*vp);
-    if (!vn) return false;
-    view = vn->rect;
+    // Headless, a list whose bounds can be worked out from the transforms reads them so:
+    // the town's whole view is such a list, and the whole layout it asked for every frame
+    // was most of a headless town frame. What else the layout owes waits for the next
+    // read that lays out (a tap, a draw, a screen position, another list).
+    Vec2 size;
+    const bool plain = shortcutsOn(engine()) && c->parent() == vp && ui.plainRectOf(*vp, view) &&
+                       ui.plainSizeDelta(*c, view, size);
+    if (plain) SkippedLayout::note(engine());
+    if (!plain) {
+        ui.layoutIfStale();
+        const UiNode* vn = ui.node(*vp);
+        if (!vn) return false;
+        view = vn->rect;
+        size = c->transform.sizeDelta;
+    }
+    Transform placed = c->transform;
+    placed.sizeDelta = size;
     Vec2 pos;
     Rect local;
-    rectPlacement(c->transform, view, pos, local);
+    rectPlacement(placed, view, pos, local);
     Vec2 s = c->transform.localScale;
     cb = {pos.x + local.xMin * s.x, pos.y + local.yMin * s.y, pos.x + local.xMax * s.x,
           pos.y + local.yMax * s.y};
@@ -171,7 +186,11 @@ void ScrollRect::Update() {
     float dt = engine().time().unscaledDeltaTime();
     if (dt <= 0) return;
     Vec2 position = c->transform.anchoredPosition;
+    // Code before this list that skipped the layout would have made it, moving a content
+    // that code moved by its local position, before this list read where its content is.
+    const bool laidOutBefore = SkippedLayout::thisFrame(engine());
     Vec2 offset = calculateOffset({});
+    if (laidOutBefore) position = c->transform.anchoredPosition;
     if (!dragging_ && (offset != Vec2{} || velocity != Vec2{})) {
         for (int a = 0; a < 2; ++a) {
             float& v = axisOf(velocity, a);

@@ -496,6 +496,86 @@ Rect UiSystem::rectOf(const Object& o) {
     return local;
 }
 
+namespace {
+// Whether a layout would leave this rect node's transform as it is: nothing fits it, no
+// group of its parent arranges it, and code has not moved it since it was laid out.
+bool settledByLayout(const Object& o) {
+    const Transform& t = o.transform;
+    if (!t.isRect || !t.laidOut || t.localPosition != t.laidOutLocalPosition) return false;
+    if (auto* fit = o.getComponent<ContentSizeFitter>(); fit && fit->enabled()) return false;
+    if (const Object* p = o.parent())
+        if (auto* g = p->getComponent<LayoutGroup>(); g && g->enabled()) return false;
+    return true;
+}
+} // namespace
+
+bool UiSystem::plainSizeDelta(Object& o, const Rect& parent, Vec2& sizeDelta) {
+    const Transform& t = o.transform;
+    if (!o.activeInHierarchy() || o.destroyed()) return false;
+    if (!t.isRect || !t.laidOut || t.localPosition != t.laidOutLocalPosition) return false;
+    if (const Object* p = o.parent())
+        if (auto* g = p->getComponent<LayoutGroup>(); g && g->enabled()) return false;
+    sizeDelta = t.sizeDelta;
+    auto* fit = o.getComponent<ContentSizeFitter>();
+    using F = ContentSizeFitter::Fit;
+    if (!fit || !fit->enabled() || (fit->horizontalFit == F::Unconstrained && fit->verticalFit == F::Unconstrained))
+        return true;
+    // As fitContent, for a group whose preferred size is read from its rows' transforms:
+    // one that sizes its rows asks each row, and a row's text or group, for its own.
+    auto* group = o.getComponent<LayoutGroup>();
+    if (!group || !group->enabled()) return !o.getComponent<Text>();
+    if (auto* line = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(group)) {
+        if (line->childControlWidth || line->childControlHeight) return false;
+    } else if (!dynamic_cast<GridLayoutGroup*>(group)) {
+        return false;
+    }
+    // A row fitted to what it holds gets its size later in the same walk, so the rows'
+    // sizes are only final when none of them is.
+    for (const auto& row : o.children()) {
+        if (!row->activeSelf() || row->destroyed()) continue;
+        if (auto* f = row->getComponent<ContentSizeFitter>();
+            f && f->enabled() && (f->horizontalFit != F::Unconstrained || f->verticalFit != F::Unconstrained))
+            return false;
+    }
+    Vec2 pos;
+    Rect local;
+    rectPlacement(t, parent, pos, local);
+    const Vec2 want = group->preferredSize(o, local, *this);
+    if (fit->horizontalFit == F::PreferredSize)
+        sizeDelta.x = want.x - (t.anchorMax.x - t.anchorMin.x) * parent.width();
+    if (fit->verticalFit == F::PreferredSize)
+        sizeDelta.y = want.y - (t.anchorMax.y - t.anchorMin.y) * parent.height();
+    return true;
+}
+
+bool UiSystem::plainRectOf(const Object& object, Rect& rect) const {
+    // The way up to the root, which the layout reaches only if every node on it is active
+    // and the root is a canvas of a loaded scene.
+    constexpr size_t kDeepest = 16;
+    const Object* way[kDeepest];
+    size_t n = 0;
+    for (const Object* p = &object; p; p = p->parent()) {
+        if (n == kDeepest || !p->activeInHierarchy() || p->destroyed()) return false;
+        way[n++] = p;
+    }
+    const Object& root = *way[n - 1];
+    const Canvas* canvas = root.getComponent<Canvas>();
+    if (!canvas || !root.scene() || !root.scene()->isLoaded()) return false;
+    // As the walk: the root canvas fills the screen, every node below is placed in its
+    // parent's rect (a canvas inside another as well).
+    const float s = canvasScale(*canvas, screen_);
+    Rect r{-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
+    for (size_t i = n - 1; i-- > 0;) {
+        if (!settledByLayout(*way[i])) return false;
+        Vec2 pos;
+        Rect local;
+        rectPlacement(way[i]->transform, r, pos, local);
+        r = local;
+    }
+    rect = r;
+    return true;
+}
+
 void UiSystem::emit(const Entry& e, DrawList& out) {
     const UiNode& n = nodes_[e.node];
     if (e.kind == Entry::Kind::PushClip) {

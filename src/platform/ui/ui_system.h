@@ -57,6 +57,14 @@ class UiSystem {
     // A rect node's rect in its own space: from the last layout, or worked out from its
     // ancestors when it has not been laid out yet.
     Rect rectOf(const Object& object);
+    // The rect the next layout would give a node whose way up from its root canvas
+    // nothing fits, arranges or moves, worked out without laying out; false when that
+    // cannot be said so cheaply (the caller then lays out).
+    bool plainRectOf(const Object& object, Rect& rect) const;
+    // The size delta the next layout would leave a node placed in `parent` with, worked
+    // out from the transforms alone; false when code moved the node, its parent's group
+    // arranges it, or it is fitted to a text or to rows its group sizes.
+    bool plainSizeDelta(Object& object, const Rect& parent, Vec2& sizeDelta);
 
     DrawList buildDrawList();
     // Tap targets under a screen point, topmost first.

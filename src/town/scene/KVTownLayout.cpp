@@ -2,7 +2,11 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/engine/shortcuts.h"
+#include "platform/ui/skipped_layout.h"
 #include "platform/ui/ui_system.h"
+
+#include <algorithm>
 
 void KVTownLayout::arrange() {
     for (Place& p : places) {
@@ -37,6 +41,12 @@ void KVTownLayout::keepBubblesInView() {
     if (!view) return;
     auto& ui = platform::UiSystem::of(engine());
     if (!ui.node(*view)) return;
+    // Headless, a town with no bubble shown has nothing to measure: no layout for it.
+    if (platform::shortcutsOn(engine()) &&
+        std::none_of(bubbles.begin(), bubbles.end(), [](const auto& ref) { return ref && ref->activeInHierarchy(); })) {
+        platform::SkippedLayout::note(engine());
+        return;
+    }
     const platform::Rect window = ui.screenRectOf(*view);
     for (auto& ref : bubbles) {
         platform::Object* b = ref.get();

@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "platform/engine/shortcuts.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -133,5 +135,83 @@ TEST(ScrollRect, RowsTapWhereTheyAreAfterChangesMadeInTheSameFrame) {
         w.ui.events().tapAt(firstSlot);
         for (int i = 0; i < 11; ++i)
             EXPECT_EQ(taps[size_t(i)], i == k.tappedRow ? 1 : 0) << k.what << ": row " << i;
+    }
+}
+
+// Headless, a list whose bounds can be read from the transforms no longer lays the screen
+// out every frame; it must still move frame for frame as a list that does, through a pull
+// past the end, rows added while it springs back and a view resized under it.
+TEST(ScrollRect, AHeadlessListThatSkipsTheLayoutMovesTheSame) {
+    struct Case {
+        const char* what;
+        bool vertical;
+        std::function<void(ScrollRect&)> dress; // before the first layout
+        bool skips;                              // whether the list leaves the layout alone
+    };
+    const Case cases[] = {
+        {"a wide map, fitted to its ground", false, [](ScrollRect&) {}, true},
+        {"rows fitted by their group", true, [](ScrollRect&) {}, true},
+        {"a group that sizes its rows",
+         true,
+         [](ScrollRect& s) { s.content->getComponent<VerticalLayoutGroup>()->childControlHeight = true; },
+         false},
+        {"a row fitted to what it holds",
+         true,
+         [](ScrollRect& s) {
+             Object& row = *s.content->find("Row0");
+             row.addComponent<VerticalLayoutGroup>();
+             row.addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+             ui::node(row, "Tall").size(400, 150);
+         },
+         false},
+        {"a view its parent's group arranges",
+         true,
+         [](ScrollRect& s) { s.gameObject().parent()->addComponent<VerticalLayoutGroup>(); },
+         false},
+    };
+    struct List {
+        UiWorld w;
+        ScrollRect* s = nullptr;
+        float at() const {
+            const Vec2 p = s->content->transform.anchoredPosition;
+            return s->vertical ? p.y : p.x;
+        }
+    };
+    for (const Case& k : cases) {
+        List plain, quick;
+        quick.w.engine.state<Shortcuts>().on = true;
+        ASSERT_TRUE(shortcutsOn(quick.w.engine)) << "VANTORELS_SHORTCUTS turns them off";
+        for (List* l : {&plain, &quick}) {
+            auto c = ui::canvas(l->w.engine, "C");
+            ui::Node holder = c.child("Holder").size(600, 700);
+            auto& s = ui::scrollList(holder, "List", {400, 500}, k.vertical, 0);
+            s.movementType = ScrollRect::MovementType::Elastic;
+            if (k.vertical)
+                for (int i = 0; i < 8; ++i)
+                    ui::button(*s.content, "Row" + std::to_string(i), "", {}, {400, 100});
+            else
+                ui::node(*s.content, "Ground").size(1500, 500);
+            k.dress(s);
+            l->s = &s;
+            const Vec2 mid = l->w.screenRect(s.gameObject()).center();
+            l->w.ui.events().dragAt(mid, mid + (k.vertical ? Vec2{0, 250} : Vec2{250, 0}));
+        }
+        ASSERT_EQ(plain.at(), quick.at()) << k.what;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (List* l : {&plain, &quick}) {
+                if (frame == 5) {
+                    auto& row = ui::button(*l->s->content, "Late", "", {}, {300, 300}).gameObject();
+                    row.setAsFirstSibling();
+                }
+                if (frame == 20) l->s->gameObject().transform.sizeDelta = {350, 450};
+                l->w.engine.runFrames(1);
+            }
+            EXPECT_EQ(plain.at(), quick.at()) << k.what << ", frame " << frame;
+        }
+        // Not laid out since the late row came: its list did not ask.
+        EXPECT_EQ(quick.w.ui.node(*quick.s->content->find("Late")) == nullptr, k.skips) << k.what;
+        quick.w.ui.layout();
+        EXPECT_EQ(plain.s->content->transform.sizeDelta, quick.s->content->transform.sizeDelta) << k.what;
+        EXPECT_EQ(plain.s->normalizedPosition(), quick.s->normalizedPosition()) << k.what;
     }
 }
