@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include "platform/engine/shortcuts.h"
+#include "platform/tween/tweens.h"
 
 #include <algorithm>
 #include <functional>
@@ -213,5 +214,41 @@ TEST(ScrollRect, AHeadlessListThatSkipsTheLayoutMovesTheSame) {
         quick.w.ui.layout();
         EXPECT_EQ(plain.s->content->transform.sizeDelta, quick.s->content->transform.sizeDelta) << k.what;
         EXPECT_EQ(plain.s->normalizedPosition(), quick.s->normalizedPosition()) << k.what;
+    }
+}
+
+// Code that moves a list's content by its local position (a tween back to the top) is
+// turned into its anchored position by a layout; without the shortcut the first list of a
+// frame makes that layout before a second list reads its content, and so must a second
+// list after one that skipped it.
+TEST(ScrollRect, AContentMovedByCodeBehindASkippingListMovesTheSame) {
+    struct Pair {
+        UiWorld w;
+        ScrollRect* first = nullptr;
+        ScrollRect* second = nullptr;
+    };
+    Pair plain, quick;
+    quick.w.engine.state<Shortcuts>().on = true;
+    ASSERT_TRUE(shortcutsOn(quick.w.engine)) << "VANTORELS_SHORTCUTS turns them off";
+    for (Pair* p : {&plain, &quick}) {
+        auto c = ui::canvas(p->w.engine, "C");
+        auto& first = ui::scrollList(c, "Map", {400, 300}, false, 0);
+        ui::node(*first.content, "Ground").size(1500, 300);
+        auto& second = ui::scrollList(c, "Rows", {400, 500}, true, 0);
+        second.gameObject().transform.anchoredPosition = {0, -500};
+        for (int i = 0; i < 20; ++i)
+            ui::button(*second.content, "Row" + std::to_string(i), "", {}, {400, 100});
+        p->first = &first;
+        p->second = &second;
+        p->w.ui.layout();
+        second.setVerticalNormalizedPosition(0.5f);
+        p->w.engine.runFrames(2);
+        tween::localMove(*second.content, {0, 0}, 0.1f);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (Pair* p : {&plain, &quick})
+            p->w.engine.runFrames(1);
+        EXPECT_EQ(plain.second->content->transform.anchoredPosition, quick.second->content->transform.anchoredPosition)
+            << "frame " << frame;
     }
 }
