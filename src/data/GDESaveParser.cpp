@@ -13,7 +13,10 @@ GDESaveError::GDESaveError(const std::string& what, size_t at)
 
 bool GDEObjectIndex::insertElsewhere(int32_t id, uint32_t index) {
     if (id > 0 && size_t(id) < bound_) {
-        if (size_t(id) >= dense_.size()) dense_.resize(std::min(bound_, std::max(size_t(id) + 1, dense_.size() * 2)));
+        // A save holds about one object in every 30 bytes: room for that at the first id
+        // spares the array a dozen doublings.
+        if (size_t(id) >= dense_.size())
+            dense_.resize(std::min(bound_, std::max({size_t(id) + 1, dense_.size() * 2, bound_ / 16})));
         if (dense_[size_t(id)] != 0) return false;
         dense_[size_t(id)] = index + 1;
         return true;
