@@ -50,20 +50,6 @@ int64_t KVTrainPanel::priceFactor(int level) {
     return 240;
 }
 
-namespace {
-// Built once into a reserved buffer: GCC 12 at -O2 takes the copies of a short temporary
-// string into the label for an overflow (-Warray-bounds) and the build stops.
-const std::string& greyZero() {
-    static const std::string s = [] {
-        std::string grey;
-        grey.reserve(64);
-        grey.append(growth::kGrey).append("0").append(growth::kEnd);
-        return grey;
-    }();
-    return s;
-}
-} // namespace
-
 void KVTrainPanel::setBlocked(bool on) {
     busy_ = on;
     if (auto* b = blockImg.get()) b->setActive(on);
@@ -130,7 +116,7 @@ void KVTrainPanel::refreshTrainNumAndExp() {
     if (auto* t = trainPriceText.get()) t->text = Number(std::to_string(trainPrice)).ToString();
     if (trainPrice < 1) {
         trainPrice = 0;
-        if (auto* t = trainPriceText.get()) t->text = greyZero();
+        if (auto* t = trainPriceText.get()) t->text = std::string(growth::kGrey).append("0").append(growth::kEnd);
         greyStart(true);
     }
     const Number total = page ? page->getAllTraiExp() : Number();
@@ -141,7 +127,7 @@ void KVTrainPanel::refreshTrainNumAndExp() {
 void KVTrainPanel::initTrainPriceAndExp() {
     refreshTrainNumAndExp();
     trainPrice = 0;
-    if (auto* t = trainPriceText.get()) t->text = greyZero();
+    if (auto* t = trainPriceText.get()) t->text = std::string(growth::kGrey).append("0").append(growth::kEnd);
     greyStart(true);
 }
 
