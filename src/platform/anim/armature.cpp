@@ -73,6 +73,7 @@ void Armature::addClip(AnimationClip clip) {
             }
     }
     std::vector<uint8_t> keyed(setup_.size() * kPadded, 0);
+    clip.tracks.reserve(clip.tracks.size() + keyed.size());
     for (const auto& t : clip.tracks) {
         if (size_t(t.property) >= kPadded) continue; // alpha and shown are never padded
         for (size_t s = 0; s < setup_.size(); ++s)
