@@ -260,14 +260,18 @@ void Animator::writePose(const AnimationClip& c, float time, float weight, Track
     }
     // Only the tracks of this kind, split when the clip was posed.
     const std::vector<uint32_t>& list = which == Tracks::Now ? nowTracks_ : waitingTracks_;
-    for (size_t j = 0; j < list.size(); ++j) {
-        // A part shown by an earlier track may have posed another clip from its OnEnable:
-        // the rest is sorted track by track again.
+    size_t next = 0; // the track after the last one written
+    for (size_t j = 0;; ++j) {
+        // A part shown by an earlier track may have posed another clip from its OnEnable
+        // (which splits that clip's tracks into these lists): the rest of this clip is
+        // sorted track by track again.
         if (posedClip_ != &c) {
-            writeTracks(c, j == 0 ? 0 : list[j - 1] + 1, time, weight, which);
+            writeTracks(c, next, time, weight, which);
             return;
         }
+        if (j >= list.size()) return;
         const uint32_t i = list[j];
+        next = i + 1;
         const uint32_t k = trackParts_[i];
         Object* o = k != kNoPart ? posedParts_[k].get() : nullptr;
         if (!o) o = partAt(c.tracks[i].path);

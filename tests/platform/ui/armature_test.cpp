@@ -201,6 +201,48 @@ TEST(Armature, AHeadlessFrameWritesTheRestAtOnce) {
     EXPECT_FLOAT_EQ(body.transform.rotationZ, plain.arm.slot("body")->gameObject().transform.rotationZ);
 }
 
+// A part shown by a track can pose another clip from its OnEnable in the middle of a
+// frame's writes; the tracks after it land as they do without the shortcut.
+TEST(Armature, AClipPosedFromInsideAFrameLandsTheSameHeadless) {
+    using P = AnimationTrack::Property;
+    struct PlaysOnShow : Component {
+        Armature* arm = nullptr;
+        void OnEnable() override {
+            if (arm) arm->playAnimation("reach", 1);
+        }
+    };
+    Figure plain, quick;
+    quick.w.engine.state<Shortcuts>().on = true;
+    ASSERT_TRUE(shortcutsOn(quick.w.engine)) << "VANTORELS_SHORTCUTS turns them off";
+    auto pose = [](Figure& f) {
+        std::vector<float> v{f.arm.gameObject().transform.localScale.x};
+        for (const auto& name : f.arm.slotNames()) {
+            const Transform& t = f.arm.slot(name)->gameObject().transform;
+            v.insert(v.end(), {t.localPosition.x, t.localPosition.y, t.rotationZ, t.localScale.x, t.localScale.y});
+        }
+        return v;
+    };
+    for (Figure* f : {&plain, &quick}) {
+        Object& head = f->arm.slot("head")->gameObject();
+        head.setActive(false);
+        head.addComponent<PlaysOnShow>().arm = &f->arm;
+        f->arm.addClip({"reach", 1, false, {{"body", P::Rotation, {{0, 40}}}, {"", P::ScaleY, {{0, 2}}}}, {}});
+        f->arm.addClip({"show", 1, false,
+                        {{"body", P::Rotation, {{0, 0}, {1, 90}}},
+                         {"head", P::Active, {{0, 0}, {0.25f, 1}}},
+                         {"", P::ScaleX, {{0, 1}, {1, 3}}},
+                         {"leftHand", P::Rotation, {{0, 0}, {1, -60}}}},
+                        {}});
+        f->arm.playAnimation("show", 1);
+        f->w.engine.runFrames(20);
+    }
+    EXPECT_EQ(quick.arm.lastAnimationName(), "reach");
+    EXPECT_EQ(plain.arm.lastAnimationName(), "reach");
+    EXPECT_GT(plain.arm.gameObject().transform.localScale.x, 1) << "the track after the shown part was written";
+    quick.w.ui.layout();
+    EXPECT_EQ(pose(plain), pose(quick));
+}
+
 // Every slot a clip does not key is held at its set-up pose by a track of its own, once
 // for each name, in slot order.
 TEST(Armature, UnkeyedSlotsHoldTheirSetUpPose) {
