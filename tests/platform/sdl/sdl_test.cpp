@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using namespace platform;
 
@@ -113,6 +114,48 @@ TEST_F(Sdl, HeadlessPngIsByteIdenticalRunToRun) {
     std::string a = readAll(dir / "a.png"), b = readAll(dir / "b.png");
     EXPECT_GT(a.size(), 1000u);
     EXPECT_EQ(a, b);
+}
+
+// The file holds the very pixels drawn, opaque, however it is compressed.
+TEST_F(Sdl, HeadlessPngHoldsTheFramesPixels) {
+    TempDir dir;
+    Engine engine(options());
+    Pixels frame(galleryFrame(engine));
+    ASSERT_TRUE(frame.s);
+    ASSERT_TRUE(sdl::renderToPng(engine, frame.s->w, frame.s->h, dir / "a.png"));
+    Pixels written(IMG_Load((dir / "a.png").c_str()));
+    ASSERT_TRUE(written.s);
+    ASSERT_EQ(written.s->w, frame.s->w);
+    ASSERT_EQ(written.s->h, frame.s->h);
+    long off = 0, translucent = 0;
+    for (int y = 0; y < frame.s->h; ++y)
+        for (int x = 0; x < frame.s->w; ++x) {
+            off += written.at(x, y) != frame.at(x, y);
+            translucent += (static_cast<const Uint32*>(written.s->pixels)[y * (written.s->pitch / 4) + x] >> 24) != 255;
+        }
+    EXPECT_EQ(off, 0);
+    EXPECT_EQ(translucent, 0);
+}
+
+// A file that cannot be written is reported with its name, and no part of it is left.
+TEST_F(Sdl, HeadlessPngThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "taken.png");
+    Engine engine(options());
+    Pixels frame(galleryFrame(engine));
+    std::vector<std::filesystem::path> files = {dir / "missing" / "a.png", dir / "taken.png"};
+    if (std::filesystem::exists("/dev/full")) files.emplace_back("/dev/full"); // opens, then every write fails
+    for (const std::filesystem::path& file : files) {
+        SCOPED_TRACE(file.string());
+        std::string error;
+        EXPECT_FALSE(sdl::renderToPng(engine, 300, 550, file, &error));
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.png"));
+    if (files.size() > 2) {
+        EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+    }
 }
 
 TEST_F(Sdl, BrokenPicturesFontsAndTagsDrawWithoutCrashing) {
