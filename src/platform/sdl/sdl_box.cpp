@@ -136,14 +136,63 @@ static DrawCommand grown(const DrawCommand& c, float grow, Vec2 shift) {
     return g;
 }
 
+// The pixels of a picture's body that are opaque, row by row: whatever its outline and
+// shadow put there is painted over, so the copies leave those pixels out.
+struct Renderer::Cover {
+    int top = 0;
+    std::vector<std::vector<std::pair<int, int>>> rows; // [x0, x1) runs, sorted once finished
+
+    Cover(int from, int to) : top(from), rows(size_t(std::max(0, to - from))) {}
+    void add(int y, int x0, int x1) {
+        if (y < top || y - top >= int(rows.size()) || x0 >= x1) return;
+        auto& r = rows[size_t(y - top)];
+        if (!r.empty() && r.back().second == x0)
+            r.back().second = x1;
+        else
+            r.emplace_back(x0, x1);
+    }
+    void finish() {
+        for (auto& r : rows) {
+            std::sort(r.begin(), r.end());
+            size_t n = 0;
+            for (const auto& run : r)
+                if (n > 0 && run.first <= r[n - 1].second)
+                    r[n - 1].second = std::max(r[n - 1].second, run.second);
+                else
+                    r[n++] = run;
+            r.resize(n);
+        }
+    }
+    // Calls f(x0, x1) for each run of [lo, hi) on row y that is not covered.
+    template <class F>
+    void uncovered(int y, int64_t lo, int64_t hi, F&& f) const {
+        if (y < top || y - top >= int(rows.size())) {
+            f(lo, hi);
+            return;
+        }
+        int64_t at = lo;
+        for (const auto& [a, b] : rows[size_t(y - top)]) {
+            if (b <= at) continue;
+            if (a >= hi) break;
+            if (a > at) f(at, int64_t(a));
+            at = std::max<int64_t>(at, b);
+            if (at >= hi) return;
+        }
+        if (at < hi) f(at, hi);
+    }
+};
+
 namespace {
 // One textured triangle as SDL's software renderer draws it, pixel for pixel: corners cut
 // to whole pixels (in half pixels, as above), texels at whole texture coordinates with
 // the largest of each triangle moved in by one, each pixel's texel found from its
-// centre's weights and rounded down, the vertex colour (one for all three) multiplying
-// it, and SDL's blend over the pixel.
+// centre's weights and rounded down, the vertex colours (weighted the same way, rounded
+// down, when they differ) multiplying it, and SDL's blend over the pixel. With `under`,
+// the pixels it covers are left alone; with `opaque`, nothing is drawn and the pixels
+// that would be drawn fully opaque are noted instead.
 void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const SDL_Vertex& v0,
-                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+                  const SDL_Vertex& v1, const SDL_Vertex& v2, const Renderer::Cover* under = nullptr,
+                  Renderer::Cover* opaque = nullptr) {
     struct P {
         int64_t x, y;
     };
@@ -184,7 +233,15 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
     x1 = std::min({x1, dst->w, clip.x + clip.w}), y1 = std::min({y1, dst->h, clip.y + clip.h});
     if (x0 >= x1 || y0 >= y1) return;
     const SDL_Color k = v0.color;
-    const bool tintColour = k.r != 255 || k.g != 255 || k.b != 255, tintAlpha = k.a != 255;
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const bool uniform = same(v0.color, v1.color) && same(v1.color, v2.color);
+    // Colours that differ are weighted per pixel; a channel at 255 in all three stays 255,
+    // so multiplying every channel then is what SDL does.
+    const bool tintColour = !uniform || k.r != 255 || k.g != 255 || k.b != 255, tintAlpha = !uniform || k.a != 255;
+    const int64_t shade[4][3] = {{v0.color.r, v1.color.r, v2.color.r},
+                                 {v0.color.g, v1.color.g, v2.color.g},
+                                 {v0.color.b, v1.color.b, v2.color.b},
+                                 {v0.color.a, v1.color.a, v2.color.a}};
     const auto* texels = static_cast<const Uint8*>(src->pixels);
     auto* pixels = static_cast<Uint8*>(dst->pixels);
     for (int y = y0; y < y1; ++y) {
@@ -208,36 +265,64 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
             }
         }
         if (none || lo >= hi) continue;
-        // The texel's numerators, w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area, step by a
-        // constant along the row: kept as quotient and remainder, no division a pixel.
-        const int64_t X = 2 * lo + 1;
-        const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X;
-        const int64_t nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
-        const int64_t ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
-        const int64_t sx = -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x));
-        const int64_t sy = -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y));
-        int64_t qx = floorDiv(nx, area), rx = nx - qx * area, qy = floorDiv(ny, area), ry = ny - qy * area;
-        const int64_t dqx = floorDiv(sx, area), drx = sx - dqx * area, dqy = floorDiv(sy, area), dry = sy - dqy * area;
         auto* row = reinterpret_cast<Uint32*>(pixels + y * dst->pitch);
-        for (int64_t x = lo; x < hi; ++x) {
-            const bool inside = qx >= 0 && qy >= 0 && qx < src->w && qy < src->h; // always, but for odd corners
-            const Uint32 s = inside ? reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx] : 0;
-            Uint32 sa = s >> 24;
-            if (sa != 0) {
-                Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
-                if (tintColour) sr = sr * k.r / 255, sg = sg * k.g / 255, sb = sb * k.b / 255;
-                if (tintAlpha) sa = sa * k.a / 255;
-                if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
-                const Uint32 d0 = row[x], ia = 255 - sa;
-                const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
-                             db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
-                row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        // The pixels [from, to) of the row. The texel's numerators, w0 * (s0 - s2) +
+        // w1 * (s1 - s2) + s2 * area, and the colours', w0 * c0 + w1 * c1 + w2 * c2, step
+        // by a constant along the row: kept as quotient and remainder, no division a pixel.
+        auto run = [&](int64_t first, int64_t last) {
+            const int64_t X = 2 * first + 1;
+            const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X, w2 = a[2] - b[2] * X;
+            struct Step {
+                int64_t q, r, dq, dr;
+                void next(int64_t area) {
+                    q += dq, r += dr;
+                    if (r >= area) r -= area, ++q;
+                }
+            };
+            auto step = [area](int64_t n, int64_t s) {
+                const int64_t q = floorDiv(n, area), dq = floorDiv(s, area);
+                return Step{q, n - q * area, dq, s - dq * area};
+            };
+            Step tx = step(w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area,
+                           -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x)));
+            Step ty = step(w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area,
+                           -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y)));
+            Step ch[4] = {};
+            if (!uniform)
+                for (int i = 0; i < 4; ++i)
+                    ch[i] = step(w0 * shade[i][0] + w1 * shade[i][1] + w2 * shade[i][2],
+                                 -2 * (b[0] * shade[i][0] + b[1] * shade[i][1] + b[2] * shade[i][2]));
+            int64_t opaqueFrom = -1;
+            for (int64_t x = first; x < last; ++x) {
+                const int64_t qx = tx.q, qy = ty.q;
+                const bool inside = qx >= 0 && qy >= 0 && qx < src->w && qy < src->h; // always, but for odd corners
+                const Uint32 s = inside ? reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx] : 0;
+                Uint32 sa = s >> 24;
+                const Uint32 mr = uniform ? k.r : Uint32(ch[0].q), mg = uniform ? k.g : Uint32(ch[1].q),
+                             mb = uniform ? k.b : Uint32(ch[2].q), ma = uniform ? k.a : Uint32(ch[3].q);
+                if (tintAlpha) sa = sa * ma / 255;
+                if (opaque) {
+                    if (sa == 255 && opaqueFrom < 0) opaqueFrom = x;
+                    if (sa != 255 && opaqueFrom >= 0) opaque->add(y, int(opaqueFrom), int(x)), opaqueFrom = -1;
+                } else if (sa != 0) {
+                    Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
+                    if (tintColour) sr = sr * mr / 255, sg = sg * mg / 255, sb = sb * mb / 255;
+                    if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+                    const Uint32 d0 = row[x], ia = 255 - sa;
+                    const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
+                                 db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
+                    row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+                }
+                tx.next(area), ty.next(area);
+                if (!uniform)
+                    for (Step& c : ch) c.next(area);
             }
-            qx += dqx, rx += drx;
-            if (rx >= area) rx -= area, ++qx;
-            qy += dqy, ry += dry;
-            if (ry >= area) ry -= area, ++qy;
-        }
+            if (opaque && opaqueFrom >= 0) opaque->add(y, int(opaqueFrom), int(last));
+        };
+        if (under)
+            under->uncovered(y, lo, hi, run);
+        else
+            run(lo, hi);
     }
 }
 } // namespace
@@ -351,32 +436,59 @@ void Renderer::rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Co
         return;
     }
     std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    fan(c, radius, top, bottom, v, idx);
+    if (tex && copiesDirectly(tex)) {
+        SDL_RenderFlush(r_); // what is queued lies below
+        const SDL_Rect clip = fillClip();
+        const SDL_Surface* src = sources_[tex];
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+            blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])], under_);
+        return;
+    }
+    SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+// The box as a fan of triangles about its centre, its colour graded from top to bottom.
+void Renderer::fan(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, std::vector<SDL_Vertex>& v,
+                   std::vector<int>& idx) const {
+    const float w = c.size.x, h = c.size.y;
     auto put = [&](float x, float y) { // x, y from the box's top-left, in pixels
         float u = x / w, t = y / h;
         v.push_back({toScreen(c, u, t), mix(top, bottom, t), {u, t}});
     };
     put(w / 2, h / 2);
     for (auto [x, y] : rimOf(w, h, radius)) put(x, y);
-    std::vector<int> idx;
     for (int i = 1; i + 1 < int(v.size()); ++i)
         idx.insert(idx.end(), {0, i, i + 1});
-    if (tex && copiesDirectly(tex, top, bottom)) {
-        SDL_RenderFlush(r_); // what is queued lies below
-        const SDL_Rect clip = fillClip();
-        const SDL_Surface* src = sources_[tex];
-        for (size_t i = 0; i + 2 < idx.size(); i += 3)
-            blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])]);
-        return;
-    }
-    SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-// A picture's triangles straight into the software target: a picture drawn in one colour
-// (its silhouette's eight copies make an outline, eight more a shadow) from pixels kept
-// as the picture's texture was made.
-bool Renderer::copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const {
+// Where an opaque picture's body will stand: the pixels its outline and shadow need not
+// fill. Empty when the body is not drawn straight into the target or not opaque.
+std::optional<Renderer::Cover> Renderer::bodyCover(const DrawCommand& c, SDL_Color top, SDL_Color bottom,
+                                                   SDL_Texture* tex) const {
+    if (!tex || top.a != 255 || bottom.a != 255 || c.size.x <= 0 || c.size.y <= 0 || !copiesDirectly(tex))
+        return std::nullopt;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    fan(c, c.style.radius, top, bottom, v, idx);
+    float y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& k : v) y0 = std::min(y0, k.position.y), y1 = std::max(y1, k.position.y);
+    const SDL_Rect clip = fillClip();
+    Cover cover(std::max(clip.y, int(wholePixel(y0)) - 1), std::min(clip.y + clip.h, int(wholePixel(y1)) + 1));
+    const SDL_Surface* src = sources_.at(tex);
+    for (size_t i = 0; i + 2 < idx.size(); i += 3)
+        blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])], nullptr,
+                     &cover);
+    cover.finish();
+    return cover;
+}
+
+// A picture's triangles straight into the software target (the picture itself, under a
+// gradient or not, and its silhouette's eight copies that make an outline, eight more a
+// shadow) from pixels kept as the picture's texture was made.
+bool Renderer::copiesDirectly(SDL_Texture* tex) const {
     if (!target_ || triangles_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    if (std::memcmp(&top, &bottom, sizeof top) != 0) return false;
     auto it = sources_.find(tex);
     return it != sources_.end() && it->second && it->second->format->format == SDL_PIXELFORMAT_ARGB8888 &&
            !SDL_MUSTLOCK(it->second);
@@ -491,6 +603,10 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
             rounded(grown(g, 0, {grow * std::cos(a), grow * std::sin(a)}), 0, k, k, silhouette);
         }
     };
+    // What the opaque picture paints over, its outline and shadow leave out.
+    std::optional<Cover> cover;
+    if (picture && silhouette && (st.outline > 0 || st.hasShadow())) cover = bodyCover(c, color, bottom, tex);
+    under_ = cover ? &*cover : nullptr;
     if (st.hasShadow()) {
         SDL_Color shade = toSdl(st.shadowColor);
         float blur = std::max(0.0f, st.shadowBlur);
@@ -502,6 +618,7 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
                       scaleAlpha(shade, 1.0f / kShadowLayers));
     }
     if (st.outline > 0) shape(st.outline, {0, 0}, toSdl(st.outlineColor));
+    under_ = nullptr;
     if (tex && !st.slice.empty())
         sliced(c, color, bottom, tex);
     else
