@@ -36,9 +36,10 @@ struct PngFailure {
 void pngWarning(png_structp, png_const_charp) {}
 
 // The frame as an opaque RGB picture: the same bytes whatever the renderer left in the
-// alpha channel. Compressed for speed (zlib's first level, every row against the one
-// above): a screenshot is written once and read by tools that decode it, and the default
-// level with libpng's choice of filter per row took four times as long for a fifth less.
+// alpha channel. Compressed for speed (zlib's first level, rows unfiltered: an interface's
+// flat runs compress about as well either way): a screenshot is written once and read by
+// tools that decode it, and the default level with libpng's choice of filter per row took
+// five times as long for a fifth smaller a file.
 bool writeRgb(const SDL_Surface* frame, std::FILE* out, Uint8* row, PngFailure& failure) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, pngError, pngWarning);
     if (!png) return false;
@@ -55,7 +56,7 @@ bool writeRgb(const SDL_Surface* frame, std::FILE* out, Uint8* row, PngFailure& 
     png_set_IHDR(png, info, png_uint_32(frame->w), png_uint_32(frame->h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < frame->h; ++y) {
         const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch);

@@ -183,16 +183,100 @@ struct Renderer::Cover {
 };
 
 namespace {
+// A quotient and remainder that step by a constant: n * q + r stays the numerator.
+struct Step {
+    int64_t q, r, dq, dr;
+    void next(int64_t n) {
+        q += dq, r += dr;
+        if (r >= n) r -= n, ++q;
+    }
+};
+
+// One run of a triangle's row: where it writes, the texels, and the texel's and the
+// colours' numerators at its first pixel. Kept in locals apart from the pixels written,
+// which the compiler must otherwise expect to alias them.
+struct Span {
+    Uint32* out;
+    const Uint8* texels;
+    int64_t width, height, pitch, n;
+    Step tx, ty, ch[4];
+    Uint32 k[4]; // the one colour, when the corners' agree
+    bool tintColour, tintAlpha;
+};
+
+// SDL's modulate, premultiply and blend of the texels of [first, last). Graded: the
+// colours of the corners differ and are weighted per pixel. Flat: the texel row stays
+// the same along the run.
+template <bool Graded, bool Flat>
+void drawSpan(Span& s, int64_t first, int64_t last) {
+    const int64_t width = s.width, height = s.height, pitch = s.pitch, n = s.n;
+    const bool tintColour = s.tintColour, tintAlpha = s.tintAlpha;
+    Uint32* const out = s.out;
+    Step tx = s.tx, ty = s.ty;
+    Step ch[4] = {s.ch[0], s.ch[1], s.ch[2], s.ch[3]};
+    const Uint32 kr = s.k[0], kg = s.k[1], kb = s.k[2], ka = s.k[3];
+    const Uint32* flatRow = nullptr;
+    if (Flat) {
+        if (ty.q < 0 || ty.q >= height) return; // clear texels: nothing changes
+        flatRow = reinterpret_cast<const Uint32*>(s.texels + ty.q * pitch);
+    }
+    for (int64_t x = first; x < last; ++x) {
+        const int64_t qx = tx.q;
+        Uint32 t = 0;
+        if (Flat) {
+            if (uint64_t(qx) < uint64_t(width)) t = flatRow[qx]; // always, but for odd corners
+        } else if (uint64_t(qx) < uint64_t(width) && uint64_t(ty.q) < uint64_t(height)) {
+            t = reinterpret_cast<const Uint32*>(s.texels + ty.q * pitch)[qx];
+        }
+        tx.next(n);
+        if (!Flat) ty.next(n);
+        const Uint32 mr = Graded ? Uint32(ch[0].q) : kr, mg = Graded ? Uint32(ch[1].q) : kg,
+                     mb = Graded ? Uint32(ch[2].q) : kb, ma = Graded ? Uint32(ch[3].q) : ka;
+        if (Graded)
+            for (Step& c : ch) c.next(n);
+        Uint32 sa = t >> 24;
+        if (sa == 0) continue; // over any pixel, the same pixel
+        if (tintAlpha) sa = sa * ma / 255;
+        Uint32 sr = (t >> 16) & 0xFF, sg = (t >> 8) & 0xFF, sb = t & 0xFF;
+        if (tintColour) sr = sr * mr / 255, sg = sg * mg / 255, sb = sb * mb / 255;
+        if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+        const Uint32 d0 = out[x], ia = 255 - sa;
+        const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
+                     db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
+        out[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+
+// Notes the runs of [first, last) that the texels would paint fully opaque. `graded`:
+// the corners' alphas differ, so each pixel's is weighted.
+void noteSpan(Span& s, int64_t first, int64_t last, int y, Renderer::Cover& note, bool graded) {
+    Step tx = s.tx, ty = s.ty, alpha = s.ch[3];
+    int64_t from = -1;
+    for (int64_t x = first; x < last; ++x) {
+        const int64_t qx = tx.q, qy = ty.q;
+        Uint32 sa = 0;
+        if (uint64_t(qx) < uint64_t(s.width) && uint64_t(qy) < uint64_t(s.height))
+            sa = reinterpret_cast<const Uint32*>(s.texels + qy * s.pitch)[qx] >> 24;
+        if (s.tintAlpha) sa = sa * (graded ? Uint32(alpha.q) : s.k[3]) / 255;
+        tx.next(s.n), ty.next(s.n);
+        if (graded) alpha.next(s.n);
+        if (sa == 255 && from < 0) from = x;
+        if (sa != 255 && from >= 0) note.add(y, int(from), int(x)), from = -1;
+    }
+    if (from >= 0) note.add(y, int(from), int(last));
+}
+
 // One textured triangle as SDL's software renderer draws it, pixel for pixel: corners cut
 // to whole pixels (in half pixels, as above), texels at whole texture coordinates with
 // the largest of each triangle moved in by one, each pixel's texel found from its
 // centre's weights and rounded down, the vertex colours (weighted the same way, rounded
-// down, when they differ) multiplying it, and SDL's blend over the pixel. With `under`,
+// down, when they differ) multiplying it, and SDL's blend over the pixel. `shape` holds
+// where each texel row is not clear (Renderer::extentsOf). With `under`,
 // the pixels it covers are left alone; with `opaque`, nothing is drawn and the pixels
 // that would be drawn fully opaque are noted instead.
-void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const SDL_Vertex& v0,
-                  const SDL_Vertex& v1, const SDL_Vertex& v2, const Renderer::Cover* under = nullptr,
-                  Renderer::Cover* opaque = nullptr) {
+void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const Renderer::Extents* shape,
+                  const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
+                  const Renderer::Cover* under = nullptr, Renderer::Cover* opaque = nullptr) {
     struct P {
         int64_t x, y;
     };
@@ -243,6 +327,7 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
                                  {v0.color.b, v1.color.b, v2.color.b},
                                  {v0.color.a, v1.color.a, v2.color.a}};
     const auto* texels = static_cast<const Uint8*>(src->pixels);
+    const int sw = src->w, sh = src->h, spitch = src->pitch;
     auto* pixels = static_cast<Uint8*>(dst->pixels);
     for (int y = y0; y < y1; ++y) {
         const int64_t Y = 2 * int64_t(y) + 1;
@@ -270,54 +355,50 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
         // w1 * (s1 - s2) + s2 * area, and the colours', w0 * c0 + w1 * c1 + w2 * c2, step
         // by a constant along the row: kept as quotient and remainder, no division a pixel.
         auto run = [&](int64_t first, int64_t last) {
+            auto numerators = [&](int64_t x, int64_t& nx, int64_t& ny) {
+                const int64_t X = 2 * x + 1;
+                const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X;
+                nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
+                ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
+            };
+            const int64_t sx = -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x));
+            const int64_t sy = -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y));
+            int64_t nx, ny;
+            numerators(first, nx, ny);
+            // Along a row of one texel row, the texels left and right of its shape are
+            // clear and change nothing: only the pixels whose texels lie between are drawn.
+            if (shape && sy == 0 && sx > 0) {
+                const int64_t qy = floorDiv(ny, area);
+                if (qy < 0 || qy >= sh) return;
+                const auto [fx, lx] = (*shape)[size_t(qy)];
+                if (fx >= lx) return;
+                // The first pixel whose texel is at fx or right of it, and the first past lx - 1.
+                const int64_t from = first + std::max<int64_t>(0, ceilDiv(int64_t(fx) * area - nx, sx));
+                const int64_t to = first + std::max<int64_t>(0, ceilDiv(int64_t(lx) * area - nx, sx));
+                first = std::max(first, from), last = std::min(last, to);
+                if (first >= last) return;
+                numerators(first, nx, ny);
+            }
             const int64_t X = 2 * first + 1;
             const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X, w2 = a[2] - b[2] * X;
-            struct Step {
-                int64_t q, r, dq, dr;
-                void next(int64_t area) {
-                    q += dq, r += dr;
-                    if (r >= area) r -= area, ++q;
-                }
+            const int64_t n = area;
+            auto step = [n](int64_t v, int64_t d) {
+                const int64_t q = floorDiv(v, n), dq = floorDiv(d, n);
+                return Step{q, v - q * n, dq, d - dq * n};
             };
-            auto step = [area](int64_t n, int64_t s) {
-                const int64_t q = floorDiv(n, area), dq = floorDiv(s, area);
-                return Step{q, n - q * area, dq, s - dq * area};
-            };
-            Step tx = step(w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area,
-                           -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x)));
-            Step ty = step(w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area,
-                           -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y)));
-            Step ch[4] = {};
+            Span sp{row, texels, sw, sh, spitch, n, step(nx, sx), step(ny, sy), {}, {k.r, k.g, k.b, k.a},
+                    tintColour, tintAlpha};
             if (!uniform)
                 for (int i = 0; i < 4; ++i)
-                    ch[i] = step(w0 * shade[i][0] + w1 * shade[i][1] + w2 * shade[i][2],
-                                 -2 * (b[0] * shade[i][0] + b[1] * shade[i][1] + b[2] * shade[i][2]));
-            int64_t opaqueFrom = -1;
-            for (int64_t x = first; x < last; ++x) {
-                const int64_t qx = tx.q, qy = ty.q;
-                const bool inside = qx >= 0 && qy >= 0 && qx < src->w && qy < src->h; // always, but for odd corners
-                const Uint32 s = inside ? reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx] : 0;
-                Uint32 sa = s >> 24;
-                const Uint32 mr = uniform ? k.r : Uint32(ch[0].q), mg = uniform ? k.g : Uint32(ch[1].q),
-                             mb = uniform ? k.b : Uint32(ch[2].q), ma = uniform ? k.a : Uint32(ch[3].q);
-                if (tintAlpha) sa = sa * ma / 255;
-                if (opaque) {
-                    if (sa == 255 && opaqueFrom < 0) opaqueFrom = x;
-                    if (sa != 255 && opaqueFrom >= 0) opaque->add(y, int(opaqueFrom), int(x)), opaqueFrom = -1;
-                } else if (sa != 0) {
-                    Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
-                    if (tintColour) sr = sr * mr / 255, sg = sg * mg / 255, sb = sb * mb / 255;
-                    if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
-                    const Uint32 d0 = row[x], ia = 255 - sa;
-                    const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
-                                 db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
-                    row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
-                }
-                tx.next(area), ty.next(area);
-                if (!uniform)
-                    for (Step& c : ch) c.next(area);
-            }
-            if (opaque && opaqueFrom >= 0) opaque->add(y, int(opaqueFrom), int(last));
+                    sp.ch[i] = step(w0 * shade[i][0] + w1 * shade[i][1] + w2 * shade[i][2],
+                                    -2 * (b[0] * shade[i][0] + b[1] * shade[i][1] + b[2] * shade[i][2]));
+            const bool flat = sp.ty.dq == 0 && sp.ty.dr == 0; // one texel row along the row
+            if (opaque)
+                noteSpan(sp, first, last, y, *opaque, !uniform && tintAlpha);
+            else if (uniform)
+                flat ? drawSpan<false, true>(sp, first, last) : drawSpan<false, false>(sp, first, last);
+            else
+                flat ? drawSpan<true, true>(sp, first, last) : drawSpan<true, false>(sp, first, last);
         };
         if (under)
             under->uncovered(y, lo, hi, run);
@@ -442,8 +523,10 @@ void Renderer::rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Co
         SDL_RenderFlush(r_); // what is queued lies below
         const SDL_Rect clip = fillClip();
         const SDL_Surface* src = sources_[tex];
+        const Extents* extents = extentsOf(src);
         for (size_t i = 0; i + 2 < idx.size(); i += 3)
-            blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])], under_);
+            blitTriangle(target_, clip, src, extents, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])],
+                         under_);
         return;
     }
     SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
@@ -477,11 +560,27 @@ std::optional<Renderer::Cover> Renderer::bodyCover(const DrawCommand& c, SDL_Col
     const SDL_Rect clip = fillClip();
     Cover cover(std::max(clip.y, int(wholePixel(y0)) - 1), std::min(clip.y + clip.h, int(wholePixel(y1)) + 1));
     const SDL_Surface* src = sources_.at(tex);
+    const Extents* extents = extentsOf(src);
     for (size_t i = 0; i + 2 < idx.size(); i += 3)
-        blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])], nullptr,
-                     &cover);
+        blitTriangle(target_, clip, src, extents, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])],
+                     nullptr, &cover);
     cover.finish();
     return cover;
+}
+
+// Each texel row's columns from its first to past its last texel that is not clear: a
+// picture's shape, worked out once.
+const Renderer::Extents* Renderer::extentsOf(const SDL_Surface* s) const {
+    if (auto it = extents_.find(s); it != extents_.end()) return &it->second;
+    Extents rows(size_t(s->h), {0, 0});
+    for (int y = 0; y < s->h; ++y) {
+        const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int a = 0, b = s->w;
+        while (a < b && (px[a] >> 24) == 0) ++a;
+        while (b > a && (px[b - 1] >> 24) == 0) --b;
+        rows[size_t(y)] = {a, b};
+    }
+    return &extents_.emplace(s, std::move(rows)).first->second;
 }
 
 // A picture's triangles straight into the software target (the picture itself, under a

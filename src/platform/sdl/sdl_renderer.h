@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -39,6 +40,8 @@ class Renderer {
     void dressWithTriangles(bool on) { triangles_ = on; }
     // The opaque pixels of a picture about to be drawn, row by row (sdl_box.cpp).
     struct Cover;
+    // A picture's columns [first, past last) that are not clear, texel row by texel row.
+    using Extents = std::vector<std::pair<int, int>>;
 
   private:
     struct TextEntry {
@@ -90,6 +93,7 @@ class Renderer {
     bool copiesDirectly(SDL_Texture* tex) const;
     void fan(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, std::vector<SDL_Vertex>& v,
              std::vector<int>& idx) const;
+    const Extents* extentsOf(const SDL_Surface* s) const;
     std::optional<Cover> bodyCover(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) const;
     void dressedDirectly(const DrawCommand& c, SDL_Color color, SDL_Color bottom, bool blend);
     SDL_Rect fillClip() const;
@@ -111,6 +115,7 @@ class Renderer {
     bool clipped_ = false;
     bool triangles_ = false;
     const Cover* under_ = nullptr; // pixels the picture being dressed will paint over
+    mutable std::unordered_map<const SDL_Surface*, Extents> extents_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> sources_; // the pixels each picture's texture was made of
     std::unordered_map<std::string, TextEntry> texts_;
