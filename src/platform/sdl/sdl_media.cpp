@@ -6,7 +6,10 @@
 
 #include <SDL_image.h>
 #include <fontconfig/fontconfig.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform::sdl {
@@ -86,6 +89,68 @@ bool opens(const std::filesystem::path& p) {
     if (!f) return false;
     TTF_CloseFont(f);
     return true;
+}
+
+// A PNG of 8-bit colour with or without alpha (what the game's pictures are) decoded by
+// libpng straight into ARGB8888: the pixels SDL_image and a conversion would give, without
+// their two passes and copies. Anything else is left to SDL_image.
+struct PngDecode {
+    std::FILE* file = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::vector<png_bytep> rows;
+};
+
+void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngQuiet(png_structp, png_const_charp) {}
+
+// False when the file is not of that kind or cannot be read; `d.surface` then stays null.
+// libpng reports a failure by a long jump back here: what lives past it is in `d`.
+bool decodePngInto(PngDecode& d) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngQuiet);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (d.surface) SDL_FreeSurface(d.surface);
+        d.surface = nullptr;
+        return false;
+    }
+    png_init_io(png, d.file);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) ||
+        png_get_valid(png, info, PNG_INFO_tRNS) || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+        w == 0 || h == 0 || w > 16384 || h > 16384) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_bgr(png); // B, G, R, A in memory: ARGB8888 on a little-endian machine
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    d.surface = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d.surface || png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "no room for the picture");
+    d.rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        d.rows[y] = static_cast<png_bytep>(d.surface->pixels) + size_t(y) * size_t(d.surface->pitch);
+    png_read_image(png, d.rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+SDL_Surface* decodePng(const std::filesystem::path& file) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || file.extension() != ".png") return nullptr;
+    PngDecode d;
+    d.file = std::fopen(file.c_str(), "rb");
+    if (!d.file) return nullptr;
+    const bool ok = decodePngInto(d);
+    std::fclose(d.file);
+    return ok ? d.surface : nullptr;
 }
 
 } // namespace
@@ -239,10 +304,12 @@ SDL_Surface* Media::picture(std::string_view path) {
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* out = nullptr;
     if (auto file = engine_.resources().locatePicture(path)) {
-        if (SDL_Surface* raw = IMG_Load(file->c_str())) {
-            out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
+        out = decodePng(*file);
+        if (!out)
+            if (SDL_Surface* raw = IMG_Load(file->c_str())) {
+                out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(raw);
+            }
         if (!out && reported_.insert(key).second)
             logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
     }

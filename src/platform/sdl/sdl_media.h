@@ -55,6 +55,8 @@ class Media : public RenderMetrics {
     const std::filesystem::path& fontPath() const { return fontPath_; }
     // The decoded picture (ARGB8888), or null when it is missing or broken.
     SDL_Surface* picture(std::string_view path);
+    // Whether picture(path) was asked before: it then costs nothing.
+    bool tried(std::string_view path) const { return pictures_.count(std::string(path)) > 0; }
     // The picture with its alpha multiplied by the mask's, or in greys; cached.
     SDL_Surface* masked(std::string_view path, std::string_view mask);
     SDL_Surface* greyscale(std::string_view path);
