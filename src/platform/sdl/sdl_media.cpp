@@ -12,6 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform::sdl {
 namespace {
 // Where the fonts we know to cover Latin, Simplified and Traditional Chinese live.
@@ -199,6 +204,8 @@ Media::Media(Engine& engine) : engine_(engine) {
 Media::~Media() {
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    for (auto& [file, bytes] : fontBytes_)
+        if (bytes.first) munmap(bytes.first, bytes.second);
     for (auto& [k, s] : pictures_)
         SDL_FreeSurface(s);
     for (auto& [k, s] : derived_)
@@ -256,7 +263,12 @@ TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
     auto key = std::make_pair(file.string(), fixed ? 0 : std::min(pixels, 512));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), key.second);
+    // From the file mapped into memory: FreeType reads a font in many small pieces, each
+    // a seek and a read of the file otherwise.
+    TTF_Font* f = nullptr;
+    if (const auto& [data, size] = mapped(file); data)
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(data, int(size)), 1, key.second);
+    if (!f) f = TTF_OpenFont(file.c_str(), key.second);
     if (!f && !noFontReported_) {
         noFontReported_ = true;
         logError("the font ", file.string(), " cannot be opened: ", TTF_GetError());
@@ -265,6 +277,21 @@ TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
     if (f && fixed) bitmapFonts_.insert(f);
     fonts_[key] = f;
     return f;
+}
+
+// The font file's bytes, mapped once for every size opened from it; none when it cannot be.
+const std::pair<void*, size_t>& Media::mapped(const std::filesystem::path& file) {
+    auto [it, added] = fontBytes_.try_emplace(file.string(), nullptr, 0);
+    if (!added) return it->second;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return it->second;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+        void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) it->second = {p, size_t(st.st_size)};
+    }
+    ::close(fd);
+    return it->second;
 }
 
 float Media::advance(std::string_view name, char32_t cp, float size) {

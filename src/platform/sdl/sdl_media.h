@@ -72,12 +72,14 @@ class Media : public RenderMetrics {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::filesystem::path fontPath_;
     TTF_Font* openAt(const std::filesystem::path& file, int pixels);
+    const std::pair<void*, size_t>& mapped(const std::filesystem::path& file);
 
     std::vector<std::filesystem::path> fallbacks_;
     std::set<std::string> bitmapFiles_; // fonts of fixed size: colour emoji
     std::set<TTF_Font*> bitmapFonts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::filesystem::path, std::less<>> fontFiles_;
+    std::map<std::string, std::pair<void*, size_t>> fontBytes_; // mapped font files, unmapped last
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     std::unordered_map<std::string, SDL_Surface*> derived_;
