@@ -202,6 +202,7 @@ struct Span {
     Step tx, ty, ch[4];
     Uint32 k[4]; // the one colour, when the corners' agree
     bool tintColour, tintAlpha;
+    Uint32 white; // 0x00FFFFFF: the texels' shape in white, as a silhouette of them
 };
 
 // SDL's modulate, premultiply and blend of the texels of [first, last). Graded: the
@@ -213,7 +214,9 @@ void drawSpan(Span& s, int64_t first, int64_t last) {
     const bool tintColour = s.tintColour, tintAlpha = s.tintAlpha;
     Uint32* const out = s.out;
     Step tx = s.tx, ty = s.ty;
-    Step ch[4] = {s.ch[0], s.ch[1], s.ch[2], s.ch[3]};
+    Step ch[4] = {};
+    if constexpr (Graded)
+        for (int i = 0; i < 4; ++i) ch[i] = s.ch[i];
     const Uint32 kr = s.k[0], kg = s.k[1], kb = s.k[2], ka = s.k[3];
     const Uint32* flatRow = nullptr;
     if (Flat) {
@@ -236,6 +239,7 @@ void drawSpan(Span& s, int64_t first, int64_t last) {
             for (Step& c : ch) c.next(n);
         Uint32 sa = t >> 24;
         if (sa == 0) continue; // over any pixel, the same pixel
+        t |= s.white;
         if (tintAlpha) sa = sa * ma / 255;
         Uint32 sr = (t >> 16) & 0xFF, sg = (t >> 8) & 0xFF, sb = t & 0xFF;
         if (tintColour) sr = sr * mr / 255, sg = sg * mg / 255, sb = sb * mb / 255;
@@ -276,7 +280,7 @@ void noteSpan(Span& s, int64_t first, int64_t last, int y, Renderer::Cover& note
 // that would be drawn fully opaque are noted instead.
 void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const Renderer::Extents* shape,
                   const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
-                  const Renderer::Cover* under = nullptr, Renderer::Cover* opaque = nullptr) {
+                  const Renderer::Cover* under = nullptr, Renderer::Cover* opaque = nullptr, bool white = false) {
     struct P {
         int64_t x, y;
     };
@@ -329,6 +333,30 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
     const auto* texels = static_cast<const Uint8*>(src->pixels);
     const int sw = src->w, sh = src->h, spitch = src->pitch;
     auto* pixels = static_cast<Uint8*>(dst->pixels);
+    // What the numerators gain from one pixel to the next is the same on every row.
+    const int64_t n = area;
+    int64_t be[3];
+    for (int e = 0; e < 3; ++e) be[e] = sign * (to[e]->y - from[e]->y);
+    const int64_t sx = -2 * (be[0] * (t[0].x - t[2].x) + be[1] * (t[1].x - t[2].x));
+    const int64_t sy = -2 * (be[0] * (t[0].y - t[2].y) + be[1] * (t[1].y - t[2].y));
+    auto stepOf = [n](int64_t d) {
+        const int64_t dq = floorDiv(d, n);
+        return Step{0, 0, dq, d - dq * n};
+    };
+    const Step ux = stepOf(sx), uy = stepOf(sy);
+    Step uch[4] = {ux, ux, ux, ux};
+    if (!uniform)
+        for (int i = 0; i < 4; ++i)
+            uch[i] = stepOf(-2 * (be[0] * shade[i][0] + be[1] * shade[i][1] + be[2] * shade[i][2]));
+    auto start = [n](Step u, int64_t v) {
+        u.q = floorDiv(v, n), u.r = v - u.q * n;
+        return u;
+    };
+    Span sp; // filled field by field: zeroing it for every run would cost more than the run
+    sp.texels = texels, sp.width = sw, sp.height = sh, sp.pitch = spitch, sp.n = n;
+    sp.k[0] = k.r, sp.k[1] = k.g, sp.k[2] = k.b, sp.k[3] = k.a;
+    sp.tintColour = tintColour, sp.tintAlpha = tintAlpha, sp.white = white ? 0x00FFFFFFu : 0u;
+    const bool flat = uy.dq == 0 && uy.dr == 0; // one texel row along a row
     for (int y = y0; y < y1; ++y) {
         const int64_t Y = 2 * int64_t(y) + 1;
         // Each weight along the row: w = a - b * X, X = 2x + 1.
@@ -361,13 +389,11 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
                 nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
                 ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
             };
-            const int64_t sx = -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x));
-            const int64_t sy = -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y));
             int64_t nx, ny;
             numerators(first, nx, ny);
             // Along a row of one texel row, the texels left and right of its shape are
             // clear and change nothing: only the pixels whose texels lie between are drawn.
-            if (shape && sy == 0 && sx > 0) {
+            if (shape && flat && sx > 0) {
                 const int64_t qy = floorDiv(ny, area);
                 if (qy < 0 || qy >= sh) return;
                 const auto [fx, lx] = (*shape)[size_t(qy)];
@@ -381,18 +407,13 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
             }
             const int64_t X = 2 * first + 1;
             const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X, w2 = a[2] - b[2] * X;
-            const int64_t n = area;
-            auto step = [n](int64_t v, int64_t d) {
-                const int64_t q = floorDiv(v, n), dq = floorDiv(d, n);
-                return Step{q, v - q * n, dq, d - dq * n};
-            };
-            Span sp{row, texels, sw, sh, spitch, n, step(nx, sx), step(ny, sy), {}, {k.r, k.g, k.b, k.a},
-                    tintColour, tintAlpha};
+            sp.out = row;
+            sp.tx = start(ux, nx), sp.ty = start(uy, ny);
             if (!uniform)
                 for (int i = 0; i < 4; ++i)
-                    sp.ch[i] = step(w0 * shade[i][0] + w1 * shade[i][1] + w2 * shade[i][2],
-                                    -2 * (b[0] * shade[i][0] + b[1] * shade[i][1] + b[2] * shade[i][2]));
-            const bool flat = sp.ty.dq == 0 && sp.ty.dr == 0; // one texel row along the row
+                    sp.ch[i] = start(uch[i], w0 * shade[i][0] + w1 * shade[i][1] + w2 * shade[i][2]);
+            else if (opaque)
+                sp.ch[3] = {};
             if (opaque)
                 noteSpan(sp, first, last, y, *opaque, !uniform && tintAlpha);
             else if (uniform)
@@ -526,7 +547,7 @@ void Renderer::rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Co
         const Extents* extents = extentsOf(src);
         for (size_t i = 0; i + 2 < idx.size(); i += 3)
             blitTriangle(target_, clip, src, extents, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])],
-                         under_);
+                         under_, nullptr, white_);
         return;
     }
     SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
@@ -706,6 +727,7 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
     std::optional<Cover> cover;
     if (picture && silhouette && (st.outline > 0 || st.hasShadow())) cover = bodyCover(c, color, bottom, tex);
     under_ = cover ? &*cover : nullptr;
+    white_ = tex && silhouette == tex; // the picture itself stands for its silhouette
     if (st.hasShadow()) {
         SDL_Color shade = toSdl(st.shadowColor);
         float blur = std::max(0.0f, st.shadowBlur);
@@ -718,6 +740,7 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
     }
     if (st.outline > 0) shape(st.outline, {0, 0}, toSdl(st.outlineColor));
     under_ = nullptr;
+    white_ = false;
     if (tex && !st.slice.empty())
         sliced(c, color, bottom, tex);
     else

@@ -115,6 +115,7 @@ class Renderer {
     bool clipped_ = false;
     bool triangles_ = false;
     const Cover* under_ = nullptr; // pixels the picture being dressed will paint over
+    bool white_ = false;           // its texels drawn as its silhouette
     mutable std::unordered_map<const SDL_Surface*, Extents> extents_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> sources_; // the pixels each picture's texture was made of
