@@ -357,25 +357,42 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
     sp.k[0] = k.r, sp.k[1] = k.g, sp.k[2] = k.b, sp.k[3] = k.a;
     sp.tintColour = tintColour, sp.tintAlpha = tintAlpha, sp.white = white ? 0x00FFFFFFu : 0u;
     const bool flat = uy.dq == 0 && uy.dr == 0; // one texel row along a row
+    // Where each edge crosses a row, as floor((a - need) / |b|), steps by a constant from
+    // row to row (a grows by da): no division a row.
+    Step cut[3];
+    int64_t da[3], bAbs[3];
+    for (int e = 0; e < 3; ++e) {
+        const P& p = *from[e];
+        const P& q = *to[e];
+        da[e] = sign * (q.x - p.x) * 2;
+        bAbs[e] = std::abs(be[e]);
+        if (be[e] == 0) continue;
+        const int64_t Y = 2 * int64_t(y0) + 1;
+        const int64_t kk = sign * ((q.x - p.x) * (Y - p.y) + (q.y - p.y) * p.x) - need[e];
+        const int64_t c = floorDiv(kk, bAbs[e]), dc = floorDiv(da[e], bAbs[e]);
+        cut[e] = {c, kk - c * bAbs[e], dc, da[e] - dc * bAbs[e]};
+    }
     for (int y = y0; y < y1; ++y) {
         const int64_t Y = 2 * int64_t(y) + 1;
         // Each weight along the row: w = a - b * X, X = 2x + 1.
-        int64_t a[3], b[3];
+        int64_t a[3];
+        const int64_t* b = be;
         int64_t lo = x0, hi = x1;
         bool none = false;
         for (int e = 0; e < 3; ++e) {
             const P& p = *from[e];
             const P& q = *to[e];
             a[e] = sign * ((q.x - p.x) * (Y - p.y) + (q.y - p.y) * p.x);
-            b[e] = sign * (q.y - p.y);
-            const int64_t kk = a[e] - need[e];
             if (b[e] == 0) {
-                if (kk < 0) none = true;
-            } else if (b[e] > 0) {
-                hi = std::min(hi, floorDiv(floorDiv(kk, b[e]) - 1, 2) + 1);
-            } else {
-                lo = std::max(lo, ceilDiv(ceilDiv(-kk, -b[e]) - 1, 2));
+                if (a[e] - need[e] < 0) none = true;
+                continue;
             }
+            const int64_t c = cut[e].q; // floor((a - need) / |b|)
+            cut[e].next(bAbs[e]);
+            if (b[e] > 0)
+                hi = std::min(hi, floorDiv(c - 1, 2) + 1);
+            else
+                lo = std::max(lo, -floorDiv(c + 1, 2));
         }
         if (none || lo >= hi) continue;
         auto* row = reinterpret_cast<Uint32*>(pixels + y * dst->pitch);
