@@ -4,9 +4,9 @@
 // way. On the software target an unturned box of flat or graded colour is filled row by
 // row straight into the pixels instead: the very pixels those triangles cover, for a
 // small part of the time, and the parts of a shadow or an outline that the opaque body
-// paints over next are not filled at all. A picture in one colour (the copies of its
-// silhouette that make its outline and shadow) is drawn there too, each triangle texel
-// for texel as SDL draws it.
+// paints over next are not filled at all. Pictures are drawn there too, flat or graded,
+// and the copies of their shape that make their outline and shadow, each triangle texel
+// for texel as SDL draws it; the copies leave out what an opaque picture paints over.
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
