@@ -10,10 +10,14 @@
 
 #include <png.h>
 
+#include <sys/mman.h>
+
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform::sdl {
@@ -82,48 +86,83 @@ std::shared_ptr<Media> mediaFor(Engine& engine) {
     return h.media;
 }
 
-SDL_Surface* renderToSurface(Engine& engine, int width, int height) {
-    if (width <= 0 || height <= 0) return nullptr;
+namespace {
+// The engine's frame drawn by the software renderer into `surface` (ARGB8888, the
+// engine's screen set to its size meanwhile).
+bool drawFrame(Engine& engine, SDL_Surface* surface) {
     auto media = mediaFor(engine);
     auto& ui = UiSystem::of(engine);
-    Vec2 before = ui.screenSize();
-    ui.setScreenSize({float(width), float(height)});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
+    const Vec2 before = ui.screenSize();
+    ui.setScreenSize({float(surface->w), float(surface->h)});
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    if (!r) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    {
+    if (r) {
         Renderer renderer(r, *media, surface);
         Color background = Color::black();
         if (auto* cam = Camera::main(engine)) background = cam->background;
         renderer.draw(ui.buildDrawList(), background);
         SDL_RenderPresent(r);
     }
-    SDL_DestroyRenderer(r);
+    if (r) SDL_DestroyRenderer(r);
     ui.setScreenSize(before);
+    return r != nullptr;
+}
+
+// A frame's pixels for one screenshot, in memory the kernel is asked to back with large
+// pages: eleven megabytes of small pages is some three thousand faults, each zeroing 4 KB.
+class FrameBuffer {
+  public:
+    FrameBuffer(int w, int h) {
+        constexpr size_t kLarge = size_t(2) << 20;
+        const size_t pitch = size_t(w) * 4, bytes = (pitch * size_t(h) + kLarge - 1) / kLarge * kLarge;
+        pixels_ = std::aligned_alloc(kLarge, bytes);
+        if (!pixels_) return;
+#ifdef MADV_HUGEPAGE
+        madvise(pixels_, bytes, MADV_HUGEPAGE); // advice only: small pages serve as well
+#endif
+        std::memset(pixels_, 0, bytes);
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_, w, h, 32, int(pitch), SDL_PIXELFORMAT_ARGB8888);
+    }
+    ~FrameBuffer() {
+        if (surface_) SDL_FreeSurface(surface_); // leaves the pixels, which are ours
+        std::free(pixels_);
+    }
+    FrameBuffer(const FrameBuffer&) = delete;
+    FrameBuffer& operator=(const FrameBuffer&) = delete;
+    SDL_Surface* surface() const { return surface_; }
+
+  private:
+    void* pixels_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+};
+} // namespace
+
+SDL_Surface* renderToSurface(Engine& engine, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface && !drawFrame(engine, surface)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     return surface;
 }
 
 bool renderToPng(Engine& engine, int width, int height, const std::filesystem::path& file,
                  std::string* error) {
-    SDL_Surface* s = renderToSurface(engine, width, height);
-    if (!s) {
+    std::optional<FrameBuffer> frame;
+    if (width > 0 && height > 0) frame.emplace(width, height);
+    SDL_Surface* s = frame ? frame->surface() : nullptr;
+    if (!s || !drawFrame(engine, s)) {
         if (error) *error = std::string("the frame could not be drawn: ") + SDL_GetError();
         return false;
     }
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) {
-        SDL_FreeSurface(s);
         if (error) *error = "cannot write " + file.string() + ": " + std::strerror(errno);
         return false;
     }
     std::vector<Uint8> row(size_t(s->w) * 3);
     PngFailure failure;
     bool ok = writeRgb(s, out, row.data(), failure);
-    SDL_FreeSurface(s);
     ok = std::fclose(out) == 0 && ok;
     if (!ok) {
         // A half-written picture would pass for a frame: none at all is left instead (only
