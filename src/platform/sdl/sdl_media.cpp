@@ -102,8 +102,22 @@ bool opens(const std::filesystem::path& p) {
 struct PngDecode {
     std::FILE* file = nullptr;
     SDL_Surface* surface = nullptr;
+    void* pixels = nullptr; // the surface's, ours to free after it
     std::vector<png_bytep> rows;
 };
+
+// Room for a picture's pixels, which the decoder fills whole: not zeroed first, and a
+// large one in memory the kernel is asked to back with large pages (fewer faults).
+void* pictureMemory(size_t bytes) {
+    constexpr size_t kLarge = size_t(2) << 20;
+    if (bytes < kLarge) return std::malloc(bytes);
+    const size_t whole = (bytes + kLarge - 1) / kLarge * kLarge;
+    void* p = std::aligned_alloc(kLarge, whole);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, whole, MADV_HUGEPAGE); // advice only: small pages serve as well
+#endif
+    return p;
+}
 
 void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngQuiet(png_structp, png_const_charp) {}
@@ -121,7 +135,9 @@ bool decodePngInto(PngDecode& d) {
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         if (d.surface) SDL_FreeSurface(d.surface);
+        std::free(d.pixels);
         d.surface = nullptr;
+        d.pixels = nullptr;
         return false;
     }
     png_init_io(png, d.file);
@@ -137,8 +153,11 @@ bool decodePngInto(PngDecode& d) {
     png_set_bgr(png); // B, G, R, A in memory: ARGB8888 on a little-endian machine
     if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
-    d.surface = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!d.surface || png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "no room for the picture");
+    if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "not four bytes a pixel");
+    d.pixels = pictureMemory(size_t(w) * 4 * h);
+    if (d.pixels)
+        d.surface = SDL_CreateRGBSurfaceWithFormatFrom(d.pixels, int(w), int(h), 32, int(w) * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!d.surface) png_error(png, "no room for the picture");
     d.rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y)
         d.rows[y] = static_cast<png_bytep>(d.surface->pixels) + size_t(y) * size_t(d.surface->pitch);
@@ -148,14 +167,16 @@ bool decodePngInto(PngDecode& d) {
     return true;
 }
 
-SDL_Surface* decodePng(const std::filesystem::path& file) {
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || file.extension() != ".png") return nullptr;
+// The picture and the memory of its pixels (free it after the surface), or nulls.
+std::pair<SDL_Surface*, void*> decodePng(const std::filesystem::path& file) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || file.extension() != ".png") return {};
     PngDecode d;
     d.file = std::fopen(file.c_str(), "rb");
-    if (!d.file) return nullptr;
+    if (!d.file) return {};
     const bool ok = decodePngInto(d);
     std::fclose(d.file);
-    return ok ? d.surface : nullptr;
+    if (!ok) return {};
+    return {d.surface, d.pixels};
 }
 
 } // namespace
@@ -210,6 +231,7 @@ Media::~Media() {
         SDL_FreeSurface(s);
     for (auto& [k, s] : derived_)
         SDL_FreeSurface(s);
+    for (void* p : pixelMemory_) std::free(p); // after the surfaces made on it
 }
 
 std::filesystem::path Media::resolveFont(std::string_view name) {
@@ -331,7 +353,8 @@ SDL_Surface* Media::picture(std::string_view path) {
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* out = nullptr;
     if (auto file = engine_.resources().locatePicture(path)) {
-        out = decodePng(*file);
+        auto [decoded, memory] = decodePng(*file);
+        if ((out = decoded)) pixelMemory_.push_back(memory);
         if (!out)
             if (SDL_Surface* raw = IMG_Load(file->c_str())) {
                 out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

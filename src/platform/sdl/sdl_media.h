@@ -83,6 +83,7 @@ class Media : public RenderMetrics {
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     std::unordered_map<std::string, SDL_Surface*> derived_;
+    std::vector<void*> pixelMemory_; // of the pictures decoded into memory of our own
     std::set<std::string, std::less<>> reported_;
     bool noFontReported_ = false;
 };
