@@ -1,5 +1,6 @@
 #include "foundations/Number.h"
 
+#include "foundations/NumberChains.h"
 #include "foundations/NumberLimbs.h"
 
 #include <algorithm>
@@ -21,6 +22,18 @@ inline void copyLimbs(uint64_t* out, const uint64_t* in, uint32_t n) {
     for (uint32_t i = 0; i < n; ++i) out[i] = in[i];
 }
 }  // namespace
+
+#ifdef NUMBER_CHAINS_AVX2
+// A value of four limbs is copied in one piece of 32 bytes, the one the in-place sum and
+// difference of four limbs read (see runStepsInPlace): `x = base; x += bonus` then reads
+// back what the copy wrote straight from the copy's store, where four stores of 8 bytes
+// would make it wait for them to reach the cache.
+[[gnu::noinline, gnu::target("avx2")]] static Number& copiedInOnePiece(Number& r, uint64_t* out,
+                                                                      const uint64_t* in) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)));
+    return r;
+}
+#endif
 
 Number::Number(int numInt) : capacity_(kInlineLimbs), tidy_(true) {
     const uint32_t v = numInt < 0 ? uint32_t(0) - uint32_t(numInt) : uint32_t(numInt);
@@ -62,6 +75,9 @@ Number& Number::operator=(const Number& other) {
     units_ = other.units_;
     groups_ = other.groups_;
     tidy_ = other.tidy_;
+#ifdef NUMBER_CHAINS_AVX2
+    if (n == 4 && number_limbs::kHasAvx2) return copiedInOnePiece(*this, limbs(), other.limbs());
+#endif
     copyLimbs(limbs(), other.limbs(), n);
     return *this;
 }
