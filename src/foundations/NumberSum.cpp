@@ -363,7 +363,7 @@ struct Number::Long {
     static void makeRoom(Number& r, uint32_t limbs) {
         r.setInline(0, 1);
         if (limbs > kInlineLimbs) {
-            r.heap_ = new uint64_t[limbs];
+            r.heap_ = takeLimbs(limbs);
             r.capacity_ = limbs;
         }
     }
