@@ -117,66 +117,6 @@ void Number::reserve(uint32_t count, bool keep) {
     capacity_ = count;
 }
 
-// Spare lists by size class: room for 16, 24, … 64 limbs (up to 1,152 digits), at most
-// kSparePerClass of each, linked through their first limb. A value past the inline room
-// (a fresh 300-digit sum, say) then takes and gives back its list without the heap.
-namespace {
-constexpr uint32_t kClassLimbs = 8, kLargestClass = 8, kSparePerClass = 8;
-struct SpareLimbs {
-    uint64_t* first[kLargestClass + 1];
-    uint32_t count[kLargestClass + 1];
-};
-constinit thread_local SpareLimbs spare{};
-// Made on a thread's first spare list, so its spare lists go back to the heap when it ends.
-// Values dropped after that (static ones, at exit) free their lists at once.
-struct SpareRelease {
-    ~SpareRelease() {
-        Number::releaseSpareLimbs();
-        for (uint32_t& c : spare.count) c = kSparePerClass;
-    }
-};
-thread_local SpareRelease spareRelease;
-constinit thread_local bool spareReleaseMade = false;
-}  // namespace
-
-uint64_t* Number::takeLimbs(uint32_t& count) {
-    const uint32_t c = (count + kClassLimbs - 1) / kClassLimbs;
-    if (c > kLargestClass) [[unlikely]]
-        return new uint64_t[count];
-    count = c * kClassLimbs;
-    if (uint64_t* list = spare.first[c]) {
-        spare.first[c] = reinterpret_cast<uint64_t*>(list[0]);
-        --spare.count[c];
-        return list;
-    }
-    return new uint64_t[count];
-}
-
-void Number::giveLimbs(uint64_t* list, uint32_t count) noexcept {
-    const uint32_t c = count / kClassLimbs;
-    if (count % kClassLimbs != 0 || c > kLargestClass || spare.count[c] == kSparePerClass) [[unlikely]] {
-        delete[] list;
-        return;
-    }
-    if (!spareReleaseMade) [[unlikely]] {
-        spareReleaseMade = true;
-        (void)&spareRelease;
-    }
-    list[0] = reinterpret_cast<uint64_t>(spare.first[c]);
-    spare.first[c] = list;
-    ++spare.count[c];
-}
-
-void Number::releaseSpareLimbs() noexcept {
-    for (uint32_t c = 0; c <= kLargestClass; ++c) {
-        while (uint64_t* list = spare.first[c]) {
-            spare.first[c] = reinterpret_cast<uint64_t*>(list[0]);
-            delete[] list;
-        }
-        spare.count[c] = 0;
-    }
-}
-
 void Number::setZero() noexcept {
     units_ = 0;
     groups_ = 1;
