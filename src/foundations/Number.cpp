@@ -30,7 +30,8 @@ inline void copyLimbs(uint64_t* out, const uint64_t* in, uint32_t n) {
 // would make it wait for them to reach the cache.
 [[gnu::noinline, gnu::target("avx2")]] static Number& copiedInOnePiece(Number& r, uint64_t* out,
                                                                       const uint64_t* in) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)));
+    const __m256i limbs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), limbs);
     return r;
 }
 #endif

@@ -42,8 +42,8 @@ inline const bool kHasAvx2 = [] {
 [[gnu::target("avx2")]] inline uint32_t markedFrom(const uint64_t* out, uint32_t i, uint32_t n, uint64_t mark) {
     const __m256i marks = _mm256_set1_epi64x(int64_t(mark));
     for (; i + 4 <= n; i += 4) {
-        const auto at = uint32_t(
-            _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i)), marks))));
+        const __m256i limbs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        const auto at = uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(limbs, marks))));
         if (at != 0) return i + uint32_t(__builtin_ctz(at));
     }
     while (i < n && out[i] != mark) ++i;

@@ -178,8 +178,8 @@ void keepSpare(uint64_t* list, uint32_t c) noexcept {
 
 void Number::giveLimbs(uint64_t* list, uint32_t count) noexcept {
     const uint32_t c = count / kClassLimbs;
-    if (count % kClassLimbs != 0 || c > kLargestClass || spare.count[c] >= kSparePerClass || !spareReleaseMade)
-        [[unlikely]]
+    const bool usual = count % kClassLimbs == 0 && c <= kLargestClass && spare.count[c] < kSparePerClass;
+    if (!usual || !spareReleaseMade) [[unlikely]]
         return giveLimbsElse(list, count);
     keepSpare(list, c);
 }
