@@ -3,13 +3,13 @@
 #include "data/GDEDataManager.h"
 #include "data/GDERecords.h"
 #include "platform/engine/engine.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -129,23 +129,12 @@ TEST(KilledWhileSaving, EveryStartAfterAKillLoadsTheLastSaveOrTheOneBefore) {
 
     std::minstd_rand moments(20260131);
     for (int kill = 0; kill < 200; ++kill) {
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            playAndSave(small, report[1]);
-        }
-        ::close(report[1]);
-        int last = lastReport(report[0], true, 0);
+        ReportingChild child([&](int report) { playAndSave(small, report); });
+        ASSERT_TRUE(child.started());
+        int last = lastReport(child.report(), true, 0);
         ::usleep(useconds_t(moments() % 3000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
-        last = lastReport(report[0], false, last);
-        ::close(report[0]);
+        ASSERT_TRUE(WIFSIGNALED(child.kill())) << "the child stopped on its own";
+        last = lastReport(child.report(), false, last);
 
         const Loaded l = loadAsTheNextStart(dir.path());
         ASSERT_TRUE(l.whole) << "kill " << kill << ": round " << l.round;
@@ -173,24 +162,16 @@ TEST(KilledWhileSaving, AKillAtEachWriteOfASaveLeavesTheLastSaveOrTheOneBefore) 
         const int start = 100 + killAt;
         small.playRound(start);
         ASSERT_TRUE(GDEDataManager::Save());
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
+        ReportingChild child([&](int report) {
             int renames = 0;
             platform::files::setBeforeRenameHook([&](const std::filesystem::path&) {
                 if (renames++ == killAt) ::raise(SIGKILL);
             });
-            playAndSave(small, report[1]);
-        }
-        ::close(report[1]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
-        const int last = lastReport(report[0], false, 0);
-        ::close(report[0]);
+            playAndSave(small, report);
+        });
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(WIFSIGNALED(child.wait())) << "the child stopped on its own";
+        const int last = lastReport(child.report(), false, 0);
 
         const Loaded l = loadAsTheNextStart(dir.path());
         ASSERT_TRUE(l.whole) << "kill at write " << killAt << ": round " << l.round;

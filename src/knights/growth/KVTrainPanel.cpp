@@ -116,7 +116,7 @@ void KVTrainPanel::refreshTrainNumAndExp() {
     if (auto* t = trainPriceText.get()) t->text = Number(std::to_string(trainPrice)).ToString();
     if (trainPrice < 1) {
         trainPrice = 0;
-        if (auto* t = trainPriceText.get()) t->text = std::string(growth::kGrey) + "0" + growth::kEnd;
+        if (auto* t = trainPriceText.get()) t->text = std::string(growth::kGrey).append("0").append(growth::kEnd);
         greyStart(true);
     }
     const Number total = page ? page->getAllTraiExp() : Number();
@@ -127,7 +127,7 @@ void KVTrainPanel::refreshTrainNumAndExp() {
 void KVTrainPanel::initTrainPriceAndExp() {
     refreshTrainNumAndExp();
     trainPrice = 0;
-    if (auto* t = trainPriceText.get()) t->text = std::string(growth::kGrey) + "0" + growth::kEnd;
+    if (auto* t = trainPriceText.get()) t->text = std::string(growth::kGrey).append("0").append(growth::kEnd);
     greyStart(true);
 }
 

@@ -4,14 +4,12 @@
 #include "data/GDEDataManager.h"
 #include "shop/purchases/KVPurchaseLedger.h"
 #include "shop_world.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
-#include <csignal>
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -72,20 +70,11 @@ TEST(PurchaseCrash, ABuyKilledBeforeThePaymentLendsNothingToTheNextBuy) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const auto folder = dir.path() / "device";
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            startBuyAndHang(folder, c.killed, report[1]);
-        }
-        ::close(report[1]);
+        ReportingChild child([&](int report) { startBuyAndHang(folder, c.killed, report); });
+        ASSERT_TRUE(child.started());
         int started = 0;
-        ASSERT_EQ(::read(report[0], &started, sizeof started), ssize_t(sizeof started));
-        ::close(report[0]);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(::read(child.report(), &started, sizeof started), ssize_t(sizeof started));
+        child.kill();
         ASSERT_EQ(started, 1) << "the choice was written down before the store was asked";
 
         ShopWorld next(folder);
@@ -114,24 +103,13 @@ TEST(PurchaseCrash, AKillAtAnyMomentNeitherLosesNorDoublesAPaidPack) {
     std::minstd_rand moments(20261228);
     int paid = 0;
     for (int kill = 0; kill < 100; ++kill) {
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            buyForever(folder, report[1]);
-        }
-        ::close(report[1]);
+        ReportingChild child([&](int report) { buyForever(folder, report); });
+        ASSERT_TRUE(child.started());
         int first = 0;
         // Killed before the first delivery as often as after a few.
-        if (kill % 2 == 1) (void)!::read(report[0], &first, sizeof first);
+        if (kill % 2 == 1) (void)!::read(child.report(), &first, sizeof first);
         ::usleep(useconds_t(moments() % 40000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(report[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
+        ASSERT_TRUE(WIFSIGNALED(child.kill())) << "the child stopped on its own";
 
         ShopWorld next(folder);
         next.enter();
