@@ -141,6 +141,13 @@ function(vantorels_unity)
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
             target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
         endif()
+        # A batch inlines more of std::string's concatenation into the tests, where GCC 12
+        # at -O2 reports its known false out-of-bounds copies inside the library; the
+        # sanitizer build checks those accesses for real.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+           AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+        endif()
 
         set(check check_sources_${target})
         # The sources, libraries and flags are read when the build is generated, so those
