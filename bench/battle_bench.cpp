@@ -76,7 +76,10 @@ struct World : BenchEngine {
 
     template <class Done> void stepUntil(Done done, const char* what) {
         for (int frame = 0; !done(); ++frame) {
-            if (frame > 600) fail((std::string(what) + " never came").c_str());
+            if (frame > 600) {
+                std::fprintf(stderr, "battle_bench: %s never came\n", what);
+                std::abort();
+            }
             engine->step();
         }
     }

@@ -1,13 +1,13 @@
 // The level select, the knight sheet and the daily store as a player first opens them, drawn
-// by the software renderer and compared with the checked-in pictures byte for byte. After an
+// by the software renderer and compared with the checked-in pictures pixel for pixel. After an
 // intended change of the look, copy the new frame the failing test names over the golden.
 // Each frame stays within a few shades of the same frame drawn with SDL's triangles.
 #include "items/KVStorePanel.h"
 #include "knights/roster/KVKnightManagePanel.h"
-#include "platform/engine/files.h"
 #include "platform/sdl/screenshot.h"
 #include "rules/ZNDataManager.h"
 #include "support/play_world.h"
+#include "support/png_pixels.h"
 #include "support/raster_compare.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@ void expectLooksLike(const std::string& name, const std::function<void(PlayWorld
     const RasterDifference d = directAgainstTriangles(w.engine(), 1242, 2280);
     EXPECT_LE(d.most, kRasterBound) << name << " strays from the triangles' raster: " << d.describe();
     const auto golden = std::filesystem::path(VANTORELS_GOLDEN_DIR) / (name + ".png");
-    const bool same = platform::files::readAll(shot) == platform::files::readAll(golden);
-    EXPECT_TRUE(same) << name << " no longer looks like " << golden << "; the new frame is " << shot;
+    const std::string differs = pixelsDiffer(shot, golden);
+    EXPECT_EQ(differs, "") << name << " no longer looks like " << golden << "; the new frame is " << shot;
 }
 } // namespace
 

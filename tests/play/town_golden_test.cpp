@@ -1,13 +1,13 @@
-// The town's look, drawn by the software renderer and compared byte for byte with the
+// The town's look, drawn by the software renderer and compared pixel for pixel with the
 // pictures in golden/: a fresh kingdom, a kingdom in mid-game, and the scenery of each of
 // the six dimension skins. After an intended change of the look, copy the new frame the
 // failing test names over the golden. Drawn at half size, as the window opens. Each frame
 // stays within a few shades of the same frame drawn with SDL's triangles.
 #include "foundations/Number.h"
-#include "platform/engine/files.h"
 #include "platform/sdl/screenshot.h"
 #include "rules/ZNDataManager.h"
 #include "support/play_world.h"
+#include "support/png_pixels.h"
 #include "support/raster_compare.h"
 #include "support/town_offers.h"
 
@@ -62,18 +62,18 @@ struct Shot {
     std::function<void(ZNDataManager&)> setup;
 };
 
-// The frame after a few seconds in the town, as PNG bytes, or "" with the reason in `error`.
-std::string townFrame(const Shot& shot, const fs::path& file, std::string& error) {
+// The frame after a few seconds in the town written to `file`; false with the reason in `error`.
+bool townFrame(const Shot& shot, const fs::path& file, std::string& error) {
     PlayWorld w;
     platform::sdl::mediaFor(w.engine());
     shot.setup(ZNDataManager::Instance());
     w.load("HomeScene");
     w.advance(3);
     while (closeTownOffer(w)) w.advance(1);
-    if (!platform::sdl::renderToPng(w.engine(), 621, 1140, file, &error)) return {};
+    if (!platform::sdl::renderToPng(w.engine(), 621, 1140, file, &error)) return false;
     const RasterDifference d = directAgainstTriangles(w.engine(), 621, 1140);
     EXPECT_LE(d.most, kRasterBound) << shot.name << " strays from the triangles' raster: " << d.describe();
-    return platform::files::readAll(file).value_or("");
+    return true;
 }
 } // namespace
 
@@ -88,11 +88,9 @@ TEST(TownGolden, TheTownLooksAsItsPictures) {
         SCOPED_TRACE(shot.name);
         std::string error;
         const fs::path frame = out / (shot.name + ".png");
-        const std::string bytes = townFrame(shot, frame, error);
-        ASSERT_FALSE(bytes.empty()) << error;
+        ASSERT_TRUE(townFrame(shot, frame, error)) << error;
         const fs::path golden = fs::path(VANTORELS_TOWN_GOLDEN_DIR) / (shot.name + ".png");
-        const auto expected = platform::files::readAll(golden);
-        EXPECT_TRUE(expected && *expected == bytes)
-            << "the town no longer looks like " << golden << "; the new frame is " << frame;
+        const std::string differs = pixelsDiffer(frame, golden);
+        EXPECT_EQ(differs, "") << "the town no longer looks like " << golden << "; the new frame is " << frame;
     }
 }

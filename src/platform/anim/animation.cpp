@@ -207,6 +207,16 @@ void Animator::resolveParts(const AnimationClip& c) {
         }
         trackParts_[i] = uint32_t(k);
     }
+    nowTracks_.clear();
+    waitingTracks_.clear();
+    for (size_t i = 0; i < c.tracks.size(); ++i)
+        (waits(c, i) ? waitingTracks_ : nowTracks_).push_back(uint32_t(i));
+}
+
+// Shown or hidden is never left waiting: it wakes and puts to sleep what the part holds.
+bool Animator::waits(const AnimationClip& c, size_t track) const {
+    const bool resolved = posedClip_ == &c && trackParts_[track] != kNoPart;
+    return resolved && partWaits_[trackParts_[track]] && c.tracks[track].property != AnimationTrack::Property::Active;
 }
 
 void Animator::applyPose(const AnimationClip& c, float time, float weight) {
@@ -244,28 +254,49 @@ void Animator::settlePose() {
 }
 
 void Animator::writePose(const AnimationClip& c, float time, float weight, Tracks which) {
-    liveParts_.resize(posedParts_.size());
-    for (size_t k = 0; k < posedParts_.size(); ++k)
-        liveParts_[k] = posedParts_[k].get();
-    for (size_t i = 0; i < c.tracks.size(); ++i) {
-        const AnimationTrack& tr = c.tracks[i];
-        // A part shown by an earlier track may have posed another clip from its OnEnable.
-        const bool resolved = posedClip_ == &c && trackParts_[i] != kNoPart;
-        if (which != Tracks::All) {
-            // Shown or hidden is never left waiting: it wakes and puts to sleep what the part holds.
-            const bool waits = resolved && partWaits_[trackParts_[i]] && tr.property != AnimationTrack::Property::Active;
-            if (waits != (which == Tracks::Waiting)) continue;
-        }
-        Object* o = resolved ? liveParts_[trackParts_[i]] : nullptr;
-        if (!o) o = partAt(tr.path);
-        if (!o) continue;
-        float v = tr.valueAt(time);
-        if (weight < 1) {
-            auto it = snapshot_.find({tr.path, int(tr.property)});
-            if (it != snapshot_.end()) v = it->second + (v - it->second) * weight;
-        }
-        write(*o, tr.property, v);
+    if (which == Tracks::All) {
+        writeTracks(c, 0, time, weight, which);
+        return;
     }
+    // Only the tracks of this kind, split when the clip was posed.
+    const std::vector<uint32_t>& list = which == Tracks::Now ? nowTracks_ : waitingTracks_;
+    size_t next = 0; // the track after the last one written
+    for (size_t j = 0;; ++j) {
+        // A part shown by an earlier track may have posed another clip from its OnEnable
+        // (which splits that clip's tracks into these lists): the rest of this clip is
+        // sorted track by track again.
+        if (posedClip_ != &c) {
+            writeTracks(c, next, time, weight, which);
+            return;
+        }
+        if (j >= list.size()) return;
+        const uint32_t i = list[j];
+        next = i + 1;
+        const uint32_t k = trackParts_[i];
+        Object* o = k != kNoPart ? posedParts_[k].get() : nullptr;
+        if (!o) o = partAt(c.tracks[i].path);
+        if (o) writeValue(c.tracks[i], *o, time, weight);
+    }
+}
+
+void Animator::writeTracks(const AnimationClip& c, size_t from, float time, float weight, Tracks which) {
+    for (size_t i = from; i < c.tracks.size(); ++i) {
+        const AnimationTrack& tr = c.tracks[i];
+        const bool resolved = posedClip_ == &c && trackParts_[i] != kNoPart;
+        if (which != Tracks::All && waits(c, i) != (which == Tracks::Waiting)) continue;
+        Object* o = resolved ? posedParts_[trackParts_[i]].get() : nullptr;
+        if (!o) o = partAt(tr.path);
+        if (o) writeValue(tr, *o, time, weight);
+    }
+}
+
+void Animator::writeValue(const AnimationTrack& tr, Object& o, float time, float weight) {
+    float v = tr.valueAt(time);
+    if (weight < 1) {
+        auto it = snapshot_.find({tr.path, int(tr.property)});
+        if (it != snapshot_.end()) v = it->second + (v - it->second) * weight;
+    }
+    write(o, tr.property, v);
 }
 
 } // namespace platform

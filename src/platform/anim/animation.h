@@ -108,8 +108,10 @@ class Animator : public Component {
     const AnimationClip* posedClip_ = nullptr;
     std::vector<Ref<Object>> posedParts_;
     std::vector<uint32_t> trackParts_;
-    std::vector<Object*> liveParts_;
     std::vector<uint8_t> partWaits_; // per posed part: posesWait said yes
+    // The posed clip's tracks by index, split as a headless frame writes them: those
+    // written at once and those left waiting, so a frame walks only its own kind.
+    std::vector<uint32_t> nowTracks_, waitingTracks_;
     bool anyPartWaits_ = false;
     // The pose of the waiting tracks, written by settlePose; the others were written at once.
     struct Waiting {
@@ -119,6 +121,9 @@ class Animator : public Component {
     bool queued_ = false; // in the engine's list of waiting poses
     enum class Tracks { All, Now, Waiting };
     void writePose(const AnimationClip& c, float time, float weight, Tracks which);
+    void writeTracks(const AnimationClip& c, size_t from, float time, float weight, Tracks which);
+    void writeValue(const AnimationTrack& tr, Object& o, float time, float weight);
+    bool waits(const AnimationClip& c, size_t track) const;
     static void settleQueued(Component& c);
 };
 

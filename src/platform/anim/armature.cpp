@@ -56,14 +56,39 @@ void Armature::build(const ArmatureData& data) {
 
 void Armature::addClip(AnimationClip clip) {
     // A slot an animation does not key holds its set-up pose, so every animation is a
-    // whole pose and a cross-fade brings untouched slots home too.
+    // whole pose and a cross-fade brings untouched slots home too. Which slot and property
+    // the clip keys is marked once: a figure is built for every action bar marker and
+    // enemy, so this runs often.
     using P = AnimationTrack::Property;
-    for (const auto& sd : setup_)
-        for (P p : {P::X, P::Y, P::Rotation, P::ScaleX, P::ScaleY}) {
-            bool keyed = false;
-            for (const auto& t : clip.tracks)
-                keyed = keyed || (t.path == sd.name && t.property == p);
-            if (keyed) continue;
+    constexpr P padded[] = {P::X, P::Y, P::Rotation, P::ScaleX, P::ScaleY};
+    constexpr size_t kPadded = std::size(padded);
+    // Slots of one name share their marks (the first of them pads it, as a track of the name).
+    std::vector<size_t> first(setup_.size());
+    for (size_t s = 0; s < setup_.size(); ++s) {
+        first[s] = s;
+        for (size_t e = 0; e < s; ++e)
+            if (setup_[e].name == setup_[s].name) {
+                first[s] = first[e];
+                break;
+            }
+    }
+    std::vector<uint8_t> keyed(setup_.size() * kPadded, 0);
+    clip.tracks.reserve(clip.tracks.size() + keyed.size());
+    for (const auto& t : clip.tracks) {
+        if (size_t(t.property) >= kPadded) continue; // alpha and shown are never padded
+        for (size_t s = 0; s < setup_.size(); ++s)
+            if (setup_[s].name == t.path) {
+                keyed[first[s] * kPadded + size_t(t.property)] = 1;
+                break;
+            }
+    }
+    for (size_t s = 0; s < setup_.size(); ++s)
+        for (size_t pi = 0; pi < kPadded; ++pi) {
+            const ArmatureSlotData& sd = setup_[s];
+            const P p = padded[pi];
+            uint8_t& done = keyed[first[s] * kPadded + pi];
+            if (done) continue;
+            done = 1;
             float v = p == P::X          ? sd.position.x
                       : p == P::Y        ? sd.position.y
                       : p == P::Rotation ? sd.rotation

@@ -4,9 +4,9 @@
 // way. On the software target an unturned box of flat or graded colour is filled row by
 // row straight into the pixels instead: the very pixels those triangles cover, for a
 // small part of the time, and the parts of a shadow or an outline that the opaque body
-// paints over next are not filled at all. A picture in one colour (the copies of its
-// silhouette that make its outline and shadow) is drawn there too, each triangle texel
-// for texel as SDL draws it.
+// paints over next are not filled at all. Pictures are drawn there too, flat or graded,
+// and the copies of their shape that make their outline and shadow, each triangle texel
+// for texel as SDL draws it; the copies leave out what an opaque picture paints over.
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
@@ -136,14 +136,151 @@ static DrawCommand grown(const DrawCommand& c, float grow, Vec2 shift) {
     return g;
 }
 
+// The pixels of a picture's body that are opaque, row by row: whatever its outline and
+// shadow put there is painted over, so the copies leave those pixels out.
+struct Renderer::Cover {
+    int top = 0;
+    std::vector<std::vector<std::pair<int, int>>> rows; // [x0, x1) runs, sorted once finished
+
+    Cover(int from, int to) : top(from), rows(size_t(std::max(0, to - from))) {}
+    void add(int y, int x0, int x1) {
+        if (y < top || y - top >= int(rows.size()) || x0 >= x1) return;
+        auto& r = rows[size_t(y - top)];
+        if (!r.empty() && r.back().second == x0)
+            r.back().second = x1;
+        else
+            r.emplace_back(x0, x1);
+    }
+    void finish() {
+        for (auto& r : rows) {
+            std::sort(r.begin(), r.end());
+            size_t n = 0;
+            for (const auto& run : r)
+                if (n > 0 && run.first <= r[n - 1].second)
+                    r[n - 1].second = std::max(r[n - 1].second, run.second);
+                else
+                    r[n++] = run;
+            r.resize(n);
+        }
+    }
+    // Calls f(x0, x1) for each run of [lo, hi) on row y that is not covered.
+    template <class F>
+    void uncovered(int y, int64_t lo, int64_t hi, F&& f) const {
+        if (y < top || y - top >= int(rows.size())) {
+            f(lo, hi);
+            return;
+        }
+        int64_t at = lo;
+        for (const auto& [a, b] : rows[size_t(y - top)]) {
+            if (b <= at) continue;
+            if (a >= hi) break;
+            if (a > at) f(at, int64_t(a));
+            at = std::max<int64_t>(at, b);
+            if (at >= hi) return;
+        }
+        if (at < hi) f(at, hi);
+    }
+};
+
 namespace {
+// A quotient and remainder that step by a constant: n * q + r stays the numerator.
+struct Step {
+    int64_t q, r, dq, dr;
+    void next(int64_t n) {
+        q += dq, r += dr;
+        if (r >= n) r -= n, ++q;
+    }
+};
+
+// One run of a triangle's row: where it writes, the texels, and the texel's and the
+// colours' numerators at its first pixel. Kept in locals apart from the pixels written,
+// which the compiler must otherwise expect to alias them.
+struct Span {
+    Uint32* out;
+    const Uint8* texels;
+    int64_t width, height, pitch, n;
+    Step tx, ty, ch[4];
+    Uint32 k[4]; // the one colour, when the corners' agree
+    bool tintColour, tintAlpha;
+    Uint32 white; // 0x00FFFFFF: the texels' shape in white, as a silhouette of them
+};
+
+// SDL's modulate, premultiply and blend of the texels of [first, last). Graded: the
+// colours of the corners differ and are weighted per pixel. Flat: the texel row stays
+// the same along the run.
+template <bool Graded, bool Flat>
+void drawSpan(Span& s, int64_t first, int64_t last) {
+    const int64_t width = s.width, height = s.height, pitch = s.pitch, n = s.n;
+    const bool tintColour = s.tintColour, tintAlpha = s.tintAlpha;
+    Uint32* const out = s.out;
+    Step tx = s.tx, ty = s.ty;
+    Step ch[4] = {};
+    if constexpr (Graded)
+        for (int i = 0; i < 4; ++i) ch[i] = s.ch[i];
+    const Uint32 kr = s.k[0], kg = s.k[1], kb = s.k[2], ka = s.k[3];
+    const Uint32* flatRow = nullptr;
+    if (Flat) {
+        if (ty.q < 0 || ty.q >= height) return; // clear texels: nothing changes
+        flatRow = reinterpret_cast<const Uint32*>(s.texels + ty.q * pitch);
+    }
+    for (int64_t x = first; x < last; ++x) {
+        const int64_t qx = tx.q;
+        Uint32 t = 0;
+        if (Flat) {
+            if (uint64_t(qx) < uint64_t(width)) t = flatRow[qx]; // always, but for odd corners
+        } else if (uint64_t(qx) < uint64_t(width) && uint64_t(ty.q) < uint64_t(height)) {
+            t = reinterpret_cast<const Uint32*>(s.texels + ty.q * pitch)[qx];
+        }
+        tx.next(n);
+        if (!Flat) ty.next(n);
+        const Uint32 mr = Graded ? Uint32(ch[0].q) : kr, mg = Graded ? Uint32(ch[1].q) : kg,
+                     mb = Graded ? Uint32(ch[2].q) : kb, ma = Graded ? Uint32(ch[3].q) : ka;
+        if (Graded)
+            for (Step& c : ch) c.next(n);
+        Uint32 sa = t >> 24;
+        if (sa == 0) continue; // over any pixel, the same pixel
+        t |= s.white;
+        if (tintAlpha) sa = sa * ma / 255;
+        Uint32 sr = (t >> 16) & 0xFF, sg = (t >> 8) & 0xFF, sb = t & 0xFF;
+        if (tintColour) sr = sr * mr / 255, sg = sg * mg / 255, sb = sb * mb / 255;
+        if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+        const Uint32 d0 = out[x], ia = 255 - sa;
+        const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
+                     db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
+        out[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+
+// Notes the runs of [first, last) that the texels would paint fully opaque. `graded`:
+// the corners' alphas differ, so each pixel's is weighted.
+void noteSpan(Span& s, int64_t first, int64_t last, int y, Renderer::Cover& note, bool graded) {
+    Step tx = s.tx, ty = s.ty, alpha = s.ch[3];
+    int64_t from = -1;
+    for (int64_t x = first; x < last; ++x) {
+        const int64_t qx = tx.q, qy = ty.q;
+        Uint32 sa = 0;
+        if (uint64_t(qx) < uint64_t(s.width) && uint64_t(qy) < uint64_t(s.height))
+            sa = reinterpret_cast<const Uint32*>(s.texels + qy * s.pitch)[qx] >> 24;
+        if (s.tintAlpha) sa = sa * (graded ? Uint32(alpha.q) : s.k[3]) / 255;
+        tx.next(s.n), ty.next(s.n);
+        if (graded) alpha.next(s.n);
+        if (sa == 255 && from < 0) from = x;
+        if (sa != 255 && from >= 0) note.add(y, int(from), int(x)), from = -1;
+    }
+    if (from >= 0) note.add(y, int(from), int(last));
+}
+
 // One textured triangle as SDL's software renderer draws it, pixel for pixel: corners cut
 // to whole pixels (in half pixels, as above), texels at whole texture coordinates with
 // the largest of each triangle moved in by one, each pixel's texel found from its
-// centre's weights and rounded down, the vertex colour (one for all three) multiplying
-// it, and SDL's blend over the pixel.
-void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const SDL_Vertex& v0,
-                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+// centre's weights and rounded down, the vertex colours (weighted the same way, rounded
+// down, when they differ) multiplying it, and SDL's blend over the pixel. `shape` holds
+// where each texel row is not clear (Renderer::extentsOf). With `under`,
+// the pixels it covers are left alone; with `opaque`, nothing is drawn and the pixels
+// that would be drawn fully opaque are noted instead.
+void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, const Renderer::Extents* shape,
+                  const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
+                  const Renderer::Cover* under = nullptr, Renderer::Cover* opaque = nullptr, bool white = false) {
     struct P {
         int64_t x, y;
     };
@@ -184,60 +321,127 @@ void blitTriangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
     x1 = std::min({x1, dst->w, clip.x + clip.w}), y1 = std::min({y1, dst->h, clip.y + clip.h});
     if (x0 >= x1 || y0 >= y1) return;
     const SDL_Color k = v0.color;
-    const bool tintColour = k.r != 255 || k.g != 255 || k.b != 255, tintAlpha = k.a != 255;
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const bool uniform = same(v0.color, v1.color) && same(v1.color, v2.color);
+    // Colours that differ are weighted per pixel; a channel at 255 in all three stays 255,
+    // so multiplying every channel then is what SDL does.
+    const bool tintColour = !uniform || k.r != 255 || k.g != 255 || k.b != 255, tintAlpha = !uniform || k.a != 255;
+    const int64_t shade[4][3] = {{v0.color.r, v1.color.r, v2.color.r},
+                                 {v0.color.g, v1.color.g, v2.color.g},
+                                 {v0.color.b, v1.color.b, v2.color.b},
+                                 {v0.color.a, v1.color.a, v2.color.a}};
     const auto* texels = static_cast<const Uint8*>(src->pixels);
+    const int sw = src->w, sh = src->h, spitch = src->pitch;
     auto* pixels = static_cast<Uint8*>(dst->pixels);
+    // What the numerators gain from one pixel to the next is the same on every row.
+    const int64_t n = area;
+    int64_t be[3];
+    for (int e = 0; e < 3; ++e) be[e] = sign * (to[e]->y - from[e]->y);
+    const int64_t sx = -2 * (be[0] * (t[0].x - t[2].x) + be[1] * (t[1].x - t[2].x));
+    const int64_t sy = -2 * (be[0] * (t[0].y - t[2].y) + be[1] * (t[1].y - t[2].y));
+    auto stepOf = [n](int64_t d) {
+        const int64_t dq = floorDiv(d, n);
+        return Step{0, 0, dq, d - dq * n};
+    };
+    const Step ux = stepOf(sx), uy = stepOf(sy);
+    Step uch[4] = {ux, ux, ux, ux};
+    if (!uniform)
+        for (int i = 0; i < 4; ++i)
+            uch[i] = stepOf(-2 * (be[0] * shade[i][0] + be[1] * shade[i][1] + be[2] * shade[i][2]));
+    auto start = [n](Step u, int64_t v) {
+        u.q = floorDiv(v, n), u.r = v - u.q * n;
+        return u;
+    };
+    Span sp; // filled field by field: zeroing it for every run would cost more than the run
+    sp.texels = texels, sp.width = sw, sp.height = sh, sp.pitch = spitch, sp.n = n;
+    sp.k[0] = k.r, sp.k[1] = k.g, sp.k[2] = k.b, sp.k[3] = k.a;
+    sp.tintColour = tintColour, sp.tintAlpha = tintAlpha, sp.white = white ? 0x00FFFFFFu : 0u;
+    const bool flat = uy.dq == 0 && uy.dr == 0; // one texel row along a row
+    // Where each edge crosses a row, as floor((a - need) / |b|), steps by a constant from
+    // row to row (a grows by da): no division a row.
+    Step cut[3];
+    int64_t da[3], bAbs[3];
+    for (int e = 0; e < 3; ++e) {
+        const P& p = *from[e];
+        const P& q = *to[e];
+        da[e] = sign * (q.x - p.x) * 2;
+        bAbs[e] = std::abs(be[e]);
+        if (be[e] == 0) continue;
+        const int64_t Y = 2 * int64_t(y0) + 1;
+        const int64_t kk = sign * ((q.x - p.x) * (Y - p.y) + (q.y - p.y) * p.x) - need[e];
+        const int64_t c = floorDiv(kk, bAbs[e]), dc = floorDiv(da[e], bAbs[e]);
+        cut[e] = {c, kk - c * bAbs[e], dc, da[e] - dc * bAbs[e]};
+    }
     for (int y = y0; y < y1; ++y) {
         const int64_t Y = 2 * int64_t(y) + 1;
         // Each weight along the row: w = a - b * X, X = 2x + 1.
-        int64_t a[3], b[3];
+        int64_t a[3];
+        const int64_t* b = be;
         int64_t lo = x0, hi = x1;
         bool none = false;
         for (int e = 0; e < 3; ++e) {
             const P& p = *from[e];
             const P& q = *to[e];
             a[e] = sign * ((q.x - p.x) * (Y - p.y) + (q.y - p.y) * p.x);
-            b[e] = sign * (q.y - p.y);
-            const int64_t kk = a[e] - need[e];
             if (b[e] == 0) {
-                if (kk < 0) none = true;
-            } else if (b[e] > 0) {
-                hi = std::min(hi, floorDiv(floorDiv(kk, b[e]) - 1, 2) + 1);
-            } else {
-                lo = std::max(lo, ceilDiv(ceilDiv(-kk, -b[e]) - 1, 2));
+                if (a[e] - need[e] < 0) none = true;
+                continue;
             }
+            const int64_t c = cut[e].q; // floor((a - need) / |b|)
+            cut[e].next(bAbs[e]);
+            if (b[e] > 0)
+                hi = std::min(hi, floorDiv(c - 1, 2) + 1);
+            else
+                lo = std::max(lo, -floorDiv(c + 1, 2));
         }
         if (none || lo >= hi) continue;
-        // The texel's numerators, w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area, step by a
-        // constant along the row: kept as quotient and remainder, no division a pixel.
-        const int64_t X = 2 * lo + 1;
-        const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X;
-        const int64_t nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
-        const int64_t ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
-        const int64_t sx = -2 * (b[0] * (t[0].x - t[2].x) + b[1] * (t[1].x - t[2].x));
-        const int64_t sy = -2 * (b[0] * (t[0].y - t[2].y) + b[1] * (t[1].y - t[2].y));
-        int64_t qx = floorDiv(nx, area), rx = nx - qx * area, qy = floorDiv(ny, area), ry = ny - qy * area;
-        const int64_t dqx = floorDiv(sx, area), drx = sx - dqx * area, dqy = floorDiv(sy, area), dry = sy - dqy * area;
         auto* row = reinterpret_cast<Uint32*>(pixels + y * dst->pitch);
-        for (int64_t x = lo; x < hi; ++x) {
-            const bool inside = qx >= 0 && qy >= 0 && qx < src->w && qy < src->h; // always, but for odd corners
-            const Uint32 s = inside ? reinterpret_cast<const Uint32*>(texels + qy * src->pitch)[qx] : 0;
-            Uint32 sa = s >> 24;
-            if (sa != 0) {
-                Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
-                if (tintColour) sr = sr * k.r / 255, sg = sg * k.g / 255, sb = sb * k.b / 255;
-                if (tintAlpha) sa = sa * k.a / 255;
-                if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
-                const Uint32 d0 = row[x], ia = 255 - sa;
-                const Uint32 dr = sr + ia * ((d0 >> 16) & 0xFF) / 255, dg = sg + ia * ((d0 >> 8) & 0xFF) / 255,
-                             db = sb + ia * (d0 & 0xFF) / 255, da = sa + ia * (d0 >> 24) / 255;
-                row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        // The pixels [from, to) of the row. The texel's numerators, w0 * (s0 - s2) +
+        // w1 * (s1 - s2) + s2 * area, and the colours', w0 * c0 + w1 * c1 + w2 * c2, step
+        // by a constant along the row: kept as quotient and remainder, no division a pixel.
+        auto run = [&](int64_t first, int64_t last) {
+            auto numerators = [&](int64_t x, int64_t& nx, int64_t& ny) {
+                const int64_t X = 2 * x + 1;
+                const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X;
+                nx = w0 * (t[0].x - t[2].x) + w1 * (t[1].x - t[2].x) + t[2].x * area;
+                ny = w0 * (t[0].y - t[2].y) + w1 * (t[1].y - t[2].y) + t[2].y * area;
+            };
+            int64_t nx, ny;
+            numerators(first, nx, ny);
+            // Along a row of one texel row, the texels left and right of its shape are
+            // clear and change nothing: only the pixels whose texels lie between are drawn.
+            if (shape && flat && sx > 0) {
+                const int64_t qy = floorDiv(ny, area);
+                if (qy < 0 || qy >= sh) return;
+                const auto [fx, lx] = (*shape)[size_t(qy)];
+                if (fx >= lx) return;
+                // The first pixel whose texel is at fx or right of it, and the first past lx - 1.
+                const int64_t from = first + std::max<int64_t>(0, ceilDiv(int64_t(fx) * area - nx, sx));
+                const int64_t to = first + std::max<int64_t>(0, ceilDiv(int64_t(lx) * area - nx, sx));
+                first = std::max(first, from), last = std::min(last, to);
+                if (first >= last) return;
+                numerators(first, nx, ny);
             }
-            qx += dqx, rx += drx;
-            if (rx >= area) rx -= area, ++qx;
-            qy += dqy, ry += dry;
-            if (ry >= area) ry -= area, ++qy;
-        }
+            const int64_t X = 2 * first + 1;
+            const int64_t w0 = a[0] - b[0] * X, w1 = a[1] - b[1] * X, w2 = a[2] - b[2] * X;
+            sp.out = row;
+            sp.tx = start(ux, nx), sp.ty = start(uy, ny);
+            if (!uniform)
+                for (int i = 0; i < 4; ++i)
+                    sp.ch[i] = start(uch[i], w0 * shade[i][0] + w1 * shade[i][1] + w2 * shade[i][2]);
+            else if (opaque)
+                sp.ch[3] = {};
+            if (opaque)
+                noteSpan(sp, first, last, y, *opaque, !uniform && tintAlpha);
+            else if (uniform)
+                flat ? drawSpan<false, true>(sp, first, last) : drawSpan<false, false>(sp, first, last);
+            else
+                flat ? drawSpan<true, true>(sp, first, last) : drawSpan<true, false>(sp, first, last);
+        };
+        if (under)
+            under->uncovered(y, lo, hi, run);
+        else
+            run(lo, hi);
     }
 }
 } // namespace
@@ -351,32 +555,77 @@ void Renderer::rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Co
         return;
     }
     std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    fan(c, radius, top, bottom, v, idx);
+    if (tex && copiesDirectly(tex)) {
+        SDL_RenderFlush(r_); // what is queued lies below
+        const SDL_Rect clip = fillClip();
+        const SDL_Surface* src = sources_[tex];
+        const Extents* extents = extentsOf(src);
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+            blitTriangle(target_, clip, src, extents, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])],
+                         under_, nullptr, white_);
+        return;
+    }
+    SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+// The box as a fan of triangles about its centre, its colour graded from top to bottom.
+void Renderer::fan(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, std::vector<SDL_Vertex>& v,
+                   std::vector<int>& idx) const {
+    const float w = c.size.x, h = c.size.y;
     auto put = [&](float x, float y) { // x, y from the box's top-left, in pixels
         float u = x / w, t = y / h;
         v.push_back({toScreen(c, u, t), mix(top, bottom, t), {u, t}});
     };
     put(w / 2, h / 2);
     for (auto [x, y] : rimOf(w, h, radius)) put(x, y);
-    std::vector<int> idx;
     for (int i = 1; i + 1 < int(v.size()); ++i)
         idx.insert(idx.end(), {0, i, i + 1});
-    if (tex && copiesDirectly(tex, top, bottom)) {
-        SDL_RenderFlush(r_); // what is queued lies below
-        const SDL_Rect clip = fillClip();
-        const SDL_Surface* src = sources_[tex];
-        for (size_t i = 0; i + 2 < idx.size(); i += 3)
-            blitTriangle(target_, clip, src, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])]);
-        return;
-    }
-    SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-// A picture's triangles straight into the software target: a picture drawn in one colour
-// (its silhouette's eight copies make an outline, eight more a shadow) from pixels kept
-// as the picture's texture was made.
-bool Renderer::copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const {
+// Where an opaque picture's body will stand: the pixels its outline and shadow need not
+// fill. Empty when the body is not drawn straight into the target or not opaque.
+std::optional<Renderer::Cover> Renderer::bodyCover(const DrawCommand& c, SDL_Color top, SDL_Color bottom,
+                                                   SDL_Texture* tex) const {
+    if (!tex || top.a != 255 || bottom.a != 255 || c.size.x <= 0 || c.size.y <= 0 || !copiesDirectly(tex))
+        return std::nullopt;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    fan(c, c.style.radius, top, bottom, v, idx);
+    float y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& k : v) y0 = std::min(y0, k.position.y), y1 = std::max(y1, k.position.y);
+    const SDL_Rect clip = fillClip();
+    Cover cover(std::max(clip.y, int(wholePixel(y0)) - 1), std::min(clip.y + clip.h, int(wholePixel(y1)) + 1));
+    const SDL_Surface* src = sources_.at(tex);
+    const Extents* extents = extentsOf(src);
+    for (size_t i = 0; i + 2 < idx.size(); i += 3)
+        blitTriangle(target_, clip, src, extents, v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])],
+                     nullptr, &cover);
+    cover.finish();
+    return cover;
+}
+
+// Each texel row's columns from its first to past its last texel that is not clear: a
+// picture's shape, worked out once.
+const Renderer::Extents* Renderer::extentsOf(const SDL_Surface* s) const {
+    if (auto it = extents_.find(s); it != extents_.end()) return &it->second;
+    Extents rows(size_t(s->h), {0, 0});
+    for (int y = 0; y < s->h; ++y) {
+        const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int a = 0, b = s->w;
+        while (a < b && (px[a] >> 24) == 0) ++a;
+        while (b > a && (px[b - 1] >> 24) == 0) --b;
+        rows[size_t(y)] = {a, b};
+    }
+    return &extents_.emplace(s, std::move(rows)).first->second;
+}
+
+// A picture's triangles straight into the software target (the picture itself, under a
+// gradient or not, and its silhouette's eight copies that make an outline, eight more a
+// shadow) from pixels kept as the picture's texture was made.
+bool Renderer::copiesDirectly(SDL_Texture* tex) const {
     if (!target_ || triangles_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    if (std::memcmp(&top, &bottom, sizeof top) != 0) return false;
     auto it = sources_.find(tex);
     return it != sources_.end() && it->second && it->second->format->format == SDL_PIXELFORMAT_ARGB8888 &&
            !SDL_MUSTLOCK(it->second);
@@ -491,6 +740,11 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
             rounded(grown(g, 0, {grow * std::cos(a), grow * std::sin(a)}), 0, k, k, silhouette);
         }
     };
+    // What the opaque picture paints over, its outline and shadow leave out.
+    std::optional<Cover> cover;
+    if (picture && silhouette && (st.outline > 0 || st.hasShadow())) cover = bodyCover(c, color, bottom, tex);
+    under_ = cover ? &*cover : nullptr;
+    white_ = tex && silhouette == tex; // the picture itself stands for its silhouette
     if (st.hasShadow()) {
         SDL_Color shade = toSdl(st.shadowColor);
         float blur = std::max(0.0f, st.shadowBlur);
@@ -502,6 +756,8 @@ void Renderer::dressed(const DrawCommand& c, SDL_Color color, SDL_Texture* tex, 
                       scaleAlpha(shade, 1.0f / kShadowLayers));
     }
     if (st.outline > 0) shape(st.outline, {0, 0}, toSdl(st.outlineColor));
+    under_ = nullptr;
+    white_ = false;
     if (tex && !st.slice.empty())
         sliced(c, color, bottom, tex);
     else

@@ -88,6 +88,17 @@ SDL_Rect Renderer::reach(const DrawCommand& c) {
         int px = int(c.fontPixels + 0.5f);
         if (px < 1 || c.size.y < 0.5f) return {0, 0, 0, 0};
         e = textEntry(c.text, c.font, px, toSdl(c.color));
+    } else if (c.kind == DrawCommand::Kind::Image && !c.path.empty() &&
+               (!media_.tried(c.path) || (!c.mask.empty() && !media_.tried(c.mask)))) {
+        // Not decoded yet, and perhaps never drawn (under an opaque box, out of its clip):
+        // room for the label a missing picture shows, whatever its font, instead of
+        // decoding the picture to know.
+        const std::string label = placeholderLabel(c.path);
+        float px = std::min(c.size.y * 0.3f, c.size.x / (0.62f * float(std::max<size_t>(1, label.size()))));
+        if (px >= 6) {
+            px = std::min(px, 32.0f);
+            r = unite(r, turned(c.center.x, c.center.y, 2 * px * float(label.size()), 2 * px, c.angle));
+        }
     } else if (c.kind == DrawCommand::Kind::Image && !c.path.empty()) {
         std::string key;
         SDL_Surface* picture = pictureOf(c, key);

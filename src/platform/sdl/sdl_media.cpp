@@ -6,8 +6,16 @@
 
 #include <SDL_image.h>
 #include <fontconfig/fontconfig.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::sdl {
 namespace {
@@ -88,6 +96,89 @@ bool opens(const std::filesystem::path& p) {
     return true;
 }
 
+// A PNG of 8-bit colour with or without alpha (what the game's pictures are) decoded by
+// libpng straight into ARGB8888: the pixels SDL_image and a conversion would give, without
+// their two passes and copies. Anything else is left to SDL_image.
+struct PngDecode {
+    std::FILE* file = nullptr;
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr; // the surface's, ours to free after it
+    std::vector<png_bytep> rows;
+};
+
+// Room for a picture's pixels, which the decoder fills whole: not zeroed first, and a
+// large one in memory the kernel is asked to back with large pages (fewer faults).
+void* pictureMemory(size_t bytes) {
+    constexpr size_t kLarge = size_t(2) << 20;
+    if (bytes < kLarge) return std::malloc(bytes);
+    const size_t whole = (bytes + kLarge - 1) / kLarge * kLarge;
+    void* p = std::aligned_alloc(kLarge, whole);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, whole, MADV_HUGEPAGE); // advice only: small pages serve as well
+#endif
+    return p;
+}
+
+void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngQuiet(png_structp, png_const_charp) {}
+
+// False when the file is not of that kind or cannot be read; `d.surface` then stays null.
+// libpng reports a failure by a long jump back here: what lives past it is in `d`.
+bool decodePngInto(PngDecode& d) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngQuiet);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (d.surface) SDL_FreeSurface(d.surface);
+        std::free(d.pixels);
+        d.surface = nullptr;
+        d.pixels = nullptr;
+        return false;
+    }
+    png_init_io(png, d.file);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) ||
+        png_get_valid(png, info, PNG_INFO_tRNS) || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+        w == 0 || h == 0 || w > 16384 || h > 16384) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_bgr(png); // B, G, R, A in memory: ARGB8888 on a little-endian machine
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "not four bytes a pixel");
+    d.pixels = pictureMemory(size_t(w) * 4 * h);
+    if (d.pixels)
+        d.surface = SDL_CreateRGBSurfaceWithFormatFrom(d.pixels, int(w), int(h), 32, int(w) * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!d.surface) png_error(png, "no room for the picture");
+    d.rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        d.rows[y] = static_cast<png_bytep>(d.surface->pixels) + size_t(y) * size_t(d.surface->pitch);
+    png_read_image(png, d.rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+// The picture and the memory of its pixels (free it after the surface), or nulls.
+std::pair<SDL_Surface*, void*> decodePng(const std::filesystem::path& file) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || file.extension() != ".png") return {};
+    PngDecode d;
+    d.file = std::fopen(file.c_str(), "rb");
+    if (!d.file) return {};
+    const bool ok = decodePngInto(d);
+    std::fclose(d.file);
+    if (!ok) return {};
+    return {d.surface, d.pixels};
+}
+
 } // namespace
 
 SDL_Color placeholderColor(std::string_view path) {
@@ -134,10 +225,13 @@ Media::Media(Engine& engine) : engine_(engine) {
 Media::~Media() {
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    for (auto& [file, bytes] : fontBytes_)
+        if (bytes.first) munmap(bytes.first, bytes.second);
     for (auto& [k, s] : pictures_)
         SDL_FreeSurface(s);
     for (auto& [k, s] : derived_)
         SDL_FreeSurface(s);
+    for (void* p : pixelMemory_) std::free(p); // after the surfaces made on it
 }
 
 std::filesystem::path Media::resolveFont(std::string_view name) {
@@ -191,7 +285,12 @@ TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
     auto key = std::make_pair(file.string(), fixed ? 0 : std::min(pixels, 512));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), key.second);
+    // From the file mapped into memory: FreeType reads a font in many small pieces, each
+    // a seek and a read of the file otherwise.
+    TTF_Font* f = nullptr;
+    if (const auto& [data, size] = mapped(file); data)
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(data, int(size)), 1, key.second);
+    if (!f) f = TTF_OpenFont(file.c_str(), key.second);
     if (!f && !noFontReported_) {
         noFontReported_ = true;
         logError("the font ", file.string(), " cannot be opened: ", TTF_GetError());
@@ -200,6 +299,21 @@ TTF_Font* Media::openAt(const std::filesystem::path& file, int pixels) {
     if (f && fixed) bitmapFonts_.insert(f);
     fonts_[key] = f;
     return f;
+}
+
+// The font file's bytes, mapped once for every size opened from it; none when it cannot be.
+const std::pair<void*, size_t>& Media::mapped(const std::filesystem::path& file) {
+    auto [it, added] = fontBytes_.try_emplace(file.string(), nullptr, 0);
+    if (!added) return it->second;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return it->second;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+        void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) it->second = {p, size_t(st.st_size)};
+    }
+    ::close(fd);
+    return it->second;
 }
 
 float Media::advance(std::string_view name, char32_t cp, float size) {
@@ -239,10 +353,13 @@ SDL_Surface* Media::picture(std::string_view path) {
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* out = nullptr;
     if (auto file = engine_.resources().locatePicture(path)) {
-        if (SDL_Surface* raw = IMG_Load(file->c_str())) {
-            out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
+        auto [decoded, memory] = decodePng(*file);
+        if ((out = decoded)) pixelMemory_.push_back(memory);
+        if (!out)
+            if (SDL_Surface* raw = IMG_Load(file->c_str())) {
+                out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(raw);
+            }
         if (!out && reported_.insert(key).second)
             logWarning("picture ", path, " cannot be decoded: ", IMG_GetError());
     }

@@ -55,6 +55,8 @@ class Media : public RenderMetrics {
     const std::filesystem::path& fontPath() const { return fontPath_; }
     // The decoded picture (ARGB8888), or null when it is missing or broken.
     SDL_Surface* picture(std::string_view path);
+    // Whether picture(path) was asked before: it then costs nothing.
+    bool tried(std::string_view path) const { return pictures_.count(std::string(path)) > 0; }
     // The picture with its alpha multiplied by the mask's, or in greys; cached.
     SDL_Surface* masked(std::string_view path, std::string_view mask);
     SDL_Surface* greyscale(std::string_view path);
@@ -70,15 +72,18 @@ class Media : public RenderMetrics {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::filesystem::path fontPath_;
     TTF_Font* openAt(const std::filesystem::path& file, int pixels);
+    const std::pair<void*, size_t>& mapped(const std::filesystem::path& file);
 
     std::vector<std::filesystem::path> fallbacks_;
     std::set<std::string> bitmapFiles_; // fonts of fixed size: colour emoji
     std::set<TTF_Font*> bitmapFonts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::filesystem::path, std::less<>> fontFiles_;
+    std::map<std::string, std::pair<void*, size_t>> fontBytes_; // mapped font files, unmapped last
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     std::unordered_map<std::string, SDL_Surface*> derived_;
+    std::vector<void*> pixelMemory_; // of the pictures decoded into memory of our own
     std::set<std::string, std::less<>> reported_;
     bool noFontReported_ = false;
 };

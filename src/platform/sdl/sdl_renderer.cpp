@@ -189,8 +189,13 @@ void Renderer::image(const DrawCommand& c) {
     SDL_Surface* s = pictureOf(c, key);
     SDL_Texture* t = surfaceTexture(key, s);
     if (t && !c.style.plain() && !c.filled) {
-        bool edges = c.style.outline > 0 || c.style.hasShadow();
-        dressed(c, tint, t, edges ? surfaceTexture("sil:" + c.path, media_.silhouette(c.path)) : nullptr);
+        const bool edges = c.style.outline > 0 || c.style.hasShadow();
+        // Drawn straight into the target, the picture's own texels make its silhouette.
+        SDL_Texture* silhouette = nullptr;
+        if (edges)
+            silhouette = key == c.path && copiesDirectly(t) ? t
+                                                             : surfaceTexture("sil:" + c.path, media_.silhouette(c.path));
+        dressed(c, tint, t, silhouette);
     } else if (t) {
         fill(c, tint, t);
     } else {

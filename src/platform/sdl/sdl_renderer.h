@@ -12,8 +12,10 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -36,6 +38,10 @@ class Renderer {
     // Dressed boxes as SDL's triangles even on a software target, as a window draws them:
     // what the direct fill of their pixels is held to.
     void dressWithTriangles(bool on) { triangles_ = on; }
+    // The opaque pixels of a picture about to be drawn, row by row (sdl_box.cpp).
+    struct Cover;
+    // A picture's columns [first, past last) that are not clear, texel row by texel row.
+    using Extents = std::vector<std::pair<int, int>>;
 
   private:
     struct TextEntry {
@@ -84,7 +90,11 @@ class Renderer {
     void bodyInRegion(const DrawCommand& c, SDL_Color top, SDL_Color bottom);
     void rounded(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, SDL_Texture* tex);
     bool fillsDirectly(const DrawCommand& c, bool& blend) const;
-    bool copiesDirectly(SDL_Texture* tex, SDL_Color top, SDL_Color bottom) const;
+    bool copiesDirectly(SDL_Texture* tex) const;
+    void fan(const DrawCommand& c, float radius, SDL_Color top, SDL_Color bottom, std::vector<SDL_Vertex>& v,
+             std::vector<int>& idx) const;
+    const Extents* extentsOf(const SDL_Surface* s) const;
+    std::optional<Cover> bodyCover(const DrawCommand& c, SDL_Color top, SDL_Color bottom, SDL_Texture* tex) const;
     void dressedDirectly(const DrawCommand& c, SDL_Color color, SDL_Color bottom, bool blend);
     SDL_Rect fillClip() const;
     std::vector<SDL_FPoint> rimOnScreen(const DrawCommand& c, float radius) const;
@@ -104,6 +114,9 @@ class Renderer {
     SDL_Rect clipPixels_{0, 0, 0, 0};
     bool clipped_ = false;
     bool triangles_ = false;
+    const Cover* under_ = nullptr; // pixels the picture being dressed will paint over
+    bool white_ = false;           // its texels drawn as its silhouette
+    mutable std::unordered_map<const SDL_Surface*, Extents> extents_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> sources_; // the pixels each picture's texture was made of
     std::unordered_map<std::string, TextEntry> texts_;

@@ -49,11 +49,28 @@ Audio& Audio::of(Engine& engine) {
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<SilentAudio>();
+    for (auto& [clip, f] : found_)
+        f.seconds = -1; // the new backend may know lengths the old one did not
     if (!music_.empty() && !paused_)
         if (auto f = locate(music_)) backend_->playMusic(*f, loop_, effectiveMusicVolume());
 }
 
+Audio::Found& Audio::find(const std::string& clip) {
+    const std::filesystem::path& root = engine_->resources().root();
+    if (foundUnder_.native() != root.native()) {
+        found_.clear();
+        foundUnder_ = root;
+    }
+    auto it = found_.find(clip);
+    if (it == found_.end()) it = found_.emplace(clip, Found{locateUncached(clip)}).first;
+    return it->second;
+}
+
 std::optional<std::filesystem::path> Audio::locate(const std::string& clip) {
+    return find(clip).file;
+}
+
+std::optional<std::filesystem::path> Audio::locateUncached(const std::string& clip) {
     if (clip.empty() || clip.front() == '/' || clip.find("..") != std::string::npos) return std::nullopt;
     std::filesystem::path base = engine_->resources().root() / clip;
     std::error_code ec;
@@ -119,10 +136,13 @@ void Audio::playOneShot(const std::string& clip, float volume) {
 }
 
 float Audio::clipLength(const std::string& clip) {
-    auto f = locate(clip);
-    if (!f) return 0;
-    float seconds = backend_->clipLength(*f);
-    return seconds > 0 ? seconds : wavSeconds(*f);
+    Found& f = find(clip);
+    if (!f.file) return 0;
+    if (f.seconds < 0) {
+        const float seconds = backend_->clipLength(*f.file);
+        f.seconds = seconds > 0 ? seconds : wavSeconds(*f.file);
+    }
+    return f.seconds;
 }
 
 } // namespace platform

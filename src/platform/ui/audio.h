@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -73,6 +74,16 @@ class Audio {
     bool ignoreListener_ = false;
     float musicVolume_ = 1, volume_ = 1;
     std::set<std::string> reported_;
+    // A battle plays the same few sounds hundreds of times: each is looked for, and its
+    // length read from its file, once. The files under assets/ do not change during a run.
+    struct Found {
+        std::optional<std::filesystem::path> file;
+        float seconds = -1; // not read yet
+    };
+    std::unordered_map<std::string, Found> found_;
+    std::filesystem::path foundUnder_;
+    Found& find(const std::string& clip);
+    std::optional<std::filesystem::path> locateUncached(const std::string& clip);
 };
 
 } // namespace platform

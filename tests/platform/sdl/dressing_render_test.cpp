@@ -104,7 +104,8 @@ TEST_F(Dressed, DirectFillMatchesTheTriangles) {
 
 // A picture's outline and shadow (copies of its silhouette) and the picture itself, drawn
 // straight into the software target, are the triangles' very pixels, scaled up or down
-// and at whole or fractional places.
+// and at whole or fractional places, tinted flat or graded, with square or round corners,
+// opaque (its outline and shadow left out where it paints over them) or see-through.
 TEST_F(Dressed, PicturesAndTheirEdgesAreTheTrianglesPixels) {
     // A 40 x 30 picture: a disc of colours with a soft rim on a clear ground.
     SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -124,9 +125,18 @@ TEST_F(Dressed, PicturesAndTheirEdgesAreTheTrianglesPixels) {
     int i = 0;
     const struct {
         float x, y, w, h, outline, blur;
-    } pictures[] = {{40.5f, 700.25f, 120, 90, 3, 0}, {300.7f, 700.6f, 37, 29, 2.6f, 6}, {500, 700, 400, 300, 5, 12}};
+        bool gradient;
+        float radius, alpha;
+    } pictures[] = {{40.5f, 700.25f, 120, 90, 3, 0, false, 0, 1},   {300.7f, 700.6f, 37, 29, 2.6f, 6, false, 0, 1},
+                    {500, 700, 400, 300, 5, 12, false, 0, 1},        {40.3f, 1100.5f, 160, 120, 4, 10, true, 0, 1},
+                    {300.5f, 1100.2f, 210, 150, 3, 0, true, 30, 1},  {600, 1100, 90, 70, 2, 8, true, 12, 0.6f},
+                    {800.25f, 1100.75f, 130, 100, 0, 6, false, 20, 1}};
     for (const auto& k : pictures) {
         auto& b = box(c, ("Picture" + std::to_string(i++)).c_str(), k.x, k.y, {k.w, k.h}, "Sprites/disc");
+        b.color = Color::rgba8(124, 196, 255).withAlpha(k.alpha);
+        b.style.gradient = k.gradient;
+        b.style.bottom = Color::rgba8(35, 88, 181).withAlpha(k.alpha);
+        b.style.radius = k.radius;
         b.style.outline = k.outline;
         b.style.outlineColor = Color::rgba8(245, 197, 66);
         b.style.shadowColor = Color::black().withAlpha(0.5f);

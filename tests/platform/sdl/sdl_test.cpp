@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using namespace platform;
 
@@ -113,6 +114,103 @@ TEST_F(Sdl, HeadlessPngIsByteIdenticalRunToRun) {
     std::string a = readAll(dir / "a.png"), b = readAll(dir / "b.png");
     EXPECT_GT(a.size(), 1000u);
     EXPECT_EQ(a, b);
+}
+
+// The file holds the very pixels drawn, opaque, however it is compressed.
+TEST_F(Sdl, HeadlessPngHoldsTheFramesPixels) {
+    TempDir dir;
+    Engine engine(options());
+    Pixels frame(galleryFrame(engine));
+    ASSERT_TRUE(frame.s);
+    ASSERT_TRUE(sdl::renderToPng(engine, frame.s->w, frame.s->h, dir / "a.png"));
+    Pixels written(IMG_Load((dir / "a.png").c_str()));
+    ASSERT_TRUE(written.s);
+    ASSERT_EQ(written.s->w, frame.s->w);
+    ASSERT_EQ(written.s->h, frame.s->h);
+    long off = 0, translucent = 0;
+    for (int y = 0; y < frame.s->h; ++y)
+        for (int x = 0; x < frame.s->w; ++x) {
+            off += written.at(x, y) != frame.at(x, y);
+            translucent += (static_cast<const Uint32*>(written.s->pixels)[y * (written.s->pitch / 4) + x] >> 24) != 255;
+        }
+    EXPECT_EQ(off, 0);
+    EXPECT_EQ(translucent, 0);
+}
+
+// A file that cannot be written is reported with its name, and no part of it is left.
+TEST_F(Sdl, HeadlessPngThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "taken.png");
+    Engine engine(options());
+    Pixels frame(galleryFrame(engine));
+    std::vector<std::filesystem::path> files = {dir / "missing" / "a.png", dir / "taken.png"};
+    if (std::filesystem::exists("/dev/full")) files.emplace_back("/dev/full"); // opens, then every write fails
+    for (const std::filesystem::path& file : files) {
+        SCOPED_TRACE(file.string());
+        std::string error;
+        EXPECT_FALSE(sdl::renderToPng(engine, 300, 550, file, &error));
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.png"));
+    if (files.size() > 2) {
+        EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+    }
+}
+
+// Pictures with and without alpha decode to the pixels SDL_image gives, whichever decoder
+// reads them; a picture only measured, or hidden under an opaque box, is not decoded.
+TEST_F(Sdl, PicturesDecodeAsSdlImageDoesAndOnlyWhenDrawn) {
+    TempDir assets;
+    std::filesystem::create_directories(assets.path() / "Sprites");
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x] =
+                Uint32((x * 7 + y * 3) & 0xFF) << 24 | Uint32(x * 6) << 16 | Uint32(y * 12) << 8 | Uint32(x ^ y);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 8, SDL_PIXELFORMAT_INDEX8);
+    SDL_FillRect(indexed, nullptr, 1);
+    for (auto [surface, name] : {std::pair{argb, "alpha"}, {rgb, "opaque"}, {indexed, "indexed"}}) {
+        ASSERT_EQ(IMG_SavePNG(surface, (assets.path() / "Sprites" / (std::string(name) + ".png")).c_str()), 0);
+        SDL_FreeSurface(surface);
+    }
+    for (const char* name : {"hidden", "measured"})
+        std::filesystem::copy_file(assets.path() / "Sprites" / "alpha.png", assets.path() / "Sprites" / (std::string(name) + ".png"));
+
+    Engine engine(options(assets.path()));
+    auto media = sdl::mediaFor(engine);
+    for (const char* name : {"alpha", "opaque", "indexed"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("Sprites/") + name;
+        SDL_Surface* ours = media->picture(path);
+        Pixels theirs(IMG_Load((assets.path() / (path + ".png")).c_str()));
+        ASSERT_TRUE(ours && theirs.s);
+        ASSERT_EQ(ours->w, theirs.s->w);
+        ASSERT_EQ(ours->h, theirs.s->h);
+        ASSERT_EQ(ours->format->format, Uint32(SDL_PIXELFORMAT_ARGB8888));
+        long off = 0;
+        for (int y = 0; y < ours->h; ++y)
+            for (int x = 0; x < ours->w; ++x)
+                off += static_cast<const Uint32*>(ours->pixels)[y * (ours->pitch / 4) + x] !=
+                       static_cast<const Uint32*>(theirs.s->pixels)[y * (theirs.s->pitch / 4) + x];
+        EXPECT_EQ(off, 0);
+    }
+
+    auto c = ui::canvas(engine, "C");
+    auto place = [&](const char* name, std::string sprite, float x, float y, float w) -> Image& {
+        return ui::node(c, name).anchor(0, 1).pivot(0, 1).at(x, -y).size(w, w).image(std::move(sprite));
+    };
+    place("Shown", "Sprites/alpha", 0, 0, 100);
+    place("Hidden", "Sprites/hidden", 300, 300, 100);
+    place("Over", "", 150, 150, 500).color = Color::rgba8(10, 20, 30); // room for a missing picture's label too
+    EXPECT_EQ(media->pictureSize("Sprites/measured"), (Vec2{37, 21}));
+    engine.step();
+    Pixels frame(sdl::renderToSurface(engine, 1242, 2280));
+    ASSERT_TRUE(frame.s);
+    EXPECT_EQ(frame.at(400, 400), 0x0A141Eu);
+    EXPECT_TRUE(media->tried("Sprites/alpha"));
+    EXPECT_FALSE(media->tried("Sprites/hidden"));
 }
 
 TEST_F(Sdl, BrokenPicturesFontsAndTagsDrawWithoutCrashing) {

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 using namespace platform;
 
@@ -172,6 +173,99 @@ TEST(Armature, AWaitingPoseIsTheSameWhenRead) {
     }
     quick.w.ui.layout();
     EXPECT_EQ(pose(plain), pose(quick)) << "a rebuilt figure";
+}
+
+// A headless frame leaves only the figure's own slots waiting: what is shown or hidden
+// and the armature's own node move in the frame, as without the shortcut.
+TEST(Armature, AHeadlessFrameWritesTheRestAtOnce) {
+    using P = AnimationTrack::Property;
+    Figure plain, quick;
+    quick.w.engine.state<Shortcuts>().on = true;
+    ASSERT_TRUE(shortcutsOn(quick.w.engine)) << "VANTORELS_SHORTCUTS turns them off";
+    for (Figure* f : {&plain, &quick}) {
+        f->arm.addClip({"mix", 1, false,
+                        {{"body", P::Rotation, {{0, 0}, {1, 90}}},
+                         {"head", P::Active, {{0, 1}, {0.5f, 0}}},
+                         {"", P::ScaleX, {{0, 1}, {1, 3}}}},
+                        {}});
+        f->arm.playAnimation("mix", 1);
+        f->w.engine.runFrames(45);
+    }
+    Object& body = quick.arm.slot("body")->gameObject();
+    EXPECT_FALSE(quick.arm.slot("head")->gameObject().activeSelf());
+    EXPECT_EQ(plain.arm.slot("head")->gameObject().activeSelf(), false);
+    EXPECT_FLOAT_EQ(quick.arm.gameObject().transform.localScale.x, plain.arm.gameObject().transform.localScale.x);
+    EXPECT_GT(quick.arm.gameObject().transform.localScale.x, 2);
+    EXPECT_NE(body.transform.rotationZ, plain.arm.slot("body")->gameObject().transform.rotationZ) << "the slot did not wait";
+    quick.w.ui.layout();
+    EXPECT_FLOAT_EQ(body.transform.rotationZ, plain.arm.slot("body")->gameObject().transform.rotationZ);
+}
+
+// A part shown by a track can pose another clip from its OnEnable in the middle of a
+// frame's writes; the tracks after it land as they do without the shortcut.
+TEST(Armature, AClipPosedFromInsideAFrameLandsTheSameHeadless) {
+    using P = AnimationTrack::Property;
+    struct PlaysOnShow : Component {
+        Armature* arm = nullptr;
+        void OnEnable() override {
+            if (arm) arm->playAnimation("reach", 1);
+        }
+    };
+    Figure plain, quick;
+    quick.w.engine.state<Shortcuts>().on = true;
+    ASSERT_TRUE(shortcutsOn(quick.w.engine)) << "VANTORELS_SHORTCUTS turns them off";
+    auto pose = [](Figure& f) {
+        std::vector<float> v{f.arm.gameObject().transform.localScale.x};
+        for (const auto& name : f.arm.slotNames()) {
+            const Transform& t = f.arm.slot(name)->gameObject().transform;
+            v.insert(v.end(), {t.localPosition.x, t.localPosition.y, t.rotationZ, t.localScale.x, t.localScale.y});
+        }
+        return v;
+    };
+    for (Figure* f : {&plain, &quick}) {
+        Object& head = f->arm.slot("head")->gameObject();
+        head.setActive(false);
+        head.addComponent<PlaysOnShow>().arm = &f->arm;
+        f->arm.addClip({"reach", 1, false, {{"body", P::Rotation, {{0, 40}}}, {"", P::ScaleY, {{0, 2}}}}, {}});
+        f->arm.addClip({"show", 1, false,
+                        {{"body", P::Rotation, {{0, 0}, {1, 90}}},
+                         {"head", P::Active, {{0, 0}, {0.25f, 1}}},
+                         {"", P::ScaleX, {{0, 1}, {1, 3}}},
+                         {"leftHand", P::Rotation, {{0, 0}, {1, -60}}}},
+                        {}});
+        f->arm.playAnimation("show", 1);
+        f->w.engine.runFrames(20);
+    }
+    EXPECT_EQ(quick.arm.lastAnimationName(), "reach");
+    EXPECT_EQ(plain.arm.lastAnimationName(), "reach");
+    EXPECT_GT(plain.arm.gameObject().transform.localScale.x, 1) << "the track after the shown part was written";
+    quick.w.ui.layout();
+    EXPECT_EQ(pose(plain), pose(quick));
+}
+
+// Every slot a clip does not key is held at its set-up pose by a track of its own, once
+// for each name, in slot order.
+TEST(Armature, UnkeyedSlotsHoldTheirSetUpPose) {
+    using P = AnimationTrack::Property;
+    UiWorld w;
+    Armature& arm = w.engine.createObject("Figure").addComponent<Armature>();
+    ArmatureData data;
+    for (auto [name, x, y, angle] : {std::tuple{"a", 1.0f, 2.0f, 30.0f}, {"b", 3.0f, 4.0f, 40.0f}, {"a", 5.0f, 6.0f, 50.0f}}) {
+        ArmatureSlotData slot;
+        slot.name = name;
+        slot.position = {x, y};
+        slot.rotation = angle;
+        data.slots.push_back(slot);
+    }
+    data.animations = {{"keyed", 1, false, {{"b", P::Rotation, {{0, 9}}}, {"a", P::X, {{0, 7}}}, {"a", P::Alpha, {{0, 0}}}}, {}}};
+    arm.build(data);
+    std::vector<std::tuple<std::string, P, float>> got;
+    for (const auto& t : arm.clip("keyed")->tracks) got.emplace_back(t.path, t.property, t.keys.at(0).value);
+    const std::vector<std::tuple<std::string, P, float>> want = {
+        {"b", P::Rotation, 9}, {"a", P::X, 7}, {"a", P::Alpha, 0},
+        {"a", P::Y, 2}, {"a", P::Rotation, 30}, {"a", P::ScaleX, 1}, {"a", P::ScaleY, 1},
+        {"b", P::X, 3}, {"b", P::Y, 4}, {"b", P::ScaleX, 1}, {"b", P::ScaleY, 1}};
+    EXPECT_EQ(got, want);
 }
 
 TEST(Armature, SlotDisplaysCanBeReplacedAndRestored) {

@@ -113,3 +113,38 @@ TEST(Audio, OneMusicSourceOneShotsAndTheGlobalVolume) {
     audio.stopMusic();
     EXPECT_EQ(calls, (std::vector<std::string>{"volume 50", "music home.ogg loop 50", "sound tap.wav 40", "stop"}));
 }
+
+// A sound's length comes from the backend when it knows it, else from the WAV header; it
+// is looked up once, and a new backend is asked again.
+TEST(Audio, AClipLengthComesFromTheBackendElseTheWavHeader) {
+    TempDir assets;
+    std::filesystem::create_directories(assets.path() / "Music");
+    {
+        std::ofstream wav(assets.path() / "Music" / "hit.wav", std::ios::binary);
+        auto le32 = [&wav](uint32_t v) {
+            for (int i = 0; i < 4; ++i) wav.put(char(v >> (8 * i)));
+        };
+        wav << "RIFF";
+        le32(36 + 500);
+        wav << "WAVEfmt ";
+        le32(16);
+        for (uint32_t v : {0x00010001u, 1000u, 1000u, 0x00080001u}) le32(v); // PCM, mono, 1,000 bytes a second
+        wav << "data";
+        le32(500);
+        wav << std::string(500, '\0');
+    }
+    EngineOptions o;
+    o.assetsDir = assets.path();
+    Engine engine(o);
+    auto& audio = Audio::of(engine);
+    EXPECT_FLOAT_EQ(audio.clipLength("Music/hit"), 0.5f);
+    EXPECT_FLOAT_EQ(audio.clipLength("Music/hit"), 0.5f);
+    EXPECT_EQ(audio.clipLength("Music/missing"), 0);
+    struct Knowing : RecordingAudio {
+        float clipLength(const std::filesystem::path&) override { return 2; }
+    };
+    audio.setBackend(std::make_unique<Knowing>());
+    EXPECT_FLOAT_EQ(audio.clipLength("Music/hit"), 2);
+    audio.setBackend(nullptr);
+    EXPECT_FLOAT_EQ(audio.clipLength("Music/hit"), 0.5f);
+}
