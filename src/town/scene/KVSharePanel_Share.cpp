@@ -18,7 +18,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-constexpr int kSharePanelSharePopoutOrder = 901;
+constexpr int kSharePopoutOrder = 901;
 constexpr const char* kHintEmpty = "KINGDOM_NAME_EMPTY";
 
 void sharePanelShareShow(const platform::Ref<platform::Object>& o, bool on) {
@@ -75,7 +75,7 @@ void KVSharePanel::confirmNameBtnTapped() {
     }
     auto& dm = ZNDataManager::Instance();
     if (dm.GetGem() < kRenameGems) {
-        YWPopoutController::CreatePopoutMessage(ZNGameManager::T("DiamondNotEnough"), kSharePanelSharePopoutOrder);
+        YWPopoutController::CreatePopoutMessage(ZNGameManager::T("DiamondNotEnough"), kSharePopoutOrder);
         return;
     }
     dm.ChangeGem(-kRenameGems);
@@ -86,7 +86,7 @@ void KVSharePanel::confirmNameBtnTapped() {
 }
 
 void KVSharePanel::infoBtnTapped() {
-    YWPopoutController::CreateAnnoucePopout("PopoutConfirmConLong", "", ZNGameManager::T("C7ShareText15"), kSharePanelSharePopoutOrder,
+    YWPopoutController::CreateAnnoucePopout("PopoutConfirmConLong", "", ZNGameManager::T("C7ShareText15"), kSharePopoutOrder,
                                             true, YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "con");
 }
 
@@ -150,7 +150,7 @@ void KVSharePanel::payShareReward() {
     }
     if (!pay) return;
     YWPopoutController::CreateGemRewardsPopoutAlert(
-        ZNGameManager::T("YouGetRewards"), "<color=#FFFFFF>②</color>" + std::to_string(kShareRewardGems), kSharePanelSharePopoutOrder,
+        ZNGameManager::T("YouGetRewards"), "<color=#FFFFFF>②</color>" + std::to_string(kShareRewardGems), kSharePopoutOrder,
         true, YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutGemRewardConfirmCon");
     ZNDataManager::Instance().ChangeGem(kShareRewardGems);
 }
