@@ -142,36 +142,48 @@ void BM_Subtract_GmpFresh(benchmark::State& state) {
 }
 
 // ---- accumulators: acc += b and acc -= b, timed by batches ----
-// Each batch resets the accumulators to the pool's a values untimed, then applies one
-// operation to each of them. The time reported is that of the whole batch of 64. The CPU
-// time holds the reset as well: pausing the timer around it would cost more (two CPU
-// clock reads, about 1 us) than the reset itself (0.3 to 0.6 us), so the real time is
-// the figure of these.
+// Each iteration applies one operation to each of a batch of 64 accumulators that held
+// the pool's a values; the time reported is that of the whole batch. The accumulators of
+// kRound batches are set back at once with the timer paused: a pause reads the CPU clock
+// twice (about 1 us), more than one batch's reset (0.3 to 0.6 us), so paid once a round it
+// keeps both out of the CPU column at a few hundredths of a nanosecond an operation. What
+// the CPU column holds beside the batch is its two clock reads and the loop around it.
 
 constexpr int kBatch = 64;
+constexpr int kRound = 64;
 
-template <class Reset, class Apply> void accumulate(benchmark::State& state, Reset reset, Apply apply) {
+// `acc` holds kRound * kBatch accumulators; reset(k) sets accumulator k back to its a value.
+template <class Reset, class Apply>
+void accumulate(benchmark::State& state, Reset reset, Apply apply) {
+    int batch = kRound;
     for (auto _ : state) {
-        reset();
+        if (batch == kRound) {
+            state.PauseTiming();
+            for (int k = 0; k < kRound * kBatch; ++k) reset(size_t(k));
+            batch = 0;
+            state.ResumeTiming();
+        }
+        const size_t first = size_t(batch) * kBatch;
         const auto start = std::chrono::steady_clock::now();
-        for (int k = 0; k < kBatch; ++k) apply(size_t(k) % kPairs, size_t(k));
+        for (int k = 0; k < kBatch; ++k) apply(size_t(k) % kPairs, first + size_t(k));
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        ++batch;
     }
 }
 
 void BM_AddInPlace_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    std::vector<Number> acc(kBatch);
+    std::vector<Number> acc(kRound * kBatch);
     accumulate(
-        state, [&] { for (int k = 0; k < kBatch; ++k) acc[size_t(k)] = p.a[size_t(k) % kPairs]; },
+        state, [&](size_t k) { acc[k] = p.a[k % kBatch % kPairs]; },
         [&](size_t i, size_t k) { benchmark::DoNotOptimize(acc[k] += p.b[i]); });
 }
 void BM_AddInPlace_Gmp(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
-    std::vector<Mpz> acc(kBatch);
+    std::vector<Mpz> acc(kRound * kBatch);
     accumulate(
-        state, [&] { for (int k = 0; k < kBatch; ++k) mpz_set(acc[size_t(k)].v, p.a[size_t(k) % kPairs].v); },
+        state, [&](size_t k) { mpz_set(acc[k].v, p.a[k % kBatch % kPairs].v); },
         [&](size_t i, size_t k) {
             mpz_add(acc[k].v, acc[k].v, p.b[i].v);
             benchmark::DoNotOptimize(acc[k].v[0]);
@@ -179,16 +191,16 @@ void BM_AddInPlace_Gmp(benchmark::State& state) {
 }
 void BM_SubtractInPlace_Number(benchmark::State& state) {
     const Pool<Number> p(length(state));
-    std::vector<Number> acc(kBatch);
+    std::vector<Number> acc(kRound * kBatch);
     accumulate(
-        state, [&] { for (int k = 0; k < kBatch; ++k) acc[size_t(k)] = p.a[size_t(k) % kPairs]; },
+        state, [&](size_t k) { acc[k] = p.a[k % kBatch % kPairs]; },
         [&](size_t i, size_t k) { benchmark::DoNotOptimize(acc[k] -= p.b[i]); });
 }
 void BM_SubtractInPlace_Gmp(benchmark::State& state) {
     const Pool<Mpz> p(length(state));
-    std::vector<Mpz> acc(kBatch);
+    std::vector<Mpz> acc(kRound * kBatch);
     accumulate(
-        state, [&] { for (int k = 0; k < kBatch; ++k) mpz_set(acc[size_t(k)].v, p.a[size_t(k) % kPairs].v); },
+        state, [&](size_t k) { mpz_set(acc[k].v, p.a[k % kBatch % kPairs].v); },
         [&](size_t i, size_t k) {
             mpz_sub(acc[k].v, acc[k].v, p.b[i].v);
             benchmark::DoNotOptimize(acc[k].v[0]);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -118,6 +119,7 @@ BENCHMARK(BM_WholeSaveNoFlush)->ComputeStatistics("min", minimum)->Unit(benchmar
 // A start's load from the files the saves above left: a new engine on the folder reads
 // the settings file, then LoadModData reads, checks and decodes the newest copy and
 // reads the save file beside it. The engine's own making is timed below, to be taken off.
+// A start tears nothing down: the engine and the table it loaded are freed untimed.
 void BM_LoadFromDisk(benchmark::State& state) {
     world();
     if (!GDEDataManager::Save()) state.SkipWithError("save failed");
@@ -125,9 +127,12 @@ void BM_LoadFromDisk(benchmark::State& state) {
     o.dataDir = world().dir;
     o.seed = 1;
     for (auto _ : state) {
-        platform::Engine start(o);
+        auto start = std::make_unique<platform::Engine>(o);
         GDEDataManager::LoadModData();
         if (GDEDataManager::ModifiedData().size() != 300) state.SkipWithError("the table did not load");
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadFromDisk)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -139,8 +144,11 @@ void BM_EngineOnEmptyFolder(benchmark::State& state) {
     o.dataDir = empty;
     o.seed = 1;
     for (auto _ : state) {
-        platform::Engine start(o);
-        benchmark::DoNotOptimize(&start);
+        auto start = std::make_unique<platform::Engine>(o);
+        benchmark::DoNotOptimize(start.get());
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_EngineOnEmptyFolder)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond)->UseRealTime();

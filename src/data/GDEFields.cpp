@@ -5,7 +5,16 @@
 
 namespace {
 
-bool nameBefore(const GDEFields::value_type& a, const GDEFields::value_type& b) { return a.first < b.first; }
+// Byte order, as std::string compares. Field names are short and differ early, so a
+// loop in place is cheaper than a call to memcmp; the stream decoder checks their order
+// on every load.
+bool nameBefore(const GDEFields::value_type& a, const GDEFields::value_type& b) {
+    const std::string_view x = a.first, y = b.first;
+    const size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return uint8_t(x[i]) < uint8_t(y[i]);
+    return x.size() < y.size();
+}
 
 }  // namespace
 

@@ -13,7 +13,10 @@ GDESaveError::GDESaveError(const std::string& what, size_t at)
 
 bool GDEObjectIndex::insertElsewhere(int32_t id, uint32_t index) {
     if (id > 0 && size_t(id) < bound_) {
-        if (size_t(id) >= dense_.size()) dense_.resize(std::min(bound_, std::max(size_t(id) + 1, dense_.size() * 2)));
+        // A save holds about one object in every 30 bytes: room for that at the first id
+        // spares the array a dozen doublings.
+        if (size_t(id) >= dense_.size())
+            dense_.resize(std::min(bound_, std::max({size_t(id) + 1, dense_.size() * 2, bound_ / 16})));
         if (dense_[size_t(id)] != 0) return false;
         dense_[size_t(id)] = index + 1;
         return true;
@@ -158,7 +161,47 @@ private:
 
     // One record where a value or a top-level object stands. An object record becomes
     // a reference to itself; its members or elements are read by fill() afterwards.
+    // Nearly every record of a save is a reference, a typed value or a text where it may
+    // stand: those are read here; every other record, and every refusal, by record().
     GDEStreamValue value(uint8_t type, Slot slot) {
+        switch (type) {
+        case MemberReference:
+            if (slot == Slot::TopLevel) break;
+            return reference();
+        case MemberPrimitiveTyped:
+            if (slot != Slot::ObjectMember && slot != Slot::ObjectElement) break;
+            return typedPrimitive();
+        case BinaryObjectString:
+            if (slot == Slot::ClassMember) break;
+            return objectString();
+        default: break;
+        }
+        return record(type, slot);
+    }
+
+    GDEStreamValue reference() {
+        GDEStreamValue v;
+        v.kind = GDEStreamValue::Ref, v.bits = i32();
+        if (v.bits == 0) fail("a reference to object id 0");
+        return v;
+    }
+    GDEStreamValue typedPrimitive() {
+        uint8_t p = u8();
+        if (!isSavePrimitive(p)) fail("a value of primitive type " + std::to_string(p));
+        return primitive(p);
+    }
+    GDEStreamValue objectString() {
+        GDEStreamObject o;
+        o.kind = GDEStreamObject::String;
+        o.id = i32();
+        o.data = lps();
+        add(o);
+        GDEStreamValue v;
+        v.kind = GDEStreamValue::Ref, v.bits = o.id;
+        return v;
+    }
+
+    [[gnu::noinline]] GDEStreamValue record(uint8_t type, Slot slot) {
         while (type == BinaryLibrary && allowed(type, slot)) {
             int32_t id = i32();
             lps();
@@ -171,25 +214,10 @@ private:
         }
         GDEStreamValue v;
         switch (type) {
-        case MemberPrimitiveTyped: {
-            uint8_t p = u8();
-            if (!isSavePrimitive(p)) fail("a value of primitive type " + std::to_string(p));
-            return primitive(p);
-        }
-        case MemberReference:
-            v.kind = GDEStreamValue::Ref, v.bits = i32();
-            if (v.bits == 0) fail("a reference to object id 0");
-            return v;
+        case MemberPrimitiveTyped: return typedPrimitive();
+        case MemberReference: return reference();
         case ObjectNull: return v;
-        case BinaryObjectString: {
-            GDEStreamObject o;
-            o.kind = GDEStreamObject::String;
-            o.id = i32();
-            o.data = lps();
-            v.bits = o.id;
-            add(o);
-            break;
-        }
+        case BinaryObjectString: return objectString();
         case ClassWithId: v.bits = classWithId(); break;
         case SystemClassWithMembersAndTypes:
         case ClassWithMembersAndTypes: v.bits = classWithMembers(type == ClassWithMembersAndTypes); break;

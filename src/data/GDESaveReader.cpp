@@ -33,6 +33,15 @@ std::string quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
+// Whether `a` comes after `b` in byte order. Field names are short and differ early,
+// so a loop in place is cheaper than a call to memcmp for each field of each item.
+bool after(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return uint8_t(a[i]) > uint8_t(b[i]);
+    return a.size() > b.size();
+}
+
 // Where a fault is, put into words only when there is one.
 struct Where {
     const char* what;
@@ -169,7 +178,7 @@ private:
             GDEStreamObject& key = target(keys[i], at);
             std::string name = text(key, at);
             std::string_view viewed = key.data;  // into the input, so it stays put
-            if (ordered && i > 0 && viewed <= last) {
+            if (ordered && i > 0 && !after(viewed, last)) {
                 ordered = false;
                 for (size_t k = 0; k < i; ++k) seen.insert(s_.objects[s_.byId.find(keys[k].bits)].data);
             }

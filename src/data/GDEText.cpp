@@ -89,6 +89,10 @@ bool GDEText::IsValidUtf8(std::string_view text) {
         if (chunk & 0x8080808080808080ull) break;
     }
     while (i < text.size()) {
+        if (uint8_t(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         size_t n = sequenceLength(text, i);
         if (n == 0) return false;
         i += n;

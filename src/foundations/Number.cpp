@@ -1,5 +1,6 @@
 #include "foundations/Number.h"
 
+#include "foundations/NumberChains.h"
 #include "foundations/NumberLimbs.h"
 
 #include <algorithm>
@@ -22,6 +23,19 @@ inline void copyLimbs(uint64_t* out, const uint64_t* in, uint32_t n) {
 }
 }  // namespace
 
+#ifdef NUMBER_CHAINS_AVX2
+// A value of four limbs is copied in one piece of 32 bytes, the one the in-place sum and
+// difference of four limbs read (see runStepsInPlace): `x = base; x += bonus` then reads
+// back what the copy wrote straight from the copy's store, where four stores of 8 bytes
+// would make it wait for them to reach the cache.
+[[gnu::noinline, gnu::target("avx2")]] static Number& copiedInOnePiece(Number& r, uint64_t* out,
+                                                                      const uint64_t* in) {
+    const __m256i limbs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), limbs);
+    return r;
+}
+#endif
+
 Number::Number(int numInt) : capacity_(kInlineLimbs), tidy_(true) {
     const uint32_t v = numInt < 0 ? uint32_t(0) - uint32_t(numInt) : uint32_t(numInt);
     inline_[0] = v;
@@ -33,8 +47,9 @@ Number::Number(const Number& other)
     : units_(other.units_), groups_(other.groups_), capacity_(kInlineLimbs), tidy_(other.tidy_) {
     const uint32_t n = other.listLimbs();
     if (n > kInlineLimbs) {
-        capacity_ = n;
-        heap_ = new uint64_t[n];
+        uint32_t room = n;
+        heap_ = takeLimbs(room);
+        capacity_ = room;
     }
     copyLimbs(limbs(), other.limbs(), n);
 }
@@ -62,6 +77,9 @@ Number& Number::operator=(const Number& other) {
     units_ = other.units_;
     groups_ = other.groups_;
     tidy_ = other.tidy_;
+#ifdef NUMBER_CHAINS_AVX2
+    if (n == 4 && number_limbs::kHasAvx2) return copiedInOnePiece(*this, limbs(), other.limbs());
+#endif
     copyLimbs(limbs(), other.limbs(), n);
     return *this;
 }
@@ -79,7 +97,7 @@ Number& Number::assignGrown(const Number& other) {
 Number& Number::operator=(Number&& other) noexcept {
     if (this == &other) return *this;
     if (!other.onHeap()) return *this = static_cast<const Number&>(other);
-    if (onHeap()) delete[] heap_;
+    if (onHeap()) giveLimbs(heap_, capacity_);
     heap_ = other.heap_;
     capacity_ = other.capacity_;
     units_ = other.units_;
@@ -93,9 +111,9 @@ Number& Number::operator=(Number&& other) noexcept {
 void Number::reserve(uint32_t count, bool keep) {
     if (count <= capacity_) return;
     count = std::max(count, capacity_ * 2);
-    auto* grown = new uint64_t[count];
+    auto* grown = takeLimbs(count);
     if (keep) copyLimbs(grown, limbs(), listLimbs());
-    if (onHeap()) delete[] heap_;
+    if (onHeap()) giveLimbs(heap_, capacity_);
     heap_ = grown;
     capacity_ = count;
 }

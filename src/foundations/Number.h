@@ -38,8 +38,12 @@ public:
     Number& operator=(const Number& other);
     Number& operator=(Number&& other) noexcept;
     ~Number() {
-        if (onHeap()) delete[] heap_;
+        if (onHeap()) giveLimbs(heap_, capacity_);
     }
+    // Values past the inline room keep the lists they drop, a few of each size, for the next
+    // value of that size on the same thread; this gives those of the calling thread back to
+    // the heap (a thread's are given back when it ends).
+    static void releaseSpareLimbs() noexcept;
 
     // One group of the list, read or written in place. A value above 999 counts at its
     // weight: its thousands carry into the groups above.
@@ -137,10 +141,17 @@ public:
 private:
     struct Uninitialised {};
     // Room for `limbs` limbs whose values the caller writes, and the fields it sets.
-    Number(Uninitialised, uint32_t limbs)
-        : units_(0), groups_(1), capacity_(limbs > kInlineLimbs ? limbs : kInlineLimbs), tidy_(true) {
-        if (limbs > kInlineLimbs) heap_ = new uint64_t[limbs];
+    Number(Uninitialised, uint32_t limbs) : units_(0), groups_(1), capacity_(kInlineLimbs), tidy_(true) {
+        if (limbs > kInlineLimbs) {
+            heap_ = takeLimbs(limbs);
+            capacity_ = limbs;
+        }
     }
+    // A list of room for at least `count` limbs (count past the inline room), which comes
+    // back as the room it has: a spare one of this thread's, or one from the heap.
+    static uint64_t* takeLimbs(uint32_t& count);
+    // A list of room for `count` limbs no value holds any more: kept as a spare, or freed.
+    static void giveLimbs(uint64_t* limbs, uint32_t count) noexcept;
     // Nothing written at all: the caller sets every field and the limbs of the list
     // (capacity_ before anything reads the limbs or may throw), so a result made in the
     // caller's place writes its fields once, with their final values.

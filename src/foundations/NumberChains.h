@@ -24,35 +24,100 @@ namespace number_limbs {
 
 inline constexpr uint64_t kChainBase = 1000000000000000000ull;
 
-// A result whose limbs may hold 10^18 exactly (after a sum) made canonical; returns the
-// carry out of the top limb. The Here forms are for callers that make no call.
-[[gnu::always_inline]] inline uint64_t settleCarriesHere(uint64_t* out, uint32_t n) {
-    uint64_t carry = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint64_t v = out[i] + carry;
-        carry = v >= kChainBase ? 1 : 0;
-        out[i] = carry != 0 ? v - kChainBase : v;
+#ifdef NUMBER_CHAINS_AVX2
+// Whether this machine runs the four-limb chains, asked once at start. Until then it
+// reads false: the portable chains give the same limbs.
+inline const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+// A limb to settle starts a run: it and the limbs above it that it carries (borrows)
+// through. Only the runs are walked, from one marked limb to the next: a marked limb is
+// found by comparing four limbs at once where the machine can, and the limbs between runs
+// are left as they are.
+#ifdef NUMBER_CHAINS_AVX2
+// The first limb at i or above that holds `mark`, or n.
+[[gnu::target("avx2")]] inline uint32_t markedFrom(const uint64_t* out, uint32_t i, uint32_t n, uint64_t mark) {
+    const __m256i marks = _mm256_set1_epi64x(int64_t(mark));
+    for (; i + 4 <= n; i += 4) {
+        const __m256i limbs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        const auto at = uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(limbs, marks))));
+        if (at != 0) return i + uint32_t(__builtin_ctz(at));
     }
-    return carry;
+    while (i < n && out[i] != mark) ++i;
+    return i;
 }
-[[gnu::noinline]] inline uint64_t settleCarries(uint64_t* out, uint32_t n) {
-    return settleCarriesHere(out, n);
+#endif
+inline uint32_t markedFromPortable(const uint64_t* out, uint32_t i, uint32_t n, uint64_t mark) {
+    while (i < n && out[i] != mark) ++i;
+    return i;
 }
 
+// Sum: limbs of at most 10^18, a carry runs; else limbs of at least -1, a borrow runs.
+// Through: a run's limbs past a whole window of limbs it passes through (10^18 - 1 for a
+// carry, 0 for a borrow, which it turns into 0 and 10^18 - 1), or k itself.
+template <bool Sum, class Marked, class Through>
+[[gnu::always_inline]] inline uint64_t settleRuns(uint64_t* out, uint32_t n, Marked marked, Through through) {
+    const uint64_t mark = Sum ? kChainBase : ~uint64_t(0);
+    uint32_t k = marked(out, 0, n, mark);
+    while (k < n) {
+        uint64_t run = 0;
+        do {
+            const uint64_t v = Sum ? out[k] + run : out[k] - run;
+            run = Sum ? uint64_t(v >= kChainBase) : uint64_t(int64_t(v) < 0);
+            out[k] = run == 0 ? v : Sum ? v - kChainBase : v + kChainBase;
+            ++k;
+            if (run != 0) k = through(out, k, n);
+        } while (run != 0 && k < n);
+        if (run != 0) return 1;
+        k = marked(out, k, n, mark);
+    }
+    return 0;
+}
+inline uint32_t throughNone(uint64_t*, uint32_t k, uint32_t) { return k; }
+
+#ifdef NUMBER_CHAINS_AVX2
+// Past whole windows of `from` from k, each turned into `to`.
+template <bool Sum>
+[[gnu::target("avx2")]] inline uint32_t throughWindows(uint64_t* out, uint32_t k, uint32_t n) {
+    const __m256i from = _mm256_set1_epi64x(Sum ? int64_t(kChainBase - 1) : 0);
+    const __m256i to = _mm256_set1_epi64x(Sum ? 0 : int64_t(kChainBase - 1));
+    for (; k + 4 <= n; k += 4) {
+        auto* at = reinterpret_cast<__m256i*>(out + k);
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_loadu_si256(at), from))) != 0xF)
+            break;
+        _mm256_storeu_si256(at, to);
+    }
+    return k;
+}
+[[gnu::target("avx2")]] inline uint64_t settleCarriesAvx2(uint64_t* out, uint32_t n) {
+    return settleRuns<true>(out, n, markedFrom, throughWindows<true>);
+}
+[[gnu::target("avx2")]] inline uint64_t settleBorrowsAvx2(uint64_t* out, uint32_t n) {
+    return settleRuns<false>(out, n, markedFrom, throughWindows<false>);
+}
+#endif
+
+// A result whose limbs may hold 10^18 exactly (after a sum) made canonical; returns the
+// carry out of the top limb.
+[[gnu::noinline]] inline uint64_t settleCarries(uint64_t* out, uint32_t n) {
+#ifdef NUMBER_CHAINS_AVX2
+    if (kHasAvx2) return settleCarriesAvx2(out, n);
+#endif
+    return settleRuns<true>(out, n, markedFromPortable, throughNone);
+}
 // A result whose limbs may hold -1 (2^64 - 1, after a difference) made canonical;
 // returns the borrow out of the top limb.
-[[gnu::always_inline]] inline uint64_t settleBorrowsHere(uint64_t* out, uint32_t n) {
-    uint64_t borrow = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint64_t v = out[i] - borrow;
-        borrow = int64_t(v) < 0 ? 1 : 0;
-        out[i] = borrow != 0 ? v + kChainBase : v;
-    }
-    return borrow;
-}
 [[gnu::noinline]] inline uint64_t settleBorrows(uint64_t* out, uint32_t n) {
-    return settleBorrowsHere(out, n);
+#ifdef NUMBER_CHAINS_AVX2
+    if (kHasAvx2) return settleBorrowsAvx2(out, n);
+#endif
+    return settleRuns<false>(out, n, markedFromPortable, throughNone);
 }
+
+
 
 // Limbs i to n - 1, one at a time; `carry` is the carry of limb i - 1 and comes back as
 // that of limb n - 1. Returns whether some limb came out at 10^18 exactly.
@@ -218,12 +283,6 @@ alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBa
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(p + 4 * which));
 }
 
-// Whether this machine runs the four-limb chains, asked once at start. Until then it
-// reads false: the portable chains give the same limbs.
-inline const bool kHasAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
 
 // Four limbs a step. The own carries of a step are moved up one lane ([c3, c0, c1, c2]);
 // lane 0 takes the c3 of the step before. A carry is all ones in a lane, so it is

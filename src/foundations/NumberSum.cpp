@@ -111,6 +111,89 @@ uint64_t subtractUneven(uint64_t* out, const uint64_t* x, uint32_t nx, const uin
 
 }  // namespace
 
+// Spare lists by size class: room for 16, 24, … 64 limbs (up to 1,152 digits), at most
+// kSparePerClass of each, linked through their first limb. A value past the inline room
+// (a fresh 300-digit sum, say) then takes and gives back its list without the heap.
+namespace {
+constexpr uint32_t kClassLimbs = 8, kLargestClass = 8, kSparePerClass = 8;
+struct SpareLimbs {
+    uint64_t* first[kLargestClass + 1];
+    uint32_t count[kLargestClass + 1];
+};
+constinit thread_local SpareLimbs spare{};
+// Made on a thread's first spare list, so its spare lists go back to the heap when it ends.
+// Values dropped after that (static ones, at exit) free their lists at once.
+struct SpareRelease {
+    ~SpareRelease() {
+        Number::releaseSpareLimbs();
+        for (uint32_t& c : spare.count) c = kSparePerClass;
+    }
+};
+thread_local SpareRelease spareRelease;
+constinit thread_local bool spareReleaseMade = false;
+
+[[gnu::noinline]] uint64_t* takeFromHeap(uint32_t& count) {
+    const uint32_t c = (count + kClassLimbs - 1) / kClassLimbs;
+    if (c <= kLargestClass) count = c * kClassLimbs;
+    return new uint64_t[count];
+}
+
+// A spare list of the class of `count` limbs, made the room it has, or null: no call.
+inline uint64_t* takeSpare(uint32_t& count) {
+    const uint32_t c = (count + kClassLimbs - 1) / kClassLimbs;
+    if (c > kLargestClass || spare.first[c] == nullptr) [[unlikely]]
+        return nullptr;
+    uint64_t* list = spare.first[c];
+    count = c * kClassLimbs;
+    spare.first[c] = reinterpret_cast<uint64_t*>(list[0]);
+    --spare.count[c];
+    return list;
+}
+}  // namespace
+
+uint64_t* Number::takeLimbs(uint32_t& count) {
+    if (uint64_t* list = takeSpare(count)) return list;
+    return takeFromHeap(count);
+}
+
+namespace {
+void keepSpare(uint64_t* list, uint32_t c) noexcept {
+    list[0] = reinterpret_cast<uint64_t>(spare.first[c]);
+    spare.first[c] = list;
+    ++spare.count[c];
+}
+// Out of the usual way, which then saves no registers: the thread's first spare list, a
+// list of no class or one whose class is full.
+[[gnu::noinline]] void giveLimbsElse(uint64_t* list, uint32_t count) noexcept {
+    const uint32_t c = count / kClassLimbs;
+    if (count % kClassLimbs != 0 || c > kLargestClass || spare.count[c] >= kSparePerClass) {
+        delete[] list;
+        return;
+    }
+    spareReleaseMade = true;
+    (void)&spareRelease;
+    keepSpare(list, c);
+}
+}  // namespace
+
+void Number::giveLimbs(uint64_t* list, uint32_t count) noexcept {
+    const uint32_t c = count / kClassLimbs;
+    const bool usual = count % kClassLimbs == 0 && c <= kLargestClass && spare.count[c] < kSparePerClass;
+    if (!usual || !spareReleaseMade) [[unlikely]]
+        return giveLimbsElse(list, count);
+    keepSpare(list, c);
+}
+
+void Number::releaseSpareLimbs() noexcept {
+    for (uint32_t c = 0; c <= kLargestClass; ++c) {
+        while (uint64_t* list = spare.first[c]) {
+            spare.first[c] = reinterpret_cast<uint64_t*>(list[0]);
+            delete[] list;
+        }
+        spare.count[c] = 0;
+    }
+}
+
 // Values of three limbs or more: out of line, so the short paths save no registers for
 // them, and compiled once for each kind of chain. Every path gives r back and every
 // way off the usual one is a tail call, so the usual one saves no registers either.
@@ -363,7 +446,7 @@ struct Number::Long {
     static void makeRoom(Number& r, uint32_t limbs) {
         r.setInline(0, 1);
         if (limbs > kInlineLimbs) {
-            r.heap_ = new uint64_t[limbs];
+            r.heap_ = takeLimbs(limbs);
             r.capacity_ = limbs;
         }
     }
@@ -409,9 +492,25 @@ struct Number::Long {
         r.setInline(units, units + 1);
         return r;
     }
+    // A spare list of this thread's serves without a call, so the usual way saves no
+    // registers; the heap's is apart.
     [[gnu::noinline]] static Number& sumElse(Number& r, const Number& x, const Number& y) {
         const uint32_t limbs = uint32_t(x.units_) / kGroupsPerLimb + 1;
-        makeRoom(r, limbs > kInlineLimbs ? limbs + 1 : 0);
+        if (limbs <= kInlineLimbs) {
+            makeRoom(r, 0);
+        } else {
+            uint32_t room = limbs + 1;
+            uint64_t* list = takeSpare(room);
+            if (list == nullptr) [[unlikely]]
+                return sumFromHeap(r, x, y, limbs + 1);
+            r.setInline(0, 1);
+            r.heap_ = list;
+            r.capacity_ = room;
+        }
+        return add(r, x, y);
+    }
+    [[gnu::noinline]] static Number& sumFromHeap(Number& r, const Number& x, const Number& y, uint32_t room) {
+        makeRoom(r, room);
         return add(r, x, y);
     }
     // a's top group `top` in limb q, b's in the same limb; r as for inlineSum.
@@ -429,8 +528,23 @@ struct Number::Long {
         return r;
     }
     [[gnu::noinline]] static Number& differenceElse(Number& r, const Number& a, const Number& b) {
-        const uint32_t room = uint32_t(a.units_) / kGroupsPerLimb + 1;
-        makeRoom(r, room > kInlineLimbs ? room : 0);
+        const uint32_t limbs = uint32_t(a.units_) / kGroupsPerLimb + 1;
+        if (limbs <= kInlineLimbs) {
+            makeRoom(r, 0);
+        } else {
+            uint32_t room = limbs;
+            uint64_t* list = takeSpare(room);
+            if (list == nullptr) [[unlikely]]
+                return differenceFromHeap(r, a, b, limbs);
+            r.setInline(0, 1);
+            r.heap_ = list;
+            r.capacity_ = room;
+        }
+        return subtract(r, a, b);
+    }
+    [[gnu::noinline]] static Number& differenceFromHeap(Number& r, const Number& a, const Number& b,
+                                                        uint32_t room) {
+        makeRoom(r, room);
         return subtract(r, a, b);
     }
     [[gnu::noinline]] static Number& sumPortable(Number& r, const Number& x, const Number& y, uint32_t top,

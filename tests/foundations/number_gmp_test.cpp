@@ -42,6 +42,7 @@ int topIndexOf(const std::string& digits) { return int((digits.size() + 2) / 3) 
 
 TEST(NumberAgainstGmp, ArithmeticComparisonAndTextOnRandomValues) {
     std::mt19937_64 gen(424242);
+    Number kept;  // lives on: x = base; x += bonus over values of every length
     for (int i = 0; i < 4000; ++i) {
         const std::string x = randomValue(gen), y = i % 11 == 0 ? x : randomValue(gen);
         const Number a(x), b(y);
@@ -60,6 +61,9 @@ TEST(NumberAgainstGmp, ArithmeticComparisonAndTextOnRandomValues) {
         ASSERT_EQ(d.topIndex(), topIndexOf(expectedDiff)) << x << " - " << y;
         ASSERT_EQ(Number::compare(a, b), order < 0 ? -1 : order > 0 ? 1 : 0) << x << " <> " << y;
 
+        kept = a;
+        kept += b;
+        ASSERT_EQ(kept.ConvertNumberToString(), sum.text()) << x << " copied, + " << y;
         Number acc = a;
         acc += b;
         ASSERT_EQ(acc, s);

@@ -78,6 +78,49 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_TRUE(nlohmann::json::accept(text)) << "still JSON for any other reader";
 }
 
+// The start reads the settings file with the long hex copy taking the file's buffer:
+// whatever the file holds, the values, the dropped keys and a refusal are those of the
+// plain reader, and a refused file's text is left as it was read.
+TEST(SettingsFile, ReadingWithTheFilesBufferGivesWhatTheCopyingReaderGives) {
+    const std::string hex = std::string(70000 * 3, 'A') + "0F";
+    const std::string other = std::string(80000, 'b');
+    const std::string cases[] = {
+        settings_file::write({{"PlayerPrefsSaveData", hex}, {"PlayerPrefsSaveDataSum", std::string("3 1 2")}, {"n", 4}}),
+        R"({"strings": {"": ")" + hex + R"("}})",
+        // the key given again: the later value stands, a text or a number
+        R"({"strings": {"k": ")" + hex + R"(", "k": "short"}})",
+        R"({"strings": {"k": ")" + hex + R"(", "k": ")" + other + R"("}})",
+        R"({"strings": {"k": ")" + hex + R"("}, "ints": {"k": 7}})",
+        R"({"strings": {"k": ")" + hex + R"("}, "ints": {"k": "not a number"}})",
+        R"({"strings": {"k": ")" + hex + R"(", "j": ")" + other + R"("}})",
+        // escapes, or a long text where no text belongs
+        R"({"strings": {"k": ")" + hex + R"(
+"end"}})",
+        R"({"ints": {"k": ")" + hex + R"("}, "strings": {"j": ")" + other + R"("}})",
+        R"({"other": {"k": ")" + hex + R"("}})",
+        // refused after the long text, or with no closing quote
+        R"({"strings": {"k": ")" + hex + R"("}} trailing)",
+        R"({"strings": {"k": ")" + hex + R"(", "j": 1)",
+        R"({"strings": {"k": ")" + hex,
+    };
+    int tookBuffer = 0;
+    for (const std::string& text : cases) {
+        settings_file::Parsed copied, taken;
+        std::string whyCopied, whyTaken, buffer = text;
+        const bool ok = settings_file::parse(text, copied, whyCopied);
+        ASSERT_EQ(settings_file::parseTaking(buffer, taken, whyTaken), ok) << text.substr(0, 60);
+        if (ok) {
+            EXPECT_TRUE(taken.values == copied.values) << text.substr(0, 60);  // too long to print
+            EXPECT_EQ(taken.dropped, copied.dropped) << text.substr(0, 60);
+            tookBuffer += buffer != text;
+        } else {
+            EXPECT_EQ(whyTaken, whyCopied);
+            EXPECT_TRUE(buffer == text) << "a refused file's text is kept: " << text.substr(0, 60);
+        }
+    }
+    EXPECT_GE(tookBuffer, 5) << "the long texts took the buffer";
+}
+
 // Files written before this reader: the general JSON writer's own layout and escapes.
 TEST(SettingsFile, FilesOfEarlierBuildsStillLoad) {
     nlohmann::json j = {{"ints", {{"n", 3}}},

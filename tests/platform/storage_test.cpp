@@ -40,7 +40,8 @@ TEST(SettingsStore, ExchangingATextGivesBackTheOneBefore) {
     {
         SettingsStore s(dir / "settings.json");
         s.setInt("copy", 4);
-        std::string text = std::string(10000, 'A') + "-01";
+        std::string text(10000, 'A');
+        text += "-01";
         s.exchangeString("copy", text);  // an int is replaced, and gives back nothing
         EXPECT_EQ(text, "");
         EXPECT_EQ(s.peekString("copy").size(), 10003u);
@@ -63,7 +64,7 @@ TEST(AtomicWrite, PartsAreWrittenInOrder) {
     TempDir dir;
     std::vector<std::string> many;
     for (int i = 0; i < 40; ++i) many.push_back(i % 3 == 0 ? std::string() : std::string(size_t(i * 997), char('a' + i % 26)));
-    many.push_back(std::string(3 << 20, 'z'));
+    many.emplace_back(size_t(3) << 20, 'z');
     std::vector<std::vector<std::string>> cases = {{}, {""}, {"one"}, {"", "ab", "", "c", ""}, many};
     for (auto& strings : cases) {
         std::vector<std::string_view> parts(strings.begin(), strings.end());

@@ -15,9 +15,14 @@ constexpr int kMaxDepth = 64;
 
 enum class Section { Ints, Floats, Strings, Other };
 
+// A text this long without escapes is left where it lies in a buffer the reader may
+// take, instead of being copied: only the hex copy of the save comes near it.
+constexpr size_t kTakenText = size_t(64) << 10;
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()), begin_(text.data()) {}
+    explicit Reader(std::string& owned) : Reader(std::string_view(owned)) { owned_ = &owned; }
 
     bool document(Parsed& out) {
         // Editors on some systems begin a UTF-8 file with a byte-order mark.
@@ -47,7 +52,9 @@ public:
                 continue;
             }
             if (!expect('}')) return false;
-            return finish();
+            if (!finish()) return false;
+            takeLongText(out);
+            return true;
         }
     }
 
@@ -77,9 +84,16 @@ private:
 
     bool member(Section s, const std::string& name, std::string& key, Parsed& out) {
         if (peek('"')) {
+            size_t start = 0, length = 0;
+            if (s == Section::Strings && owned_ && !taken_.length && plainLongText(start, length)) {
+                std::string taken = key;
+                assign(out, key, std::string());  // its text once the whole file is read
+                taken_ = {std::move(taken), start, length};
+                return true;
+            }
             std::string text;
             if (!string(text)) return false;
-            if (s == Section::Strings) out.values.insert_or_assign(std::move(key), std::move(text));
+            if (s == Section::Strings) assign(out, key, std::move(text));
             else out.dropped.push_back(name + "." + key);
             return true;
         }
@@ -90,13 +104,13 @@ private:
             if (s == Section::Ints) {
                 int v = 0;
                 auto [q, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
-                if (ec == std::errc() && q == token.data() + token.size()) return out.values.insert_or_assign(std::move(key), v), true;
+                if (ec == std::errc() && q == token.data() + token.size()) return assign(out, key, v), true;
             } else if (s == Section::Floats) {
                 double v = 0;
                 auto [q, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
                 if (ec == std::errc() && q == token.data() + token.size() && std::isfinite(v) &&
                     std::fabs(v) <= double(std::numeric_limits<float>::max()))
-                    return out.values.insert_or_assign(std::move(key), float(v)), true;
+                    return assign(out, key, float(v)), true;
             }
             out.dropped.push_back(name + "." + key);
             return true;
@@ -106,6 +120,35 @@ private:
         if (!skipValue(0)) return false;
         out.dropped.push_back(name + "." + key);
         return true;
+    }
+
+    // A later value of the key the long text was left for replaces it, as any would.
+    void assign(Parsed& out, std::string& key, SettingsValue value) {
+        if (taken_.length && key == taken_.key) taken_ = {};
+        out.values.insert_or_assign(std::move(key), std::move(value));
+    }
+
+    // At a text's opening quote: when it runs long to its closing quote with no escape,
+    // notes where it lies and steps past it.
+    bool plainLongText(size_t& start, size_t& length) {
+        const char* from = p_ + 1;
+        auto* quote = static_cast<const char*>(std::memchr(from, '"', size_t(end_ - from)));
+        if (!quote || size_t(quote - from) < kTakenText || std::memchr(from, '\\', size_t(quote - from))) return false;
+        start = size_t(from - begin_);
+        length = size_t(quote - from);
+        p_ = quote + 1;
+        return true;
+    }
+
+    // The whole text read: the long text takes the buffer it lies in, moved to its front.
+    void takeLongText(Parsed& out) {
+        if (!taken_.length) return;
+        auto it = out.values.find(taken_.key);
+        std::string& owned = *owned_;
+        owned.resize(taken_.start + taken_.length);
+        owned.erase(0, taken_.start);
+        it->second = std::move(owned);
+        owned_ = nullptr;
     }
 
     // JSON's number grammar; the value is read by the caller.
@@ -263,6 +306,11 @@ private:
     const char* end_;
     const char* begin_;
     std::string error_;
+    std::string* owned_ = nullptr;  // the text read, when the reader may take its buffer
+    struct {
+        std::string key;
+        size_t start = 0, length = 0;  // in the text; no length when no text is left there
+    } taken_;
 };
 
 // Whether any of the eight bytes needs an escape: a control character, '"' or '\\'.
@@ -367,6 +415,13 @@ template <class T> void section(Builder& b, const char* name, const SettingsValu
 }  // namespace
 
 bool parse(std::string_view text, Parsed& out, std::string& error) {
+    Reader r(text);
+    if (r.document(out)) return true;
+    error = r.error();
+    return false;
+}
+
+bool parseTaking(std::string& text, Parsed& out, std::string& error) {
     Reader r(text);
     if (r.document(out)) return true;
     error = r.error();

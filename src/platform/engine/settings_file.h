@@ -29,6 +29,10 @@ struct Parsed {
 // False when the text is not such an object; `error` then gives the place, never the
 // stored text.
 bool parse(std::string_view text, Parsed& out, std::string& error);
+// The same from a text read for it: the longest text without escapes (the save's hex
+// copy) may take `text`'s buffer instead of a copy of its own, so `text` is left empty
+// or holding anything once this returns true; on false it is as it was.
+bool parseTaking(std::string& text, Parsed& out, std::string& error);
 std::string write(const SettingsValues& values);
 // The same text in pieces, to be written in order: the short parts joined in `joined`,
 // long texts viewed where `values` holds them (valid while both stay unchanged).

@@ -76,7 +76,7 @@ void SettingsStore::load() {
     }
     settings_file::Parsed parsed;
     std::string why;
-    if (!settings_file::parse(*text, parsed, why)) {
+    if (!settings_file::parseTaking(*text, parsed, why)) {
         auto aside = files::keepAside(file_, stamp);
         logError("settings file ", name, " is unreadable (", why, "); starting empty",
                  aside.empty() ? std::string() : ", kept as " + aside.filename().string());
