@@ -3,11 +3,15 @@
 #    and ccache is installed; without it the build runs as before.
 #  - precompiled headers of the heavy headers nearly every file reads (the engine, the
 #    interface toolkit, the data manager, nlohmann-json, GoogleTest): VANTORELS_PCH.
+#  - unity builds (VANTORELS_UNITY): a target's files compiled in batches, so the inline
+#    functions and templates they share are generated once a batch, not once a file.
 #  - the `check_headers` target compiles every header of src/ on its own, without them,
 #    so a precompiled header never hides a missing include.
 
 option(VANTORELS_CCACHE "Compile through ccache when it is installed" OFF)
 option(VANTORELS_PCH "Precompile the headers nearly every file reads" ON)
+option(VANTORELS_UNITY "Compile each library and suite in batches of files (unity build)" OFF)
+set(VANTORELS_UNITY_BATCH 16 CACHE STRING "Files compiled together in one batch of a unity build")
 
 if(VANTORELS_CCACHE)
     find_program(VANTORELS_CCACHE_PROGRAM ccache)
@@ -110,4 +114,59 @@ function(vantorels_check_headers)
     target_compile_options(check_headers PRIVATE -Wall -Wextra -Werror -O0 -g0)
     target_link_libraries(check_headers PRIVATE nlohmann_json::nlohmann_json)
     add_dependencies(check_headers gde_records)
+endfunction()
+
+# vantorels_unity(<target>...): those targets compile in batches of VANTORELS_UNITY_BATCH
+# files, in the order their sources are listed (a folder's files together). A file whose
+# file-local names clash with a neighbour's sets SKIP_UNITY_BUILD_INCLUSION and compiles
+# alone. Call it after the target's precompiled header is set.
+#
+# Each target also gets `check_sources_<target>`, gathered by `check_sources` (not part of
+# `all`): it parses every file of the target on its own, with the target's flags and
+# precompiled header, so a file that leans on a neighbour's include or helper is found
+# before a build without batches (the dev preset, the fuzz build) breaks on it.
+function(vantorels_unity)
+    if(NOT VANTORELS_UNITY)
+        return()
+    endif()
+    if(NOT TARGET check_sources)
+        add_custom_target(check_sources)
+    endif()
+    foreach(target ${ARGN})
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${VANTORELS_UNITY_BATCH})
+        # GCC warns of a file-local type inside a type of a file that is not the one being
+        # compiled, which in a batch is every file but the batch's own; `check_headers` and
+        # `check_sources` still see it where it matters.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
+        # A batch inlines more of std::string's concatenation into the tests, where GCC 12
+        # at -O2 reports its known false out-of-bounds copies inside the library; the
+        # sanitizer build checks those accesses for real.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+           AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+        endif()
+
+        set(check check_sources_${target})
+        # The sources, libraries and flags are read when the build is generated, so those
+        # the target gets after this call count too.
+        add_library(${check} OBJECT EXCLUDE_FROM_ALL
+            "$<FILTER:$<TARGET_PROPERTY:${target},SOURCES>,INCLUDE,\\.cpp$>")
+        target_link_libraries(${check} PRIVATE "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>")
+        target_include_directories(${check} PRIVATE "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+        target_compile_definitions(${check} PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+        target_compile_options(${check} PRIVATE -fsyntax-only)
+        get_target_property(pch ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(own ${target} PRECOMPILE_HEADERS)
+        if(own)
+            set(pch ${target})
+        endif()
+        if(pch)
+            target_precompile_headers(${check} REUSE_FROM ${pch})
+        endif()
+        add_dependencies(${check} ${target})
+        add_dependencies(check_sources ${check})
+    endforeach()
 endfunction()

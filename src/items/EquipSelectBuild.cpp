@@ -51,7 +51,7 @@ void buildStrip(Node panel, ZNEquipSelect& s) {
     s.equipedItemLevel = ui::labelAt(w, "Level", 90, -30, 28, 220);
 }
 
-void buildDetail(Node panel, ZNEquipSelect& s) {
+void buildSelectDetail(Node panel, ZNEquipSelect& s) {
     Node d = panel.child("Detail").size(1100, 640).at(0, 260);
     s.equipDetailPanel = d.object();
     s.frameImg = d.child("Frame").size(200, 200).at(-420, 200).image("Sprites/Frame/equipFrame1");
@@ -94,7 +94,7 @@ void buildEquipSelect(Node canvas) {
     ui::buttonAt(panel, "ForgeButton", ZNGameManager::T("Forge"), 380, 650,
            call(s, [](ZNEquipSelect& x) { x.gotoForgeBtnTapped(); }), {240, 90});
     buildStrip(panel, s);
-    buildDetail(panel, s);
+    buildSelectDetail(panel, s);
     auto& list = ui::scrollList(panel, "List", {1000, 960}, true, 10);
     Node(list.gameObject()).at(0, -480);
     s.scrollRect = list;

@@ -23,7 +23,7 @@ using ui::Node;
 namespace {
 using ui::call;
 
-std::string T(const char* term) { return ZNGameManager::T(term); }
+std::string equipUpBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 KVSingEquipUp& buildSlot(Node slots, const char* name, float x, float y, int index, KVEquipUpPanel& panel) {
     auto& b = ui::button(slots, name, "", {}, {260, 300}, Color::rgba8(46, 54, 80));
@@ -56,7 +56,7 @@ EquipUpSelect& buildList(Node tab, KVEquipUpPanel& panel) {
             list.items.emplace_back(equipCell(Node(row.gameObject()), r * 3 + i));
     }
     Node empty = layer.child("EmptyHint").size(900, 100).at(0, 200);
-    ui::labelAt(empty, "Text", 0, 0, 36, 880).text = T("NoEquipToChoose");
+    ui::labelAt(empty, "Text", 0, 0, 36, 880).text = equipUpBuildTerm("NoEquipToChoose");
     list.emptyEquipPanel = empty.object();
     empty.active(false);
     ui::buttonAt(layer, "CloseButton", "X", 500, 550, call(list, [](EquipUpSelect& x) { x.closeBtnTapped(); }), {90, 90});
@@ -78,14 +78,14 @@ EquipUpResult& buildResult(Node tab) {
                                                    {&r.equipMgDamage, &r.equipMgDamage2}};
     for (int k = 0; k < 4; ++k) {
         const float y = 60 - float(k) * 70;
-        ui::labelAt(card, std::string(rows[k]) + "Title", -330, y, 28, 200).text = T(rows[k]);
+        ui::labelAt(card, std::string(rows[k]) + "Title", -330, y, 28, 200).text = equipUpBuildTerm(rows[k]);
         *fields[k][0] = ui::labelAt(card, std::string(rows[k]), -60, y, 28, 260);
         ui::labelAt(card, std::string(rows[k]) + "Arrow", 110, y, 28, 60).text = ">";
         *fields[k][1] = ui::labelAt(card, std::string(rows[k]) + "After", 300, y, 28, 260);
     }
     r.heroStatus = ui::labelAt(card, "Description", 0, -260, 26, 900);
     r.suitCareerText = ui::labelAt(card, "SuitCareer", 0, -330, 26, 900);
-    ui::buttonAt(card, "OkButton", T("OK"), 0, -460, call(r, [](EquipUpResult& x) { x.closeBtnTapped(); }), {300, 110});
+    ui::buttonAt(card, "OkButton", equipUpBuildTerm("OK"), 0, -460, call(r, [](EquipUpResult& x) { x.closeBtnTapped(); }), {300, 110});
     card.active(false);
     return r;
 }
@@ -104,7 +104,7 @@ KVEquipUpPanel& buildEquipUpTab(Node tab) {
                                       {"RingButton", "ForgeRing", &KVEquipUpPanel::forgeStoneBtnTapped}};
     Node kinds = ui::node(tab, "Kinds").size(1100, 160).at(0, 700);
     for (size_t i = 0; i < std::size(kKinds); ++i) {
-        auto& b = ui::buttonAt(kinds, kKinds[i].name, T(kKinds[i].term), -360 + float(i) * 360, 0,
+        auto& b = ui::buttonAt(kinds, kKinds[i].name, equipUpBuildTerm(kKinds[i].term), -360 + float(i) * 360, 0,
                          call(p, [op = kKinds[i].tap](KVEquipUpPanel& x) { (x.*op)(); }), {320, 140});
         p.typeBtns[i] = b;
         p.typeBtnImages[i] = *b.gameObject().getComponent<platform::Image>();
@@ -119,9 +119,9 @@ KVEquipUpPanel& buildEquipUpTab(Node tab) {
     prices.child("CoinIcon").size(60, 60).at(-100, 0).image("Sprites/Currency/gold");
     p.coinText = ui::labelAt(prices, "Coins", 80, 0, 30, 280);
     p.essenceOwnedText = ui::labelAt(prices, "EssenceOwned", 400, 0, 28, 260);
-    ui::buttonAt(tab, "AutoAddButton", T("AutoAdd"), -300, -340, call(p, [](KVEquipUpPanel& x) { x.autoAddBtnTapped(); }),
+    ui::buttonAt(tab, "AutoAddButton", equipUpBuildTerm("AutoAdd"), -300, -340, call(p, [](KVEquipUpPanel& x) { x.autoAddBtnTapped(); }),
            {320, 110});
-    ui::buttonAt(tab, "StartButton", T("StartUpgrade"), 100, -340,
+    ui::buttonAt(tab, "StartButton", equipUpBuildTerm("StartUpgrade"), 100, -340,
            call(p, [](KVEquipUpPanel& x) { x.startForgeBtnTapped(); }), {320, 110});
     ui::buttonAt(tab, "InfoButton", "?", 420, -340, call(p, [](KVEquipUpPanel& x) { x.infoBtnTapped(); }), {90, 90});
     p.equipUpSelect = buildList(tab, p);

@@ -24,10 +24,10 @@ using ui::Node;
 namespace {
 using ui::call;
 
-std::string T(const char* term) { return ZNGameManager::T(term); }
+std::string forgePanelBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 void buildLevelPart(Node tab, KVForgePanel& f) {
-    ui::labelAt(tab, "LevelTitle", -380, 700, 34, 300).text = T("ForgeLevel");
+    ui::labelAt(tab, "LevelTitle", -380, 700, 34, 300).text = forgePanelBuildTerm("ForgeLevel");
     f.forgeLevel = ui::labelAt(tab, "Level", -200, 700, 40, 100);
     Node back = tab.child("ExpBack").size(700, 40).at(150, 700);
     back.image({}, Color::rgba8(20, 20, 30));
@@ -41,7 +41,7 @@ void buildLevelPart(Node tab, KVForgePanel& f) {
     f.forgeUpgradeCoinNum = ui::labelAt(up, "CoinPrice", -320, 0, 30, 200);
     up.child("GemIcon").size(60, 60).at(-180, 0).image("Sprites/Currency/gem");
     f.forgeUpgradeGemNum = ui::labelAt(up, "GemPrice", -60, 0, 30, 160);
-    ui::buttonAt(up, "UpgradeButton", T("UpgradeForgeNow"), 300, 0, call(f, [](KVForgePanel& p) { p.upgradeBtnTapped(); }),
+    ui::buttonAt(up, "UpgradeButton", forgePanelBuildTerm("UpgradeForgeNow"), 300, 0, call(f, [](KVForgePanel& p) { p.upgradeBtnTapped(); }),
            {360, 100});
     f.CrossInfo = ui::labelAt(tab, "CrossInfo", -100, 480, 28, 700);
     f.CrossInfoButton =
@@ -61,17 +61,17 @@ void buildKinds(Node tab, KVForgePanel& f) {
                                       {"PotionButton", "ForgePotion", &KVForgePanel::forgePotionBtnTapped}};
     Node kinds = ui::node(tab, "Kinds").size(1100, 200).at(0, 320);
     for (size_t i = 0; i < std::size(kKinds); ++i) {
-        auto& b = ui::buttonAt(kinds, kKinds[i].name, T(kKinds[i].term), -420 + float(i) * 280, 0,
+        auto& b = ui::buttonAt(kinds, kKinds[i].name, forgePanelBuildTerm(kKinds[i].term), -420 + float(i) * 280, 0,
                          call(f, [op = kKinds[i].tap](KVForgePanel& p) { (p.*op)(); }), {260, 180});
         f.typeBtns[i] = b;
         f.typeBtnImages[i] = *b.gameObject().getComponent<platform::Image>();
     }
     ui::buttonAt(tab, "InfoButton", "?", 480, 180, call(f, [](KVForgePanel& p) { p.infoBtnTapped(); }), {90, 90});
-    ui::buttonAt(tab, "GetMaterialButton", T("GetMaterial"), 250, 180, call(f, [](KVForgePanel& p) { p.GetMaterial(); }),
+    ui::buttonAt(tab, "GetMaterialButton", forgePanelBuildTerm("GetMaterial"), 250, 180, call(f, [](KVForgePanel& p) { p.GetMaterial(); }),
            {300, 90});
 }
 
-void buildSlot(Node layer, KVForgeMaterial& m, int s) {
+void buildForgeSlot(Node layer, KVForgeMaterial& m, int s) {
     Node slot = ui::node(layer, "Slot" + std::to_string(s + 1)).size(1000, 150).at(0, 250 - float(s) * 160);
     m.materialImg[size_t(s)] = slot.child("Picture").size(140, 140).at(-400, 0).image("Sprites/empty");
     m.materialNameText[size_t(s)] = ui::labelAt(slot, "Name", -130, 35, 30, 360);
@@ -100,10 +100,10 @@ KVForgeMaterial& buildMaterials(Node panel, KVForgePanel& f) {
     m.forgeLevelText = ui::labelAt(layer, "Level", 190, 380, 40, 120);
     ui::buttonAt(layer, "LevelUp", "+", 320, 380, call(m, [](KVForgeMaterial& x) { x.forgeLevelAddBtnTapped(); }),
            {90, 90});
-    for (int s = 0; s < KVForgeMaterial::kSlots; ++s) buildSlot(layer, m, s);
-    ui::buttonAt(layer, "ForgeOne", T("ForgeOne"), -250, -430, call(m, [](KVForgeMaterial& x) { x.produceBtnTapped(); }),
+    for (int s = 0; s < KVForgeMaterial::kSlots; ++s) buildForgeSlot(layer, m, s);
+    ui::buttonAt(layer, "ForgeOne", forgePanelBuildTerm("ForgeOne"), -250, -430, call(m, [](KVForgeMaterial& x) { x.produceBtnTapped(); }),
            {340, 120});
-    ui::buttonAt(layer, "ForgeTen", T("ForgeTen"), 250, -430, call(m, [](KVForgeMaterial& x) { x.produceTenBtnTapped(); }),
+    ui::buttonAt(layer, "ForgeTen", forgePanelBuildTerm("ForgeTen"), 250, -430, call(m, [](KVForgeMaterial& x) { x.produceTenBtnTapped(); }),
            {340, 120});
     ui::buttonAt(layer, "CloseButton", "X", 500, 470, call(m, [](KVForgeMaterial& x) { x.closeBtnTapped(); }), {90, 90});
     layer.active(false);
@@ -127,15 +127,15 @@ KVForgeSuccess& buildSingleResult(Node panel) {
     r.suitCareerText = ui::labelAt(layer, "SuitCareer", 0, -140, 26, 900);
     Node offer = layer.child("Upgrade").size(900, 160).at(0, -300);
     r.upgradeBtn = offer.object();
-    ui::labelAt(offer, "Title", 0, 50, 28, 880).text = T("UpgradeEquipOffer");
-    ui::buttonAt(offer, "UpgradeButton", T("Upgrade"), 0, -30, call(r, [](KVForgeSuccess& x) {
+    ui::labelAt(offer, "Title", 0, 50, 28, 880).text = forgePanelBuildTerm("UpgradeEquipOffer");
+    ui::buttonAt(offer, "UpgradeButton", forgePanelBuildTerm("Upgrade"), 0, -30, call(r, [](KVForgeSuccess& x) {
                KVForgeSuccess::hooks(x.engine()).upgradeOfferTapped(x);
            }), {360, 100});
     auto& again = ui::buttonAt(layer, "RepeatButton", "", -220, -560,
                          call(r, [](KVForgeSuccess& x) { x.repeatForgeBtnTapped(); }), {400, 110});
     r.repeatForgeBtn = again.gameObject();
     r.repeatForgeText = ui::labelAt(Node(again.gameObject()), "Text", 0, 0, 28, 380);
-    ui::buttonAt(layer, "OkButton", T("OK"), 240, -560, call(r, [](KVForgeSuccess& x) { x.closeBtnTapped(); }), {300, 110});
+    ui::buttonAt(layer, "OkButton", forgePanelBuildTerm("OK"), 240, -560, call(r, [](KVForgeSuccess& x) { x.closeBtnTapped(); }), {300, 110});
     layer.active(false);
     return r;
 }
@@ -156,14 +156,14 @@ KVForgeTenSuccess& buildTenResults(Node panel, KVForgeSuccess& single) {
     Node layer = ui::panel(panel, "TenResults", {1100, 1000}, Color::rgba8(30, 34, 52, 250));
     auto& r = layer.add<KVForgeTenSuccess>();
     r.forgeSuccess = single;
-    ui::labelAt(layer, "Title", 0, 420, 40, 800).text = T("ForgeTenTitle");
+    ui::labelAt(layer, "Title", 0, 420, 40, 800).text = forgePanelBuildTerm("ForgeTenTitle");
     Node cards = ui::node(layer, "Cards").size(1050, 460).at(0, 100);
     for (int i = 0; i < KVForgeTenSuccess::kCards; ++i) r.items[size_t(i)] = buildResultCard(cards, i);
-    auto& sell = ui::buttonAt(layer, "QuickSell", T("QuickSellRarity1"), -220, -330,
+    auto& sell = ui::buttonAt(layer, "QuickSell", forgePanelBuildTerm("QuickSellRarity1"), -220, -330,
                         call(r, [](KVForgeTenSuccess& x) { x.quickSellRarity1Items(); }), {420, 110});
     r.quickSellBtn = sell.gameObject();
     r.quickSellPrice = ui::labelAt(Node(sell.gameObject()), "Price", 0, -80, 28, 400);
-    ui::buttonAt(layer, "OkButton", T("OK"), 260, -330, call(r, [](KVForgeTenSuccess& x) { x.closeBtnTapped(); }),
+    ui::buttonAt(layer, "OkButton", forgePanelBuildTerm("OK"), 260, -330, call(r, [](KVForgeTenSuccess& x) { x.closeBtnTapped(); }),
            {300, 110});
     layer.active(false);
     return r;
@@ -173,13 +173,13 @@ KVForgeTenSuccess& buildTenResults(Node panel, KVForgeSuccess& single) {
 void buildForgePanel(Node canvas) {
     Node panel = ui::panel(canvas, "ForgePanel", {1160, 2000});
     auto& f = panel.add<KVForgePanel>();
-    ui::labelAt(panel, "Title", 0, 930, 48).text = T("Forge");
+    ui::labelAt(panel, "Title", 0, 930, 48).text = forgePanelBuildTerm("Forge");
     ui::buttonAt(panel, "CloseButton", "X", 520, 930, call(f, [](KVForgePanel& p) { p.closeBtnTapped(); }), {100, 100});
     f.sps = {"Sprites/Button/typeBtnBgSelected", "Sprites/Button/typeBtnBg"};
     Node tabs = ui::node(panel, "Tabs").size(1100, 110).at(0, 820);
-    auto& t0 = ui::buttonAt(tabs, "ForgeTab", T("Forge"), -280, 0, call(f, [](KVForgePanel& p) { p.tap1BtnTapped(); }),
+    auto& t0 = ui::buttonAt(tabs, "ForgeTab", forgePanelBuildTerm("Forge"), -280, 0, call(f, [](KVForgePanel& p) { p.tap1BtnTapped(); }),
                       {500, 100});
-    auto& t1 = ui::buttonAt(tabs, "UpgradeTab", T("EquipUpgrade"), 280, 0,
+    auto& t1 = ui::buttonAt(tabs, "UpgradeTab", forgePanelBuildTerm("EquipUpgrade"), 280, 0,
                       call(f, [](KVForgePanel& p) { p.tap2BtnTapped(); }), {500, 100});
     f.btns = {platform::Ref<platform::Button>(t0), platform::Ref<platform::Button>(t1)};
     f.tabs = {platform::Ref<platform::Image>(*t0.gameObject().getComponent<platform::Image>()),

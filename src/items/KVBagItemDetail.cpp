@@ -14,7 +14,7 @@
 
 namespace {
 using B = ZNConstants::BagItemsType;
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
+std::string bagItemDetailTerm(const std::string& term) { return ZNGameManager::T(term); }
 
 bool anyBuff() {
     auto& dm = ZNDataManager::Instance();
@@ -55,7 +55,7 @@ void KVBagItemDetail::initBagItemDetail() {
     show(statusPanel, false);
     setText(suitCareerText, "");
     show(useBtn, false);
-    setText(sellOneTitleText, T("Sell1"));
+    setText(sellOneTitleText, bagItemDetailTerm("Sell1"));
     show(sellOnePrice, true);
     show(summonBtn, false);
     show(resolveBtn, false);
@@ -103,11 +103,11 @@ void KVBagItemDetail::equipDetail(Table table, const std::string& kindTerm, int 
         setText(suitCareerText, ZNDataManager::getStoneSuitCareerText(ZNDataManager::getStoneTypeByString(word)));
 }
 
-void KVBagItemDetail::initArmor(int id, int lv, int upLv) { equipDetail(Table::Armor, T("Amor"), id, lv, upLv); }
+void KVBagItemDetail::initArmor(int id, int lv, int upLv) { equipDetail(Table::Armor, bagItemDetailTerm("Amor"), id, lv, upLv); }
 void KVBagItemDetail::initHandheld(int id, int lv, int upLv) {
-    equipDetail(Table::Handheld, T("Weapon"), id, lv, upLv);
+    equipDetail(Table::Handheld, bagItemDetailTerm("Weapon"), id, lv, upLv);
 }
-void KVBagItemDetail::initStone(int id, int lv, int upLv) { equipDetail(Table::Stone, T("Ring"), id, lv, upLv); }
+void KVBagItemDetail::initStone(int id, int lv, int upLv) { equipDetail(Table::Stone, bagItemDetailTerm("Ring"), id, lv, upLv); }
 
 void KVBagItemDetail::initArmorDetail() {
     show(statusPanel, true);
@@ -125,20 +125,20 @@ void KVBagItemDetail::initHandheldDetail() {
     if (c && c->itemId == 9999) {
         show(statusPanel, false);
         setText(suitCareerText, "");
-        setText(itemDes, T("SpecialItem"));
+        setText(itemDes, bagItemDetailTerm("SpecialItem"));
     }
 }
 
 void KVBagItemDetail::initSwordDetail() {
     show(statusPanel, true);
-    if (auto* c = bagItem.get()) equipDetail(Table::Handheld, T("Sword"), c->itemId, c->itemLevel, c->itemUpLv);
+    if (auto* c = bagItem.get()) equipDetail(Table::Handheld, bagItemDetailTerm("Sword"), c->itemId, c->itemLevel, c->itemUpLv);
     refreshBtnStates();
     zeroPriceRule();
 }
 
 void KVBagItemDetail::initShieldDetail() {
     show(statusPanel, true);
-    if (auto* c = bagItem.get()) equipDetail(Table::Handheld, T("Shiled"), c->itemId, c->itemLevel, c->itemUpLv);
+    if (auto* c = bagItem.get()) equipDetail(Table::Handheld, bagItemDetailTerm("Shiled"), c->itemId, c->itemLevel, c->itemUpLv);
     refreshBtnStates();
     zeroPriceRule();
 }
@@ -191,7 +191,7 @@ void KVBagItemDetail::setStatus(const TableRow& s) {
     const auto i = [&](const char* c) { return ZNDataManager::getInteger(s[c]); };
     std::string des = ZNDataManager::GetEquipDes(i("cri"), i("criDamage"), i("dodge"), i("dmgReduction"),
                                                  i("dmgReflection"), i("mgRate"), Number(s["hpRegenPerTurn"]));
-    setText(itemDes, des.empty() ? T("EquipDesText") : des);
+    setText(itemDes, des.empty() ? bagItemDetailTerm("EquipDesText") : des);
 }
 
 void KVBagItemDetail::refreshBtnStates() {
@@ -209,12 +209,12 @@ void KVBagItemDetail::refreshBtnStates() {
 void KVBagItemDetail::zeroPriceRule() {
     if (sellPrice == 0) {
         show(useBtn, false);
-        setText(sellOneTitleText, T("NoSold"));
+        setText(sellOneTitleText, bagItemDetailTerm("NoSold"));
         show(sellOnePrice, false);
         show(sellAllBtn, false);
         return;
     }
-    setText(sellOneTitleText, T("Sell1"));
+    setText(sellOneTitleText, bagItemDetailTerm("Sell1"));
     refreshBtnStates();
     show(sellOnePrice, true);
     if (type == B::Prop) refreshhUseBtnState();

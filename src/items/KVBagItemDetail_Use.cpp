@@ -19,8 +19,8 @@
 #include <cmath>
 
 namespace {
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
+std::string bagItemDetailUseTerm(const std::string& term) { return ZNGameManager::T(term); }
+void bagItemDetailUseMessage(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
 
 std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -75,17 +75,17 @@ void KVBagItemDetail::initPotionDetail() {
     if (!row) return;
     auto& dm = ZNDataManager::Instance();
     if (auto* img = itemImg.get()) img->sprite = "Sprites/PotionImage/" + row->getString("image");
-    setText(itemName, T("POTION_NAME_" + row->getString("id")));
+    setText(itemName, bagItemDetailUseTerm("POTION_NAME_" + row->getString("id")));
     const int rarity = KVSingleBagItem::getInteger((*row)["rarity"]);
     if (auto* f = frameImg.get(); f && rarity >= 1 && size_t(rarity) <= equipFrameSps.size())
         f->sprite = equipFrameSps[size_t(rarity - 1)];
     specialStr = row->getString("special");
     parseSpecialStr();
-    setText(levelText, T("LV.") + std::to_string(card->itemLevel));
+    setText(levelText, bagItemDetailUseTerm("LV.") + std::to_string(card->itemLevel));
     if (auto* u = itemUpTimes.get()) u->initequipUpNum(card->itemUpLv);
     sellPrice = getSellPriceBySellPrice(Number((*row)["buyPrice-gold"]));
-    setText(itemType, T("Item"));
-    setText(itemDes, dm.GetPotionDes(T(row->getString("des")), specialStr, true));
+    setText(itemType, bagItemDetailUseTerm("Item"));
+    setText(itemDes, dm.GetPotionDes(bagItemDetailUseTerm(row->getString("des")), specialStr, true));
     canUseInGame = KVSingleBagItem::getInteger((*row)["canUseInGame"]) == 1;
     refreshBtnStates();
     zeroPriceRule();
@@ -114,11 +114,11 @@ void KVBagItemDetail::useOnePotionBtnTapped(int heroHashcode, const std::string&
     const bool expPotion = std::find(std::begin(kExpPotions), std::end(kExpPotions), card->itemId) !=
                            std::end(kExpPotions);
     if (expPotion && ZNDataManager::Instance().checkKnightsMaxExp(heroHashcode)) {
-        message(T("PotionExpMax"));
+        bagItemDetailUseMessage(bagItemDetailUseTerm("PotionExpMax"));
         return;
     }
     const Number gain = getKnightDataAddNumByUsePowerUpStone(heroHashcode);
-    std::string text = T(expPotion ? "UsePotionHintExp" : "UsePotionHint");
+    std::string text = bagItemDetailUseTerm(expPotion ? "UsePotionHintExp" : "UsePotionHint");
     text = replaceAll(std::move(text), "{0}", itemName ? itemName->text : "");
     text = replaceAll(std::move(text), "{1}", knightName);
     text = replaceAll(std::move(text), "{2}", "<color=#ffdf2c>" + gain.ToString() + "</color>");
@@ -137,7 +137,7 @@ void KVBagItemDetail::useOnePotionBtnTapped(int heroHashcode, const std::string&
             else
                 d->refreshBtnStates();
             d->usePotionToStrenthenHero(heroHashcode);
-            message(T("UseSuccess"));
+            bagItemDetailUseMessage(bagItemDetailUseTerm("UseSuccess"));
         },
         "con");
 }
@@ -202,19 +202,19 @@ void KVBagItemDetail::initMaterialDetail() {
     if (!row) return;
     const int id = card->itemId;
     if (auto* img = itemImg.get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(id);
-    setText(itemName, T(row->getString("name")));
+    setText(itemName, bagItemDetailUseTerm(row->getString("name")));
     const int rarity = KVSingleBagItem::getInteger((*row)["rarity"]);
     if (auto* f = frameImg.get(); f && rarity >= 1 && size_t(rarity) <= equipFrameSps.size())
         f->sprite = equipFrameSps[size_t(rarity - 1)];
     setText(levelText, "LV." + std::to_string(card->itemLevel));
     if (auto* u = itemUpTimes.get()) u->initequipUpNum(card->itemUpLv);
     sellPrice = getSellPriceBySellPrice(Number((*row)["buyPrice-gold"]));
-    setText(itemType, T("Material"));
-    std::string des = T("MaterialDesText");
-    if ((*row)["materialType"] == "badge") des = replaceAll(T("MaterialBadgeDesText"), "{0}", std::to_string(rarity));
+    setText(itemType, bagItemDetailUseTerm("Material"));
+    std::string des = bagItemDetailUseTerm("MaterialDesText");
+    if ((*row)["materialType"] == "badge") des = replaceAll(bagItemDetailUseTerm("MaterialBadgeDesText"), "{0}", std::to_string(rarity));
     if (isFiveStarStone(id)) des = ZNDataManager::getFiveRareKnightStoneDes(id);
-    if (id == 10073) des = T("AwakeStoneHint");
-    if (isAwakeStone(id)) des = replaceAll(T("Decompose"), "{0}", std::to_string(awakeStoneNum[size_t(id - 10025)]));
+    if (id == 10073) des = bagItemDetailUseTerm("AwakeStoneHint");
+    if (isAwakeStone(id)) des = replaceAll(bagItemDetailUseTerm("Decompose"), "{0}", std::to_string(awakeStoneNum[size_t(id - 10025)]));
     setText(itemDes, des);
     refreshBtnStates();
     checkRareKnightOwnState();
@@ -240,8 +240,8 @@ void KVBagItemDetail::summonBtnTapped() {
     auto* card = bagItem.get();
     if (!card || showsWornItem) return;
     auto& dm = ZNDataManager::Instance();
-    if (!dm.checkIfCanHireKnight()) return message(T("GuildFull"));
-    if (card->itemNum < kSummonStoneCost) return message(T("NeedSummonStoneNum"));
+    if (!dm.checkIfCanHireKnight()) return bagItemDetailUseMessage(bagItemDetailUseTerm("GuildFull"));
+    if (card->itemNum < kSummonStoneCost) return bagItemDetailUseMessage(bagItemDetailUseTerm("NeedSummonStoneNum"));
     if (isProccessingSummon) return;
     isProccessingSummon = true;
     dm.consumeMaterial(card->itemId, kSummonStoneCost);

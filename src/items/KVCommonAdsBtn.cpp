@@ -15,7 +15,7 @@ namespace {
 void show(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* x = o.get()) x->setActive(on);
 }
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+void commonAdsBtnMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
 }  // namespace
 
 void KVCommonAdsBtn::initAdsBtn() {
@@ -54,7 +54,7 @@ void KVCommonAdsBtn::adsTicketBtnTapped() {
 void KVCommonAdsBtn::gemBtnTapped() {
     auto& dm = ZNDataManager::Instance();
     if (dm.GetGem() < gemNum) {
-        message("DiamondNotEnough");
+        commonAdsBtnMessage("DiamondNotEnough");
         ZNGameManager::Instance().goToStore(playerInfoController.get(), true, false);
         return;
     }
@@ -68,6 +68,6 @@ void KVCommonAdsBtn::goldBtnTapped() {
         dm.SubCoin(goldNum);
         return succeeded();
     }
-    message("CoinsNotEnough");
+    commonAdsBtnMessage("CoinsNotEnough");
     if (auto* bar = playerInfoController.get()) bar->inPurchaseStoreBtnTapped(false, false);
 }

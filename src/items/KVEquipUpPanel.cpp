@@ -16,8 +16,8 @@
 
 namespace {
 using Kind = ZNConstants::ForgeType;
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
-void message(const std::string& term) { YWPopoutController::CreatePopoutMessage(T(term), 901); }
+std::string equipUpPanelTerm(const std::string& term) { return ZNGameManager::T(term); }
+void equipUpPanelMessage(const std::string& term) { YWPopoutController::CreatePopoutMessage(equipUpPanelTerm(term), 901); }
 constexpr float kStep = 0.1f;
 
 int spare(Kind kind, int id, int upLv) {
@@ -114,7 +114,7 @@ bool KVEquipUpPanel::checkBagUpToMaxNum(bool isTen) const {
 void KVEquipUpPanel::slotTapped(KVSingEquipUp& slot) {
     if (isUpgrading) return;
     const auto* main = equipMain.get();
-    if (!slot.isMainEquip && (!main || main->empty())) return message("C7ForgeText8");
+    if (!slot.isMainEquip && (!main || main->empty())) return equipUpPanelMessage("C7ForgeText8");
     slot.initEmpty(slot.isMainEquip);
     currSelectEquipIndex = slot.currEquipIndex;
     openList(true);
@@ -150,7 +150,7 @@ void KVEquipUpPanel::chooseAnEquip(int itemId, int itemLevel, int itemUpLv, int)
 void KVEquipUpPanel::autoAddBtnTapped() {
     if (isUpgrading) return;
     const auto* main = equipMain.get();
-    if (!main || main->empty()) return message("C7ForgeText8");
+    if (!main || main->empty()) return equipUpPanelMessage("C7ForgeText8");
     startCoroutine(IEAutoAddEquip());
 }
 
@@ -187,7 +187,7 @@ std::string KVEquipUpPanel::startRefusal() const {
 
 void KVEquipUpPanel::startForgeBtnTapped() {
     if (isUpgrading) return;
-    if (const std::string refusal = startRefusal(); !refusal.empty()) return message(refusal);
+    if (const std::string refusal = startRefusal(); !refusal.empty()) return equipUpPanelMessage(refusal);
     isUpgrading = true;
     startCoroutine(IEStartForge());
 }
@@ -228,7 +228,7 @@ void KVEquipUpPanel::apply() {
         // Something the upgrade needed went meanwhile: nothing is taken, nothing raised.
         if (auto* card = equipUpResult.get()) card->gameObject().setActive(false);
         const std::string refusal = startRefusal();
-        message(refusal.empty() ? "ResourcesNotEnough" : refusal);
+        equipUpPanelMessage(refusal.empty() ? "ResourcesNotEnough" : refusal);
         resetAllEquip();
         refreshPrice();
         return;
@@ -257,6 +257,6 @@ void KVEquipUpPanel::apply() {
 }
 
 void KVEquipUpPanel::infoBtnTapped() {
-    YWPopoutController::CreatePopoutAlert("", T("C7ForgeText3"), 902, true,
+    YWPopoutController::CreatePopoutAlert("", equipUpPanelTerm("C7ForgeText3"), 902, true,
                                           YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "");
 }

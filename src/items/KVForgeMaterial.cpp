@@ -21,9 +21,9 @@
 
 namespace {
 using Kind = ZNConstants::ForgeType;
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
-int integer(std::string_view s) { return ZNDataManager::getInteger(s); }
+std::string forgeMaterialTerm(const std::string& term) { return ZNGameManager::T(term); }
+void forgeMaterialMessage(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
+int forgeMaterialInteger(std::string_view s) { return ZNDataManager::getInteger(s); }
 // A term's text with {0}, {1}, ... filled in.
 std::string filled(std::string text, std::initializer_list<std::string> values) {
     int i = 0;
@@ -53,14 +53,14 @@ void KVForgeMaterial::initForgeMaterialPanel() {
     forgeLevel = forgeMaxLevel;
     setMaterialReq();
     updateMaterialState();
-    if (auto* t = forgeMaxLevelText.get()) t->text = T("ForgingLevel") + std::to_string(forgeMaxLevel);
+    if (auto* t = forgeMaxLevelText.get()) t->text = forgeMaterialTerm("ForgingLevel") + std::to_string(forgeMaxLevel);
     if (auto* t = forgeLevelText.get()) t->text = std::to_string(forgeLevel);
 }
 
 void KVForgeMaterial::setMaterialReq() {
     const ResourceTable table = ZNDataManager::Instance().ReadFromCSV("forgeMaterial");
     for (const TableRow& row : table)
-        if (integer(row["level"]) == forgeLevel && integer(row["type"]) == int(forgeType)) {
+        if (forgeMaterialInteger(row["level"]) == forgeLevel && forgeMaterialInteger(row["type"]) == int(forgeType)) {
             forgeMaterialStr = row.getString("materials");
             break;
         }
@@ -77,8 +77,8 @@ void KVForgeMaterial::parseMaterials() {
         const std::string_view entry = rest.substr(0, bar);
         rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
         const size_t colon = entry.find(':');
-        *ids[slot] = integer(entry.substr(0, colon));
-        *counts[slot] = colon == std::string_view::npos ? 0 : integer(entry.substr(colon + 1));
+        *ids[slot] = forgeMaterialInteger(entry.substr(0, colon));
+        *counts[slot] = colon == std::string_view::npos ? 0 : forgeMaterialInteger(entry.substr(colon + 1));
     }
 }
 
@@ -110,22 +110,22 @@ void KVForgeMaterial::updateMaterial(int slot) {
     if (auto* img = materialImg[s].get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(id);
     if (auto* t = materialReqNumText[s].get()) t->text = "X" + std::to_string(count);
     if (auto* t = materialOwnNumText[s].get())
-        t->text = filled(T("MaterialNumOwned"), {getTextColor(count, dm.getMaterialNum(id))});
-    if (auto* t = materialNameText[s].get()) t->text = T(row->getString("name"));
+        t->text = filled(forgeMaterialTerm("MaterialNumOwned"), {getTextColor(count, dm.getMaterialNum(id))});
+    if (auto* t = materialNameText[s].get()) t->text = forgeMaterialTerm(row->getString("name"));
 }
 
 void KVForgeMaterial::createMaterialDropHint(int id) {
     const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV("material");
     int from = 1, to = 10;
     if (const TableRow* row = rows.findRow("id", std::to_string(id))) {
-        from = std::max(1, integer((*row)["minLV"]));
-        to = integer((*row)["maxLV"]);
+        from = std::max(1, forgeMaterialInteger((*row)["minLV"]));
+        to = forgeMaterialInteger((*row)["maxLV"]);
     }
-    message(filled(T("MATERIAL_DROP_HINT"), {std::to_string(from), std::to_string(to)}));
+    forgeMaterialMessage(filled(forgeMaterialTerm("MATERIAL_DROP_HINT"), {std::to_string(from), std::to_string(to)}));
 }
 
 void KVForgeMaterial::forgeLevelReduceBtnTapped() {
-    if (forgeLevel < 2) return message(T("MinForgeLevel"));
+    if (forgeLevel < 2) return forgeMaterialMessage(forgeMaterialTerm("MinForgeLevel"));
     --forgeLevel;
     if (auto* t = forgeLevelText.get()) t->text = std::to_string(forgeLevel);
     setMaterialReq();
@@ -134,7 +134,7 @@ void KVForgeMaterial::forgeLevelReduceBtnTapped() {
 
 void KVForgeMaterial::forgeLevelAddBtnTapped() {
     if (forgeType == Kind::Potion) forgeMaxLevel = std::min(forgeMaxLevel, kPotionMaxLevel);
-    if (forgeLevel >= forgeMaxLevel) return message(T("MAXForgeLevel"));
+    if (forgeLevel >= forgeMaxLevel) return forgeMaterialMessage(forgeMaterialTerm("MAXForgeLevel"));
     ++forgeLevel;
     if (auto* t = forgeLevelText.get()) t->text = std::to_string(forgeLevel);
     setMaterialReq();
@@ -195,11 +195,11 @@ void KVForgeMaterial::showBagBtnPanel() {
 void KVForgeMaterial::produce(bool isTen) {
     // One forge at a time, from the tap until its results show.
     if (isProcessForge) return;
-    if (!checkMaterialEnough(isTen)) return message(T("ResourcesNotEnough"));
+    if (!checkMaterialEnough(isTen)) return forgeMaterialMessage(forgeMaterialTerm("ResourcesNotEnough"));
     if (checkBagUpToMaxNum(isTen)) {
         platform::Ref<KVForgeMaterial> self(this);
         YWPopoutController::CreatePopoutAlert(
-            "", T("Inventory_Full_Rearrange"), 901, true, YWPopoutController::PopoutWindowAlertType::ConfrimOrCancel,
+            "", forgeMaterialTerm("Inventory_Full_Rearrange"), 901, true, YWPopoutController::PopoutWindowAlertType::ConfrimOrCancel,
             [self](YWPopoutController&, YWPopoutController::ActionType a) {
                 if (auto* m = self.get(); m && a == YWPopoutController::ActionType::OnConfirm) m->showBagBtnPanel();
             },
@@ -229,8 +229,8 @@ platform::Sequence KVForgeMaterial::IEForge(bool isTen, Kind kind, int level, Re
     co_await swingForgeHammer(forgeAnim, forgeAnimPanel);
     isProcessForge = false;
     // The stock may have changed while the hammer fell: nothing is taken that is not there.
-    if (!materialsEnough(need, isTen)) co_return message(T("ResourcesNotEnough"));
-    if (bagFull(kind, isTen)) co_return message(T("Inventory_Full_Rearrange"));
+    if (!materialsEnough(need, isTen)) co_return forgeMaterialMessage(forgeMaterialTerm("ResourcesNotEnough"));
+    if (bagFull(kind, isTen)) co_return forgeMaterialMessage(forgeMaterialTerm("Inventory_Full_Rearrange"));
     consume(need, isTen);
     showResults(isTen, kind, level);
     updateMaterialState();
@@ -239,7 +239,7 @@ platform::Sequence KVForgeMaterial::IEForge(bool isTen, Kind kind, int level, Re
     if (auto* panel = forgePanel.get()) panel->addForgeExp();
     const int essence = essenceOf(level) * m;
     dm.addEssenceNum(Number(essence));
-    message(T("C7ForgeText") + " +" + std::to_string(essence));
+    forgeMaterialMessage(forgeMaterialTerm("C7ForgeText") + " +" + std::to_string(essence));
 }
 
 void KVForgeMaterial::showResults(bool isTen, Kind kind, int level) {

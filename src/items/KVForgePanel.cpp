@@ -27,8 +27,8 @@ namespace {
 using Kind = ZNConstants::ForgeType;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Action = YWPopoutController::ActionType;
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
+std::string forgePanelTerm(const std::string& term) { return ZNGameManager::T(term); }
+void forgePanelMessage(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
 // The town's lock mark of the upgrade tab and its first-visit tutorial.
 constexpr int kUpgradeLockFlag = 6;
 constexpr int kRefineTut = KVTutsController::Refine;
@@ -114,7 +114,7 @@ void KVForgePanel::setBarScale(float scale) {
 
 void KVForgePanel::refreshProgressBar(int exp, int nextLvExp) {
     if (forgeLv > 9) {
-        if (auto* t = expText.get()) t->text = T("MAXLevel");
+        if (auto* t = expText.get()) t->text = forgePanelTerm("MAXLevel");
         return setBarScale(1);
     }
     if (auto* t = expText.get()) t->text = std::to_string(exp) + "/" + std::to_string(nextLvExp);
@@ -160,12 +160,12 @@ void KVForgePanel::ShowCrossInfoTip() {
     if (!show || !info) return;
     const bool keep = player.keepForge();
     if (button) button->setActive(!keep);
-    info->text = T(keep ? "cross_keep" : "cross_not_keep");
+    info->text = forgePanelTerm(keep ? "cross_keep" : "cross_not_keep");
     info->color = keep ? platform::Color{0.40f, 0.76f, 0.42f, 1} : platform::Color{0.78f, 0.78f, 0.78f, 1};
 }
 
 void KVForgePanel::infoBtn2Tapped() {
-    YWPopoutController::CreatePopoutAlert("", T("cross_tip"), 902, true, Alert::ConfrimMessage, {}, "");
+    YWPopoutController::CreatePopoutAlert("", forgePanelTerm("cross_tip"), 902, true, Alert::ConfrimMessage, {}, "");
 }
 
 void KVForgePanel::checkTut() {
@@ -180,7 +180,7 @@ void KVForgePanel::openKind(Kind kind) {
     auto* layer = forgeMaterialLayer.get();
     if (!material || !layer || material->isProcessForge) return;
     const KindButton k = kindButton(kind);
-    if (auto* t = forgeTitleText.get()) t->text = T(k.title);
+    if (auto* t = forgeTitleText.get()) t->text = forgePanelTerm(k.title);
     layer->transform.localScale = {1, 1};
     layer->setActive(true);
     UIEffectManager::Instance().showAnimFadeIn(*layer);
@@ -208,7 +208,7 @@ void KVForgePanel::forgeMaterialEnoughBtnTapped() {
 
 void KVForgePanel::upgradeBtnTapped() {
     const std::string text = Utility::ReplaceAll(
-        Utility::ReplaceAll(T("UpgradeForgeNowPriceText"), "{0}", Number(forgeUpgradeCoin).ConvertNumberToString()),
+        Utility::ReplaceAll(forgePanelTerm("UpgradeForgeNowPriceText"), "{0}", Number(forgeUpgradeCoin).ConvertNumberToString()),
         "{1}", std::to_string(forgeUpgradeGem));
     platform::Ref<KVForgePanel> self(this);
     YWPopoutController::CreatePopoutAlert("", text, 901, true, Alert::ConfrimOrCancel,
@@ -228,8 +228,8 @@ void KVForgePanel::buyLevel() {
         addForgeExp();
         return;
     }
-    if (dm.GetCoin() < coins) return message(T("CoinsNotEnough"));
-    message(T("DiamondNotEnough"));
+    if (dm.GetCoin() < coins) return forgePanelMessage(forgePanelTerm("CoinsNotEnough"));
+    forgePanelMessage(forgePanelTerm("DiamondNotEnough"));
     ZNGameManager::Instance().goToStore(playerInfoController.get(), true, false);
 }
 
@@ -253,7 +253,7 @@ platform::Sequence KVForgePanel::IEAddExpAnim() {
     if (auto* bar = expForeImg.get()) platform::tween::scale(*bar, {1, 1}, EVERY_LEVEL_UP_TIME);
     co_await platform::waitSeconds(EVERY_LEVEL_UP_TIME);
     initForgePanel();
-    message(T("UpgradeSuccess"));
+    forgePanelMessage(forgePanelTerm("UpgradeSuccess"));
 }
 
 void KVForgePanel::closeBtnTapped() {
@@ -271,5 +271,5 @@ void KVForgePanel::closeBtnTapped() {
 void KVForgePanel::GetMaterial() { hooks(engine()).salePanel(); }
 
 void KVForgePanel::infoBtnTapped() {
-    YWPopoutController::CreatePopoutAlert("", T("InfoForgeHint"), 902, true, Alert::ConfrimMessage, {}, "");
+    YWPopoutController::CreatePopoutAlert("", forgePanelTerm("InfoForgeHint"), 902, true, Alert::ConfrimMessage, {}, "");
 }

@@ -15,8 +15,8 @@
 
 namespace {
 using Kind = ZNConstants::ForgeType;
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
-int integer(std::string_view s) { return ZNDataManager::getInteger(s); }
+std::string forgeSuccessTerm(const std::string& term) { return ZNGameManager::T(term); }
+int forgeSuccessInteger(std::string_view s) { return ZNDataManager::getInteger(s); }
 constexpr int kUnrankedBlade = 9999;
 
 const char* tableOf(Kind kind) {
@@ -37,7 +37,7 @@ int typeNumber(Kind kind, std::string_view word) {
 }
 
 void alert(const std::string& term) {
-    YWPopoutController::CreatePopoutAlert("", T(term), 901, true, YWPopoutController::PopoutWindowAlertType::ConfrimMessage,
+    YWPopoutController::CreatePopoutAlert("", forgeSuccessTerm(term), 901, true, YWPopoutController::PopoutWindowAlertType::ConfrimMessage,
                                           {}, "");
 }
 } // namespace
@@ -53,8 +53,8 @@ long long KVForgeSuccess::goldUpgradePrice(int rarity) {
 std::vector<const TableRow*> KVForgeSuccess::candidates(const ResourceTable& table, Kind kind, int level, int rarity) {
     std::vector<const TableRow*> out;
     for (const TableRow& row : table)
-        if (integer(row["level"]) == level && integer(row["rarity"]) == rarity &&
-            !(kind == Kind::Handheld && integer(row["id"]) == kUnrankedBlade))
+        if (forgeSuccessInteger(row["level"]) == level && forgeSuccessInteger(row["rarity"]) == rarity &&
+            !(kind == Kind::Handheld && forgeSuccessInteger(row["id"]) == kUnrankedBlade))
             out.push_back(&row);
     return out;
 }
@@ -62,7 +62,7 @@ std::vector<const TableRow*> KVForgeSuccess::candidates(const ResourceTable& tab
 std::vector<const TableRow*> KVForgeSuccess::potionCandidates(const ResourceTable& table, int level) {
     std::vector<const TableRow*> out;
     for (const TableRow& row : table)
-        if (integer(row["level"]) == level && ZNDataManager::showPermanetPotion(row["id"])) out.push_back(&row);
+        if (forgeSuccessInteger(row["level"]) == level && ZNDataManager::showPermanetPotion(row["id"])) out.push_back(&row);
     return out;
 }
 
@@ -109,7 +109,7 @@ bool KVForgeSuccess::forgeAEquip(Kind kind) {
         return false;
     }
     const TableRow& row = *rows[size_t(engine().random().Range(0, int(rows.size())))];
-    const int id = integer(row["id"]);
+    const int id = forgeSuccessInteger(row["id"]);
     initEquipPanel(kind, id);
     switch (kind) {
     case Kind::Armor: dm.addArmor(id, forgeLevel, 0, forgeItemType, 1); break;
@@ -133,9 +133,9 @@ bool KVForgeSuccess::forgeAPotion() {
         return false;
     }
     const TableRow& row = *rows[size_t(engine().random().Range(0, int(rows.size())))];
-    const int id = integer(row["id"]);
+    const int id = forgeSuccessInteger(row["id"]);
     showPotion(row, id);
-    dm.addPotion(id, integer(row["canUseInGame"]) == 1, 1);
+    dm.addPotion(id, forgeSuccessInteger(row["canUseInGame"]) == 1, 1);
     return true;
 }
 
@@ -157,19 +157,19 @@ void KVForgeSuccess::initEquipPanel(Kind kind, int equipId) {
     if (!row) return;
     forgeItemId = equipId;
     forgeItemType = typeNumber(kind, (*row)["type"]);
-    itemRarity = integer((*row)["rarity"]);
+    itemRarity = forgeSuccessInteger((*row)["rarity"]);
     if (auto* img = forgeImg.get()) img->sprite = "Sprites/EquipImage/" + row->getString("image");
     if (auto* n = forgeNameText.get()) n->text = ZNDataManager::getEquipNameTranslation((*row)["name"]);
     const auto& frames = YWEffectManager::Instance().equipFrameSps;
     if (auto* f = frameImg.get(); f && itemRarity >= 1 && size_t(itemRarity) <= frames.size())
         f->sprite = frames[size_t(itemRarity - 1)];
-    if (auto* l = levelText.get()) l->text = T("LV.") + std::to_string(integer((*row)["level"]));
+    if (auto* l = levelText.get()) l->text = forgeSuccessTerm("LV.") + std::to_string(forgeSuccessInteger((*row)["level"]));
     const std::pair<platform::Ref<platform::Text>*, const char*> stats[] = {
         {&forgeHp, "hp"}, {&forgeAtk, "str"}, {&forgeMp, "mp"}, {&forgeMgDamage, "mgDamage"}};
     for (auto [text, column] : stats)
-        if (auto* t = text->get()) t->text = std::to_string(integer((*row)[column]));
+        if (auto* t = text->get()) t->text = std::to_string(forgeSuccessInteger((*row)[column]));
     setStatus(*row);
-    nextUpgradeId = integer((*row)["nextUpgradeId"]);
+    nextUpgradeId = forgeSuccessInteger((*row)["nextUpgradeId"]);
     refreshUpgradeBtnState(nextUpgradeId != 0, itemRarity);
     setCareerText(kind);
 }
@@ -178,22 +178,22 @@ void KVForgeSuccess::setStatus(const TableRow& row) {
     auto* t = forgeDesText.get();
     if (!t) return;
     const std::string des = ZNDataManager::GetEquipDes(
-        integer(row["cri"]), integer(row["criDamage"]), integer(row["dodge"]), integer(row["dmgReduction"]),
-        integer(row["dmgReflection"]), integer(row["mgRate"]), Number(row["hpRegenPerTurn"]));
-    t->text = des.empty() ? T("EquipDesText") : des;
+        forgeSuccessInteger(row["cri"]), forgeSuccessInteger(row["criDamage"]), forgeSuccessInteger(row["dodge"]), forgeSuccessInteger(row["dmgReduction"]),
+        forgeSuccessInteger(row["dmgReflection"]), forgeSuccessInteger(row["mgRate"]), Number(row["hpRegenPerTurn"]));
+    t->text = des.empty() ? forgeSuccessTerm("EquipDesText") : des;
 }
 
 void KVForgeSuccess::showPotion(const TableRow& row, int id) {
     forgeItemId = id;
-    itemRarity = integer(row["rarity"]);
+    itemRarity = forgeSuccessInteger(row["rarity"]);
     if (auto* img = forgeImg.get()) img->sprite = "Sprites/PotionImage/" + row.getString("image");
-    if (auto* n = forgeNameText.get()) n->text = T("POTION_NAME_" + std::to_string(id));
+    if (auto* n = forgeNameText.get()) n->text = forgeSuccessTerm("POTION_NAME_" + std::to_string(id));
     const auto& frames = YWEffectManager::Instance().equipFrameSps;
     if (auto* f = frameImg.get(); f && itemRarity >= 1 && size_t(itemRarity) <= frames.size())
         f->sprite = frames[size_t(itemRarity - 1)];
-    if (auto* l = levelText.get()) l->text = T("LV.") + std::to_string(integer(row["level"]));
+    if (auto* l = levelText.get()) l->text = forgeSuccessTerm("LV.") + std::to_string(forgeSuccessInteger(row["level"]));
     if (auto* d = forgeDesText.get())
-        d->text = ZNDataManager::Instance().GetPotionDes(T(row.getString("des")), row["special"], false);
+        d->text = ZNDataManager::Instance().GetPotionDes(forgeSuccessTerm(row.getString("des")), row["special"], false);
 }
 
 void KVForgeSuccess::initPotionPanel(int equipId) {
@@ -212,10 +212,10 @@ void KVForgeSuccess::initMaterialPanel(int equipId) {
     if (!row) return;
     forgeItemId = equipId;
     if (auto* img = forgeImg.get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(equipId);
-    if (auto* n = forgeNameText.get()) n->text = T(row->getString("name"));
+    if (auto* n = forgeNameText.get()) n->text = forgeSuccessTerm(row->getString("name"));
     const bool summonStone = (equipId >= 10068 && equipId <= 10072) || equipId == 10074 || equipId == 10079;
     if (auto* d = forgeDesText.get())
-        d->text = summonStone ? ZNDataManager::getFiveRareKnightStoneDes(equipId) : T("MaterialDesText");
+        d->text = summonStone ? ZNDataManager::getFiveRareKnightStoneDes(equipId) : forgeSuccessTerm("MaterialDesText");
 }
 
 void KVForgeSuccess::refreshUpgradeBtnState(bool state, int rarity) {
@@ -226,7 +226,7 @@ void KVForgeSuccess::refreshUpgradeBtnState(bool state, int rarity) {
 
 void KVForgeSuccess::showRepeatForgeBtn(bool state, int num) {
     if (auto* b = repeatForgeBtn.get()) b->setActive(state);
-    if (auto* t = repeatForgeText.get()) t->text = T("YouCanForge") + std::to_string(num);
+    if (auto* t = repeatForgeText.get()) t->text = forgeSuccessTerm("YouCanForge") + std::to_string(num);
 }
 
 bool KVForgeSuccess::canUpgrade() const {

@@ -13,10 +13,10 @@
 
 namespace {
 using Kind = ZNConstants::ForgeType;
-int integer(std::string_view s) { return ZNDataManager::getInteger(s); }
-constexpr int kUnrankedBlade = 9999;
+int forgeTenSuccessInteger(std::string_view s) { return ZNDataManager::getInteger(s); }
+constexpr int kForgeTenSuccessUnrankedBlade = 9999;
 
-const char* tableOf(Kind kind) {
+const char* forgeTenSuccessTableOf(Kind kind) {
     switch (kind) {
     case Kind::Armor: return "armor";
     case Kind::Handheld: return "handheld";
@@ -31,7 +31,7 @@ int KVForgeTenSuccess::rarityWeight(Kind kind, int id, int rarity) {
     case 2:
     case 3: return 2;
     case 4: return 1;
-    case 5: return kind == Kind::Handheld && id == kUnrankedBlade ? 0 : 1;
+    case 5: return kind == Kind::Handheld && id == kForgeTenSuccessUnrankedBlade ? 0 : 1;
     default: return 0;
     }
 }
@@ -39,8 +39,8 @@ int KVForgeTenSuccess::rarityWeight(Kind kind, int id, int rarity) {
 std::vector<const TableRow*> KVForgeTenSuccess::weightedRows(const ResourceTable& table, Kind kind, int level) {
     std::vector<const TableRow*> out;
     for (const TableRow& row : table) {
-        if (integer(row["level"]) != level) continue;
-        const int n = rarityWeight(kind, integer(row["id"]), integer(row["rarity"]));
+        if (forgeTenSuccessInteger(row["level"]) != level) continue;
+        const int n = rarityWeight(kind, forgeTenSuccessInteger(row["id"]), forgeTenSuccessInteger(row["rarity"]));
         out.insert(out.end(), size_t(n), &row);
     }
     return out;
@@ -72,11 +72,11 @@ void KVForgeTenSuccess::initForgeTenSuccessPanel() {
 
 bool KVForgeTenSuccess::forgeTenEquip(Kind kind) {
     auto& dm = ZNDataManager::Instance();
-    const ResourceTable table = dm.ReadFromCSV(tableOf(kind));
+    const ResourceTable table = dm.ReadFromCSV(forgeTenSuccessTableOf(kind));
     const auto rows = weightedRows(table, kind, forgeLevel);
     allRarity1Price = Number(0);
     if (rows.empty()) {
-        platform::logWarning("forge: no ", tableOf(kind), " of level ", forgeLevel, " for a ten-forge; nothing forged");
+        platform::logWarning("forge: no ", forgeTenSuccessTableOf(kind), " of level ", forgeLevel, " for a ten-forge; nothing forged");
         showCards(false);
         return false;
     }
@@ -85,7 +85,7 @@ bool KVForgeTenSuccess::forgeTenEquip(Kind kind) {
         if (!card) continue;
         card->gameObject().setActive(true);
         const TableRow& row = *rows[size_t(engine().random().Range(0, int(rows.size())))];
-        const int id = integer(row["id"]);
+        const int id = forgeTenSuccessInteger(row["id"]);
         switch (kind) {
         case Kind::Armor:
             forgeItemType = ZNDataManager::getArmorTypeByString(row["type"]);
@@ -125,10 +125,10 @@ bool KVForgeTenSuccess::forgeTenPotion() {
         if (!card) continue;
         card->gameObject().setActive(true);
         const TableRow& row = *rows[size_t(engine().random().Range(0, int(rows.size())))];
-        const int id = integer(row["id"]);
+        const int id = forgeTenSuccessInteger(row["id"]);
         card->InitPotion(id, true);
         if (card->itemRarity == 1) allRarity1Price = allRarity1Price + card->sellPrice;
-        dm.addPotion(id, integer(row["canUseInGame"]) == 1, 1);
+        dm.addPotion(id, forgeTenSuccessInteger(row["canUseInGame"]) == 1, 1);
     }
     if (auto* t = quickSellPrice.get()) t->text = allRarity1Price.ConvertNumberToString();
     return true;

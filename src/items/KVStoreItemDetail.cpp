@@ -13,7 +13,7 @@
 
 namespace {
 using Kind = ZNConstants::ForgeType;
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
+std::string storeItemDetailTerm(const std::string& term) { return ZNGameManager::T(term); }
 void setText(const platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* x = t.get()) x->text = s;
 }
@@ -41,7 +41,7 @@ void KVStoreItemDetail::initStoreItemDetail() {
     const auto& frames = YWEffectManager::Instance().equipFrameSps;
     if (auto* f = frameImg.get(); f && c->itemRarity >= 1 && size_t(c->itemRarity) <= frames.size())
         f->sprite = frames[size_t(c->itemRarity - 1)];
-    setText(levelText, T("LV.") + std::to_string(c->itemLevel));
+    setText(levelText, storeItemDetailTerm("LV.") + std::to_string(c->itemLevel));
     show(buyBtn, false);
     show(buyGemBtn, true);
     switch (c->type) {
@@ -70,7 +70,7 @@ void KVStoreItemDetail::initEquipDetail(const char* table, const char* kindText)
     setText(itemAtk, Number((*row)["str"]).ToString());
     setText(itemMp, Number((*row)["mp"]).ToString());
     setText(itemMgDamage, Number((*row)["mgDamage"]).ToString());
-    setText(levelText, T("LV.") + std::to_string(c->itemLevel));
+    setText(levelText, storeItemDetailTerm("LV.") + std::to_string(c->itemLevel));
     setStatus(*row);
     const std::string_view word = (*row)["type"];
     const std::string t = table;
@@ -89,7 +89,7 @@ void KVStoreItemDetail::setStatus(const TableRow& row) {
     const std::string des = ZNDataManager::GetEquipDes(cell(row, "cri"), cell(row, "criDamage"), cell(row, "dodge"),
                                                        cell(row, "dmgReduction"), cell(row, "dmgReflection"),
                                                        cell(row, "mgRate"), Number(row["hpRegenPerTurn"]));
-    setText(itemDes, des.empty() ? T("EquipDesText") : des);
+    setText(itemDes, des.empty() ? storeItemDetailTerm("EquipDesText") : des);
 }
 
 void KVStoreItemDetail::initPotionDetail() {
@@ -98,9 +98,9 @@ void KVStoreItemDetail::initPotionDetail() {
     const TableRow* row = c ? rows.findRow("id", std::to_string(c->itemId)) : nullptr;
     if (!row) return refreshBtnStates();
     if (auto* img = itemImg.get()) img->sprite = "Sprites/PotionImage/" + row->getString("image");
-    setText(itemName, T("POTION_NAME_" + std::to_string(c->itemId)));
+    setText(itemName, storeItemDetailTerm("POTION_NAME_" + std::to_string(c->itemId)));
     setText(itemType, "药水");
-    setText(itemDes, ZNDataManager::Instance().GetPotionDes(T(row->getString("des")), (*row)["special"], false));
+    setText(itemDes, ZNDataManager::Instance().GetPotionDes(storeItemDetailTerm(row->getString("des")), (*row)["special"], false));
     refreshBtnStates();
 }
 
@@ -111,11 +111,11 @@ void KVStoreItemDetail::initMaterialDetail() {
     if (!row) return refreshBtnStates();
     const int id = c->itemId;
     if (auto* img = itemImg.get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(id);
-    setText(itemName, T(row->getString("name")));
-    setText(itemType, T("MaterialTypeText"));
-    std::string des = T("MaterialDesText");
+    setText(itemName, storeItemDetailTerm(row->getString("name")));
+    setText(itemType, storeItemDetailTerm("MaterialTypeText"));
+    std::string des = storeItemDetailTerm("MaterialDesText");
     if ((*row)["materialType"] == "badge") {
-        des = T("MaterialBadgeDesText");
+        des = storeItemDetailTerm("MaterialBadgeDesText");
         if (auto at = des.find("{0}"); at != std::string::npos) des.replace(at, 3, row->getString("rarity"));
     }
     if ((id >= 10068 && id <= 10072) || id == 10074 || id == 10079) des = ZNDataManager::getFiveRareKnightStoneDes(id);
@@ -143,11 +143,11 @@ void KVStoreItemDetail::buyBtnTapped() {
     const bool equipment = c->type == Kind::Armor || c->type == Kind::Handheld || c->type == Kind::Stone;
     if (equipment && dm.GetGem() < c->buyGemPrice) {
         ZNGameManager::Instance().goToStore(playerInfoController.get(), true, false);
-        YWPopoutController::CreatePopoutMessage(T("DiamondNotEnough"), 901);
+        YWPopoutController::CreatePopoutMessage(storeItemDetailTerm("DiamondNotEnough"), 901);
         return;
     }
     if (!equipment && dm.GetCoin() < c->buyPrice) {
-        YWPopoutController::CreatePopoutMessage(T("CoinsNotEnough"), 901);
+        YWPopoutController::CreatePopoutMessage(storeItemDetailTerm("CoinsNotEnough"), 901);
         return;
     }
     c->buyBtnTapped();

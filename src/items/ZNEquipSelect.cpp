@@ -15,7 +15,7 @@
 
 namespace {
 using E = ZNConstants::EquipType;
-void setText(const platform::Ref<platform::Text>& t, std::string s) {
+void equipSelectSetText(const platform::Ref<platform::Text>& t, std::string s) {
     if (auto* p = t.get()) p->text = std::move(s);
 }
 } // namespace
@@ -73,7 +73,7 @@ void ZNEquipSelect::openFor(int hashcode, Slot s, ZNConstants::CareerType career
 void ZNEquipSelect::InitEquipSelectPanel() {
     resetScollViewPosition();
     const SlotRules& r = rules();
-    setText(titleText, r.title);
+    equipSelectSetText(titleText, r.title);
     const auto worn = wornRecord();
     const bool wearing = worn && worn->equipId() != 0;
     if (auto* b = equipedItemBtn.get()) b->setActive(wearing);
@@ -81,14 +81,14 @@ void ZNEquipSelect::InitEquipSelectPanel() {
         const int shownLv = worn->equipLv() + worn->equipUpLv();
         if (auto* img = equipedItemImg.get()) img->sprite = "Sprites/EquipImage/" + getImageName(r.table, worn->equipId());
         if (auto* u = equipedUpTimes.get()) u->initequipUpNum(worn->equipUpLv());
-        setText(equipedItemLevel, ZNGameManager::T("LV.") + std::to_string(shownLv));
-        setText(equipedItemName, getEquipName(r.table, worn->equipId()));
+        equipSelectSetText(equipedItemLevel, ZNGameManager::T("LV.") + std::to_string(shownLv));
+        equipSelectSetText(equipedItemName, getEquipName(r.table, worn->equipId()));
         initEquipDetailPanel(worn->equipId(), shownLv, worn->equipUpLv(), worn->equipType(), true);
     } else {
         if (auto* img = equipedItemImg.get()) img->sprite = "Sprites/empty";
         if (auto* u = equipedUpTimes.get()) u->initequipUpNum(0);
-        setText(equipedItemLevel, "");
-        setText(equipedItemName, "");
+        equipSelectSetText(equipedItemLevel, "");
+        equipSelectSetText(equipedItemName, "");
         setEquipDetailPanelEmpty();
     }
     if (auto* page = pageController.get()) {

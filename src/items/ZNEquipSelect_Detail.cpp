@@ -14,7 +14,7 @@
 namespace {
 using E = ZNConstants::EquipType;
 
-void setText(const platform::Ref<platform::Text>& t, std::string s) {
+void equipSelectDetailSetText(const platform::Ref<platform::Text>& t, std::string s) {
     if (auto* p = t.get()) p->text = std::move(s);
 }
 
@@ -68,7 +68,7 @@ void ZNEquipSelect::setEquipDetailPanelEmpty() {
     for (auto* t : {&equipName, &equipHp, &equipAtk, &equipMp, &equipMgDamage, &heroHp, &heroAtk, &heroMp,
                     &heroMgDamage, &heroHpChanged, &heroAtkChanged, &heroMpChanged, &heroMgDamageChange,
                     &equipedItemBtnText, &heroStatus, &levelText})
-        setText(*t, "");
+        equipSelectDetailSetText(*t, "");
     if (auto* u = equipUpTimes.get()) u->initequipUpNum(0);
     if (auto* img = equipImg.get()) img->sprite = "Sprites/empty";
 }
@@ -85,27 +85,27 @@ void ZNEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
     currEquipUpLv = equipUpLv;
     currEquipType = equipType;
     isRemoveEquip = isEquiped;
-    setText(suitCareerText, "");
+    equipSelectDetailSetText(suitCareerText, "");
     static constexpr const char* kTables[] = {"armor", "handheld", "stone"};
     const ResourceTable rows = ZNDataManager::Instance().ReadFromCSV(kTables[int(_type)]);
     const TableRow* row = rows.findRow("id", std::to_string(equipId));
     if (!row) return;
     if (auto* img = equipImg.get()) img->sprite = "Sprites/EquipImage/" + row->getString("image");
     if (auto* u = equipUpTimes.get()) u->initequipUpNum(equipUpLv);
-    setText(equipName, ZNDataManager::getEquipNameTranslation((*row)["name"]));
+    equipSelectDetailSetText(equipName, ZNDataManager::getEquipNameTranslation((*row)["name"]));
     const int rarity = ZNDataManager::getInteger((*row)["rarity"]);
     if (auto* f = frameImg.get(); f && rarity >= 1 && size_t(rarity) <= equipFrameSps.size())
         f->sprite = equipFrameSps[size_t(rarity - 1)];
-    setText(levelText, "LV." + std::to_string(equipLv));
+    equipSelectDetailSetText(levelText, "LV." + std::to_string(equipLv));
     setEquipStatus(*row, equipUpLv);
     if (auto* k = heroTotals.get()) {
-        setText(heroHp, k->HP.ToString());
-        setText(heroAtk, k->STR.ToString());
-        setText(heroMp, k->MP.ToString());
-        setText(heroMgDamage, k->MGDamage.ToString());
+        equipSelectDetailSetText(heroHp, k->HP.ToString());
+        equipSelectDetailSetText(heroAtk, k->STR.ToString());
+        equipSelectDetailSetText(heroMp, k->MP.ToString());
+        equipSelectDetailSetText(heroMgDamage, k->MGDamage.ToString());
     }
     const auto word = (*row)["type"];
-    setText(suitCareerText,
+    equipSelectDetailSetText(suitCareerText,
             _type == E::Armor      ? ZNDataManager::getArmorSuitCareerText(ZNDataManager::getArmorTypeByString(word))
             : _type == E::Handheld ? ZNDataManager::getHandheldSuitCareerText(
                                          ZNDataManager::getHandheldTypeByString(word))
@@ -113,7 +113,7 @@ void ZNEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
     const auto i = [&](const char* c) { return ZNDataManager::getInteger((*row)[c]); };
     const std::string des = ZNDataManager::GetEquipDes(i("cri"), i("criDamage"), i("dodge"), i("dmgReduction"),
                                                        i("dmgReflection"), i("mgRate"), Number((*row)["hpRegenPerTurn"]));
-    setText(heroStatus, des.empty() ? ZNGameManager::T("EquipDesText") : des);
+    equipSelectDetailSetText(heroStatus, des.empty() ? ZNGameManager::T("EquipDesText") : des);
     setPreview(*row, equipUpLv, isEquiped);
     setEquipStatusChanged(*row, isEquiped);
     if (refreshLists) refreshLists();
@@ -125,7 +125,7 @@ void ZNEquipSelect::setEquipStatus(const TableRow& row, int upLv) {
         Number v(row[kStats[k].column]);
         const float f = factorOf(k);
         if (f > 1) v = v * f;
-        setText(*texts[k], (v * float(upLv + 1)).ToString());
+        equipSelectDetailSetText(*texts[k], (v * float(upLv + 1)).ToString());
     }
 }
 
@@ -134,7 +134,7 @@ void ZNEquipSelect::setPreview(const TableRow& row, int upLv, bool isEquiped) {
     const ZNBasicProperty* block = slotBlock.get();
     const platform::Ref<platform::Text>* changes[] = {&heroHpChanged, &heroAtkChanged, &heroMpChanged,
                                                       &heroMgDamageChange};
-    setText(equipedItemBtnText, ZNGameManager::T(isEquiped ? "RemoveEquip" : "Equip"));
+    equipSelectDetailSetText(equipedItemBtnText, ZNGameManager::T(isEquiped ? "RemoveEquip" : "Equip"));
     int n[4] = {};
     for (size_t k = 0; k < 4; ++k) {
         const float f = factorOf(k);
@@ -142,10 +142,10 @@ void ZNEquipSelect::setPreview(const TableRow& row, int upLv, bool isEquiped) {
         const Number s = block ? block->*kStats[k].value : Number();
         n[k] = ZNDataManager::getInteger(row[kStats[k].column]) * (upLv + 1);
         if (isEquiped) {
-            setText(*changes[k], (total - s * f).ToString());
+            equipSelectDetailSetText(*changes[k], (total - s * f).ToString());
             if (s > 0) setColor(*changes[k], platform::Color::white());
         } else {
-            setText(*changes[k], (total + Number(n[k]) * f - s * f).ToString());
+            equipSelectDetailSetText(*changes[k], (total + Number(n[k]) * f - s * f).ToString());
             setColor(*changes[k], Number(n[k]) > s ? platform::Color{0, 1, 0, 1} : platform::Color::white());
         }
     }
@@ -158,7 +158,7 @@ void ZNEquipSelect::setEquipStatusChanged(const TableRow& row, bool isEquiped) {
     const Effects item = effectsOfRow(row);
     Effects slotNow;
     if (auto* b = slotBlock.get()) slotNow = effectsOfBlock(*b);
-    setText(heroStatusChanged, isEquiped ? effectChangeText(item, Effects{}) : effectChangeText(slotNow, item));
+    equipSelectDetailSetText(heroStatusChanged, isEquiped ? effectChangeText(item, Effects{}) : effectChangeText(slotNow, item));
 }
 
 std::string ZNEquipSelect::effectChangeText(const Effects& o, const Effects& n) {

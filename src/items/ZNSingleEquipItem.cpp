@@ -13,7 +13,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
+std::string singleEquipItemTerm(const std::string& term) { return ZNGameManager::T(term); }
 constexpr int kMessageOrder = 901;
 // The gem and awakening-stone goods cost this many coins or elf stones.
 constexpr const char* kBulkGoodPrice = "200000";
@@ -23,8 +23,8 @@ constexpr int kWakeStonePieces = 5;
 constexpr int kGemsPerGood = 5;
 constexpr int kPugilistPurchases = 20;
 
-void message(const std::string& term) { YWPopoutController::CreatePopoutMessage(T(term), kMessageOrder); }
-int integer(std::string_view cell) { return KVSingleBagItem::getInteger(cell); }
+void singleEquipItemMessage(const std::string& term) { YWPopoutController::CreatePopoutMessage(singleEquipItemTerm(term), kMessageOrder); }
+int singleEquipItemInteger(std::string_view cell) { return KVSingleBagItem::getInteger(cell); }
 } // namespace
 
 ZNSingleEquipItem::Hooks& ZNSingleEquipItem::hooks(platform::Engine& engine) { return engine.state<Hooks>(); }
@@ -61,7 +61,7 @@ void ZNSingleEquipItem::showPrice(const std::string& price) {
     if (!t) return;
     auto* b = buyButton.get();
     if (isSold) {
-        t->text = T("Sold");
+        t->text = singleEquipItemTerm("Sold");
         if (b) b->interactable = false;
     } else {
         t->text = price;
@@ -82,9 +82,9 @@ void ZNSingleEquipItem::initEquip(Table table, Kind kind, int id, bool isForgeIt
                                           : ZNDataManager::getStoneTypeByString(word);
     if (auto* img = itemImg.get()) img->sprite = "Sprites/EquipImage/" + row->getString("image");
     if (auto* n = itemName.get()) n->text = ZNDataManager::getEquipNameTranslation((*row)["name"]);
-    itemLevel = integer((*row)["level"]);
-    if (auto* l = levelText.get()) l->text = T("LV.") + std::to_string(itemLevel);
-    itemRarity = integer((*row)["rarity"]);
+    itemLevel = singleEquipItemInteger((*row)["level"]);
+    if (auto* l = levelText.get()) l->text = singleEquipItemTerm("LV.") + std::to_string(itemLevel);
+    itemRarity = singleEquipItemInteger((*row)["rarity"]);
     setFrame(isForgeItem, 0);
     buyPrice = Number((*row)["buyPrice-gold"]);
     buyGemPrice = gemPriceOf(buyPrice);
@@ -103,12 +103,12 @@ void ZNSingleEquipItem::InitPotion(int id, bool isForgeItem) {
     if (!row) return;
     itemId = id;
     if (auto* img = itemImg.get()) img->sprite = "Sprites/PotionImage/" + row->getString("image");
-    if (auto* n = itemName.get()) n->text = T("POTION_NAME_" + std::to_string(id));
-    itemLevel = integer((*row)["level"]);
-    if (auto* l = levelText.get()) l->text = T("LV.") + std::to_string(itemLevel);
-    itemRarity = integer((*row)["rarity"]);
+    if (auto* n = itemName.get()) n->text = singleEquipItemTerm("POTION_NAME_" + std::to_string(id));
+    itemLevel = singleEquipItemInteger((*row)["level"]);
+    if (auto* l = levelText.get()) l->text = singleEquipItemTerm("LV.") + std::to_string(itemLevel);
+    itemRarity = singleEquipItemInteger((*row)["rarity"]);
     setFrame(isForgeItem, 1);
-    canUseInGame = integer((*row)["canUseInGame"]) == 1;
+    canUseInGame = singleEquipItemInteger((*row)["canUseInGame"]) == 1;
     buyPrice = Number((*row)["buyPrice-gold"]);
     showPrice(buyPrice.ToString());
     sellPrice = sellPriceOf(buyPrice);
@@ -121,10 +121,10 @@ void ZNSingleEquipItem::InitMaterial(int id, bool isForgeItem) {
     if (!row) return;
     itemId = id;
     if (auto* img = itemImg.get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(id);
-    if (auto* n = itemName.get()) n->text = T(row->getString("name"));
-    itemLevel = integer((*row)["level"]);
-    if (auto* l = levelText.get()) l->text = T("LV.") + std::to_string(itemLevel);
-    itemRarity = integer((*row)["rarity"]);
+    if (auto* n = itemName.get()) n->text = singleEquipItemTerm(row->getString("name"));
+    itemLevel = singleEquipItemInteger((*row)["level"]);
+    if (auto* l = levelText.get()) l->text = singleEquipItemTerm("LV.") + std::to_string(itemLevel);
+    itemRarity = singleEquipItemInteger((*row)["rarity"]);
     setFrame(isForgeItem, 1);
     const Number one((*row)["buyPrice-gold"]);
     // The good is a pack of 50 pieces, sold at five times their value.
@@ -138,7 +138,7 @@ void ZNSingleEquipItem::InitMaterial(int id, bool isForgeItem) {
 void ZNSingleEquipItem::showBulkGood(const std::string& picture, const std::string& term, int pieces) {
     if (auto* img = itemImg.get()) img->sprite = picture;
     if (auto* n = itemName.get()) {
-        std::string name = T(term);
+        std::string name = singleEquipItemTerm(term);
         if (size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, std::to_string(pieces));
         n->text = name;
     }
@@ -179,15 +179,15 @@ bool ZNSingleEquipItem::fundsShort() {
     case Kind::Stone:
         if (dm.GetGem() >= buyGemPrice) return false;
         ZNGameManager::Instance().goToStore(playerInfoController.get(), true, false);
-        message("DiamondNotEnough");
+        singleEquipItemMessage("DiamondNotEnough");
         return true;
     case Kind::WakeStone:
         if (dm.getElfStoneNum() >= buyPrice) return false;
-        message("ElfStoneNotEnough");
+        singleEquipItemMessage("ElfStoneNotEnough");
         return true;
     default:
         if (dm.GetCoin() >= buyPrice) return false;
-        message("CoinsNotEnough");
+        singleEquipItemMessage("CoinsNotEnough");
         return true;
     }
 }
@@ -219,12 +219,12 @@ void ZNSingleEquipItem::grant() {
 void ZNSingleEquipItem::buyBtnTapped() {
     // The store detail calls this too, so a good already bought since the refresh is refused here.
     if (isSold) {
-        message("Sold");
+        singleEquipItemMessage("Sold");
         return;
     }
     if (fundsShort()) return;
     if (checkBagUpToMaxNum(false)) {
-        message("Inventory_Full_Buy");
+        singleEquipItemMessage("Inventory_Full_Buy");
         return;
     }
     auto& dm = ZNDataManager::Instance();
@@ -234,7 +234,7 @@ void ZNSingleEquipItem::buyBtnTapped() {
     dm.setGoodSold(itemIndex);
     isSold = true;
     grant();
-    message("PurchaseSuccess");
+    singleEquipItemMessage("PurchaseSuccess");
     hooks(gameObject().engine()).goodsChanged(*this);
     dm.addTargetBuyNum();
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // The first row whose "id" reads as the wanted id.
-const TableRow* rowById(const ResourceTable& table, int id) {
+const TableRow* itemStatsRowById(const ResourceTable& table, int id) {
     for (const auto& row : table)
         if (ZNDataManager::getInteger(row["id"]) == id) return &row;
     return nullptr;
@@ -41,7 +41,7 @@ template <class R> void upLevel(ZNDataManager& dm, int id, int originUpLv, AddPi
 }
 
 int tableFightForce(const ResourceTable& table, int id) {
-    const TableRow* row = rowById(table, id);
+    const TableRow* row = itemStatsRowById(table, id);
     if (!row) return 0;
     return (row->getInteger("hp") + 2 * row->getInteger("str") + row->getInteger("mp") +
             row->getInteger("mgDamage") / 2) /
@@ -49,7 +49,7 @@ int tableFightForce(const ResourceTable& table, int id) {
 }
 
 int levelOf(const ResourceTable& table, int id, int upLv) {
-    const TableRow* row = rowById(table, id);
+    const TableRow* row = itemStatsRowById(table, id);
     return row ? row->getInteger("level") + upLv : upLv;
 }
 
@@ -93,13 +93,13 @@ int ZNDataManager::getStoneFightForce(int id, int /*upLv*/) { return tableFightF
 
 Number ZNDataManager::getItemBuyPrice(std::string_view itemFileName, int id) {
     const ResourceTable table = ReadFromCSV(itemFileName);
-    const TableRow* row = rowById(table, id);
+    const TableRow* row = itemStatsRowById(table, id);
     return row ? Number((*row)["buyPrice-gold"]) : Number::Zero;
 }
 
 int ZNDataManager::getEquipStarNum(std::string_view fileName, int id) {
     const ResourceTable table = ReadFromCSV(fileName);
-    const TableRow* row = rowById(table, id);
+    const TableRow* row = itemStatsRowById(table, id);
     return row ? row->getInteger("rarity") : 0;
 }
 

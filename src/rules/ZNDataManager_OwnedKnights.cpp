@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kMaxHeroIndex = 199;
-constexpr int kFightForceReportLimit = 1000000000;
+constexpr int kOwnedFightForceReportLimit = 1000000000;
 
 const char* const kSlotWords[5] = {"heroEquipedArmor", "heroEquipedMasterHandheld", "heroEquipedSlaveHandheld",
                                    "heroEquipedStone1", "heroEquipedStone2"};
@@ -111,7 +111,7 @@ void ZNDataManager::setHeroOwned(int id, int lv, const Number& exp, int hashCode
         case 10000009: p.set_rareKnight9Owned(true); break;
         default: break;
     }
-    if (fightForce < kFightForceReportLimit)
+    if (fightForce < kOwnedFightForceReportLimit)
         addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
     NotificationCenter::DefaultCenter().PostNotification(this, "KnightsNumberChanged");
 }
@@ -145,7 +145,7 @@ void ZNDataManager::setHeroRebornOwned(int id, int lv, const Number& exp, int ha
 
     owned::make(p.heroesOwned).push_back(hero);
     p.Set_heroesOwned();
-    if (fightForce < kFightForceReportLimit)
+    if (fightForce < kOwnedFightForceReportLimit)
         addAchievementDataByType("ownKnightFightForce", fightForce.ConvertNumberToInt());
     NotificationCenter::DefaultCenter().PostNotification(this, "KnightsNumberChanged");
 }

@@ -43,7 +43,7 @@ template <class Team> void leaveMine(Team* team, int hashcode) {
     else if (team->knight3Hashcode() == hashcode) team->set_knight3Hashcode(0);
 }
 
-int starShown(const GDEHeroData& h) { return h.lv() + h.starNumUpgradeTimes(); }
+int teamStarShown(const GDEHeroData& h) { return h.lv() + h.starNumUpgradeTimes(); }
 
 }  // namespace
 
@@ -187,7 +187,7 @@ std::vector<std::shared_ptr<GDEHeroData>> ZNDataManager::GetHeroOwnedByLevel() c
     for (const auto& h : owned::heroes(*playerData))
         if (h) {
             list.push_back(h);
-            stars.push_back(starShown(*h));
+            stars.push_back(teamStarShown(*h));
         }
     exchangeSortDescending(list, stars);
     return list;
@@ -197,7 +197,7 @@ std::vector<std::shared_ptr<GDEHeroData>> ZNDataManager::GetHeroOwnedByLevel() c
 std::vector<std::shared_ptr<GDEHeroData>> ZNDataManager::GetLevelHeroOwnedIdle(int level) const {
     std::vector<std::shared_ptr<GDEHeroData>> list;
     for (const auto& h : owned::heroes(*playerData))
-        if (h && starShown(*h) <= level && h->state() == kIdle && !(h->id() >= 10000001 && h->id() <= 10000007))
+        if (h && teamStarShown(*h) <= level && h->state() == kIdle && !(h->id() >= 10000001 && h->id() <= 10000007))
             list.push_back(h);
     return list;
 }

@@ -11,11 +11,11 @@
 namespace {
 using Records = std::vector<std::vector<std::string>>;
 
-struct LogCapture {
+struct ResourceTableLogCapture {
     std::vector<std::string> lines;
     int id;
-    LogCapture() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
-    ~LogCapture() { platform::removeLogSink(id); }
+    ResourceTableLogCapture() : id(platform::addLogSink([this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); })) {}
+    ~ResourceTableLogCapture() { platform::removeLogSink(id); }
     int count(std::string_view part) const {
         int n = 0;
         for (auto& l : lines) n += l.find(part) != std::string::npos;
@@ -112,7 +112,7 @@ TEST(ResourceTables, AShortRecordMakesTheTableUnreadableAndNamesTheLine) {
         {"id,name\n1,\"a\nb\"\n2\n", 4},     // counted past an embedded line feed
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        ResourceTableLogCapture log;
         auto t = ResourceTable::fromText(c.text, "Data/short.csv");
         EXPECT_FALSE(t.read()) << c.text;
         EXPECT_TRUE(t.empty());
@@ -143,7 +143,7 @@ TEST(ResourceTables, IntegerCells) {
 
 TEST(ResourceTables, AnUnreadableCellIsLoggedOncePerColumnWithFileAndLine) {
     auto t = ResourceTable::fromText("id,hp,speed\n1,1O,0.5\n2,x,fast\n3,,\n", "Data/enemy.csv");
-    LogCapture log;
+    ResourceTableLogCapture log;
     EXPECT_EQ(t[0].getInteger("hp"), 0);
     EXPECT_EQ(t[1].getInteger("hp"), 0);
     EXPECT_EQ(t[2].getInteger("hp"), 0);  // empty: no complaint
@@ -167,7 +167,7 @@ TEST(ResourceTables, ReadByPathFromTheAssets) {
     EXPECT_EQ(t.name(), "Data/animation/knightAnim0.csv");
     EXPECT_EQ(t[0]["name"], "attack01");  // a byte-order mark does not stick to the first key
 
-    LogCapture log;
+    ResourceTableLogCapture log;
     auto missing = ResourceTable::load("Data/nothing");
     EXPECT_FALSE(missing.read());
     EXPECT_TRUE(missing.empty());

@@ -8,7 +8,7 @@
 #include "shell/badges/KVEquipUpTimes.h"
 
 namespace {
-using Kind = ZNConstants::ForgeType;
+using ForgeKind = ZNConstants::ForgeType;
 using Stack = EquipUpSelect::Stack;
 
 TEST(EquipUpPrices, EssenceAndCoinsFollowTheMainItemsEffectiveLevel) {
@@ -79,7 +79,7 @@ TEST_F(EquipUp, BelowCastleLevelEightTheTabStaysShut) {
 
 TEST_F(EquipUp, TheResultCardShowsTheNewBadgeAndTheLevelItStoodAt) {
     auto& card = *openTab().equipUpResult.get();
-    card.intEquipUpResult(int(Kind::Handheld), 50045, 2);
+    card.intEquipUpResult(int(ForgeKind::Handheld), 50045, 2);
     EXPECT_EQ(card.equipUpTimes->equipUpNum, 3);
     EXPECT_EQ(card.levelText->text, "LV.6");
     EXPECT_EQ(Number(card.equipAtk2->text), Number(card.equipAtk->text) * (4.0f / 3.0f));
@@ -143,7 +143,7 @@ TEST_F(EquipUp, WhatWentMeanwhileStopsTheWholeUpgrade) {
     p.startForgeBtnTapped();
     world.advance(3.5f);
     EXPECT_EQ(dm().getUnequipedHandheldNumById(50015, 10), 1);
-    for (const Stack& s : EquipUpSelect::eligible(EquipUpSelect::spareStacks(Kind::Handheld), {}, 0))
+    for (const Stack& s : EquipUpSelect::eligible(EquipUpSelect::spareStacks(ForgeKind::Handheld), {}, 0))
         EXPECT_NE(s.id, 50015);
 }
 

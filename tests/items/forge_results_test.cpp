@@ -5,11 +5,11 @@
 #include <map>
 
 namespace {
-using Kind = ZNConstants::ForgeType;
+using ForgeKind = ZNConstants::ForgeType;
 struct ForgeResults : ForgeWorld, ::testing::Test {
     platform::Random& random() { return world.engine().random(); }
     // A ten-forge of a kind at a level, its results up.
-    void forgeTen(Kind kind, int level) {
+    void forgeTen(ForgeKind kind, int level) {
         forgeAt(level);
         layerOn(kind, level, 10);
         material().produceTenBtnTapped();
@@ -38,11 +38,11 @@ TEST(ForgeTenWeights, RowsEnterByRarityAndTheUnrankedBladeNeverAtFive) {
     const ResourceTable table = ResourceTable::fromText(
         "id,level,rarity\n1,4,1\n2,4,2\n3,4,3\n4,4,4\n5,4,5\n9999,4,5\n9999,4,3\n6,5,1\n", "weights");
     std::map<std::string, int> entries;
-    for (const TableRow* row : KVForgeTenSuccess::weightedRows(table, Kind::Handheld, 4)) ++entries[row->getString("id")];
+    for (const TableRow* row : KVForgeTenSuccess::weightedRows(table, ForgeKind::Handheld, 4)) ++entries[row->getString("id")];
     // 11 entries from the five ranked rows: 5/11, 2/11, 2/11, 1/11, 1/11.
     EXPECT_EQ(entries, (std::map<std::string, int>{{"1", 5}, {"2", 2}, {"3", 2}, {"4", 1}, {"5", 1}, {"9999", 2}}));
-    EXPECT_EQ(KVForgeTenSuccess::weightedRows(table, Kind::Armor, 4).size(), 14u);  // armour keeps its 9999
-    EXPECT_TRUE(KVForgeSuccess::candidates(table, Kind::Handheld, 4, 5).size() == 1);
+    EXPECT_EQ(KVForgeTenSuccess::weightedRows(table, ForgeKind::Armor, 4).size(), 14u);  // armour keeps its 9999
+    EXPECT_TRUE(KVForgeSuccess::candidates(table, ForgeKind::Handheld, 4, 5).size() == 1);
 }
 
 TEST_F(ForgeResults, APermanentPotionAmongFourComesWithSixPercent) {
@@ -61,19 +61,19 @@ TEST_F(ForgeResults, APermanentPotionAmongFourComesWithSixPercent) {
 
 TEST_F(ForgeResults, SinglePotionHasNoUpgradeOfferAndTenPotionsGrantTen) {
     forgeAt(5);
-    layerOn(Kind::Potion, 5, 11);
+    layerOn(ForgeKind::Potion, 5, 11);
     material().produceBtnTapped();
     world.advance(2.5f);
-    EXPECT_EQ(spareOfKind(Kind::Potion), 1);
+    EXPECT_EQ(spareOfKind(ForgeKind::Potion), 1);
     EXPECT_FALSE(single().upgradeBtn->activeSelf());
     single().closeBtnTapped();
     material().produceTenBtnTapped();
     world.advance(2.5f);
-    EXPECT_EQ(spareOfKind(Kind::Potion), 11);
+    EXPECT_EQ(spareOfKind(ForgeKind::Potion), 11);
 }
 
 TEST_F(ForgeResults, AnUpgradeReplacesTheCardsItemWithItsNextStageOrFailsWithoutChange) {
-    forgeTen(Kind::Armor, 2);
+    forgeTen(ForgeKind::Armor, 2);
     ZNSingleEquipItem* card = upgradableCard("armor");
     ASSERT_TRUE(card);
     card->BtnTapped();
@@ -97,7 +97,7 @@ TEST_F(ForgeResults, AnUpgradeReplacesTheCardsItemWithItsNextStageOrFailsWithout
 }
 
 TEST_F(ForgeResults, ARewardAfterThePanelClosedUpgradesNothing) {
-    forgeTen(Kind::Handheld, 3);
+    forgeTen(ForgeKind::Handheld, 3);
     ZNSingleEquipItem* card = upgradableCard("handheld");
     ASSERT_TRUE(card);
     card->BtnTapped();
@@ -110,7 +110,7 @@ TEST_F(ForgeResults, ARewardAfterThePanelClosedUpgradesNothing) {
 }
 
 TEST_F(ForgeResults, QuickSalePaysForTheRarityOneCardsItSells) {
-    forgeTen(Kind::Stone, 1);
+    forgeTen(ForgeKind::Stone, 1);
     auto& t = ten();
     // An upgraded card leaves rarity 1: the sale keeps it and does not pay for it.
     ZNSingleEquipItem* lifted = nullptr;
@@ -128,10 +128,10 @@ TEST_F(ForgeResults, QuickSalePaysForTheRarityOneCardsItSells) {
     for (auto& ref : t.items)
         if (ref->itemRarity == 1) expected = expected + ref->sellPrice, ++sold;
     const Number coins = dm().GetCoin();
-    const int spare = spareOfKind(Kind::Stone);
+    const int spare = spareOfKind(ForgeKind::Stone);
     EXPECT_EQ(t.quickSellRarity1Items(), expected);
     EXPECT_EQ(dm().GetCoin(), coins + expected);
-    EXPECT_EQ(spareOfKind(Kind::Stone), spare - sold);
+    EXPECT_EQ(spareOfKind(ForgeKind::Stone), spare - sold);
     EXPECT_TRUE(lifted->gameObject().activeSelf());
     EXPECT_FALSE(t.quickSellBtn->activeSelf());
     // Nothing of rarity 1 left: the sale pays nothing.
@@ -142,15 +142,15 @@ TEST_F(ForgeResults, QuickSalePaysForTheRarityOneCardsItSells) {
 TEST_F(ForgeResults, ADrawWithoutCandidatesGrantsNothingAndSaysWhy) {
     auto& one = single();
     one.forgeLevel = 11;
-    for (Kind kind : {Kind::Armor, Kind::Handheld, Kind::Stone, Kind::Potion}) {
+    for (ForgeKind kind : {ForgeKind::Armor, ForgeKind::Handheld, ForgeKind::Stone, ForgeKind::Potion}) {
         one.forgeType = kind;
         one.initForgeSuccessPanel();
     }
     ten().forgeLevel = 11;
-    ten().forgeType = Kind::Armor;
+    ten().forgeType = ForgeKind::Armor;
     ten().initForgeTenSuccessPanel();
-    EXPECT_EQ(spareOfKind(Kind::Armor) + spareOfKind(Kind::Handheld) + spareOfKind(Kind::Stone) +
-                  spareOfKind(Kind::Potion), 0);
+    EXPECT_EQ(spareOfKind(ForgeKind::Armor) + spareOfKind(ForgeKind::Handheld) + spareOfKind(ForgeKind::Stone) +
+                  spareOfKind(ForgeKind::Potion), 0);
     EXPECT_TRUE(world.logged("forge: no armor of level 11 and rarity"));
     EXPECT_TRUE(world.logged("forge: no potion of level 11"));
     EXPECT_TRUE(world.logged("for a ten-forge; nothing forged"));
@@ -164,7 +164,7 @@ TEST(ForgeUpgradeOffer, GoldPriceGrowsFivefoldByRarity) {
 
 TEST_F(ForgeResults, TheUpgradeOfferTakesATicketWhenOneIsHeld) {
     dm().changeAdsTicketsNum(1 - dm().getAdsTicketsNum());
-    forgeTen(Kind::Armor, 2);
+    forgeTen(ForgeKind::Armor, 2);
     ZNSingleEquipItem* card = upgradableCard("armor");
     ASSERT_TRUE(card);
     card->BtnTapped();

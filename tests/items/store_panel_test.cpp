@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-using Kind = ZNConstants::ForgeType;
+using ForgeKind = ZNConstants::ForgeType;
 
 struct Store : ItemWorld, ::testing::Test {
     KVStorePanel& store() { return *KVStorePanel::find(world.engine()); }
@@ -32,8 +32,8 @@ TEST_F(Store, OneClockValueGivesOneRollAndTheNextSecondAnother) {
     EXPECT_NE(goods(), first);
     for (int s = 0; s < 14; ++s) {
         const auto [kind, id] = goods()[size_t(s)];
-        if (s < 4) EXPECT_LE(kind, int(Kind::Stone));
-        else if (s < 8) EXPECT_EQ(kind, int(Kind::Potion));
+        if (s < 4) EXPECT_LE(kind, int(ForgeKind::Stone));
+        else if (s < 8) EXPECT_EQ(kind, int(ForgeKind::Potion));
         else if (s < 12) EXPECT_TRUE(KVStorePanel::checkMaterialCanSell(std::to_string(id))) << id;
         else EXPECT_EQ(id, 20);
         EXPECT_NE(id, 0) << "slot " << s;

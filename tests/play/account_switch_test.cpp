@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const char* kOkay = "PopoutConfirm/AlertWindow/OkayButton";
+const char* kAccountSwitchOkay = "PopoutConfirm/AlertWindow/OkayButton";
 
 struct Switch {
     PlayWorld world;
@@ -37,9 +37,9 @@ TEST(AccountSwitch, UploadsTheAccountsSaveOnceThenGoesToTheTitle) {
     t.world.advance(0.6f);
     EXPECT_TRUE(t.request()) << "the manager answers";
     t.world.advance(0.6f);
-    t.world.tap(kOkay);
+    t.world.tap(kAccountSwitchOkay);
     t.world.advance(0.6f);
-    EXPECT_FALSE(t.world.shows(kOkay)) << "the second request was ignored";
+    EXPECT_FALSE(t.world.shows(kAccountSwitchOkay)) << "the second request was ignored";
     EXPECT_TRUE(ZNGameManager::Instance().isUploadingWQData);
     t.settle();
     EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Save), 1);
@@ -52,14 +52,14 @@ TEST(AccountSwitch, AFailedUploadStaysWithOpFailAndTakesANewRequest) {
     t.fakes.cloud->failNext(platform::CloudOp::Find);
     t.request();
     t.world.advance(0.6f);
-    t.world.tap(kOkay);
+    t.world.tap(kAccountSwitchOkay);
     t.settle();
     EXPECT_EQ(t.world.text("PopoutConfirm/AlertWindow/MessageText"), ZNGameManager::T("OP_FAIL"));
     EXPECT_FALSE(ZNGameManager::Instance().isUploadingWQData);
-    t.world.tap(kOkay);
+    t.world.tap(kAccountSwitchOkay);
     t.world.advance(0.6f);
     EXPECT_EQ(t.scene(), "HomeScene");
     t.request();
     t.world.advance(0.6f);
-    EXPECT_TRUE(t.world.shows(kOkay)) << "a new switch is accepted";
+    EXPECT_TRUE(t.world.shows(kAccountSwitchOkay)) << "a new switch is accepted";
 }

@@ -12,12 +12,12 @@
 #include <vector>
 
 namespace {
-constexpr const char* kStore = "HomeCanvas/StorePanel/";
-ZNDataManager& dm() { return ZNDataManager::Instance(); }
+constexpr const char* kDailyStoreRunStore = "HomeCanvas/StorePanel/";
+ZNDataManager& dailyStoreRunDm() { return ZNDataManager::Instance(); }
 
 std::vector<std::pair<int, int>> goods() {
     std::vector<std::pair<int, int>> out;
-    for (int s = 0; s < ZNConstants::storeItemsNum; ++s) out.emplace_back(dm().getGood(s)->goodType(), dm().getGood(s)->id());
+    for (int s = 0; s < ZNConstants::storeItemsNum; ++s) out.emplace_back(dailyStoreRunDm().getGood(s)->goodType(), dailyStoreRunDm().getGood(s)->id());
     return out;
 }
 
@@ -35,22 +35,22 @@ TEST(DailyStoreRun, AGemRollAPotionAndARestartKeepTheGoodsAndTheSoldMark) {
     std::vector<std::pair<int, int>> rolled;
     {
         PlayWorld w(PlayWorld::Options{{}, dir.path(), {}});
-        dm().ChangeGem(10 - dm().GetGem());
-        dm().SetCoin(Number(100000000));
+        dailyStoreRunDm().ChangeGem(10 - dailyStoreRunDm().GetGem());
+        dailyStoreRunDm().SetCoin(Number(100000000));
         openStore(w);
         const auto daily = goods();
         w.engine().testClock()->setLocal({2026, 7, 1, 10, 0, 7});
-        w.tap(std::string(kStore) + "RefreshByGem");
+        w.tap(std::string(kDailyStoreRunStore) + "RefreshByGem");
         w.frames(1);
-        EXPECT_EQ(dm().GetGem(), 0);
+        EXPECT_EQ(dailyStoreRunDm().GetGem(), 0);
         rolled = goods();
         EXPECT_NE(rolled, daily);
         const int potion = rolled[4].second;
-        const int before = dm().getPotionNum(potion);
-        w.tap(std::string(kStore) + "Goods/Good4/Buy");
+        const int before = dailyStoreRunDm().getPotionNum(potion);
+        w.tap(std::string(kDailyStoreRunStore) + "Goods/Good4/Buy");
         w.frames(1);
-        EXPECT_EQ(dm().getPotionNum(potion), before + 1);
-        EXPECT_EQ(w.text(std::string(kStore) + "Goods/Good4/Buy/Price"), ZNGameManager::T("Sold"));
+        EXPECT_EQ(dailyStoreRunDm().getPotionNum(potion), before + 1);
+        EXPECT_EQ(w.text(std::string(kDailyStoreRunStore) + "Goods/Good4/Buy/Price"), ZNGameManager::T("Sold"));
         platform::quitRun(w.engine());
         w.frames(5);
     }
@@ -58,6 +58,6 @@ TEST(DailyStoreRun, AGemRollAPotionAndARestartKeepTheGoodsAndTheSoldMark) {
     openStore(w);
     w.frames(2);
     EXPECT_EQ(goods(), rolled) << "the day's roll was bought already";
-    EXPECT_EQ(w.text(std::string(kStore) + "Goods/Good4/Buy/Price"), ZNGameManager::T("Sold"));
-    EXPECT_NE(w.text(std::string(kStore) + "Goods/Good5/Buy/Price"), ZNGameManager::T("Sold"));
+    EXPECT_EQ(w.text(std::string(kDailyStoreRunStore) + "Goods/Good4/Buy/Price"), ZNGameManager::T("Sold"));
+    EXPECT_NE(w.text(std::string(kDailyStoreRunStore) + "Goods/Good5/Buy/Price"), ZNGameManager::T("Sold"));
 }

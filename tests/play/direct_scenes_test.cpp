@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void reach(PlayWorld& w, const std::string& scene) {
+void directScenesReach(PlayWorld& w, const std::string& scene) {
     for (int i = 0; i < 10 * 60 && w.activeScene() != scene; ++i) w.frames(1);
     ASSERT_EQ(w.activeScene(), scene);
 }
@@ -20,7 +20,7 @@ TEST(DirectStart, TheBackKeyInTheCastleTownGoesToTheTitle) {
     EXPECT_NE(KVAndroidBackController::InstanceIfExists(), nullptr) << "from the scene's start";
     w.advance(0.5f);  // the key's cool-down
     w.pressBack();
-    reach(w, "Open");
+    directScenesReach(w, "Open");
 }
 
 TEST(DirectStart, TheBackKeyInALevelAsksToGoHome) {
@@ -33,5 +33,5 @@ TEST(DirectStart, TheBackKeyInALevelAsksToGoHome) {
     EXPECT_TRUE(w.shows("PopoutConfirmCon"));
     EXPECT_TRUE(YWPopoutController::isShowingPopout());
     w.tap("PopoutConfirmCon/AlertWindow/ConfirmButton");
-    reach(w, "HomeScene");
+    directScenesReach(w, "HomeScene");
 }

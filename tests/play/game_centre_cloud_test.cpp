@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-const char* kConfirm = "PopoutConfirmCon/AlertWindow/ConfirmButton";
-const char* kOkay = "PopoutConfirm/AlertWindow/OkayButton";
-const std::string kPanel = "CloudCanvas/GameCentreCloud/";
+const char* kGameCentreCloudConfirm = "PopoutConfirmCon/AlertWindow/ConfirmButton";
+const char* kGameCentreCloudOkay = "PopoutConfirm/AlertWindow/OkayButton";
+const std::string kGameCentreCloudPanel = "CloudCanvas/GameCentreCloud/";
 
 struct GameCentre {
     PlayWorld world;
@@ -45,10 +45,10 @@ struct GameCentre {
 
 TEST(GameCentreCloud, SignedOutTheQuestionComesFirstThenTheRefusal) {
     GameCentre t;
-    t.world.tap(kPanel + "DownloadBtn");
+    t.world.tap(kGameCentreCloudPanel + "DownloadBtn");
     t.world.advance(0.5f);
     EXPECT_FALSE(t.world.shows("PopoutConfirm")) << "the question first";
-    t.world.tap(kConfirm);
+    t.world.tap(kGameCentreCloudConfirm);
     t.world.advance(0.5f);
     EXPECT_EQ(t.message(), ZNGameManager::T("NOT_LOGIN_GAME_CENTER"));
     EXPECT_EQ(t.fakes.cloud->requestCount(platform::CloudOp::Find), 0);
@@ -57,11 +57,11 @@ TEST(GameCentreCloud, SignedOutTheQuestionComesFirstThenTheRefusal) {
 TEST(GameCentreCloud, UploadsWithoutPlayTimeOrVersionAndABadDownloadChangesNothing) {
     GameCentre t;
     t.fakes.gameCentre->signIn("gc-42");
-    t.world.tap(kPanel + "UploadBtn");
-    t.world.tap(kConfirm);
+    t.world.tap(kGameCentreCloudPanel + "UploadBtn");
+    t.world.tap(kGameCentreCloudConfirm);
     t.settle();
     EXPECT_EQ(t.message(), ZNGameManager::T("UPLOAD_DATA_SUCCESS_HINT"));
-    t.world.tap(kOkay);
+    t.world.tap(kGameCentreCloudOkay);
     t.world.advance(0.5f);
     auto stored = t.records("gc-42");
     ASSERT_EQ(stored.size(), 1u);
@@ -74,8 +74,8 @@ TEST(GameCentreCloud, UploadsWithoutPlayTimeOrVersionAndABadDownloadChangesNothi
     t.fakes.cloud->save(r, [](const platform::CloudResult&, platform::CloudRecord) {});
     t.fakes.cloud->waitIdle();
     const std::string before = GDEDataManager::GetSavedData();
-    t.world.tap(kPanel + "DownloadBtn");
-    t.world.tap(kConfirm);
+    t.world.tap(kGameCentreCloudPanel + "DownloadBtn");
+    t.world.tap(kGameCentreCloudConfirm);
     t.settle();
     EXPECT_EQ(t.message(), ZNGameManager::T("OP_FAIL"));
     EXPECT_EQ(GDEDataManager::GetSavedData(), before);

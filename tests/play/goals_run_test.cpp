@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-const std::string kRows = "HomeCanvas/DecorationPanel/Buildings/Content/";
+const std::string kGoalsRunRows = "HomeCanvas/DecorationPanel/Buildings/Content/";
 const std::string kAlert = "PopoutConfirmCon/AlertWindow/ConfirmButton";
 
-void tapAndWait(PlayWorld& w, const std::string& path, float seconds = 0.6f) {
+void goalsRunTapAndWait(PlayWorld& w, const std::string& path, float seconds = 0.6f) {
     w.tap(path);
     w.advance(seconds);
 }
@@ -26,8 +26,8 @@ void tapThroughDialogue(PlayWorld& w) {
     w.advance(1);
 }
 void openCongress(PlayWorld& w) {
-    tapAndWait(w, "HomeCanvas/TabBar/LeagueButton", 1);
-    tapAndWait(w, "HomeCanvas/League/CongressButton");
+    goalsRunTapAndWait(w, "HomeCanvas/TabBar/LeagueButton", 1);
+    goalsRunTapAndWait(w, "HomeCanvas/League/CongressButton");
 }
 } // namespace
 
@@ -41,42 +41,42 @@ TEST(GoalsRun, ACongressQuestIsAcceptedMetByBuildingAndClaimed) {
 
     openCongress(w);
     ASSERT_EQ(dm.playerData->npcs->front()->targetId(), 12001);
-    tapAndWait(w, "HomeCanvas/CongressPanel/NPC0");
+    goalsRunTapAndWait(w, "HomeCanvas/CongressPanel/NPC0");
     tapThroughDialogue(w);
-    tapAndWait(w, kAlert, 1);
+    goalsRunTapAndWait(w, kAlert, 1);
     ASSERT_TRUE(dm.getTarget(0));
     EXPECT_EQ(dm.getNpcState(0), ZNConstants::NPCState::MissionDispatched);
-    tapAndWait(w, "HomeCanvas/CongressPanel/CloseButton", 1);
+    goalsRunTapAndWait(w, "HomeCanvas/CongressPanel/CloseButton", 1);
 
-    tapAndWait(w, "HomeCanvas/League/UpgradeButton");
+    goalsRunTapAndWait(w, "HomeCanvas/League/UpgradeButton");
     for (int pass = 0; pass < 2 && dm.getMainCastleLevel() < 3; ++pass)
         for (const char* b : {"Wall", "Garden", "CongressHall", "KnightResidence", "KnightRestaurant", "Altar",
                               "Stable", "UtilityRoom", "MageHall"})
-            tapAndWait(w, kRows + b + "/UpgradeButton", 0.3f);
+            goalsRunTapAndWait(w, kGoalsRunRows + b + "/UpgradeButton", 0.3f);
     ASSERT_GE(dm.getMainCastleLevel(), 3);
-    tapAndWait(w, "HomeCanvas/DecorationPanel/CloseButton", 1);
+    goalsRunTapAndWait(w, "HomeCanvas/DecorationPanel/CloseButton", 1);
 
     w.advance(5);
-    tapAndWait(w, "HomeCanvas/League/CongressButton");
+    goalsRunTapAndWait(w, "HomeCanvas/League/CongressButton");
     EXPECT_EQ(dm.getNpcState(0), ZNConstants::NPCState::MissionDone);
     const Number coins = dm.GetCoin();
-    tapAndWait(w, "HomeCanvas/CongressPanel/NPC0");
+    goalsRunTapAndWait(w, "HomeCanvas/CongressPanel/NPC0");
     tapThroughDialogue(w);
-    tapAndWait(w, kAlert, 1);
+    goalsRunTapAndWait(w, kAlert, 1);
     EXPECT_EQ(dm.GetCoin(), coins + 2000);
     EXPECT_EQ(dm.settingData->mainMissionProgress(), 12002);
     EXPECT_EQ(dm.getAchievementDataByType("finishTarget"), 1);
-    tapAndWait(w, "HomeCanvas/CongressPanel/CloseButton", 1);
-    tapAndWait(w, "HomeCanvas/League/CloseButton", 1);
+    goalsRunTapAndWait(w, "HomeCanvas/CongressPanel/CloseButton", 1);
+    goalsRunTapAndWait(w, "HomeCanvas/League/CloseButton", 1);
 
-    tapAndWait(w, "HomeCanvas/TopBar/TargetButton");
+    goalsRunTapAndWait(w, "HomeCanvas/TopBar/TargetButton");
     EXPECT_EQ(w.text("HomeCanvas/TargetPanel/TargetNumText"), "正在执行任务数量:0/6");
     EXPECT_TRUE(w.object("HomeCanvas/TargetPanel/EmptyHint").activeInHierarchy());
-    tapAndWait(w, "HomeCanvas/TargetPanel/CloseButton", 1);
+    goalsRunTapAndWait(w, "HomeCanvas/TargetPanel/CloseButton", 1);
 
-    tapAndWait(w, "HomeCanvas/TopBar/AchieveButton");
-    tapAndWait(w, "HomeCanvas/AchievementPanel/List/Content/Achieve2201/ClaimButton");
-    tapAndWait(w, "HomeCanvas/AchievementPanel/RewardPanel/NotUseButton");
+    goalsRunTapAndWait(w, "HomeCanvas/TopBar/AchieveButton");
+    goalsRunTapAndWait(w, "HomeCanvas/AchievementPanel/List/Content/Achieve2201/ClaimButton");
+    goalsRunTapAndWait(w, "HomeCanvas/AchievementPanel/RewardPanel/NotUseButton");
     EXPECT_TRUE(w.object("HomeCanvas/AchievementPanel/List/Content/Achieve2201/ReceivedImg").activeInHierarchy());
     bool received = false;
     for (const auto& a : *dm.playerData->achievements)

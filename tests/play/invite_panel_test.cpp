@@ -17,8 +17,8 @@
 
 namespace {
 const std::string kAccount = "SettingCanvas/SettingPanel/Account/";
-const std::string kPanel = kAccount + "InvitePanel/";
-const char* kOkay = "PopoutConfirm/AlertWindow/OkayButton";
+const std::string kInvitePanel = kAccount + "InvitePanel/";
+const char* kInvitePanelOkay = "PopoutConfirm/AlertWindow/OkayButton";
 
 struct Invites {
     PlayWorld world;
@@ -73,11 +73,11 @@ struct Invites {
     std::string message() { return world.text("PopoutConfirm/AlertWindow/MessageText"); }
     // Pasted into the field, as a player would.
     void enter(const std::string& code) {
-        world.tap(kPanel + "Tabs/InputTab");
-        auto* field = world.object(kPanel + "InputPanel/CodeInput").getComponent<platform::InputField>();
+        world.tap(kInvitePanel + "Tabs/InputTab");
+        auto* field = world.object(kInvitePanel + "InputPanel/CodeInput").getComponent<platform::InputField>();
         field->setText("");
         field->insert(code);
-        world.tap(kPanel + "InputPanel/ConfirmBtn");
+        world.tap(kInvitePanel + "InputPanel/ConfirmBtn");
         settle();
     }
 };
@@ -88,21 +88,21 @@ TEST(InvitePanel, FirstOpeningMakesTheCodeAndAFriendsCodeIsTakenOnceForTheGemsGr
     const std::string friendCode = KVInviteRules::drawCode();
     t.friendWithCode("friend-1", friendCode);
     t.openInvites();
-    ASSERT_TRUE(t.world.shows(kPanel + "MyCodeText"));
+    ASSERT_TRUE(t.world.shows(kInvitePanel + "MyCodeText"));
     const std::string mine = t.panel().myInviteCode;
     EXPECT_TRUE(KVInviteRules::isCode(mine)) << mine;
-    EXPECT_EQ(t.world.text(kPanel + "MyCodeText"), ZNGameManager::T("Invite_11") + mine);
+    EXPECT_EQ(t.world.text(kInvitePanel + "MyCodeText"), ZNGameManager::T("Invite_11") + mine);
 
-    t.world.tap(kPanel + "CopyBtn");
+    t.world.tap(kInvitePanel + "CopyBtn");
     EXPECT_EQ(t.fakes.device->clipboard(), mine);
-    t.world.tap(kOkay);
+    t.world.tap(kInvitePanelOkay);
     t.world.advance(1);
 
     auto& dm = ZNDataManager::Instance();
     dm.playerData->set_newBestLevel(149);
     t.enter(friendCode);
     EXPECT_EQ(t.message(), Utility::ReplaceAll(ZNGameManager::T("PassLevelMsg"), "{0}", "150"));
-    t.world.tap(kOkay);
+    t.world.tap(kInvitePanelOkay);
     t.world.advance(1);
 
     dm.playerData->set_newBestLevel(150);
@@ -113,26 +113,26 @@ TEST(InvitePanel, FirstOpeningMakesTheCodeAndAFriendsCodeIsTakenOnceForTheGemsGr
     for (const Case& c : {Case{friendCode.substr(0, 11), "Invite_3"}, Case{friendCode + "x", "Invite_3"},
                           Case{friendCode + friendCode, "Invite_3"}, Case{mine, "Invite_3"}}) {
         t.enter(c.code);
-        EXPECT_EQ(t.world.text(kPanel + "InputPanel/InputCodeHint"), ZNGameManager::T(c.hint)) << c.code;
+        EXPECT_EQ(t.world.text(kInvitePanel + "InputPanel/InputCodeHint"), ZNGameManager::T(c.hint)) << c.code;
     }
 
     // A well-formed code nobody holds: the store refuses it, nothing is granted.
     const int gems = dm.GetGem();
     t.enter(KVInviteRules::drawCode());
     EXPECT_EQ(t.message(), ZNGameManager::T("OP_FAIL"));
-    t.world.tap(kOkay);
+    t.world.tap(kInvitePanelOkay);
     t.world.advance(1);
     EXPECT_EQ(dm.GetGem(), gems);
 
     // The hint names what the store grants, and that is what arrives.
-    EXPECT_NE(t.world.text(kPanel + "InputPanel/InputRewardGemHint").find("500"), std::string::npos);
+    EXPECT_NE(t.world.text(kInvitePanel + "InputPanel/InputRewardGemHint").find("500"), std::string::npos);
     t.enter(friendCode);
     EXPECT_EQ(dm.GetGem(), gems + 500);
     EXPECT_EQ(t.panel().inviterCode, friendCode);
     t.world.tap("PopoutGemRewardConfirmCon/AlertWindow/OkayButton");
     t.world.advance(1);
     t.enter(KVInviteRules::drawCode());
-    EXPECT_EQ(t.world.text(kPanel + "InputPanel/InputCodeHint"), ZNGameManager::T("Invite_4"));
+    EXPECT_EQ(t.world.text(kInvitePanel + "InputPanel/InputCodeHint"), ZNGameManager::T("Invite_4"));
     EXPECT_EQ(dm.GetGem(), gems + 500);
 }
 
@@ -154,7 +154,7 @@ TEST(InvitePanel, RewardsAreTakenInRowOrderOnePerInvitedFriend) {
     ASSERT_EQ(t.panel().myInviteCode, code);
     ASSERT_EQ(t.panel().inviteNum, 3);
     auto claimable = [&](int row) {
-        return t.world.object(kPanel + "Rewards/Row" + std::to_string(row) + "/RewardBtn")
+        return t.world.object(kInvitePanel + "Rewards/Row" + std::to_string(row) + "/RewardBtn")
             .getComponent<platform::Button>()
             ->interactable;
     };
@@ -162,21 +162,21 @@ TEST(InvitePanel, RewardsAreTakenInRowOrderOnePerInvitedFriend) {
 
     auto& dm = ZNDataManager::Instance();
     const int gems = dm.GetGem();
-    t.world.tap(kPanel + "Rewards/Row2/RewardBtn");
+    t.world.tap(kInvitePanel + "Rewards/Row2/RewardBtn");
     t.world.advance(0.5f);
     EXPECT_EQ(t.message(), ZNGameManager::T("Invite_10"));
-    t.world.tap(kOkay);
+    t.world.tap(kInvitePanelOkay);
     t.world.advance(1);
     EXPECT_EQ(dm.GetGem(), gems);
 
-    t.world.tap(kPanel + "Rewards/Row1/RewardBtn");
+    t.world.tap(kInvitePanel + "Rewards/Row1/RewardBtn");
     t.settle();
     EXPECT_EQ(dm.GetGem(), gems + 100);
     EXPECT_FALSE(claimable(1));
-    EXPECT_EQ(t.world.text(kPanel + "Rewards/Row1/RewardBtn"), ZNGameManager::T("Invite_9"));
+    EXPECT_EQ(t.world.text(kInvitePanel + "Rewards/Row1/RewardBtn"), ZNGameManager::T("Invite_9"));
     t.world.tap("PopoutGemRewardConfirmCon/AlertWindow/OkayButton");
     t.world.advance(1);
-    t.world.tap(kPanel + "Rewards/Row2/RewardBtn");
+    t.world.tap(kInvitePanel + "Rewards/Row2/RewardBtn");
     t.settle();
     EXPECT_EQ(dm.GetGem(), gems + 200);
 }

@@ -15,12 +15,12 @@ using Action = YWPopoutController::PopoutWindowAlertActionType;
 
 namespace {
 // A castle-town stand-in with two closed panels, and the back key ready.
-struct Town {
+struct PanelsTown {
     PlayWorld world;
     platform::Object* a = nullptr;
     platform::Object* b = nullptr;
 
-    explicit Town(const std::string& scene = "HomeScene") {
+    explicit PanelsTown(const std::string& scene = "HomeScene") {
         world.standInScene(scene);
         world.standInScene("Open");
         ZNDataManager::Instance().settingData->set_Intro_Help(1);  // the battle's help was seen
@@ -44,7 +44,7 @@ using Stack = std::vector<platform::Object*>;
 } // namespace
 
 TEST(Panels, OpenAndCloseWithTheBackKeyInStackOrder) {
-    Town t;
+    PanelsTown t;
     t.effects().showAnimFadeIn(*t.a);
     t.effects().showAnimFadeIn(*t.b);
     EXPECT_EQ(t.stack(), (Stack{t.a, t.b}));
@@ -71,7 +71,7 @@ TEST(Panels, OpenAndCloseWithTheBackKeyInStackOrder) {
 // The ended-level flag stays set after a lost run's way home; in the town the back key
 // still closes the open panel first.
 TEST(BackKey, InTheTownAfterAnEndedLevelItClosesThePanelFirst) {
-    Town t;
+    PanelsTown t;
     ZNGameManager::Instance().isGameFinished = true;
     t.effects().showAnimFadeIn(*t.a);
     t.world.advance(0.5f);
@@ -86,7 +86,7 @@ TEST(BackKey, InTheTownAfterAnEndedLevelItClosesThePanelFirst) {
 TEST(Panels, ClosingAPanelRemovesOnlyItsOwnEntry) {
     for (bool slide : {false, true}) {
         SCOPED_TRACE(slide ? "slide" : "fade");
-        Town t;
+        PanelsTown t;
         auto open = [&](platform::Object& p) {
             slide ? t.effects().showAnimFromTop(p) : t.effects().showAnimFadeIn(p);
         };
@@ -110,7 +110,7 @@ TEST(Panels, ClosingAPanelRemovesOnlyItsOwnEntry) {
 }
 
 TEST(Panels, APanelOpenedTwiceStandsTwiceAndClosesOneEntryAtATime) {
-    Town t;
+    PanelsTown t;
     t.effects().showAnimFadeIn(*t.a);
     t.effects().showAnimFadeIn(*t.b);
     t.effects().showAnimFadeIn(*t.a);
@@ -125,7 +125,7 @@ TEST(Panels, GrowToTheirScaleOnRealTimeAndFadeOnTheGameClock) {
         float startScale, endScale;
     } cases[] = {{0.1f, 1}, {0.8f, 0.8f}, {1, 1}};
     for (const auto& c : cases) {
-        Town t;
+        PanelsTown t;
         t.a->transform.localScale = {c.startScale, c.startScale};
         t.world.engine().time().setTimeScale(4);
         t.effects().showAnimFadeIn(*t.a);
@@ -139,7 +139,7 @@ TEST(Panels, GrowToTheirScaleOnRealTimeAndFadeOnTheGameClock) {
 }
 
 TEST(Panels, ClosingWhileGrowingKeepsTheScaleReachedForTheNextOpening) {
-    Town t;
+    PanelsTown t;
     t.effects().showAnimFadeIn(*t.a);
     t.world.advance(0.05f);
     float reached = t.a->transform.localScale.x;
@@ -155,7 +155,7 @@ TEST(Panels, ClosingWhileGrowingKeepsTheScaleReachedForTheNextOpening) {
 }
 
 TEST(BackKey, TwoPressesWithinTheCoolDownActOnce) {
-    Town t;
+    PanelsTown t;
     t.effects().showAnimFadeIn(*t.a);
     t.effects().showAnimFadeIn(*t.b);
     t.world.advance(0.5f);
@@ -183,7 +183,7 @@ TEST(BackKey, TwoPressesWithinTheCoolDownActOnce) {
 
 // The alert takes the press as the key goes down; the panel beneath stays open.
 TEST(BackKey, APressThatCancelsAnAlertLeavesThePanelBeneath) {
-    Town t;
+    PanelsTown t;
     t.effects().showAnimFadeIn(*t.a);
     int cancels = 0;
     YWPopoutController::CreatePopoutAlert(
@@ -202,7 +202,7 @@ TEST(BackKey, APressThatCancelsAnAlertLeavesThePanelBeneath) {
 TEST(BackKey, InABattleItAsksBeforeGoingHomeEvenWithAPanelOpen) {
     for (bool finished : {false, true}) {
         SCOPED_TRACE(finished);
-        Town t("GameScene");
+        PanelsTown t("GameScene");
         auto& gm = ZNGameManager::Instance();
         gm.isGameFinished = finished;
         gm.isGamePaused = true;
@@ -226,7 +226,7 @@ TEST(BackKey, InABattleItAsksBeforeGoingHomeEvenWithAPanelOpen) {
 
 TEST(BackKey, OnTheTitleItAsksBeforeQuitting) {
     for (Action answer : {Action::OnCancel, Action::OnConfirm}) {
-        Town t("Open");
+        PanelsTown t("Open");
         t.world.pressBack();
         ASSERT_TRUE(t.world.shows("PopoutConfirmCon"));
         EXPECT_EQ(t.world.text("PopoutConfirmCon/AlertWindow/MessageText"),
@@ -241,7 +241,7 @@ TEST(BackKey, SavesWhenTheTitleOrTheStoryGoesToTheBackground) {
     for (const char* scene : {"Open", "new", "HomeScene"})
         for (bool pause : {false, true}) {
             SCOPED_TRACE(testing::Message() << scene << (pause ? " paused" : " lost focus"));
-            Town t(scene);
+            PanelsTown t(scene);
             ZNDataManager::Instance();
             // The town's periodic save saves on pause and focus loss of its own; this is
             // about the back key alone.

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr const char* kStore = "HomeCanvas/InPurchaseStore/";
+constexpr const char* kPurchasePanelRunStore = "HomeCanvas/InPurchaseStore/";
 bool open(PlayWorld& w, const std::string& part) {
-    auto* o = w.engine().find(std::string(kStore) + part);
+    auto* o = w.engine().find(std::string(kPurchasePanelRunStore) + part);
     return o && o->activeInHierarchy();
 }
 } // namespace
@@ -29,18 +29,18 @@ TEST(PurchasePanelRun, FromTheTopBarThroughTheTabsToAPaidPack) {
     w.tap("HomeCanvas/TopBar/StoreButton");
     w.advance(0.5f);
     ASSERT_TRUE(open(w, ""));
-    w.tap(std::string(kStore) + "Tab2Button");
+    w.tap(std::string(kPurchasePanelRunStore) + "Tab2Button");
     w.advance(0.2f);
     EXPECT_TRUE(open(w, "Tab2Panel/List/Content/DailyGem"));
-    w.tap(std::string(kStore) + "Tab3Button");
+    w.tap(std::string(kPurchasePanelRunStore) + "Tab3Button");
     w.advance(0.2f);
     EXPECT_TRUE(open(w, "Tab3Panel/List/Content/Coin100"));
     EXPECT_FALSE(open(w, "Tab2Panel"));
-    w.tap(std::string(kStore) + "Tab1Button");
+    w.tap(std::string(kPurchasePanelRunStore) + "Tab1Button");
     w.advance(0.2f);
 
     const int gems = dm.GetGem();
-    w.tap(std::string(kStore) + "PackList/Packs/Gem50Button");
+    w.tap(std::string(kPurchasePanelRunStore) + "PackList/Packs/Gem50Button");
     for (int i = 0; i < 4; ++i) {
         w.fakes().store->waitIdle();
         w.frames(2);
@@ -48,8 +48,8 @@ TEST(PurchasePanelRun, FromTheTopBarThroughTheTabsToAPaidPack) {
     EXPECT_EQ(dm.GetGem(), gems + 360);
     w.tap("PopoutGemRewardConfirmCon/AlertWindow/OkayButton");
     w.advance(1.0f);
-    EXPECT_NE(w.text(std::string(kStore) + "PackList/Packs/Gem50Button/Title").find("Hot"), std::string::npos);
-    w.tap(std::string(kStore) + "CloseButton");
+    EXPECT_NE(w.text(std::string(kPurchasePanelRunStore) + "PackList/Packs/Gem50Button/Title").find("Hot"), std::string::npos);
+    w.tap(std::string(kPurchasePanelRunStore) + "CloseButton");
     w.advance(1.0f);
     EXPECT_FALSE(open(w, ""));
 }

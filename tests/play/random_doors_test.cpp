@@ -23,7 +23,7 @@
 namespace {
 using Sleep = ZNConstants::SleepType;
 using Health = ZNConstants::HealthType;
-constexpr const char* kLayer = "GameCanvas/GameEventLayer";
+constexpr const char* kRandomDoorsLayer = "GameCanvas/GameEventLayer";
 constexpr const char* kDoors = "GameCanvas/GameEventLayer/EventPanel/EventSelectPanel";
 
 enum class Outcome { Recovery, Gold, FiveAhead, Sleep, Poison };
@@ -72,7 +72,7 @@ class RandomDoors : public RunEndWorld {
                 EXPECT_NEAR(w.engine().time().timeExact() - shownAt, 3, 0.25) << "a door opens by itself after 3 s";
                 shownAt = 0;
             }
-            if (auto* bg = w.engine().find(std::string(kLayer) + "/EventPanel/EventBg"))
+            if (auto* bg = w.engine().find(std::string(kRandomDoorsLayer) + "/EventPanel/EventBg"))
                 offer.picture = bg->getComponent<platform::Image>()->sprite;
             if (!gm().isGamePaused) {  // the layer is over and the next level set up
                 seen.emplace_back(offer.level, judge(offer));

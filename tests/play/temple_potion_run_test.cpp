@@ -21,7 +21,7 @@
 namespace {
 using Career = ZNConstants::CareerType;
 constexpr int kBlastPotion = 10062;
-const std::string kTemple = "SkillTempleCanvas/SkillTemple/";
+const std::string kTemplePotionRunTemple = "SkillTempleCanvas/SkillTemple/";
 const std::string kPotions = "GameCanvas/PotionPanel/";
 } // namespace
 
@@ -50,10 +50,10 @@ TEST(TemplePotionRun, ABoughtTempleLevelRaisesTheBuffInTheNextFight) {
     const int before = dm.getSkillBuffByType(Career::Mage, ZNTempleType::Skill1);
     w.object("HomeCanvas/Map/Content/Ground/SkillTempleButton").getComponent<platform::Button>()->click();
     w.advance(0.5f);
-    w.tap(kTemple + "Careers/Career1");
+    w.tap(kTemplePotionRunTemple + "Careers/Career1");
     w.advance(0.2f);
-    w.tap(kTemple + "Nodes/Node6");
-    w.tap(kTemple + "TempleDetail/BuyButton");
+    w.tap(kTemplePotionRunTemple + "Nodes/Node6");
+    w.tap(kTemplePotionRunTemple + "TempleDetail/BuyButton");
     EXPECT_EQ(dm.getTempleLevelByType(Career::Mage, ZNTempleType::Skill1), 1);
     EXPECT_EQ(dm.getElfStoneNum(), Number::Zero);
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void reach(PlayWorld& w, const std::string& scene, float seconds = 12) {
+void townEntryReach(PlayWorld& w, const std::string& scene, float seconds = 12) {
     for (int i = 0; i < int(seconds * 60) && w.activeScene() != scene; ++i) w.frames(1);
     ASSERT_EQ(w.activeScene(), scene);
 }
@@ -31,7 +31,7 @@ TEST(TownEntry, FortyFiveLevelsOnTheCardOpensByItselfAndRaisesTheKingdomTwice) {
     w.load("Open");
     w.advance(2.0f);
     w.tap("OpenCanvas/StartButton");
-    reach(w, "HomeScene");
+    townEntryReach(w, "HomeScene");
     w.advance(2);
     EXPECT_EQ(w.text("HomeCanvas/Banner/NameText"), "Evergard");
     EXPECT_EQ(w.text("HomeCanvas/Banner/LevelText"), "LV.1");
@@ -41,7 +41,7 @@ TEST(TownEntry, FortyFiveLevelsOnTheCardOpensByItselfAndRaisesTheKingdomTwice) {
     dm.playerData->set_newBestLevel(45);
     const int gems = dm.GetGem();
     YWLoadingSceneController::LoadScene("HomeScene");
-    reach(w, "HomeScene");
+    townEntryReach(w, "HomeScene");
     w.advance(3);
     ASSERT_TRUE(w.shows("HomeCanvas/SharePanel"));
     EXPECT_EQ(dm.GetGem(), gems + 20);

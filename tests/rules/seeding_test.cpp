@@ -7,7 +7,7 @@
 namespace {
 class Seeding : public StartupTest {};
 
-template <class R> std::vector<std::string> keysOf(const GDERecordList<R>& list) {
+template <class R> std::vector<std::string> seedingKeysOf(const GDERecordList<R>& list) {
     std::vector<std::string> out;
     for (const auto& r : *list) out.push_back(r->Key());
     return out;
@@ -25,7 +25,7 @@ TEST_F(Seeding, AFirstStartOnAnEmptyFolderSeedsAPlayableGame) {
     EXPECT_EQ(dm().GetCoin(), Number(1000));
     EXPECT_EQ(*p.heroesTeam, GDEIntList(6, 0));
 
-    ASSERT_EQ(keysOf(p.statues), numbered("Statue", 0, 9));
+    ASSERT_EQ(seedingKeysOf(p.statues), numbered("Statue", 0, 9));
     for (const auto& st : *p.statues) {
         EXPECT_EQ(st->isUnlocked(), st->index() <= 5) << st->Key();
         EXPECT_EQ(st->upLv(), st->index() == 0 ? 1 : 0) << st->Key();
@@ -46,19 +46,19 @@ TEST_F(Seeding, AFirstStartOnAnEmptyFolderSeedsAPlayableGame) {
     EXPECT_EQ((std::vector<int>{sword.id(), sword.lv(), sword.upLv(), sword.handheldType(), sword.num()}),
               (std::vector<int>{9999, 5, 0, 7, 1}));
 
-    EXPECT_EQ(keysOf(p.employers), numbered("Employer", 1, 9));
+    EXPECT_EQ(seedingKeysOf(p.employers), numbered("Employer", 1, 9));
     EXPECT_EQ(s.RefreshEmployersOnce(), 1);
-    EXPECT_EQ(keysOf(p.goods), numbered("Good", 1, 14));
-    EXPECT_EQ(keysOf(p.npcs), numbered("NPC", 1, 8));
+    EXPECT_EQ(seedingKeysOf(p.goods), numbered("Good", 1, 14));
+    EXPECT_EQ(seedingKeysOf(p.npcs), numbered("NPC", 1, 8));
     for (const auto& n : *p.npcs) EXPECT_EQ(n->state(), int(ZNConstants::NPCState::Idle));
     ASSERT_TRUE(p.mainTarget());
     EXPECT_EQ(p.mainTarget()->id(), 0);
-    ASSERT_EQ(keysOf(p.relics), numbered("Relic", 0, 49));
+    ASSERT_EQ(seedingKeysOf(p.relics), numbered("Relic", 0, 49));
     for (size_t i = 0; i < 50; ++i) {
         EXPECT_EQ((*p.relics)[i]->id(), 10001 + int(i));
         EXPECT_FALSE((*p.relics)[i]->isOwned());
     }
-    ASSERT_EQ(keysOf(p.jobs), numbered("Jobs", 1, 6));
+    ASSERT_EQ(seedingKeysOf(p.jobs), numbered("Jobs", 1, 6));
     for (const auto& j : *p.jobs) EXPECT_EQ(j->n_goldCurrNum(), "0");
 
     const ResourceTable table = ResourceTable::load("Data/achievement");

@@ -15,7 +15,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+void dancerUnlockPanelMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
 GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
 // The record's list of a dress, seeded with four zeros when it is missing or short.
 GDEIntListRef& dressList(int dress) {
@@ -42,7 +42,7 @@ void DancerUnlockPanel::Refresh() {
 }
 
 void DancerUnlockPanel::SelectBtnTapped(int id) {
-    if (DancerRoomLevel() < id) return message("finishLastTask");
+    if (DancerRoomLevel() < id) return dancerUnlockPanelMessage("finishLastTask");
     questtabs::select(tabBtn, tabs, selectImage, defaultImage, id);
     selectIndex = id;
     switch (id) {
@@ -135,7 +135,7 @@ void DancerUnlockPanel::finishStep2() {
     for (int id : DancerDressItem::kFinishedDress) dresses = dresses && dm.getMaterialNum(id) > 0;
     if (DancerRoomLevel() != 1 || !dresses || dm.GetCoin() < Number(kTab2Coins) ||
         dm.getElfStoneNum() < Number(kTab2ElfStones))
-        return message("taskNotFinish");
+        return dancerUnlockPanelMessage("taskNotFinish");
     for (int id : DancerDressItem::kFinishedDress) dm.consumeMaterial(id, 1);
     dm.SubCoin(Number(kTab2Coins));
     dm.subElfStoneNum(Number(kTab2ElfStones));

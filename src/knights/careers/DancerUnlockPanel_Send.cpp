@@ -20,14 +20,14 @@
 namespace {
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+void dancerUnlockPanelSendMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+GDEPlayerData& dancerUnlockPanelSendPlayer() { return *ZNDataManager::Instance().playerData; }
 bool isFigureId(int id) { return id >= 100000 && id <= 199999; }
 }  // namespace
 
 void DancerUnlockPanel::RefreshTab3() {
     auto& dm = ZNDataManager::Instance();
-    auto& p = player();
+    auto& p = dancerUnlockPanelSendPlayer();
     std::vector<int> figures;
     if (p.UiModelId)
         for (int id : *p.UiModelId)
@@ -63,7 +63,7 @@ void DancerUnlockPanel::RefreshTab3() {
 }
 
 void DancerUnlockPanel::AddHeroBtnTapped(int id) {
-    if (DancerRoomLevel() > 2 || player().DancerProgress() >= 100) return;
+    if (DancerRoomLevel() > 2 || dancerUnlockPanelSendPlayer().DancerProgress() >= 100) return;
     auto* picker = heroesSelectPanel.get();
     if (!picker) picker = ZNHeroesSelect::find(engine());
     if (!picker) return;
@@ -103,17 +103,17 @@ void DancerUnlockPanel::SendKnightBtnTapped() {
 }
 
 void DancerUnlockPanel::sendChosen() {
-    auto& p = player();
+    auto& p = dancerUnlockPanelSendPlayer();
     p.set_DancerProgress(std::min(p.DancerProgress() + knightsend::sendAll(knightHashcodeArr, heroes), 100));
     Refresh();
 }
 
 void DancerUnlockPanel::UseStoneBtnTapped() {
     auto& dm = ZNDataManager::Instance();
-    auto& p = player();
+    auto& p = dancerUnlockPanelSendPlayer();
     // Stones bought nothing once the bar is full or the quest is over.
-    if (p.DancerProgress() >= 100 || DancerRoomLevel() >= 3) return message("DancerProgressFull");
-    if (dm.getElfStoneNum() < Number(kShortcutStones)) return message("ElfStoneNotEnough");
+    if (p.DancerProgress() >= 100 || DancerRoomLevel() >= 3) return dancerUnlockPanelSendMessage("DancerProgressFull");
+    if (dm.getElfStoneNum() < Number(kShortcutStones)) return dancerUnlockPanelSendMessage("ElfStoneNotEnough");
     p.set_DancerProgress(std::min(p.DancerProgress() + kShortcutPoints, 100));
     dm.subElfStoneNum(Number(kShortcutStones));
     Refresh();
@@ -121,8 +121,8 @@ void DancerUnlockPanel::UseStoneBtnTapped() {
 
 void DancerUnlockPanel::finishStep3() {
     auto& dm = ZNDataManager::Instance();
-    auto& p = player();
-    if (p.DancerProgress() < 100 || p.DancerLv() != 0 || DancerRoomLevel() < 2) return message("taskNotFinish");
+    auto& p = dancerUnlockPanelSendPlayer();
+    if (p.DancerProgress() < 100 || p.DancerLv() != 0 || DancerRoomLevel() < 2) return dancerUnlockPanelSendMessage("taskNotFinish");
     dm.addMaterial(kSummonStone, kSummonStoneNum);
     dm.ChangeGem(kTab3Gems);
     p.set_DancerUnlock(3);

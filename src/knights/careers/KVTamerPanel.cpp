@@ -14,11 +14,11 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+void tamerPanelMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+GDEPlayerData& tamerPanelPlayer() { return *ZNDataManager::Instance().playerData; }
 }  // namespace
 
-int KVTamerPanel::AnimalHouseLevel() const { return player().TamerUnlock(); }
+int KVTamerPanel::AnimalHouseLevel() const { return tamerPanelPlayer().TamerUnlock(); }
 
 void KVTamerPanel::OnEnable() {
     if (AnimalHouseLevel() <= 2) selectIndex = AnimalHouseLevel();
@@ -32,7 +32,7 @@ void KVTamerPanel::Refresh() {
 }
 
 void KVTamerPanel::SelectBtnTapped(int id) {
-    if (AnimalHouseLevel() < id) return message("finishLastTask");
+    if (AnimalHouseLevel() < id) return tamerPanelMessage("finishLastTask");
     questtabs::select(tabBtn, tabs, selectImage, defaultImage, id);
     selectIndex = id;
     switch (id) {
@@ -61,7 +61,7 @@ bool KVTamerPanel::allBuilt() const {
 void KVTamerPanel::CheckStructureQuest() {
     if (!allBuilt() || AnimalHouseLevel() > 0) return;
     auto& dm = ZNDataManager::Instance();
-    player().set_TamerUnlock(1);
+    tamerPanelPlayer().set_TamerUnlock(1);
     selectIndex = 1;
     dm.ChangeGem(kTab1Gems);
     dm.AddCoin(kTab1Coins);
@@ -71,7 +71,7 @@ void KVTamerPanel::CheckStructureQuest() {
 bool KVTamerPanel::CheckStructureProgress() {
     if (!allBuilt()) return false;
     if (AnimalHouseLevel() <= 0) {
-        player().set_TamerUnlock(1);
+        tamerPanelPlayer().set_TamerUnlock(1);
         Refresh();
     }
     return true;
@@ -88,7 +88,7 @@ void KVTamerPanel::RefreshTab2() {
     if (auto* t = tab2Gift2Num.get()) t->text = "X" + std::to_string(kTab2Gems);
     if (auto* t = tab2Gift3Num.get()) t->text = "X" + std::to_string(kTab2PotionNum);
     if (auto* t = enterBtnText.get()) t->text = ZNGameManager::T("完成任务");
-    if (auto* b = enterBtn.get()) b->setActive(AnimalHouseLevel() <= 1 && player().TamerLv() <= 0);
+    if (auto* b = enterBtn.get()) b->setActive(AnimalHouseLevel() <= 1 && tamerPanelPlayer().TamerLv() <= 0);
 }
 
 void KVTamerPanel::EnterBtnTapped() {
@@ -99,11 +99,11 @@ void KVTamerPanel::EnterBtnTapped() {
 void KVTamerPanel::finishStep2() {
     bool done = AnimalHouseLevel() == 1 && tab2Items.size() >= 3;
     for (const auto& q : tab2Items) done = done && q.get() && q->GetQuestState();
-    if (!done) return message("taskNotFinish");
+    if (!done) return tamerPanelMessage("taskNotFinish");
     auto& dm = ZNDataManager::Instance();
     dm.addPotion(kTab2Potion, false, kTab2PotionNum);
     dm.ChangeGem(kTab2Gems);
-    player().set_TamerUnlock(2);
+    tamerPanelPlayer().set_TamerUnlock(2);
     if (auto* b = enterBtn.get()) b->setActive(false);
     selectIndex = 2;
     Refresh();

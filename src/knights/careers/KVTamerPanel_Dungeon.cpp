@@ -15,8 +15,8 @@
 namespace {
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+void tamerPanelDungeonMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+GDEPlayerData& tamerPanelDungeonPlayer() { return *ZNDataManager::Instance().playerData; }
 }  // namespace
 
 bool KVTamerPanel::RefreshDungeonState() {
@@ -48,7 +48,7 @@ void KVTamerPanel::RefreshTab3() {
     if (auto* t = tab3Gift2Num.get()) t->text = "X" + std::to_string(kSummonStoneNum);
     if (auto* t = tab3Gift3Num.get()) t->text = "X" + std::to_string(kTab3Gems);
     const int step = AnimalHouseLevel();
-    if (auto* b = enterBtn.get()) b->setActive(step == 3 && player().TamerLv() <= 0);
+    if (auto* b = enterBtn.get()) b->setActive(step == 3 && tamerPanelDungeonPlayer().TamerLv() <= 0);
     if (auto* t = enterBtnText.get(); t && step == 3) t->text = ZNGameManager::T("Summon");
     if (auto* pos = tab3_FinishPos.get(); pos && step > 2) KVFinishTask::SetFinishDisplay(*pos, true);
     if (auto* go = tab3_go.get()) go->setActive(step < 3);
@@ -89,9 +89,9 @@ void KVTamerPanel::EnterDungeon() {
     auto& gm = ZNGameManager::Instance();
     auto& dm = ZNDataManager::Instance();
     const int hash = gm.tmaerDungeonSelectedHashcode;
-    if (!RefreshDungeonState() || hash == 0 || !dm.GetHeroOwnedByHashcode(hash) || player().TamerLv() != 0 ||
+    if (!RefreshDungeonState() || hash == 0 || !dm.GetHeroOwnedByHashcode(hash) || tamerPanelDungeonPlayer().TamerLv() != 0 ||
         dm.getHeroWithEquipFightForce(hash) < Number(kDungeonPower))
-        return message("DungeonCantEnter");
+        return tamerPanelDungeonMessage("DungeonCantEnter");
     // The entry is the day's one: it counts from now, whatever the run's outcome.
     dm.settingData->set_lastTamerDungeonTime(ZNDataManager::getMyCurrTime().momentText());
     gm.gameType = ZNConstants::GameType::TmaerDungeon;
@@ -107,10 +107,10 @@ void KVTamerPanel::EnterDungeon() {
 
 void KVTamerPanel::finishStep3() {
     auto& dm = ZNDataManager::Instance();
-    if (AnimalHouseLevel() <= 2 || player().TamerLv() != 0) return message("taskNotFinish");
+    if (AnimalHouseLevel() <= 2 || tamerPanelDungeonPlayer().TamerLv() != 0) return tamerPanelDungeonMessage("taskNotFinish");
     dm.addMaterial(kSummonStone, kSummonStoneNum);
     dm.ChangeGem(kTab3Gems);
-    player().set_TamerLv(1);
+    tamerPanelDungeonPlayer().set_TamerLv(1);
     platform::Ref<KVTamerPanel> self(this);
     YWPopoutController::CreatePopoutAlert("", ZNGameManager::T("finishTamerTask"), 901, true, Alert::ConfrimMessage,
                                           [self](YWPopoutController&, Answer) {

@@ -15,8 +15,8 @@
 #include <algorithm>
 
 namespace {
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
-std::string T(const std::string& term) { return ZNGameManager::T(term); }
+void newClassUnlockPanelMessage(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
+std::string newClassUnlockPanelTerm(const std::string& term) { return ZNGameManager::T(term); }
 }  // namespace
 
 NewClassUnlockPanel::Hooks& NewClassUnlockPanel::hooks(platform::Engine& engine) { return engine.state<Hooks>(); }
@@ -53,19 +53,19 @@ void NewClassUnlockPanel::Refresh() {
         if (auto* h = highlight.get()) h->setActive(career == selectCareerType);
     const int level = ZNDataManager::Instance().getCareerLevelByType(selectCareerType);
     const std::string name = careerName_(selectCareerType);
-    std::string status = level <= 0 ? T("NotUnlock")
-                         : level == kMaxLevel ? T("MAXLevel")
+    std::string status = level <= 0 ? newClassUnlockPanelTerm("NotUnlock")
+                         : level == kMaxLevel ? newClassUnlockPanelTerm("MAXLevel")
                                               : Utility::ReplaceAll("Lv.{0}", "{0}", std::to_string(level));
-    if (auto* t = careerName.get()) t->text = T(name) + " - " + status;
+    if (auto* t = careerName.get()) t->text = newClassUnlockPanelTerm(name) + " - " + status;
     if (auto* u = upgradeBtn.get()) u->setActive(level > 0 && level != kMaxLevel);
-    if (auto* t = description.get()) t->text = T(name + "LongDescription");
-    if (auto* t = tip.get()) t->text = T(name + "Description");
+    if (auto* t = description.get()) t->text = newClassUnlockPanelTerm(name + "LongDescription");
+    if (auto* t = tip.get()) t->text = newClassUnlockPanelTerm(name + "Description");
 }
 
 void NewClassUnlockPanel::SelectClassBtnTapped(int classId) {
     const Career career = Career(classId);
     if (std::find(UnlockCareer.begin(), UnlockCareer.end(), career) == UnlockCareer.end())
-        return message(T("classNotUnlock"));
+        return newClassUnlockPanelMessage(newClassUnlockPanelTerm("classNotUnlock"));
     if ((career == Career::Dancer || career == Career::Tamer) &&
         !HXKingdomGate::check(HXKingdomGate::Feature::DancerAndTamer))
         return;
@@ -91,20 +91,20 @@ void NewClassUnlockPanel::EnterBtnTapped() {
 void NewClassUnlockPanel::UpgradeBtnTapped() {
     auto& dm = ZNDataManager::Instance();
     const int level = dm.getCareerLevelByType(selectCareerType);
-    if (level >= kMaxLevel) return message(T("MAXLevel"));
+    if (level >= kMaxLevel) return newClassUnlockPanelMessage(newClassUnlockPanelTerm("MAXLevel"));
     // Only an unlocked career has a level to raise; the button is hidden otherwise.
-    if (level <= 0) return message(T("NotUnlock"));
+    if (level <= 0) return newClassUnlockPanelMessage(newClassUnlockPanelTerm("NotUnlock"));
     auto price = UpPrice.find(selectCareerType);
     if (price == UpPrice.end()) {
         platform::logWarning("career level-up: no price for career ", int(selectCareerType));
-        return message(T("classNotUnlock"));
+        return newClassUnlockPanelMessage(newClassUnlockPanelTerm("classNotUnlock"));
     }
-    if (dm.getElfStoneNum() < Number(price->second)) return message(T("ElfStoneNotEnough"));
+    if (dm.getElfStoneNum() < Number(price->second)) return newClassUnlockPanelMessage(newClassUnlockPanelTerm("ElfStoneNotEnough"));
     dm.subElfStoneNum(Number(price->second));
     selectUpLv = level + 1;
     dm.setCareerLevelByType(selectCareerType, selectUpLv);
     Refresh();
-    message(T("UpgradeSuccess"));
+    newClassUnlockPanelMessage(newClassUnlockPanelTerm("UpgradeSuccess"));
 }
 
 void NewClassUnlockPanel::CloseBtnTapped() { gameObject().setActive(false); }

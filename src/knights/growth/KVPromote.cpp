@@ -16,7 +16,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-void setText(platform::Ref<platform::Text>& t, const std::string& s) {
+void promoteSetText(platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
 void setActive(platform::Ref<platform::Object>& o, bool on) {
@@ -90,7 +90,7 @@ void KVPromote::addKnightToTrain(int hashcode) {
 void KVPromote::initTrainPriceAndExp() {
     refreshTrainNumAndExp();
     trainPrice = 0;
-    setText(trainPriceText, std::string(growth::kGrey) + "0" + growth::kEnd);
+    promoteSetText(trainPriceText, std::string(growth::kGrey) + "0" + growth::kEnd);
     greyStart(true);
 }
 
@@ -100,7 +100,7 @@ void KVPromote::refreshTrainNumAndExp() {
     const bool short_ = n < reqPromoteKnightsNum();
     greyStart(short_);
     const std::string price = coins(trainPrice).ToString();
-    setText(trainPriceText, short_ ? std::string(growth::kGrey) + price + growth::kEnd : price);
+    promoteSetText(trainPriceText, short_ ? std::string(growth::kGrey) + price + growth::kEnd : price);
 }
 
 void KVPromote::readHeroData(int heroHashcode, bool isOrigin) {
@@ -116,17 +116,17 @@ void KVPromote::setupPropChange(int starNum) {
     auto* a = originTrainHero.get();
     auto* b = afterTrainHero.get();
     if (a && b) {
-        setText(hp1, a->HP.ToString());
-        setText(hp2, b->HP.ToString());
-        setText(mp1, a->MP.ToString());
-        setText(mp2, b->MP.ToString());
-        setText(atk1, a->STR.ToString());
-        setText(atk2, b->STR.ToString());
-        setText(mgDmg1, a->MGDamage.ToString());
-        setText(mgDmg2, b->MGDamage.ToString());
+        promoteSetText(hp1, a->HP.ToString());
+        promoteSetText(hp2, b->HP.ToString());
+        promoteSetText(mp1, a->MP.ToString());
+        promoteSetText(mp2, b->MP.ToString());
+        promoteSetText(atk1, a->STR.ToString());
+        promoteSetText(atk2, b->STR.ToString());
+        promoteSetText(mgDmg1, a->MGDamage.ToString());
+        promoteSetText(mgDmg2, b->MGDamage.ToString());
     }
-    setText(maxLvNum1, std::to_string(ZNDataManager::getMaxLvByRarity(starNum)));
-    setText(maxLvNum2, std::to_string(ZNDataManager::getMaxLvByRarity(starNum + 1)));
+    promoteSetText(maxLvNum1, std::to_string(ZNDataManager::getMaxLvByRarity(starNum)));
+    promoteSetText(maxLvNum2, std::to_string(ZNDataManager::getMaxLvByRarity(starNum + 1)));
 }
 
 bool KVPromote::checkIfKnightUpToMaxLv(int currLv) const {

@@ -17,7 +17,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-void setText(platform::Ref<platform::Text>& t, const std::string& s) {
+void starUpPanelSetText(platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
 void setActive(platform::Ref<platform::Object>& o, bool on) {
@@ -90,14 +90,14 @@ void KVStarUpPanel::setupPropChange() {
     auto* a = originTrainHero.get();
     auto* b = afterTrainHero.get();
     if (!a || !b) return;
-    setText(hp1, a->HP.ToString());
-    setText(hp2, b->HP.ToString());
-    setText(mp1, a->MP.ToString());
-    setText(mp2, b->MP.ToString());
-    setText(atk1, a->STR.ToString());
-    setText(atk2, b->STR.ToString());
-    setText(mgDmg1, a->MGDamage.ToString());
-    setText(mgDmg2, b->MGDamage.ToString());
+    starUpPanelSetText(hp1, a->HP.ToString());
+    starUpPanelSetText(hp2, b->HP.ToString());
+    starUpPanelSetText(mp1, a->MP.ToString());
+    starUpPanelSetText(mp2, b->MP.ToString());
+    starUpPanelSetText(atk1, a->STR.ToString());
+    starUpPanelSetText(atk2, b->STR.ToString());
+    starUpPanelSetText(mgDmg1, a->MGDamage.ToString());
+    starUpPanelSetText(mgDmg2, b->MGDamage.ToString());
 }
 
 void KVStarUpPanel::readHeroData(int heroHashcode, bool isOrigin) {

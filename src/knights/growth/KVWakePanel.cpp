@@ -18,10 +18,10 @@
 #include <climits>
 
 namespace {
-void setText(platform::Ref<platform::Text>& t, const std::string& s) {
+void wakePanelSetText(platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
-void setActive(platform::Ref<platform::Object>& o, bool on) {
+void wakePanelSetActive(platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }
 std::string decimal(unsigned __int128 v) {
@@ -52,7 +52,7 @@ void KVWakePanel::greyStart(bool grey) {
 
 void KVWakePanel::initStarUpPanel() {
     clearChoice();
-    for (auto* o : {&hintText, &fire1, &fire2}) setActive(*o, true);
+    for (auto* o : {&hintText, &fire1, &fire2}) wakePanelSetActive(*o, true);
     greyStart(true);
 }
 
@@ -74,8 +74,8 @@ void KVWakePanel::chooseKnightToTrain(int heroHashcode) {
     itemLevel = growth::starOf(heroHashcode);
     view->show(heroHashcode);
     const bool atMax = checkIfKnightUpToMaxLv();
-    setActive(knightStarUpPanel, atMax);
-    setActive(hintText, !atMax);
+    wakePanelSetActive(knightStarUpPanel, atMax);
+    wakePanelSetActive(hintText, !atMax);
     if (!atMax) return greyStart(true);
     setupBadgeByCurrWakeNum(hero->wakeNum());
     setupPropChange(hero->wakeNum());
@@ -89,9 +89,9 @@ void KVWakePanel::setupBadgeByCurrWakeNum(int wakeNum) {
                           badgeOwnNumText.get()))
         badgeOwnNum = dm.getMaterialNum(badgeId);
     badgeReqNum2 = elfStonesFor(wakeNum);
-    setText(badgeReqNum2Text, "X" + badgeReqNum2.ToString());
+    wakePanelSetText(badgeReqNum2Text, "X" + badgeReqNum2.ToString());
     badgeOwnNum2 = dm.getElfStoneNum();
-    setText(badgeOwnNum2Text, Utility::ReplaceAll(ZNGameManager::T("MaterialNumOwned"), "{0}",
+    wakePanelSetText(badgeOwnNum2Text, Utility::ReplaceAll(ZNGameManager::T("MaterialNumOwned"), "{0}",
                                                   growth::kGreen + badgeOwnNum2.ToString() + growth::kEnd));
     greyStart(!(badgeOwnNum >= badgeReqNum && badgeOwnNum2 >= badgeReqNum2));
 }
@@ -100,17 +100,17 @@ void KVWakePanel::setupPropChange(int wakeNum) {
     auto* a = originTrainHero.get();
     auto* b = afterTrainHero.get();
     if (a && b) {
-        setText(hp1, a->HP.ToString());
-        setText(hp2, b->HP.ToString());
-        setText(mp1, a->MP.ToString());
-        setText(mp2, b->MP.ToString());
-        setText(atk1, a->STR.ToString());
-        setText(atk2, b->STR.ToString());
-        setText(mgDmg1, a->MGDamage.ToString());
-        setText(mgDmg2, b->MGDamage.ToString());
+        wakePanelSetText(hp1, a->HP.ToString());
+        wakePanelSetText(hp2, b->HP.ToString());
+        wakePanelSetText(mp1, a->MP.ToString());
+        wakePanelSetText(mp2, b->MP.ToString());
+        wakePanelSetText(atk1, a->STR.ToString());
+        wakePanelSetText(atk2, b->STR.ToString());
+        wakePanelSetText(mgDmg1, a->MGDamage.ToString());
+        wakePanelSetText(mgDmg2, b->MGDamage.ToString());
     }
-    setText(wakeNum1, std::to_string(wakeNum));
-    setText(wakeNum2, std::to_string(wakeNum + 1));
+    wakePanelSetText(wakeNum1, std::to_string(wakeNum));
+    wakePanelSetText(wakeNum2, std::to_string(wakeNum + 1));
 }
 
 void KVWakePanel::readHeroData(int heroHashcode, bool isOrigin) {
@@ -161,8 +161,8 @@ void KVWakePanel::createBadgeMaterialDropHint() { growth::materialDropHint(badge
 void KVWakePanel::closeBtnTapped() {
     if (auto* v = view.get())
         if (auto* e = v->emptyKnightPanel.get()) e->setActive(false);
-    setActive(fire1, false);
-    setActive(fire2, false);
+    wakePanelSetActive(fire1, false);
+    wakePanelSetActive(fire2, false);
     ZNGameManager::Instance().isSelectKnight = false;
     gameObject().setActive(false);
 }

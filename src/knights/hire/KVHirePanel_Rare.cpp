@@ -21,7 +21,7 @@
 namespace {
 const platform::Color kGrey = platform::Color::rgba8(128, 128, 128);
 
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+void hirePanelRareMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
 std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
 
 }  // namespace
@@ -89,9 +89,9 @@ bool KVHirePanel::rareHireAllowed(RareHire kind, bool atCharge) {
     auto& gm = ZNGameManager::Instance();
     switch (kind) {
     case RareHire::Daily:
-        if (!atCharge && dm.settingData->knightDailyRefreshTime() == today()) return message("DAILY_HIRE_DONE"), false;
+        if (!atCharge && dm.settingData->knightDailyRefreshTime() == today()) return hirePanelRareMessage("DAILY_HIRE_DONE"), false;
         if (dm.GetCoin() < HirePrices::dailyCoins) {
-            message("CoinsNotEnough");
+            hirePanelRareMessage("CoinsNotEnough");
             if (auto* bar = playerInfoController.get()) bar->inPurchaseStoreBtnTapped(false, false);
             return false;
         }
@@ -101,7 +101,7 @@ bool KVHirePanel::rareHireAllowed(RareHire kind, bool atCharge) {
     case RareHire::Ten:
     case RareHire::TenAll:
         if (dm.GetGem() < gemPrice(kind)) {
-            message("DiamondNotEnough");
+            hirePanelRareMessage("DiamondNotEnough");
             gm.goToStore(playerInfoController.get(), true, false);
             return false;
         }
@@ -109,7 +109,7 @@ bool KVHirePanel::rareHireAllowed(RareHire kind, bool atCharge) {
     case RareHire::Advert: break;
     }
     const bool ten = kind == RareHire::Ten || kind == RareHire::TenAll;
-    if (!(ten ? dm.checkIfCanHireTenKnight() : dm.checkIfCanHireKnight())) return message("GuildFull"), false;
+    if (!(ten ? dm.checkIfCanHireTenKnight() : dm.checkIfCanHireKnight())) return hirePanelRareMessage("GuildFull"), false;
     if (atCharge && drawableCareers(true).empty()) {
         platform::logWarning("rare hire: no career is unlocked; nothing taken");
         return false;

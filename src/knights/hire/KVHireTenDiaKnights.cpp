@@ -24,7 +24,7 @@
 namespace {
 void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, 901); }
 std::string T(const char* term) { return ZNGameManager::T(term); }
-std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
+std::string hireTenDiaKnightsToday() { return ZNDataManager::getMyCurrTime().dayText(); }
 std::string yesterday() { return ZNDataManager::getMyCurrTime().addDays(-1).dayText(); }
 std::string lastInput() {
     const std::string s = ZNDataManager::Instance().settingData->lastInputTime();
@@ -36,7 +36,7 @@ std::string formatted(const std::string& pattern, int value) {
 // Today's energy input is still open: a paid or watched input has somewhere to go.
 bool canInputToday() {
     return ZNDataManager::Instance().settingData->allInputTimes() < KVHireTenDiaKnights::kStreakDays &&
-           lastInput() != today();
+           lastInput() != hireTenDiaKnightsToday();
 }
 }  // namespace
 
@@ -205,13 +205,13 @@ void KVHireTenDiaKnights::inputAdsBtnTapped() {
 bool KVHireTenDiaKnights::inputEnergy() {
     auto& s = *ZNDataManager::Instance().settingData;
     // The advert's reward arrives here too, so the buttons' state is no guard on its own.
-    if (s.allInputTimes() >= kStreakDays || lastInput() == today()) {
+    if (s.allInputTimes() >= kStreakDays || lastInput() == hireTenDiaKnightsToday()) {
         refeshProgress();
         return false;
     }
     s.set_allInputTimes(s.allInputTimes() + 1);
     message(T("C7Knight6"));
-    s.set_lastInputTime(today());
+    s.set_lastInputTime(hireTenDiaKnightsToday());
     refeshProgress();
     return true;
 }
@@ -219,7 +219,7 @@ bool KVHireTenDiaKnights::inputEnergy() {
 void KVHireTenDiaKnights::refeshProgress() {
     auto& s = *ZNDataManager::Instance().settingData;
     const std::string last = lastInput();
-    const bool inputToday = last == today();
+    const bool inputToday = last == hireTenDiaKnightsToday();
     if (s.allInputTimes() <= kStreakDays - 1 && !inputToday && last != yesterday()) s.set_allInputTimes(0);
     const int n = s.allInputTimes();
     if (auto* b = getRewardBtn.get()) b->setActive(n == kStreakDays);

@@ -11,7 +11,7 @@
 #include <string_view>
 
 namespace {
-std::string T(std::string_view term) { return ZNGameManager::T(std::string(term)); }
+std::string knightHireInfoTerm(std::string_view term) { return ZNGameManager::T(std::string(term)); }
 std::string blue(const std::string& s) { return KVKnightHireInfo::getTextColor("blue", s); }
 
 struct BasicCareer {
@@ -71,7 +71,7 @@ std::string KVKnightHireInfo::getUnlockedCareerText() {
     int count = 0, nextBreak = 3;
     for (size_t i = 0; i < 8; ++i) {
         if ((dm.*kCareers[i].level)() != 0) {
-            s += blue(T(kCareers[i].term)) + " ";
+            s += blue(knightHireInfoTerm(kCareers[i].term)) + " ";
             ++count;
         }
         if (i >= 2 && count == nextBreak) {
@@ -79,9 +79,9 @@ std::string KVKnightHireInfo::getUnlockedCareerText() {
             nextBreak += 3;
         }
     }
-    if (dm.getUnlockedAngelLv() != 0) s += blue(T("Angel")) + " ";
-    if (p.AssassinLv() > 2) s += blue(T("Assassin")) + " ";
-    if (p.PugilistLv() > 2) s += blue(T("Pugilist")) + " ";
+    if (dm.getUnlockedAngelLv() != 0) s += blue(knightHireInfoTerm("Angel")) + " ";
+    if (p.AssassinLv() > 2) s += blue(knightHireInfoTerm("Assassin")) + " ";
+    if (p.PugilistLv() > 2) s += blue(knightHireInfoTerm("Pugilist")) + " ";
     return s + "\n";
 }
 
@@ -91,7 +91,7 @@ std::string KVKnightHireInfo::getUnlockConditionText(const TableRow& row) {
     for (const auto& b : kBuildings) {
         const int need = row.getInteger(b.column);
         if (need > 0 && (dm.*b.level)() < need)
-            s += getTextColor("green", T(b.term)) + getTextColor("red", "Lv." + std::to_string(need)) + " ";
+            s += getTextColor("green", knightHireInfoTerm(b.term)) + getTextColor("red", "Lv." + std::to_string(need)) + " ";
     }
     return s;
 }
@@ -105,18 +105,18 @@ std::string KVKnightHireInfo::getNewCareerUnlockText() {
     for (const auto& c : kCareers) {
         if ((dm.*c.level)() != 0) continue;
         listed = true;
-        s += blue(T(c.term) + ":");
+        s += blue(knightHireInfoTerm(c.term) + ":");
         if (const TableRow* row = unlockRow(table, c.word, 1)) s += getUnlockConditionText(*row) + "\n";
     }
     if (p.AssassinLv() <= 2) {
         listed = true;
-        s += blue(T("Assassin")) + ": " + T("UnlockAssassin") + "\n";
+        s += blue(knightHireInfoTerm("Assassin")) + ": " + knightHireInfoTerm("UnlockAssassin") + "\n";
     }
     if (p.PugilistLv() <= 2) {
         listed = true;
-        s += blue(T("Pugilist")) + ": " + T("UnlockPugilist");
+        s += blue(knightHireInfoTerm("Pugilist")) + ": " + knightHireInfoTerm("UnlockPugilist");
     }
-    return listed ? s : s + T("NONE");
+    return listed ? s : s + knightHireInfoTerm("NONE");
 }
 
 std::string KVKnightHireInfo::getLockedCareerText() {
@@ -129,28 +129,28 @@ std::string KVKnightHireInfo::getLockedCareerText() {
         const int level = (dm.*c.level)();
         if (level < 1 || level > 4) continue;
         listed = true;
-        s += blue(T(c.term)) + " " + getStarText(level + 1) + "\xE2\x80\x94";
+        s += blue(knightHireInfoTerm(c.term)) + " " + getStarText(level + 1) + "\xE2\x80\x94";
         if (const TableRow* row = unlockRow(table, c.word, level + 1)) s += getUnlockConditionText(*row) + "\n";
     }
     using Career = ZNConstants::CareerType;
     if (p.AssassinLv() - 2 >= 1 && p.AssassinLv() != 32) {
         listed = true;
-        s += blue(T("Assassin")) + " " + getElfStarText(p.AssassinLv() - 2, int(Career::Assassin)) + "\n";
+        s += blue(knightHireInfoTerm("Assassin")) + " " + getElfStarText(p.AssassinLv() - 2, int(Career::Assassin)) + "\n";
     }
     if (p.PugilistLv() - 2 >= 1 && p.PugilistLv() != 32) {
         listed = true;
-        s += blue(T("Pugilist")) + " " + getElfStarText(p.PugilistLv() - 2, int(Career::Pugilist));
+        s += blue(knightHireInfoTerm("Pugilist")) + " " + getElfStarText(p.PugilistLv() - 2, int(Career::Pugilist));
     }
-    return listed ? s : s + T("NONE");
+    return listed ? s : s + knightHireInfoTerm("NONE");
 }
 
 std::string KVKnightHireInfo::getStarText(int level) {
     switch (level) {
     case 1: return "\xE2\x80\xBB";  // ※
-    case 2: return T("LV.") + "5-10";
-    case 3: return T("LV.") + "10-15";
-    case 4: return T("LV.") + "15-25";
-    case 5: return T("LV.") + "25-30";
+    case 2: return knightHireInfoTerm("LV.") + "5-10";
+    case 3: return knightHireInfoTerm("LV.") + "10-15";
+    case 4: return knightHireInfoTerm("LV.") + "15-25";
+    case 5: return knightHireInfoTerm("LV.") + "25-30";
     default: return "";
     }
 }
@@ -166,18 +166,18 @@ std::string KVKnightHireInfo::getElfStarText(int level, int career) {
     static constexpr std::array<std::string_view, 13> kEnumNames = {
         "Soldier", "Mage", "Priest", "Archer", "Paladin", "Thief", "Tramp",
         "Elf", "Angel", "Assassin", "Pugilist", "Dancer", "Tamer"};
-    const std::string name = career >= 0 && career < 13 ? T(kEnumNames[size_t(career)]) : std::string();
-    return T("LV.") + band + T("勇士祭坛") + "-" + name + T("LV.") + target;
+    const std::string name = career >= 0 && career < 13 ? knightHireInfoTerm(kEnumNames[size_t(career)]) : std::string();
+    return knightHireInfoTerm("LV.") + band + knightHireInfoTerm("勇士祭坛") + "-" + name + knightHireInfoTerm("LV.") + target;
 }
 
 void KVKnightHireInfo::InitKnightHireInfoPanel() {
     auto& dm = ZNDataManager::Instance();
     if (auto* t = guildLevelText.get())
-        t->text = T("Guild") + ":" + T("Level") + std::to_string(dm.getMainCastleLevel());
+        t->text = knightHireInfoTerm("Guild") + ":" + knightHireInfoTerm("Level") + std::to_string(dm.getMainCastleLevel());
     if (auto* t = unlockedKnightText.get())
-        t->text = T("CareerAvailable") + "\n" + getUnlockedCareerText() + "\n" + T("NewCareerUnlockCondition") + "\n" +
-                  getNewCareerUnlockText() + "\n" + T("AddHighLvKnigtProb") + "\n" + getLockedCareerText() + "\n" +
-                  T("AddHighLvKnigtProbHint");
+        t->text = knightHireInfoTerm("CareerAvailable") + "\n" + getUnlockedCareerText() + "\n" + knightHireInfoTerm("NewCareerUnlockCondition") + "\n" +
+                  getNewCareerUnlockText() + "\n" + knightHireInfoTerm("AddHighLvKnigtProb") + "\n" + getLockedCareerText() + "\n" +
+                  knightHireInfoTerm("AddHighLvKnigtProbHint");
 }
 
 void KVKnightHireInfo::closeBtnTapped() { UIEffectManager::Instance().hideAnimFadeOut(gameObject()); }

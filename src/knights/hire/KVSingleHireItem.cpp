@@ -12,7 +12,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-void setText(const platform::Ref<platform::Text>& t, const std::string& s) {
+void singleHireItemSetText(const platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
 }  // namespace
@@ -31,9 +31,9 @@ ZNHero& KVSingleHireItem::findHero() {
 void KVSingleHireItem::showHired() {
     if (auto* b = employerBtn.get()) b->interactable = false;
     if (auto* e = employerEmptyText.get()) e->setActive(true);
-    setText(employerLvText, "");
-    setText(employerNameText, "");
-    setText(fightForceText, "");
+    singleHireItemSetText(employerLvText, "");
+    singleHireItemSetText(employerNameText, "");
+    singleHireItemSetText(fightForceText, "");
     if (auto* icon = careerIcon.get()) icon->sprite = "Sprites/empty";
     if (auto* model = employerImg.get()) model->setEmptyCharacterModel();
     itemId = 0;
@@ -67,9 +67,9 @@ void KVSingleHireItem::updateEmployer() {
         if (career >= 0 && size_t(career) < effects.careerIconSps.size()) icon->sprite = effects.careerIconSps[size_t(career)];
         ZNDataManager::addRareKnightTag(*icon, employerID, 1);
     }
-    setText(employerLvText, std::to_string(level));
-    setText(employerNameText, h.Name);
-    setText(fightForceText, ZNDataManager::getKnightPower(h.HP, h.STR, h.MGDamage, h.MP, level).ToString());
+    singleHireItemSetText(employerLvText, std::to_string(level));
+    singleHireItemSetText(employerNameText, h.Name);
+    singleHireItemSetText(fightForceText, ZNDataManager::getKnightPower(h.HP, h.STR, h.MGDamage, h.MP, level).ToString());
     itemId = employerID;
     itemExp = exp;
     itemLevel = employerLv;

@@ -10,7 +10,7 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
+void summonPanelMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), 901); }
 void openAtFullScale(platform::Object& o) {
     o.setActive(true);
     o.transform.localScale = {1, 1};
@@ -27,11 +27,11 @@ void KVSummonPanel::refreshLogo() {
 void KVSummonPanel::summonBtnTapped() {
     auto& dm = ZNDataManager::Instance();
     if (summoning_) return;
-    if (dm.GetGem() < price) return message("DiamondNotEnough");
+    if (dm.GetGem() < price) return summonPanelMessage("DiamondNotEnough");
     // Each check is true when its bag has no room for that many.
     if (dm.checkHandheldUnequipedUpToMaxNum(1) || dm.checkArmorUnequipedUpToMaxNum(1) ||
         dm.checkStoneUnequipedUpToMaxNum(1) || dm.checkPotionUpToMaxNum(2))
-        return message("Inventory_Full_Buy");
+        return summonPanelMessage("Inventory_Full_Buy");
     dm.ChangeGem(-price);
     summonSuccess();
 }

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kReplaceFlag = 5;
-void setText(platform::Ref<platform::Text>& t, const std::string& s) {
+void replaceKnightSetText(platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
 }  // namespace
@@ -88,18 +88,18 @@ void KVReplaceKnight::chooseKnightToReplace(int heroHashcode) {
 
 void KVReplaceKnight::ReplaceRandomBtnTapped() {
     isRandomKnight = true;
-    setText(hintText, ZNGameManager::T("C7Knight43"));
+    replaceKnightSetText(hintText, ZNGameManager::T("C7Knight43"));
     if (auto* c = careerSelectPanel.get()) c->setActive(false);
     if (btns.size() >= 2) {
         if (auto* b = btns[0].get()) b->interactable = false;
         if (auto* b = btns[1].get()) b->interactable = true;
     }
-    setText(priceText, std::to_string(kRandomPrice));
+    replaceKnightSetText(priceText, std::to_string(kRandomPrice));
 }
 
 void KVReplaceKnight::ReplaceCareerBtnTapped() {
     isRandomKnight = false;
-    setText(hintText, ZNGameManager::T("C7Knight44"));
+    replaceKnightSetText(hintText, ZNGameManager::T("C7Knight44"));
     if (auto* c = careerSelectPanel.get()) c->setActive(true);
     for (size_t i = 0; i < careerItems.size(); ++i)
         if (auto* cell = careerItems[i].get()) {
@@ -112,7 +112,7 @@ void KVReplaceKnight::ReplaceCareerBtnTapped() {
         if (auto* b = btns[0].get()) b->interactable = true;
         if (auto* b = btns[1].get()) b->interactable = false;
     }
-    setText(priceText, std::to_string(kCareerPrice));
+    replaceKnightSetText(priceText, std::to_string(kCareerPrice));
 }
 
 void KVReplaceKnight::selectCareer(CareerType career) { selectCareer(int(career)); }

@@ -17,10 +17,10 @@
 namespace {
 constexpr int kMessageOrder = 901;
 
-void setText(const platform::Ref<platform::Text>& t, const std::string& s) {
+void singleHeroTeamItemSetText(const platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
-void setActive(const platform::Ref<platform::Object>& o, bool on) {
+void singleHeroTeamItemSetActive(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }
 }  // namespace
@@ -44,15 +44,15 @@ ZNHeroSelect* KVSingleHeroTeamItem::owner() {
 void KVSingleHeroTeamItem::refreshUnlockBtn() {
     const auto& flags = ZNDataManager::Instance().settingData->seatUnlocked;
     isSeatUnlocked = index == 0 || (flags && size_t(index) < flags->size() && (*flags)[size_t(index)] == 1);
-    setActive(unlockBtn, !isSeatUnlocked);
-    setActive(addImg, isSeatUnlocked);
-    setText(unlockPrice, "<color=#FFFFFF>①</color>" + getUnlockPrice().ToString());
+    singleHeroTeamItemSetActive(unlockBtn, !isSeatUnlocked);
+    singleHeroTeamItemSetActive(addImg, isSeatUnlocked);
+    singleHeroTeamItemSetText(unlockPrice, "<color=#FFFFFF>①</color>" + getUnlockPrice().ToString());
 }
 
 void KVSingleHeroTeamItem::initEmptyHero() {
-    setText(levelText, "");
-    setText(nameText, "");
-    setText(fightForceText, "");
+    singleHeroTeamItemSetText(levelText, "");
+    singleHeroTeamItemSetText(nameText, "");
+    singleHeroTeamItemSetText(fightForceText, "");
     if (auto* t = levelText.get()) t->gameObject().setActive(false);
     if (auto* m = heroModel.get()) m->setEmptyCharacterModel();
     if (auto* f = frameImg.get(); f && !rarityFrameSps.empty()) f->sprite = rarityFrameSps[0];
@@ -60,7 +60,7 @@ void KVSingleHeroTeamItem::initEmptyHero() {
         icon->sprite = "Sprites/empty";
         ZNDataManager::addRareKnightTag(*icon, 0, 1);
     }
-    setActive(addImg, isSeatUnlocked);
+    singleHeroTeamItemSetActive(addImg, isSeatUnlocked);
     if (auto* w = knightWakeNum.get()) w->initWakeNum(0);
     if (auto* g = knightPromoteNum.get()) g->initDiaNum(0);
 }
@@ -71,13 +71,13 @@ void KVSingleHeroTeamItem::initHero(int hashcode) {
     auto& dm = ZNDataManager::Instance();
     const auto hero = hashcode != 0 ? dm.GetHeroOwnedByHashcode(hashcode) : nullptr;
     if (!hero) return initEmptyHero();
-    setActive(addImg, false);
+    singleHeroTeamItemSetActive(addImg, false);
     const int id = hero->id();
     const auto def = dm.GetHeroDataByID(id, hero->starNumUpgradeTimes());
     if (auto* m = heroModel.get())
         m->initCharacterModel(hashcode, ZNConstants::CharacterAnimType(ZNDataManager::getHeroCareerById(id)),
                               ZNConstants::KNIGHTS_MODLE_RATIO);
-    setText(fightForceText, dm.getHeroWithEquipFightForce(hashcode).ToString());
+    singleHeroTeamItemSetText(fightForceText, dm.getHeroWithEquipFightForce(hashcode).ToString());
     if (auto* t = levelText.get()) t->gameObject().setActive(true);
     const int frame = ZNSingleItem::starFrameIndex(def.starNum);
     if (auto* f = frameImg.get(); f && frame >= 0 && size_t(frame) < rarityFrameSps.size())
@@ -90,8 +90,8 @@ void KVSingleHeroTeamItem::initHero(int hashcode) {
         if (career >= 0 && size_t(career) < icons.size()) icon->sprite = icons[size_t(career)];
         ZNDataManager::addRareKnightTag(*icon, id, 0.64f);
     }
-    setText(levelText, std::to_string(dm.getLevelByExp(Number(hero->n_exp()))));
-    setText(nameText, ZNGameManager::T(def.name));
+    singleHeroTeamItemSetText(levelText, std::to_string(dm.getLevelByExp(Number(hero->n_exp()))));
+    singleHeroTeamItemSetText(nameText, ZNGameManager::T(def.name));
 }
 
 void KVSingleHeroTeamItem::heroBtnTapped() {

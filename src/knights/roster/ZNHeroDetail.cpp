@@ -19,10 +19,10 @@
 #include <algorithm>
 
 namespace {
-void setText(const platform::Ref<platform::Text>& t, const std::string& s) {
+void heroDetailSetText(const platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
-void setActive(const platform::Ref<platform::Object>& o, bool on) {
+void heroDetailSetActive(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }
 template <class T> platform::Ref<T> childBlock(platform::Object& root, int nth) {
@@ -87,15 +87,15 @@ void ZNHeroDetail::InitHeroDetailPanel(int hashcode) {
     setSlot(Slot::MasterHand);
     setSlot(Slot::SlaveHand);
     setSlot(Slot::Stone1);
-    setActive(stone2Button, canEquipTwoStones);
+    heroDetailSetActive(stone2Button, canEquipTwoStones);
     if (canEquipTwoStones) setSlot(Slot::Stone2);
     InitHeroBasicProperties();
     setStatus();
     const int career = ZNSingleItem::careerIconIndex(id);
-    setText(heroCareerText, ZNDataManager::getCareerStr(career));
+    heroDetailSetText(heroCareerText, ZNDataManager::getCareerStr(career));
     setPicture(heroCareerIconImg, pictureAt(YWEffectManager::Instance().careerIconSps, career));
-    setText(fightForce, dm.getHeroWithEquipFightForce(hashcode).ToString());
-    setText(heroLevel, "Lv." + std::to_string(dm.getLevelByExp(Number(record->n_exp()))));
+    heroDetailSetText(fightForce, dm.getHeroWithEquipFightForce(hashcode).ToString());
+    heroDetailSetText(heroLevel, "Lv." + std::to_string(dm.getLevelByExp(Number(record->n_exp()))));
     showState(record->state());
     if (auto* row = skillPanelController.get()) row->initSkillPanel(skills, this, id);
     if (auto* dot = redDotController.get()) {
@@ -109,14 +109,14 @@ void ZNHeroDetail::InitHeroDetailPanel(int hashcode) {
 // mission cannot be left from here, so its knight shows no remove button either.
 void ZNHeroDetail::showState(int state) {
     heroState = state;
-    setText(currentStatus, statusText(state));
-    setActive(removeFromTeamBtn, state != 0 && state != 3);
+    heroDetailSetText(currentStatus, statusText(state));
+    heroDetailSetActive(removeFromTeamBtn, state != 0 && state != 3);
     setPicture(heroStatusImg, pictureAt(YWEffectManager::Instance().heroStatusSps, state));
 }
 
 void ZNHeroDetail::refreshFireBtn() {
     auto& open = hooks(engine()).hireTenOpen;
-    setActive(fireFromTeamBtn, !(open && open()));
+    heroDetailSetActive(fireFromTeamBtn, !(open && open()));
 }
 
 void ZNHeroDetail::setHero(const GDEHeroData& record) {
@@ -130,7 +130,7 @@ void ZNHeroDetail::setHero(const GDEHeroData& record) {
     setPicture(heroFrameImg, pictureAt(effects.heroDetailFrameSps, ZNSingleItem::starFrameIndex(def.starNum)));
     if (auto* w = knightWakeNum.get()) w->initWakeNum(record.wakeNum());
     if (auto* g = knightPromoteNum.get()) g->initDiaNum(def.starNum);
-    setActive(starUpBtn, def.starNum < 5);
+    heroDetailSetActive(starUpBtn, def.starNum < 5);
     setPicture(heroStatusImg, pictureAt(effects.heroStatusSps, record.state()));
     const int career = ZNSingleItem::careerIconIndex(id);
     // The defence gain of potions is not part of the sheet's block.
@@ -197,11 +197,11 @@ void ZNHeroDetail::InitHeroBasicProperties() {
 }
 
 void ZNHeroDetail::setStatus() {
-    setText(heroHp, HP.ToString());
-    setText(heroAtk, STR.ToString());
-    setText(heroMp, MP.ToString());
-    setText(heroMgDamage, MGDamage.ToString());
-    setText(heroName, Name);
-    setText(heroStatus, ZNDataManager::GetEquipDes(CRI, CRIDmg, DODGE, DmgReduction, DmgReflection, MGRate,
+    heroDetailSetText(heroHp, HP.ToString());
+    heroDetailSetText(heroAtk, STR.ToString());
+    heroDetailSetText(heroMp, MP.ToString());
+    heroDetailSetText(heroMgDamage, MGDamage.ToString());
+    heroDetailSetText(heroName, Name);
+    heroDetailSetText(heroStatus, ZNDataManager::GetEquipDes(CRI, CRIDmg, DODGE, DmgReduction, DmgReflection, MGRate,
                                                     HPRegenPerTurn));
 }

@@ -14,7 +14,7 @@ constexpr const char* kScheme = "pbkdf2-sha256";
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 
-std::string toHex(const unsigned char* data, size_t n) {
+std::string passwordHashToHex(const unsigned char* data, size_t n) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     out.reserve(n * 2);
@@ -25,7 +25,7 @@ std::string toHex(const unsigned char* data, size_t n) {
     return out;
 }
 
-bool fromHex(std::string_view hex, std::vector<unsigned char>& out) {
+bool passwordHashFromHex(std::string_view hex, std::vector<unsigned char>& out) {
     if (hex.size() % 2) return false;
     out.clear();
     auto nibble = [](char c) -> int {
@@ -66,15 +66,15 @@ std::vector<unsigned char> derive(std::string_view password, const std::vector<u
 std::string randomHex(size_t bytes) {
     std::vector<unsigned char> buf(bytes);
     if (RAND_bytes(buf.data(), static_cast<int>(buf.size())) != 1) throw std::runtime_error("no random bytes");
-    return toHex(buf.data(), buf.size());
+    return passwordHashToHex(buf.data(), buf.size());
 }
 
 std::string hashPassword(std::string_view password, int iterations) {
     std::vector<unsigned char> salt(kSaltBytes);
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw std::runtime_error("no random bytes");
     auto hash = derive(password, salt, iterations);
-    return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + toHex(salt.data(), salt.size()) + "$" +
-           toHex(hash.data(), hash.size());
+    return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + passwordHashToHex(salt.data(), salt.size()) + "$" +
+           passwordHashToHex(hash.data(), hash.size());
 }
 
 bool checkPassword(std::string_view password, std::string_view stored) {
@@ -92,7 +92,7 @@ bool checkPassword(std::string_view password, std::string_view stored) {
         iterations = iterations * 10 + (c - '0');
     }
     std::vector<unsigned char> salt, expected;
-    if (iterations < 1 || !fromHex(parts[2], salt) || !fromHex(parts[3], expected) || expected.size() != kHashBytes)
+    if (iterations < 1 || !passwordHashFromHex(parts[2], salt) || !passwordHashFromHex(parts[3], expected) || expected.size() != kHashBytes)
         return false;
     auto got = derive(password, salt, iterations);
     return CRYPTO_memcmp(got.data(), expected.data(), kHashBytes) == 0;

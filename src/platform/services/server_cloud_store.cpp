@@ -14,7 +14,7 @@ using Clock = std::chrono::system_clock;
 
 constexpr int kInvalidSession = 209;  // the server's code for an expired or unknown session
 
-CloudResult failed(std::string why) { return {CloudStatus::Failed, std::move(why)}; }
+CloudResult serverCloudStoreFailed(std::string why) { return {CloudStatus::Failed, std::move(why)}; }
 
 std::string percentEncoded(std::string_view text) {
     static const char* digits = "0123456789ABCDEF";
@@ -31,7 +31,7 @@ std::string percentEncoded(std::string_view text) {
     return out;
 }
 
-json toJson(const CloudValue& v) {
+json serverCloudStoreToJson(const CloudValue& v) {
     return std::visit([](const auto& x) { return json(x); }, v);
 }
 
@@ -109,7 +109,7 @@ ServerCloudStore::Reply ServerCloudStore::exchange(const std::string& method, co
     HttpResponse res = http_->request(req);
     if (!res.answered()) {
         logWarning("cloud server: ", method, " ", path.substr(0, path.find('?')), " got no answer: ", res.errorText);
-        return {failed("the cloud server did not answer: " + res.errorText), {}};
+        return {serverCloudStoreFailed("the cloud server did not answer: " + res.errorText), {}};
     }
     json doc = json::parse(res.body, nullptr, false);
     if (res.status < 200 || res.status >= 300) {
@@ -117,11 +117,11 @@ ServerCloudStore::Reply ServerCloudStore::exchange(const std::string& method, co
                               ? doc["error"].get<std::string>()
                               : "HTTP " + std::to_string(res.status);
         int code = doc.is_object() && doc.contains("code") && doc["code"].is_number_integer() ? doc["code"].get<int>() : 0;
-        Reply r{failed(why), json::object()};
+        Reply r{serverCloudStoreFailed(why), json::object()};
         r.body["code"] = code;
         return r;
     }
-    if (!doc.is_object()) return {failed("the cloud server's reply is not a JSON object"), {}};
+    if (!doc.is_object()) return {serverCloudStoreFailed("the cloud server's reply is not a JSON object"), {}};
     return {{}, std::move(doc)};
 }
 
@@ -155,9 +155,9 @@ ServerCloudStore::Reply ServerCloudStore::logInNow(const Login& login) {
             c.body["challengeData"].contains(login.provider) && c.body["challengeData"][login.provider].is_object() &&
             c.body["challengeData"][login.provider].contains("nonce"))
             nonce = &c.body["challengeData"][login.provider]["nonce"];
-        if (!nonce || !nonce->is_string()) return {failed("the cloud server's challenge has no nonce"), {}};
+        if (!nonce || !nonce->is_string()) return {serverCloudStoreFailed("the cloud server's challenge has no nonce"), {}};
         std::string token = login.proof(nonce->get<std::string>());
-        if (token.empty()) return {failed("the sign-in provider gave no token"), {}};
+        if (token.empty()) return {serverCloudStoreFailed("the sign-in provider gave no token"), {}};
         body = {{"authData", {{login.provider, {{"id", login.accountId}, {"token", token}}}}}};
     }
     Reply r = exchange(login.method, login.path, body);
@@ -165,7 +165,7 @@ ServerCloudStore::Reply ServerCloudStore::logInNow(const Login& login) {
     const json& b = r.body;
     if (!b.contains("sessionToken") || !b["sessionToken"].is_string() || !b.contains("objectId") ||
         !b["objectId"].is_string())
-        return {failed("the cloud server's log-in reply has no session"), {}};
+        return {serverCloudStoreFailed("the cloud server's log-in reply has no session"), {}};
     std::lock_guard lock(mutex_);
     sessionToken_ = b["sessionToken"];
     user_ = CloudUser{b["objectId"], jsonText(b, "username"), jsonText(b, "email")};
@@ -227,17 +227,17 @@ void ServerCloudStore::find(const std::string& className, const std::string& fie
                             FindDone done) {
     checkClassName(className);
     if (field.empty()) throw CloudError("cloud store: not a field name");
-    json where = {{field, toJson(value)}};
+    json where = {{field, serverCloudStoreToJson(value)}};
     std::string path = "/classes/" + className + "?where=" + percentEncoded(where.dump()) + "&order=createdAt";
     worker_->post([this, className, path, done = std::move(done)] {
         Reply r = call("GET", path, json());
         if (!r.result.ok()) return done(r.result, {});
         if (!r.body.contains("results") || !r.body["results"].is_array())
-            return done(failed("the cloud server's reply has no results"), {});
+            return done(serverCloudStoreFailed("the cloud server's reply has no results"), {});
         std::vector<CloudRecord> out;
         for (const auto& o : r.body["results"]) {
             auto rec = toRecord(className, o);
-            if (!rec) return done(failed("the cloud server sent a record it cannot read"), {});
+            if (!rec) return done(serverCloudStoreFailed("the cloud server sent a record it cannot read"), {});
             out.push_back(std::move(*rec));
         }
         done({}, std::move(out));
@@ -248,7 +248,7 @@ void ServerCloudStore::save(const CloudRecord& record, SaveDone done) {
     checkClassName(record.className());
     json body = json::object();
     for (const auto& name : record.changedFields())
-        if (auto v = record.get(name)) body[name] = toJson(*v);
+        if (auto v = record.get(name)) body[name] = serverCloudStoreToJson(*v);
     worker_->post([this, record, body, done = std::move(done)] {
         bool isNew = record.isNew();
         std::string path = "/classes/" + record.className() + (isNew ? "" : "/" + record.objectId());
@@ -262,7 +262,7 @@ void ServerCloudStore::save(const CloudRecord& record, SaveDone done) {
         auto created = isNew ? parseTime(b.contains("createdAt") ? b["createdAt"] : json()) : record.createdAt();
         auto updated = isNew ? created : parseTime(b.contains("updatedAt") ? b["updatedAt"] : json());
         if (id.empty() || !created || !updated)
-            return done(failed("the cloud server's reply to a save cannot be read"), record);
+            return done(serverCloudStoreFailed("the cloud server's reply to a save cannot be read"), record);
         out.setStored(id, *created, *updated);
         done({}, std::move(out));
     });
@@ -276,7 +276,7 @@ void ServerCloudStore::callFunction(const std::string& name, const nlohmann::jso
     worker_->post([this, name, params, done = std::move(done)] {
         Reply r = call("POST", "/functions/" + name, params);
         if (!r.result.ok()) return done(r.result, nullptr);
-        if (!r.body.contains("result")) return done(failed("the cloud server's reply has no result"), nullptr);
+        if (!r.body.contains("result")) return done(serverCloudStoreFailed("the cloud server's reply has no result"), nullptr);
         done({}, r.body["result"]);
     });
 }

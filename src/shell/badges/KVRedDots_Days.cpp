@@ -10,11 +10,11 @@
 #include <cmath>
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+GDESettingData& redDotsDaysSettings() { return *ZNDataManager::Instance().settingData; }
+GDEPlayerData& redDotsDaysPlayer() { return *ZNDataManager::Instance().playerData; }
 std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
 
-template <class List> int entry(const List& list, size_t k) {
+template <class List> int redDotsDaysEntry(const List& list, size_t k) {
     return list && k < list->size() ? int((*list)[k]) : 0;
 }
 
@@ -35,7 +35,7 @@ bool renewDue(const std::string& stored, const char* what) {
     return false;
 }
 
-void setChild(const platform::Ref<KVBasicRedDotController>& child, bool show) {
+void redDotsDaysSetChild(const platform::Ref<KVBasicRedDotController>& child, bool show) {
     if (auto* c = child.get()) show ? c->showRedDot() : c->hideRedDot();
 }
 
@@ -51,7 +51,7 @@ struct NovicePack {
 
 void KVRedDotNoviceGift::CheckRedDot() {
     hideRedDot();
-    GDESettingData& s = settings();
+    GDESettingData& s = redDotsDaysSettings();
     const std::array<NovicePack, 3> packs{{
         {&GDESettingData::NoviceGift1Showed, &GDESettingData::set_NoviceGift1Showed,
          &GDESettingData::NoviceGift1StartTTime, &GDESettingData::set_NoviceGift1StartTTime,
@@ -63,7 +63,7 @@ void KVRedDotNoviceGift::CheckRedDot() {
          &GDESettingData::NoviceGift3StartTTime, &GDESettingData::set_NoviceGift3StartTTime,
          &GDESettingData::NoviceGift3Finish, &GDESettingData::set_NoviceGift3Finish},
     }};
-    const int best = player().newBestLevel();
+    const int best = redDotsDaysPlayer().newBestLevel();
     for (size_t n = 0; n < packs.size(); ++n) {
         const NovicePack& p = packs[n];
         if ((s.*p.showed)() == 0) {
@@ -83,19 +83,19 @@ void KVRedDotNoviceGift::CheckRedDot() {
 }
 
 bool KVRedDotSignUp::signUpOpenToday() {
-    if (settings().lastSignUpTime().empty()) settings().set_lastSignUpTime(std::string(DateTime::emptyDay));
-    return renewDue(settings().lastSignUpTime(), "sign-in");
+    if (redDotsDaysSettings().lastSignUpTime().empty()) redDotsDaysSettings().set_lastSignUpTime(std::string(DateTime::emptyDay));
+    return renewDue(redDotsDaysSettings().lastSignUpTime(), "sign-in");
 }
 
 bool KVRedDotSignUp::freeGemsOpenToday() {
-    if (settings().lastGetDailyGem5Time().empty()) settings().set_lastGetDailyGem5Time(std::string(DateTime::emptyDay));
-    return renewDue(settings().lastGetDailyGem5Time(), "free-gem");
+    if (redDotsDaysSettings().lastGetDailyGem5Time().empty()) redDotsDaysSettings().set_lastGetDailyGem5Time(std::string(DateTime::emptyDay));
+    return renewDue(redDotsDaysSettings().lastGetDailyGem5Time(), "free-gem");
 }
 
 bool KVRedDotSignUp::fundRewardWaiting() {
-    if (!settings().fondPurchaseState()) return false;
+    if (!redDotsDaysSettings().fondPurchaseState()) return false;
     for (size_t k = 0; k < kFundLevels.size(); ++k)
-        if (player().newBestLevel() >= kFundLevels[k] && entry(settings().fondGotState, k) == 0) return true;
+        if (redDotsDaysPlayer().newBestLevel() >= kFundLevels[k] && redDotsDaysEntry(redDotsDaysSettings().fondGotState, k) == 0) return true;
     return false;
 }
 
@@ -104,11 +104,11 @@ bool KVRedDotSignUp::dailyWindowBehindClock(int claims, int days) {
     // More claims than days happen on their own only on the day of a seven-day knight,
     // which completes the daily track; any other excess means the clock went back.
     if (days + 1 >= claims) return false;
-    return !(settings().SignUpDone() == 1 && settings().lastSignUpTime() == today());
+    return !(redDotsDaysSettings().SignUpDone() == 1 && redDotsDaysSettings().lastSignUpTime() == today());
 }
 
 bool KVRedDotSignUp::renewDayCounts() {
-    GDESettingData& s = settings();
+    GDESettingData& s = redDotsDaysSettings();
     const std::string now = today();
     const int a = s.signUpTimes();
     // Counted down to whole days, so a first day ahead of the clock gives a negative day.
@@ -153,15 +153,15 @@ void KVRedDotSignUp::CheckRedDot() {
     hideRedDot();
     if (renewDayCounts()) showRedDot();
     const bool open = signUpOpenToday(), gems = freeGemsOpenToday(), fund = fundRewardWaiting();
-    setChild(childReddot1, open);
-    setChild(childReddot2, open);
-    setChild(childReddot3, fund);
-    setChild(childReddot4, gems);
+    redDotsDaysSetChild(childReddot1, open);
+    redDotsDaysSetChild(childReddot2, open);
+    redDotsDaysSetChild(childReddot3, fund);
+    redDotsDaysSetChild(childReddot4, gems);
     if (open || gems || fund || KVRedodotOnline::onlineRewardWaiting()) showRedDot();
 }
 
 void KVRedodotOnline::dailyReset() {
-    GDESettingData& s = settings();
+    GDESettingData& s = redDotsDaysSettings();
     const std::string now = today();
     if (!renewDue(s.lastRefreshTimeOnline(), "online-time")) return;
     s.set_lastRefreshTimeOnline(now);
@@ -173,9 +173,9 @@ void KVRedodotOnline::dailyReset() {
 }
 
 bool KVRedodotOnline::onlineRewardWaiting() {
-    const GDESettingData& s = settings();
+    const GDESettingData& s = redDotsDaysSettings();
     for (size_t k = 0; k < kOnlineSeconds.size(); ++k)
-        if (s.onlineTimeToday() >= kOnlineSeconds[k] && entry(s.onlineGotState, k) == 0) return true;
+        if (s.onlineTimeToday() >= kOnlineSeconds[k] && redDotsDaysEntry(s.onlineGotState, k) == 0) return true;
     return false;
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+GDEPlayerData& redDotsTargetsPlayer() { return *ZNDataManager::Instance().playerData; }
 
 std::optional<TableRow> rowById(const char* table, int id) {
     auto& dm = ZNDataManager::Instance();
@@ -54,7 +54,7 @@ int itemsCount(const Mission& m, bool badgeForm) {
     if (m.kind == "castleLv") return dm.getMainCastleLevel();
     if (m.kind == "passLv") return dm.GetMaxPassLevel();
     if (m.kind == "upgradeWood") return dm.getWoodMineLv();
-    if (m.kind == "unlockJobs" || m.kind == "unlockForge") return player().kingdomLv() + 1 > 1 ? 1 : 0;
+    if (m.kind == "unlockJobs" || m.kind == "unlockForge") return redDotsTargetsPlayer().kingdomLv() + 1 > 1 ? 1 : 0;
     if (m.kind == "exchangeMaterial") return dm.settingData->ExchangeMaterialState();
     return 0;
 }
@@ -67,8 +67,8 @@ void refreshCongress(KVBasicRedDotController& badge, const platform::Ref<platfor
 
 bool KVRedDotAchievement::achievementFinished() {
     auto& dm = ZNDataManager::Instance();
-    if (!player().achievements) return false;
-    for (const auto& record : *player().achievements) {
+    if (!redDotsTargetsPlayer().achievements) return false;
+    for (const auto& record : *redDotsTargetsPlayer().achievements) {
         if (!record || record->isRewardReceived()) continue;
         const auto row = rowById("achievement", record->id());
         if (!row) continue;
@@ -95,11 +95,11 @@ bool KVRedDotTarget::targetDone(int id, int npcId, bool badgeForm) {
 bool KVRedDotCongress::congressCondition(bool allTargets) {
     auto& dm = ZNDataManager::Instance();
     if (dm.settingData->tut_deco() != 1 || !dm.checkIfPlayerFinishGuideTarget()) return false;
-    if (const auto& npcs = player().npcs)
+    if (const auto& npcs = redDotsTargetsPlayer().npcs)
         for (size_t i = 0; i < 3 && i < npcs->size(); ++i)
             if ((*npcs)[i] && (*npcs)[i]->state() == 1) return true;
-    if (!player().targets) return false;
-    for (const auto& t : *player().targets) {
+    if (!redDotsTargetsPlayer().targets) return false;
+    for (const auto& t : *redDotsTargetsPlayer().targets) {
         if (!t || (!allTargets && t->id() < 12000)) continue;
         if (KVRedDotTarget::targetDone(t->id(), t->NPCID(), false)) return true;
     }
@@ -140,7 +140,7 @@ std::string KVRedDotTarget::firstTargetName(int id) {
 
 void KVRedDotTarget::CheckRedDot() {
     hideRedDot();
-    const auto& targets = player().targets;
+    const auto& targets = redDotsTargetsPlayer().targets;
     if (!targets || targets->empty()) return;
     if (redotImg) redotImg->sprite = redDotSprites[1];
     showRedDot();

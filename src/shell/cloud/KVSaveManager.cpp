@@ -15,8 +15,8 @@ using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
 namespace {
-constexpr int kPopoutOrder = 901;
-constexpr float kOverlayLimit = 30; // seconds the overlay stays up, answer or not
+constexpr int kSaveManagerPopoutOrder = 901;
+constexpr float kSaveManagerOverlayLimit = 30; // seconds the overlay stays up, answer or not
 
 void show(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
@@ -157,7 +157,7 @@ void KVSaveManager::logoutBtnTapped() {
     if (requestRunning()) return;
     platform::Ref<KVSaveManager> self(this);
     YWPopoutController::CreatePopoutAlert(
-        "", ZNGameManager::T("ac_logoutGPMsg"), kPopoutOrder, true, Alert::ConfrimOrCancel,
+        "", ZNGameManager::T("ac_logoutGPMsg"), kSaveManagerPopoutOrder, true, Alert::ConfrimOrCancel,
         [self](YWPopoutController&, Answer a) {
             auto* page = self.get();
             if (!page) return;
@@ -182,7 +182,7 @@ void KVSaveManager::showLoading() {
     show(loadingPanel, true);
     // Only the latest request's limit counts: an older one must not uncover it.
     cancelInvoke("hideLoading");
-    invoke("hideLoading", [this] { hideLoading(); }, kOverlayLimit);
+    invoke("hideLoading", [this] { hideLoading(); }, kSaveManagerOverlayLimit);
 }
 
 void KVSaveManager::hideLoading() {
@@ -196,7 +196,7 @@ bool KVSaveManager::requestRunning() const {
 }
 
 void KVSaveManager::popOutMsg(const std::string& text) {
-    YWPopoutController::CreatePopoutAlert("", text, kPopoutOrder, true, Alert::ConfrimMessage, {}, "");
+    YWPopoutController::CreatePopoutAlert("", text, kSaveManagerPopoutOrder, true, Alert::ConfrimMessage, {}, "");
 }
 
 void KVSaveManager::popUploadSuccessMsg() { popOutMsg(ZNGameManager::T("UPLOAD_DATA_SUCCESS_HINT")); }

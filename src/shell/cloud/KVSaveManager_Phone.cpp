@@ -17,7 +17,7 @@
 namespace {
 constexpr int kCodesPerDay = 5;
 
-void show(const platform::Ref<platform::Text>& t, bool on) {
+void saveManagerPhoneShow(const platform::Ref<platform::Text>& t, bool on) {
     if (auto* p = t.get()) p->gameObject().setActive(on);
 }
 
@@ -50,8 +50,8 @@ void KVSaveManager::showLoginPanel() {
     auto* panel = loginPanel.get();
     if (!panel) return;
     UIEffectManager::Instance().showAnimFadeIn(*panel);
-    show(phoneHintText, false);
-    show(codeHintText, false);
+    saveManagerPhoneShow(phoneHintText, false);
+    saveManagerPhoneShow(codeHintText, false);
     if (auto* cd = getCodeCD.get()) cd->initState();
 }
 
@@ -67,7 +67,7 @@ void KVSaveManager::getCodeBtnTapped() {
         player.set_getCodeTimes(0);
     }
     if (player.getCodeTimes() >= kCodesPerDay) return popOutMsg(ZNGameManager::T("验证码获取次数过多"));
-    if (!checkPhoneRight()) return show(phoneHintText, true);
+    if (!checkPhoneRight()) return saveManagerPhoneShow(phoneHintText, true);
     std::string phone = typed(phoneText); // exactly the checked text
     player.set_getCodeTimes(player.getCodeTimes() + 1);
     // The cloud sends codes only to a logged-in account, and counts them per account.
@@ -89,14 +89,14 @@ void KVSaveManager::getCodeBtnTapped() {
         cd->saveRefreshTime();
         cd->initState();
     }
-    show(phoneHintText, false);
+    saveManagerPhoneShow(phoneHintText, false);
 }
 
 void KVSaveManager::loginByPhone() {
-    if (!checkPhoneRight()) return show(phoneHintText, true);
-    show(phoneHintText, false);
-    if (!checkCodeRight()) return show(codeHintText, true);
-    show(codeHintText, false);
+    if (!checkPhoneRight()) return saveManagerPhoneShow(phoneHintText, true);
+    saveManagerPhoneShow(phoneHintText, false);
+    if (!checkCodeRight()) return saveManagerPhoneShow(codeHintText, true);
+    saveManagerPhoneShow(codeHintText, false);
     std::string phone = typed(phoneText), code = typed(codeText);
     Knock knock = knocker();
     platform::CloudStore* store = &cloud();
@@ -115,7 +115,7 @@ void KVSaveManager::loginByPhone() {
         KVCloudUpload::logInAccount(*store, engine().services().games, getUserUniqId(), verify);
     } catch (const platform::CloudError& err) {
         platform::logWarning("account: the code cannot be checked: ", err.what());
-        show(codeHintText, true);
+        saveManagerPhoneShow(codeHintText, true);
     }
 }
 
@@ -123,7 +123,7 @@ void KVSaveManager::handlePhoneAnswer() {
     if (!phoneVerifyAnswer) return;
     bool verified = *phoneVerifyAnswer;
     phoneVerifyAnswer.reset();
-    if (!verified) return show(codeHintText, true);
+    if (!verified) return saveManagerPhoneShow(codeHintText, true);
     ZNDataManager::Instance().playerData->set_lastLoginPhoneNumber(lastFour(typed(phoneText)));
     checkUserLogInState();
     closeLoginPanel();

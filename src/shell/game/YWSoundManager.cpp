@@ -14,7 +14,7 @@ struct SoundStatics {
     bool playingInGameEffects = true;
 };
 
-SoundStatics& statics() {
+SoundStatics& soundManagerStatics() {
     return platform::Engine::current().state<SoundStatics>();
 }
 
@@ -62,14 +62,14 @@ platform::Vec2 positionOf(const YWSoundManager* m) {
 } // namespace
 
 YWSoundManager* YWSoundManager::Instance() {
-    return statics().instance.get();
+    return soundManagerStatics().instance.get();
 }
 bool& YWSoundManager::playingInGameEffects() {
-    return statics().playingInGameEffects;
+    return soundManagerStatics().playingInGameEffects;
 }
 
 void YWSoundManager::Awake() {
-    statics().instance = platform::Ref<YWSoundManager>(this);
+    soundManagerStatics().instance = platform::Ref<YWSoundManager>(this);
 }
 
 void YWSoundManager::Start() {

@@ -12,7 +12,7 @@ using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kGameManagerPopoutOrder = 901;
 
 std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -22,30 +22,30 @@ std::string replaceAll(std::string text, std::string_view from, const std::strin
 } // namespace
 
 void ZNGameManager::createHintPopout(const std::string& msg) {
-    YWPopoutController::CreatePopoutAlert("", msg, kPopoutOrder, true, Alert::ConfrimMessage, {}, "");
+    YWPopoutController::CreatePopoutAlert("", msg, kGameManagerPopoutOrder, true, Alert::ConfrimMessage, {}, "");
 }
 
 void ZNGameManager::createUnlockPopMsg(int lv) {
     YWPopoutController::CreatePopoutMessage(replaceAll(T("C7UpgradeLv"), "{0}", std::to_string(lv)),
-                                            kPopoutOrder);
+                                            kGameManagerPopoutOrder);
 }
 
 void ZNGameManager::popUpploadingMessage() {
-    YWPopoutController::CreatePopoutMessage(T("请到主页的设置页面中上传云存档"), kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(T("请到主页的设置页面中上传云存档"), kGameManagerPopoutOrder);
 }
 
 void ZNGameManager::popVersionContent() {
     // Seen as soon as shown: leaving with the notes open does not bring them back.
     ZNDataManager::Instance().settingData->set_FirstTimeShowVersionContent201901(1);
     YWPopoutController::CreateAnnoucePopout(
-        "PopoutConfirmConLongNewVersion1", "", "", kPopoutOrder, true, Alert::ConfrimOrCancel,
+        "PopoutConfirmConLongNewVersion1", "", "", kGameManagerPopoutOrder, true, Alert::ConfrimOrCancel,
         [](YWPopoutController&, Answer) {}, "con");
 }
 
 void ZNGameManager::goToStore(YWPlayerInfoController* playerInfoController, bool showTab2, bool showTab3) {
     platform::Ref<YWPlayerInfoController> bar(playerInfoController);
     YWPopoutController::CreatePopoutAlert(
-        "", T("C7ShareText17"), kPopoutOrder, true, Alert::ConfrimOrCancel,
+        "", T("C7ShareText17"), kGameManagerPopoutOrder, true, Alert::ConfrimOrCancel,
         [bar, showTab2, showTab3](YWPopoutController&, Answer a) {
             if (a != Answer::OnConfirm) return;
             if (auto* b = bar.get()) b->inPurchaseStoreBtnTapped(showTab2, showTab3);

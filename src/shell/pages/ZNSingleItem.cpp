@@ -18,7 +18,7 @@ namespace {
 using K = ZNConstants::KnightSelectType;
 using I = ZNConstants::ItemsType;
 
-void setText(const platform::Ref<platform::Text>& t, const std::string& s) {
+void singleItemSetText(const platform::Ref<platform::Text>& t, const std::string& s) {
     if (auto* p = t.get()) p->text = s;
 }
 }  // namespace
@@ -69,7 +69,7 @@ void ZNSingleItem::knightFill(const KnightFace& face, std::shared_ptr<GDEHeroDat
     auto& dm = ZNDataManager::Instance();
     itemId = h->id();
     itemHashcode = h->hashCode();
-    setText(fightForceText, dm.getHeroWithEquipFightForce(itemHashcode).ToString());
+    singleItemSetText(fightForceText, dm.getHeroWithEquipFightForce(itemHashcode).ToString());
     int starNum = h->lv() + h->starNumUpgradeTimes();
     std::string name = ZNGameManager::T(h->name());
     if (face.definition) {
@@ -90,8 +90,8 @@ void ZNSingleItem::knightFill(const KnightFace& face, std::shared_ptr<GDEHeroDat
             setPicture(careerImg, Pictures::CareerIcon, careerIconIndex(itemId));
             ZNDataManager::addRareKnightTag(*icon, itemId, 1);
         }
-    setText(levelText, std::to_string(dm.getLevelByExp(Number(h->n_exp()))));
-    setText(nameText, name);
+    singleItemSetText(levelText, std::to_string(dm.getLevelByExp(Number(h->n_exp()))));
+    singleItemSetText(nameText, name);
     if (auto* s = statusImg.get()) {
         s->gameObject().setActive(true);
         setPicture(statusImg, Pictures::HeroStatus, h->state());
@@ -120,12 +120,12 @@ void ZNSingleItem::equipFill(Fill fill, int id, int upLv) {
     }
     itemUpLv = upLv;
     if (auto* badge = equipUpTimes.get()) badge->initequipUpNum(upLv);
-    setText(nameText, ZNDataManager::getEquipNameTranslation(row->getString("name")));
+    singleItemSetText(nameText, ZNDataManager::getEquipNameTranslation(row->getString("name")));
     if (auto* t = levelText.get()) t->gameObject().setActive(true);
-    setText(levelText, ZNGameManager::T("LV.") + std::to_string(itemLevel));
+    singleItemSetText(levelText, ZNGameManager::T("LV.") + std::to_string(itemLevel));
     setPicture(frameImg, Pictures::EquipFrame, row->getInteger("rarity") - 1);
     if (auto* n = numText.get()) n->gameObject().setActive(true);
-    setText(numText, itemNum == 1 ? std::string() : "X" + std::to_string(itemNum));
+    singleItemSetText(numText, itemNum == 1 ? std::string() : "X" + std::to_string(itemNum));
 }
 
 std::string ZNSingleItem::getStatustext(int state) {

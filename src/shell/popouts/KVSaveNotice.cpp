@@ -14,7 +14,7 @@ struct Told {
     bool ever = false;
 };
 
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
+std::string saveNoticeReplaced(std::string text, const std::string& what, const std::string& with) {
     if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
     return text;
 }
@@ -22,7 +22,7 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 std::string noticeOf(State state, const platform::DataFolder& folder) {
     switch (state) {
     case State::Full: return ZNGameManager::T("SAVE_FAILS_DISK_FULL");
-    case State::Unwritable: return replaced(ZNGameManager::T("SAVE_FAILS_FOLDER"), "{0}", folder.path().string());
+    case State::Unwritable: return saveNoticeReplaced(ZNGameManager::T("SAVE_FAILS_FOLDER"), "{0}", folder.path().string());
     case State::Writable: break;
     }
     return ZNGameManager::T("SAVE_WORKS_AGAIN");

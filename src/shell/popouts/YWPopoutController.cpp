@@ -21,7 +21,7 @@ struct PopoutStatics {
     bool isShowingPopout = false;
     int messageFlowIndex = 0;
 };
-PopoutStatics& statics() {
+PopoutStatics& popoutControllerStatics() {
     return platform::Engine::current().state<PopoutStatics>();
 }
 
@@ -35,10 +35,10 @@ float characters(const std::string& s) {
 } // namespace
 
 bool& YWPopoutController::isShowingPopout() {
-    return statics().isShowingPopout;
+    return popoutControllerStatics().isShowingPopout;
 }
 int& YWPopoutController::messageFlowIndex() {
-    return statics().messageFlowIndex;
+    return popoutControllerStatics().messageFlowIndex;
 }
 
 void YWPopoutController::Setup(const std::string& title, const std::string& message, int sortingoder,

@@ -113,7 +113,7 @@ void addPicture(Object& window, const char* image, const char* name, float x, fl
     label = platform::Ref<platform::Text>(t);
 }
 
-Object& build(platform::Engine& e, Object* parent, const Layout& l) {
+Object& buildPopout(platform::Engine& e, Object* parent, const Layout& l) {
     bool passive = l.parts & Passive;
     ui::Node root = ui::canvas(e, lastSegment(l.path));
     if (parent) root.object().setParent(parent);
@@ -209,5 +209,5 @@ Object& build(platform::Engine& e, Object* parent, const Layout& l) {
 void registerPopoutTemplates(platform::Engine& engine) {
     for (const Layout& l : kLayouts)
         engine.resources().registerTemplate(
-            l.path, [&l](platform::Engine& e, Object* parent) -> Object& { return build(e, parent, l); });
+            l.path, [&l](platform::Engine& e, Object* parent) -> Object& { return buildPopout(e, parent, l); });
 }

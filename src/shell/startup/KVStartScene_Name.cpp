@@ -39,7 +39,7 @@ std::string clean(std::string_view typed, int limit, bool dropInvalid) {
     return platform::utf8::encode(std::u32string_view(chars).substr(b, e - b));
 }
 
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+GDEPlayerData& startSceneNamePlayer() { return *ZNDataManager::Instance().playerData; }
 }  // namespace
 
 std::string KVStartScene::cleanKingdomName(std::string_view typed, int limit) { return clean(typed, limit, true); }
@@ -100,7 +100,7 @@ void KVStartScene::confirmNameBtnTapped() {
     }
     if (kingdomNameHint) kingdomNameHint->setActive(false);
     nameConfirmed_ = true;
-    player().set_kingdomName(name);
+    startSceneNamePlayer().set_kingdomName(name);
     if (kingdomNamePanel) UIEffectManager::Instance().hideAnimFadeOut(*kingdomNamePanel);
     ShowButtonStart();
     hostCall("createRoleSubmit");

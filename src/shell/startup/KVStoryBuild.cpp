@@ -95,7 +95,7 @@ void buildSword(ui::Node root, ui::Node black) {
     s.active(false);
 }
 
-void build(platform::Engine& e) {
+void buildStory(platform::Engine& e) {
     ZNDataManager::Instance();
     ui::Node root = ui::canvas(e, "NewCanvas");
     root.add<IPhoneXCanvasHelper>();
@@ -143,4 +143,4 @@ void build(platform::Engine& e) {
 }
 }  // namespace
 
-void KVStoryScene::registerScene(platform::Engine& engine) { engine.scenes().registerScene("new", build); }
+void KVStoryScene::registerScene(platform::Engine& engine) { engine.scenes().registerScene("new", buildStory); }

@@ -21,7 +21,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kDoubleCoinPanelPopoutOrder = 901;
 constexpr int kDuration = 86400, kDurationAdsOnly = 600;
 
 ZNConstants::ChannelType edition() { return ZNGameManager::Instance().channelType; }
@@ -46,7 +46,7 @@ void KVDoubleCoinPanel::startBuff(KVDoubleCoinPanel* panel) {
     // makes the new end that end plus a whole period.
     const double left = secondsLeft();
     const DateTime start = left > 0 ? now.addSeconds(left) : now;
-    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("PurchaseSuccess", "20"), kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("PurchaseSuccess", "20"), kDoubleCoinPanelPopoutOrder);
     s.set_doubleCoinStartTime(start.momentText());
     s.set_doubleCoinState(1);
     if (panel) panel->initDoubleCoinPanel();

@@ -28,7 +28,7 @@ constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFull;
 constexpr int64_t kDayMs = 86400000;
 
 std::string T(std::string_view term) { return ZNGameManager::T(term); }
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(T(term), kOrder); }
+void luckyPanelMessage(const char* term) { YWPopoutController::CreatePopoutMessage(T(term), kOrder); }
 int64_t msSinceEpoch(const DateTime& t) { return (t - DateTime()).totalMilliseconds(); }
 bool paysGems(int sector) { return sector % 2 == 0; }
 }  // namespace
@@ -121,10 +121,10 @@ void KVLuckyPanel::closeBtnTapped() {
 
 void KVLuckyPanel::getRewardByGem() {
     auto& dm = ZNDataManager::Instance();
-    if (dm.playerData->luckyTimes() >= ZNConstants::MaxTimes) return message("SummonDone");
+    if (dm.playerData->luckyTimes() >= ZNConstants::MaxTimes) return luckyPanelMessage("SummonDone");
     if (isProcesssing) return;
     if (dm.GetGem() < kSpinGems) {
-        message("DiamondNotEnough");
+        luckyPanelMessage("DiamondNotEnough");
         ZNGameManager::Instance().goToStore(playerInfoController.get(), true, false);
         return;
     }

@@ -21,8 +21,8 @@
 namespace ui = platform::ui;
 
 namespace {
-constexpr int kPopoutOrder = 901;
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kPopoutOrder); }
+constexpr int kManaGiftPopoutOrder = 901;
+void manaGiftMessage(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kManaGiftPopoutOrder); }
 }  // namespace
 
 std::string KVManaGift::countdownText(long long s) { return rebaterewards::countdownText(s); }
@@ -60,11 +60,11 @@ void KVManaGift::closeBtnTapped() {
 bool KVManaGift::pay(int gems, bool needsPotionPlace) {
     auto& dm = ZNDataManager::Instance();
     if (needsPotionPlace && dm.checkPotionUpToMaxNum(1)) {
-        message(ZNGameManager::T("Inventory_Full_Buy"));
+        manaGiftMessage(ZNGameManager::T("Inventory_Full_Buy"));
         return false;
     }
     if (dm.GetGem() < gems) {
-        message(ZNGameManager::T("DiamondNotEnough"));
+        manaGiftMessage(ZNGameManager::T("DiamondNotEnough"));
         ZNGameManager::Instance().goToStore(playerInfoController.get(), true, false);
         return false;
     }
@@ -80,7 +80,7 @@ void KVManaGift::buyPotion(const int (&set)[4], int price) {
     dm.addPotion(id, false, 1);
     dm.ChangeGem(-price);
     GDEDataManager::EndSaveBatch();
-    message(dm.getPotionNameById(id) + "+1");
+    manaGiftMessage(dm.getPotionNameById(id) + "+1");
 }
 
 void KVManaGift::buyBtn1Tapped() { buyPotion(kPotionSet1, kPrice1); }
@@ -93,7 +93,7 @@ void KVManaGift::buyBtn3Tapped() {
     dm.addMaterial(kMaterial, 1);
     dm.ChangeGem(-kPrice3);
     GDEDataManager::EndSaveBatch();
-    message(dm.getMaterialNameById(kMaterial) + "+1");
+    manaGiftMessage(dm.getMaterialNameById(kMaterial) + "+1");
 }
 
 KVManaGift& KVManaGift::build(platform::Object& canvas) {

@@ -12,7 +12,7 @@
 #include "shop/offers/KVShopEvents.h"
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kMonthCardPopoutOrder = 901;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 
 void dailyReward() {
@@ -25,11 +25,11 @@ void dailyReward() {
     dm.addMaterial(id1, n1);
     dm.addMaterial(id2, n2);
     dm.addMedalNum(Number(5));
-    YWPopoutController::CreatePopoutMessage(ZNGameManager::T("C7DiaHero2") + "5", kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(ZNGameManager::T("C7DiaHero2") + "5", kMonthCardPopoutOrder);
     YWPopoutController::CreateDailySubRewardPopoutAlert(
         "Sprites/Material_assets/material" + std::to_string(id1), dm.getMaterialNameById(id1),
         "Sprites/Material_assets/material" + std::to_string(id2), dm.getMaterialNameById(id2), "X30",
-        "X" + std::to_string(n1), "X" + std::to_string(n2), "", "", kPopoutOrder, true, Alert::ConfrimOrCancel, {},
+        "X" + std::to_string(n1), "X" + std::to_string(n2), "", "", kMonthCardPopoutOrder, true, Alert::ConfrimOrCancel, {},
         "");
 }
 }  // namespace
@@ -68,7 +68,7 @@ void KVPurchasePanel::purchaseVipSuccess() {
     if (dm.settingData->lastSubscribedWeeklyCheckTime().empty()) dm.settingData->set_lastSubscribedWeeklyCheckTime("19700101");
     dm.SetSubscibeState(true);
     dm.saveSubscribeBuyTime();
-    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("PurchaseSuccess", "20"), kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("PurchaseSuccess", "20"), kMonthCardPopoutOrder);
     if (auto* home = homeScene.get()) KVMonthCard::checkUserSubscribeState(home);
     KVShopEvents::attribution("buy_VIP_success");
     KVShopEvents::revenue("buy_VIP", 4.99);
@@ -86,6 +86,6 @@ void KVPurchasePanel::resumeSuccessNoMsg() {
 }
 
 void KVPurchasePanel::resumeSuccess() {
-    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("ResumeSuccess", "20"), kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("ResumeSuccess", "20"), kMonthCardPopoutOrder);
     resumeSuccessNoMsg();
 }

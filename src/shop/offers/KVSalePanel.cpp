@@ -16,7 +16,7 @@
 #include <memory>
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& salePanelSettings() { return *ZNDataManager::Instance().settingData; }
 }  // namespace
 
 void KVSalePanel::open(platform::Engine& engine) {
@@ -34,14 +34,14 @@ void KVSalePanel::saleBtnTapped() {
 void KVSalePanel::closeBtnTapped() { UIEffectManager::Instance().hideAnimFadeOut(gameObject()); }
 
 void KVSalePanel::resetSaleSate() {
-    settings().saleItemsBuyTimes = std::make_shared<std::vector<int>>(KVSingleSale::kRows, 0);
-    settings().Set_saleItemsBuyTimes();
+    salePanelSettings().saleItemsBuyTimes = std::make_shared<std::vector<int>>(KVSingleSale::kRows, 0);
+    salePanelSettings().Set_saleItemsBuyTimes();
 }
 
 void KVSalePanel::initSalePanel() {
     const DateTime now = ZNDataManager::getMyCurrTime();
-    if (settings().lastSaleRefeshTime() != now.dayText()) {
-        settings().set_lastSaleRefeshTime(now.dayText());
+    if (salePanelSettings().lastSaleRefeshTime() != now.dayText()) {
+        salePanelSettings().set_lastSaleRefeshTime(now.dayText());
         resetSaleSate();
     }
     const DateTime midnight = now.date().addDays(1);

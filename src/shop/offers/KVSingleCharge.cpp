@@ -35,7 +35,7 @@ const Extra kExtras[rr::kTiers] = {
 constexpr const char* kKnightTerms[] = {"", "", "", "SIGNUP_RANDOM_3_STAR_KNIGHT", "SIGNUP_RANDOM_4_STAR_KNIGHT",
                                         "SIGNUP_RANDOM_5_STAR_KNIGHT"};
 std::string T(const std::string& term) { return ZNGameManager::T(term); }
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& singleChargeSettings() { return *ZNDataManager::Instance().settingData; }
 }  // namespace
 
 const KVSingleCharge::Extra& KVSingleCharge::extra(int tier) { return kExtras[tier]; }
@@ -63,7 +63,7 @@ void KVSingleCharge::initCharge() {
     rewardPotionNum = rr::kPotions[chargeIndex].count;
     if (auto* t = rewardText.get())
         t->text = rr::getCoinText(rewardCoinNum) + rr::getPotionText(rewardPotionID, rewardPotionNum) + extraText(chargeIndex);
-    const int got = rr::gotState(settings().chargeGotState, chargeIndex);
+    const int got = rr::gotState(singleChargeSettings().chargeGotState, chargeIndex);
     isRewardCanGet = currNum >= reqNum && got == 0;
     showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
@@ -115,8 +115,8 @@ void KVSingleCharge::getRewardBtnTapped() {
     if (e.stoneNum) rr::getStarUpStone(e.stoneGrade, e.stoneNum);
     for (const auto& suit : suits) rr::getSuit(suit);
     if (e.knightStar) getKnight(e.knightStar);
-    rr::setGot(settings().chargeGotState, chargeIndex);
-    settings().Set_chargeGotState();
+    rr::setGot(singleChargeSettings().chargeGotState, chargeIndex);
+    singleChargeSettings().Set_chargeGotState();
     // A knight is the costliest grant; it reaches the disk with its claim at once.
     if (e.knightStar) GDEDataManager::Save();
     initCharge();

@@ -15,7 +15,7 @@
 namespace rr = rebaterewards;
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& singleConsumeGemSettings() { return *ZNDataManager::Instance().settingData; }
 }  // namespace
 
 void KVSingleConsumeGem::initConsume() {
@@ -34,7 +34,7 @@ void KVSingleConsumeGem::initConsume() {
     if (auto* t = rewardText.get())
         t->text = rr::getCoinText(rewardCoinNum) + rr::getPotionText(rewardPotionID, rewardPotionNum) + "," +
                   rr::getElfStoneText(rewardElfStoneNum) + extra;
-    const int got = rr::gotState(settings().consumeGotState, i);
+    const int got = rr::gotState(singleConsumeGemSettings().consumeGotState, i);
     isRewardCanGet = currNum >= reqNum && got == 0;
     showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
@@ -51,8 +51,8 @@ void KVSingleConsumeGem::getRewardBtnTapped() {
     rr::getPotion(rewardPotionID, false, rewardPotionNum);
     rr::getElfStone(rewardElfStoneNum);
     if (kStones[consumeIndex].num) rr::getStarUpStone(kStones[consumeIndex].grade, kStones[consumeIndex].num);
-    rr::setGot(settings().consumeGotState, consumeIndex);
-    settings().Set_consumeGotState();
+    rr::setGot(singleConsumeGemSettings().consumeGotState, consumeIndex);
+    singleConsumeGemSettings().Set_consumeGotState();
     initConsume();
     if (auto* dot = redDot.get()) dot->CheckRedDot();
 }

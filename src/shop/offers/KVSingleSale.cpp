@@ -34,9 +34,9 @@ constexpr const char* kSingleTerms[KVSingleSale::kRows] = {"古代勋章 LV.1", 
                                                            nullptr,         "觉醒石"};
 constexpr int kSeriesGrade[KVSingleSale::kRows] = {0, 1, 0, 2, 0, 3, 0, 4, 5, 0};
 
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& singleSaleSettings() { return *ZNDataManager::Instance().settingData; }
 int boughtToday(int i) {
-    const auto& list = settings().saleItemsBuyTimes;
+    const auto& list = singleSaleSettings().saleItemsBuyTimes;
     return list && size_t(i) < list->size() ? (*list)[size_t(i)] : 0;
 }
 }  // namespace
@@ -91,11 +91,11 @@ void KVSingleSale::buyBtnTapped() {
     }
     grantMaterials();
     dm.ChangeGem(-reqGemNum);
-    auto& list = settings().saleItemsBuyTimes;
+    auto& list = singleSaleSettings().saleItemsBuyTimes;
     if (!list) list = std::make_shared<std::vector<int>>(kRows, 0);
     if (list->size() < size_t(kRows)) list->resize(kRows, 0);
     (*list)[size_t(saleIndex)] += 1;
-    settings().Set_saleItemsBuyTimes();
+    singleSaleSettings().Set_saleItemsBuyTimes();
     initSale();
 }
 

@@ -14,10 +14,10 @@
 
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kRedeemPopoutOrder = 901;
 constexpr const char* kAnswers[] = {"CheckRedeemSuccess", "CheckRedeemFailWithResultCode", "CheckRedeemFail"};
 
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), kPopoutOrder); }
+void redeemMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), kRedeemPopoutOrder); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void KVRedeem::redeemBtnTapped() {
     if (!isWellFormed(code)) {
         platform::logInfo("gift code: refused, not 1 to ", kMaxCodeLength, " letters and digits");
         setStatus(kFailed);
-        message("RedeemFail");
+        redeemMessage("RedeemFail");
         return;
     }
     answerBuiltIn(code);
@@ -125,22 +125,22 @@ void KVRedeem::CheckRedeemFailWithResultCode(const std::string& resultCode) {
     hideLoading();
     if (resultCode == "2") {
         setStatus(kUsed);
-        message("RedeemUsed");
+        redeemMessage("RedeemUsed");
     } else {
         setStatus(kFailedWithCode + resultCode);
-        message("RedeemFail");
+        redeemMessage("RedeemFail");
     }
 }
 
 void KVRedeem::CheckRedeemFail(const std::string&) {
     hideLoading();
     setStatus(kFailed);
-    message("RedeemFail");
+    redeemMessage("RedeemFail");
 }
 
 void KVRedeem::getGem(int count) {
     YWPopoutController::CreateGemRewardsPopoutAlert(
-        ZNGameManager::T("YouGetRewards"), "<color=#FFFFFF>②</color>" + std::to_string(count), kPopoutOrder, true,
+        ZNGameManager::T("YouGetRewards"), "<color=#FFFFFF>②</color>" + std::to_string(count), kRedeemPopoutOrder, true,
         YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutGemRewardConfirmCon");
     ZNDataManager::Instance().ChangeGem(count);
 }

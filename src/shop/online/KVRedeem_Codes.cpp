@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kRedeemCodesPopoutOrder = 901;
 constexpr int kFirstReleasePotion = 10067, kFirstReleaseMaterial = 10021;
 
 bool isTorven() { return ZNGameManager::Instance().channelType == ZNConstants::ChannelType::TORVEN; }
@@ -24,7 +24,7 @@ bool beforeClosing(std::string_view moment) {
     return closing && (*closing - ZNDataManager::getMyCurrTime()).totalSeconds() > 0;
 }
 
-void message(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), kPopoutOrder); }
+void redeemCodesMessage(const char* term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), kRedeemCodesPopoutOrder); }
 }  // namespace
 
 struct KVRedeem::Pack {
@@ -48,7 +48,7 @@ bool KVRedeem::grantDeveloperCode([[maybe_unused]] const std::string& code) {
     if (matchesBuiltIn(code, "redeem.code.dev1")) {
         for (int id = 10083; id <= 10094; ++id) dm.addMaterial(id, 300);
         for (int id = 10099; id <= 10103; ++id) dm.addMaterial(id, 300);
-        message("Recive new class Package");
+        redeemCodesMessage("Recive new class Package");
         return true;
     }
     if (matchesBuiltIn(code, "redeem.code.dev2")) {
@@ -158,7 +158,7 @@ void KVRedeem::checkTorVenRedeem(int code) {
 
 void KVRedeem::refuseFull() {
     hideLoading();
-    message("Inventory_Full_Buy");
+    redeemCodesMessage("Inventory_Full_Buy");
 }
 
 void KVRedeem::firstReleasePack() {
@@ -173,7 +173,7 @@ void KVRedeem::firstReleasePack() {
     dm.addPotion(kFirstReleasePotion, true, 10);
     dm.AddCoin(10000);
     dm.addMaterial(kFirstReleaseMaterial, 10);
-    YWPopoutController::CreateTVGif1PopoutAlert("", kPopoutOrder, true,
+    YWPopoutController::CreateTVGif1PopoutAlert("", kRedeemCodesPopoutOrder, true,
                                                 YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "con");
 }
 
@@ -202,7 +202,7 @@ void KVRedeem::grantPack(const Pack& pack) {
     dm.addPotion(pack.potionId, pack.canUseInGame, pack.potionCount);
     YWPopoutController::CreateDailyNoviceGiftBuySuccessPopoutAlert(
         pack.potionCount, pack.gems, image, name, ZNGameManager::T("YouGot"), "X" + std::to_string(pack.coins),
-        kPopoutOrder, true, YWPopoutController::PopoutWindowAlertType::ConfrimOrCancel, {},
+        kRedeemCodesPopoutOrder, true, YWPopoutController::PopoutWindowAlertType::ConfrimOrCancel, {},
         "Windows/PopoutNoviceGiftPurchaseSuccessConfirmCon");
     dm.AddCoin(pack.coins);
     dm.ChangeGem(pack.gems);

@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr int kPopoutOrder = 901;
+constexpr int kPurchasePanelPopoutOrder = 901;
 constexpr int kSummonsPerDay = 3;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
-void message(const std::string& term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), kPopoutOrder); }
+void purchasePanelMessage(const std::string& term) { YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), kPurchasePanelPopoutOrder); }
 
 bool bagsHaveRoom() {
     auto& dm = ZNDataManager::Instance();
@@ -86,7 +86,7 @@ void KVPurchasePanel::buyDoubleCoin() { click("DoubleCoin"), startBuy("doublecoi
 void KVPurchasePanel::buyFond() { click("Fond"), startBuy("fond"); }
 
 void KVPurchasePanel::buyStar5Knight() {
-    if (!ZNDataManager::Instance().checkIfCanHireKnight()) return message("GuildFull");
+    if (!ZNDataManager::Instance().checkIfCanHireKnight()) return purchasePanelMessage("GuildFull");
     click("Star5");
     startBuy("star5");
 }
@@ -94,15 +94,15 @@ void KVPurchasePanel::buyStar5Knight() {
 void KVPurchasePanel::buySummon() {
     auto& s = *ZNDataManager::Instance().settingData;
     refreshSummonTimes();
-    if (s.lastBuySummonNum() >= kSummonsPerDay) return message("SummonDone");
-    if (!bagsHaveRoom()) return message("Inventory_Full_Buy");
+    if (s.lastBuySummonNum() >= kSummonsPerDay) return purchasePanelMessage("SummonDone");
+    if (!bagsHaveRoom()) return purchasePanelMessage("Inventory_Full_Buy");
     click("Summon");
     startBuy("summon");
 }
 
 void KVPurchasePanel::buyNewClass(CareerType type) {
     newClassGiftType = type;
-    if (!bagsHaveRoom()) return message("Inventory_Full_Buy");
+    if (!bagsHaveRoom()) return purchasePanelMessage("Inventory_Full_Buy");
     click("newClass");
     startBuy("new_class", static_cast<int>(type));
 }
@@ -129,7 +129,7 @@ void KVPurchasePanel::buyNoviceGift() {
     platform::Ref<KVPurchasePanel> self(this);
     const int gift = static_cast<int>(giftType);
     YWPopoutController::CreateNoviceGiftPurchasePopoutAlert(
-        ZNGameManager::T("NOVICE_GIFT_TITLE"), "X" + std::to_string(currNoviceGoldNum), kPopoutOrder, true,
+        ZNGameManager::T("NOVICE_GIFT_TITLE"), "X" + std::to_string(currNoviceGoldNum), kPurchasePanelPopoutOrder, true,
         Alert::ConfrimOrCancel,
         [self, gift](YWPopoutController&, Answer a) {
             if (a == Answer::OnConfirm)
@@ -139,13 +139,13 @@ void KVPurchasePanel::buyNoviceGift() {
 }
 
 void KVPurchasePanel::buyDailyNoviceGift() {
-    if (ZNDataManager::Instance().checkPotionUpToMaxNum(1)) return message("Inventory_Full_Buy");
+    if (ZNDataManager::Instance().checkPotionUpToMaxNum(1)) return purchasePanelMessage("Inventory_Full_Buy");
     KVShopEvents::event("BuyClick", "NewbiePackage");
     KVShopEvents::attribution("buy_DailyPack_click");
     currNoviceGoldNum = 10000;
     platform::Ref<KVPurchasePanel> self(this);
     YWPopoutController::CreateDailyNoviceGiftPurchasePopoutAlert(
-        ZNGameManager::T("NOVICE_GIFT_TITLE"), "X" + std::to_string(currNoviceGoldNum), kPopoutOrder, true,
+        ZNGameManager::T("NOVICE_GIFT_TITLE"), "X" + std::to_string(currNoviceGoldNum), kPurchasePanelPopoutOrder, true,
         Alert::ConfrimOrCancel,
         [self](YWPopoutController&, Answer a) {
             if (a == Answer::OnConfirm)
@@ -158,7 +158,7 @@ void KVPurchasePanel::VIPBtnTapped() {
     const bool running = ZNDataManager::Instance().GetSubscibeState();
     platform::Ref<KVPurchasePanel> self(this);
     YWPopoutController::CreateVipStorePurchasePopoutAlert(
-        "", ZNGameManager::T(running ? "Purchased" : "PurchaseMonthCard"), kPopoutOrder, true,
+        "", ZNGameManager::T(running ? "Purchased" : "PurchaseMonthCard"), kPurchasePanelPopoutOrder, true,
         Alert::ConfrimOrCancel,
         [self, running](YWPopoutController&, Answer a) {
             if (a == Answer::OnConfirm && !running)

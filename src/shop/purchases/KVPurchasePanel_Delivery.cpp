@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kPopoutOrder = 901;
+constexpr int kPurchasePanelDeliveryPopoutOrder = 901;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 
 struct Pack {
@@ -78,7 +78,7 @@ const char* noviceGiftKind() {
 
 void KVPurchasePanel::getGem(int num) {
     YWPopoutController::CreateGemRewardsPopoutAlert(ZNGameManager::T("YouGetRewards"),
-                                                    "<color=#FFFFFF>②</color>" + std::to_string(num), kPopoutOrder,
+                                                    "<color=#FFFFFF>②</color>" + std::to_string(num), kPurchasePanelDeliveryPopoutOrder,
                                                     true, Alert::ConfrimMessage, {},
                                                     "Windows/PopoutGemRewardConfirmCon");
     auto& dm = ZNDataManager::Instance();
@@ -153,7 +153,7 @@ void KVPurchasePanel::purchaseNoviceGiftSuccess() {
     }
     currNoviceGoldNum = giftCoins();
     YWPopoutController::CreatePopoutMessage(ZNGameManager::T("YouGot") + " " + name + " X" + std::to_string(currNoviceGoldNum),
-                                            kPopoutOrder);
+                                            kPurchasePanelDeliveryPopoutOrder);
     dm.AddCoin(currNoviceGoldNum);
     dm.ChangeGem(20);
     auto& s = *dm.settingData;
@@ -182,7 +182,7 @@ void KVPurchasePanel::purchaseDailyNoviceGiftSuccess() {
     currNoviceGoldNum = 10000;
     YWPopoutController::CreatePopoutMessage(ZNGameManager::T("YouGot") + " " +
                                                 ZNGameManager::T("POTION_NAME_" + std::to_string(potion)) + " X10000",
-                                            kPopoutOrder);
+                                            kPurchasePanelDeliveryPopoutOrder);
     dm.AddCoin(10000);
     dm.ChangeGem(20);
     dm.settingData->set_lastGetDailyGiftTime(ZNDataManager::getMyCurrTime().dayText());

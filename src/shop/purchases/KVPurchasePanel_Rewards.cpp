@@ -9,29 +9,29 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kPurchasePanelRewardsPopoutOrder = 901;
 constexpr int kDailyGems = 30, kDailyCoinPercent = 25, kMedalKnightStars = 6;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kPopoutOrder); }
+void purchasePanelRewardsMessage(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kPurchasePanelRewardsPopoutOrder); }
 std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
 }  // namespace
 
 void KVPurchasePanel::getDailyReward() {
     if (ZNDataManager::Instance().settingData->lastGetDailyGem20Time() == today())
-        return message(ZNGameManager::T("DAILY_SIGNUP_DONE"));
+        return purchasePanelRewardsMessage(ZNGameManager::T("DAILY_SIGNUP_DONE"));
     KVAdsController::Instance().watchAdsForDailyGem();
 }
 
 void KVPurchasePanel::getDailyGoldReward() {
     if (ZNDataManager::Instance().playerData->lastGetDailyGoldTime() == today())
-        return message(ZNGameManager::T("DAILY_SIGNUP_DONE"));
+        return purchasePanelRewardsMessage(ZNGameManager::T("DAILY_SIGNUP_DONE"));
     KVAdsController::Instance().watchAdsForDailyGold();
 }
 
 void KVPurchasePanel::exchangeForAdsMedal() {
     if (ZNDataManager::Instance().playerData->adsHeroSummonTimes() >= kMedalAdvertsPerDay)
-        return message(ZNGameManager::T("DAILY_SIGNUP_DONE"));
+        return purchasePanelRewardsMessage(ZNGameManager::T("DAILY_SIGNUP_DONE"));
     KVAdsController::Instance().watchAdsForHeroSummon();
 }
 
@@ -42,7 +42,7 @@ void KVPurchasePanel::getDailyRewardSuccess() {
     dm.settingData->set_lastGetDailyGem20Time(today());
     YWPopoutController::CreateGemRewardsPopoutAlert(ZNGameManager::T("YouGetRewards"),
                                                     "<color=#FFFFFF>②</color>" + std::to_string(kDailyGems),
-                                                    kPopoutOrder, true, Alert::ConfrimMessage, {},
+                                                    kPurchasePanelRewardsPopoutOrder, true, Alert::ConfrimMessage, {},
                                                     "Windows/PopoutGemRewardConfirmCon");
     dm.ChangeGem(kDailyGems);
     refreshDailyReward();
@@ -60,7 +60,7 @@ void KVPurchasePanel::watchAdsMedalSuccuess() {
     auto& p = *dm.playerData;
     dm.addMedalNum(Number(1));
     p.set_adsHeroSummonTimes(p.adsHeroSummonTimes() + 1);
-    message(ZNGameManager::T("C7DiaHero2") + " +1");
+    purchasePanelRewardsMessage(ZNGameManager::T("C7DiaHero2") + " +1");
     p.set_adsHeroStoneCDTime(ZNDataManager::getMyCurrTime().momentText());
     refreshDailyReward();
 }
@@ -76,14 +76,14 @@ void KVPurchasePanel::freeAdsSuccess() {
 
 void KVPurchasePanel::exchangeForCoin(int gems, const Number& coins) {
     auto& dm = ZNDataManager::Instance();
-    if (dm.GetGem() < gems) return message(ZNGameManager::T("DiamondNotEnough"));
+    if (dm.GetGem() < gems) return purchasePanelRewardsMessage(ZNGameManager::T("DiamondNotEnough"));
     dm.ChangeGem(-gems);
     getCoin(coins);
 }
 
 void KVPurchasePanel::getCoin(const Number& coins) {
     YWPopoutController::CreateCoinRewardsPopoutAlert(ZNGameManager::T("YouGetRewards"),
-                                                     "<color=#FFFFFF>①</color>" + coins.ToString(), kPopoutOrder,
+                                                     "<color=#FFFFFF>①</color>" + coins.ToString(), kPurchasePanelRewardsPopoutOrder,
                                                      true, Alert::ConfrimMessage, {},
                                                      "Windows/PopoutCoinRewardConfirmCon");
     ZNDataManager::Instance().AddCoin(coins);
@@ -91,9 +91,9 @@ void KVPurchasePanel::getCoin(const Number& coins) {
 
 void KVPurchasePanel::exchangeForMedal(int gems, int medals) {
     auto& dm = ZNDataManager::Instance();
-    if (dm.getCurrOwnHeroMaxStarNum() < kMedalKnightStars) return message(ZNGameManager::T("C7DiaHero1"));
-    if (dm.GetGem() < gems) return message(ZNGameManager::T("DiamondNotEnough"));
+    if (dm.getCurrOwnHeroMaxStarNum() < kMedalKnightStars) return purchasePanelRewardsMessage(ZNGameManager::T("C7DiaHero1"));
+    if (dm.GetGem() < gems) return purchasePanelRewardsMessage(ZNGameManager::T("DiamondNotEnough"));
     dm.ChangeGem(-gems);
     dm.addMedalNum(Number(medals));
-    message(ZNGameManager::T("C7DiaHero2") + " +" + std::to_string(medals));
+    purchasePanelRewardsMessage(ZNGameManager::T("C7DiaHero2") + " +" + std::to_string(medals));
 }

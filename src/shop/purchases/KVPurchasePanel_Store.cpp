@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kPopoutOrder = 901;
+constexpr int kPurchasePanelStorePopoutOrder = 901;
 constexpr int kNoviceOfferSeconds = 86400;
 constexpr int kNoviceCoins[3] = {5000, 15000, 50000};
 const std::string kCoinIcon = "<color=#FFFFFF>①</color>", kGemIcon = "<color=#FFFFFF>②</color>";
@@ -41,7 +41,7 @@ using Alert = YWPopoutController::PopoutWindowAlertType;
 void setActive(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }
-std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
+std::string purchasePanelStoreToday() { return ZNDataManager::getMyCurrTime().dayText(); }
 bool torven() { return ZNGameManager::Instance().channelType == ZNConstants::ChannelType::TORVEN; }
 
 // The coins of an exchange: `base` × the coin bonus, to the nearest whole, halves to even.
@@ -154,7 +154,7 @@ void KVPurchasePanel::storeTab3Tapped() {
 
 void KVPurchasePanel::createTicketInfoPopout() {
     YWPopoutController::CreatePopoutAlert("", ZNGameManager::T(torven() ? "TICKET_NO_ADS_2" : "TICKET_NO_ADS"),
-                                          kPopoutOrder, true, Alert::ConfrimMessage, {}, "");
+                                          kPurchasePanelStorePopoutOrder, true, Alert::ConfrimMessage, {}, "");
 }
 
 void KVPurchasePanel::refreshNoviceGiftState() {
@@ -207,7 +207,7 @@ void KVPurchasePanel::refreshThreeNoviceGiftState() {
 void KVPurchasePanel::refreshDailyNewbiePackage() {
     auto& s = *ZNDataManager::Instance().settingData;
     if (s.lastGetDailyGiftTime().empty()) s.set_lastGetDailyGiftTime(std::string(DateTime::emptyDay));
-    const bool bought = s.lastGetDailyGiftTime() == today();
+    const bool bought = s.lastGetDailyGiftTime() == purchasePanelStoreToday();
     if (auto* b = dailyGiftBtn.get()) b->interactable = !bought;
     if (auto* img = dailyGiftImg.get()) img->sprite = dailyGiftSps[bought ? 1 : 0];
     if (auto* t = dailyGiftText.get())
@@ -228,12 +228,12 @@ void KVPurchasePanel::refreshDailyReward() {
     auto& s = *dm.settingData;
     auto& p = *dm.playerData;
     if (s.lastGetDailyGem20Time().empty()) s.set_lastGetDailyGem20Time(std::string(DateTime::emptyDay));
-    const bool gemTaken = s.lastGetDailyGem20Time() == today();
+    const bool gemTaken = s.lastGetDailyGem20Time() == purchasePanelStoreToday();
     setActive(rewardText1, !gemTaken);
     setActive(rewardText2, gemTaken);
     setActive(rewardReddot, !gemTaken);
     if (p.lastGetDailyGoldTime().empty()) p.set_lastGetDailyGoldTime(std::string(DateTime::emptyDay));
-    const bool goldTaken = p.lastGetDailyGoldTime() == today();
+    const bool goldTaken = p.lastGetDailyGoldTime() == purchasePanelStoreToday();
     setActive(rewardGold1, !goldTaken);
     setActive(rewardGold2, goldTaken);
     setActive(rewardReddot2, !goldTaken);
@@ -264,8 +264,8 @@ void KVPurchasePanel::refreshDailyReward() {
 void KVPurchasePanel::refreshFreeAdsBtnState() {
     auto& s = *ZNDataManager::Instance().settingData;
     if (s.lastWatchFreeAdsTime().empty()) s.set_lastWatchFreeAdsTime(std::string(DateTime::emptyDay));
-    if (s.lastWatchFreeAdsTime() != today()) {
-        s.set_lastWatchFreeAdsTime(today());
+    if (s.lastWatchFreeAdsTime() != purchasePanelStoreToday()) {
+        s.set_lastWatchFreeAdsTime(purchasePanelStoreToday());
         s.set_freeAdsTimes(0);
     }
     // Hidden for the rest of the visit: nothing here shows it again.

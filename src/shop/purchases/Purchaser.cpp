@@ -21,7 +21,7 @@ using platform::PurchaseStatus;
 
 namespace {
 
-constexpr int kPopoutOrder = 901;
+constexpr int kPurchaserPopoutOrder = 901;
 constexpr std::string_view kLog = "Purchaser: ";
 
 struct PurchaserState {
@@ -152,10 +152,10 @@ void Purchaser::addChargeNum(int num) {
 void Purchaser::createPurcahseFailMsg(const std::string& id) {
     KVPurchaseSession::purchaseEnded(id);
     platform::logInfo(kLog, "BuyFail ", id.substr(applicationPrefix().size() - 1));
-    YWPopoutController::CreatePopoutMessage(ZNGameManager::T("PurchaseFail"), kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(ZNGameManager::T("PurchaseFail"), kPurchaserPopoutOrder);
 }
 
-void Purchaser::createOpFailMsg() { YWPopoutController::CreatePopoutMessage(ZNGameManager::T("OP_FAIL"), kPopoutOrder); }
+void Purchaser::createOpFailMsg() { YWPopoutController::CreatePopoutMessage(ZNGameManager::T("OP_FAIL"), kPurchaserPopoutOrder); }
 
 void Purchaser::OnPurchaseFailed(const PurchaseOutcome& o) {
     platform::logInfo(kLog, "purchase of ", o.productId, " did not complete: ", o.reason);
@@ -188,7 +188,7 @@ void Purchaser::ProcessPurchase(const PurchaseOutcome& o) {
         KVPurchaseSession::purchaseEnded(o.productId);
         if (auto* p = panel()) p->hideLoading();
         YWPopoutController::CreatePopoutMessage(
-            Utility::ReplaceAll(ZNGameManager::T("PurchaseUnverified"), "{0}", o.transactionId), kPopoutOrder);
+            Utility::ReplaceAll(ZNGameManager::T("PurchaseUnverified"), "{0}", o.transactionId), kPurchaserPopoutOrder);
         store().finish(o.transactionId);
         return;
     }

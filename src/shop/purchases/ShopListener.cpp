@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kPopoutOrder = 901;
+constexpr int kShopListenerPopoutOrder = 901;
 constexpr const char* kAnswers[] = {"Products", "PaySuccess", "PayFail", "Transaction", "RestoreSuccess",
                                     "RestoreFondSuccess", "RestoreFailed", "restoreTransactionCompleted",
                                     "HideLoading", "ExitSummit"};
@@ -213,7 +213,7 @@ void ShopListener::RestoreFailed(const std::string&) {
         platform::logInfo("ShopListener: a restore failure nobody asked for");
         return;
     }
-    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("OP_FAIL", "20"), kPopoutOrder);
+    YWPopoutController::CreatePopoutMessage(KVShopEvents::filled("OP_FAIL", "20"), kShopListenerPopoutOrder);
     if (auto* p = purchasePanel.get()) KVMonthCard::refreshUserSubscribeState(p->homeScene.get());
     refreshPrices();
 }

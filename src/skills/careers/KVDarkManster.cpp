@@ -7,7 +7,7 @@
 #include "platform/ui/world.h"
 
 namespace {
-constexpr float kOpeningWait = 1.1f;
+constexpr float kDarkMansterOpeningWait = 1.1f;
 } // namespace
 
 platform::Sequence KVDarkManster::IEStartSkill(platform::Ref<ZNBattleUnit> performer, platform::Ref<ZNBattleUnit>) {
@@ -15,7 +15,7 @@ platform::Sequence KVDarkManster::IEStartSkill(platform::Ref<ZNBattleUnit> perfo
     playAnim(performer.get(), ZNConstants::AnimName_CAST, false);
     const platform::Vec2 at = platform::worldPositionOf(performer->gameObject());
     YWEffectManager::Instance().playCommonEffectAssassin(at.x, at.y, 0);
-    co_await platform::waitSeconds(kOpeningWait);
+    co_await platform::waitSeconds(kDarkMansterOpeningWait);
     if (!performer) co_return;
     const Number value = physical(*performer, buff(ZNConstants::CareerType::Assassin, 3), true);
     ZNBattleManager* bm = battleManager();

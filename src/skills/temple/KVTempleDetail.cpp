@@ -15,7 +15,7 @@
 namespace {
 using GM = ZNGameManager;
 
-void setShown(const platform::Ref<platform::Object>& o, bool shown) {
+void templeDetailSetShown(const platform::Ref<platform::Object>& o, bool shown) {
     if (o) o->setActive(shown);
 }
 
@@ -48,7 +48,7 @@ std::string KVTempleDetail::getSkilltypeDes(int skillIndex) {
 void KVTempleDetail::showTempleDetail(bool enableBuy) {
     KVSingleTemple* node = templeItem.get();
     if (!node) return;
-    setShown(buyBtn, enableBuy);
+    templeDetailSetShown(buyBtn, enableBuy);
     if (auto* mark = selectedAnim.get()) mark->transform.localPosition = node->gameObject().transform.localPosition;
     currlevel = ZNDataManager::Instance().getTempleLevelByType(node->careerType, node->templeType);
     maxlevel = 10;
@@ -56,7 +56,7 @@ void KVTempleDetail::showTempleDetail(bool enableBuy) {
     buyPrice = priceFor(currlevel);
     if (auto* img = coinTypeImg.get()) img->sprite = coinsSps[paidInCrystals(currlevel) ? 1 : 0];
     if (auto* t = buyPriceText.get()) t->text = std::to_string(buyPrice);
-    if (currlevel >= maxlevel) setShown(buyBtn, false);
+    if (currlevel >= maxlevel) templeDetailSetShown(buyBtn, false);
     if (int(node->templeType) <= int(TempleType::MgDmg))
         showStatTexts(node->templeType);
     else

@@ -36,12 +36,12 @@ const RowSpec kRows[KVDecorationPanel::kBuildings] = {
 };
 constexpr float kRowHeight = 128;
 
-std::string T(const char* term) { return ZNGameManager::T(term); }
+std::string decorationBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 void buildCastleRow(ui::Node panel, KVDecorationPanel& d) {
     ui::Node castle = ui::node(panel, "Castle").size(1050, 260).at(0, 760);
     castle.child("Image").size(180, 180).at(-420, 0).image("Sprites/Decoration/castle");
-    label(castle, "Name", T("MainCastle"), -120, 90, 40, TextAnchor::MiddleLeft, {360, 60});
+    label(castle, "Name", decorationBuildTerm("MainCastle"), -120, 90, 40, TextAnchor::MiddleLeft, {360, 60});
     d.mainCastleLvText = label(castle, "LevelText", "", 220, 90, 38, TextAnchor::MiddleRight, {300, 60});
     ui::Node back = castle.child("ProgressBack").size(700, 30).at(50, 30);
     back.image({}, Color::rgba8(20, 20, 30));
@@ -51,7 +51,7 @@ void buildCastleRow(ui::Node panel, KVDecorationPanel& d) {
     d.mainCastleExpText = label(castle, "ExpText", "", 50, 30, 28, TextAnchor::MiddleCenter, {700, 40});
     d.upgradeHintText = label(castle, "HintText", "", 50, -30, 30, TextAnchor::MiddleCenter, {800, 50});
     d.CrossInfo = label(castle, "CrossInfo", "", -80, -95, 28, TextAnchor::MiddleLeft, {700, 50});
-    auto& cross = ui::button(castle, "CrossInfoButton", T("cross_tool"), {}, {220, 70});
+    auto& cross = ui::button(castle, "CrossInfoButton", decorationBuildTerm("cross_tool"), {}, {220, 70});
     ui::Node(cross.gameObject()).at(400, -95);
     d.CrossInfoButton = cross.gameObject();
 }
@@ -80,13 +80,13 @@ void buildDecorationPanel(HomeSceneParts& p) {
     panel.at(0, -60);
     auto& d = panel.add<KVDecorationPanel>();
     d.homeScene = p.home;
-    label(panel, "Title", T("Decoration"), 0, 920, 52, TextAnchor::MiddleCenter);
+    label(panel, "Title", decorationBuildTerm("Decoration"), 0, 920, 52, TextAnchor::MiddleCenter);
     buildCastleRow(panel, d);
     auto& list = ui::scrollList(panel, "Buildings", {1080, 1400}, true, 8);
     ui::Node(list.gameObject()).at(0, -110);
     d.scrollView = list;
     for (int i = 0; i < KVDecorationPanel::kBuildings; ++i) buildRow(ui::Node(*list.content), d, i);
-    auto& autoBtn = ui::button(panel, "AutoUpgradeButton", T("AutoUpgrade"),
+    auto& autoBtn = ui::button(panel, "AutoUpgradeButton", decorationBuildTerm("AutoUpgrade"),
                                tapOn(d, &KVDecorationPanel::autoUpgradeBtnTapped), {340, 100});
     ui::Node(autoBtn.gameObject()).anchor(1, 0).at(-220, 70);
     d.autoUpgradeBtn = autoBtn.gameObject();

@@ -70,11 +70,11 @@ const Building& of(B b) { return kBuildings[size_t(b)]; }
 constexpr B kNine[] = {B::Wall,   B::Garden, B::CongressHall, B::KnightResidence, B::KnightRestaurant,
                        B::Altar,  B::Stable, B::UtilityRoom,  B::MageHall};
 
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
+std::string decorationPanelTerm(std::string_view term) { return ZNGameManager::T(term); }
 
 std::string levelText(int lv, int top) {
-    if (lv <= 0) return T("NOT_BUILD_YET");
-    return T("LV.") + std::to_string(lv) + "/" + std::to_string(top);
+    if (lv <= 0) return decorationPanelTerm("NOT_BUILD_YET");
+    return decorationPanelTerm("LV.") + std::to_string(lv) + "/" + std::to_string(top);
 }
 } // namespace
 
@@ -123,7 +123,7 @@ void KVDecorationPanel::initBuilding(BuildingType b) {
     upgradePrice(b) = getUpgradePriceByLv(lv);
     const BuildingRow& row = rows[size_t(b)];
     if (auto* t = row.lvText.get()) t->text = levelText(lv, maxDecoLevel);
-    if (auto* t = row.priceText.get()) t->text = lv >= maxDecoLevel ? T("MAX") : Number(upgradePrice(b)).ToString();
+    if (auto* t = row.priceText.get()) t->text = lv >= maxDecoLevel ? decorationPanelTerm("MAX") : Number(upgradePrice(b)).ToString();
 }
 
 void KVDecorationPanel::upgrade(BuildingType b) {
@@ -196,7 +196,7 @@ void KVDecorationPanel::initMainCastle() {
 void KVDecorationPanel::setCastleLevelText() {
     auto* t = mainCastleLvText.get();
     if (!t) return;
-    t->text = mainCastleCurrLv >= 30 ? T("MAX") : levelText(mainCastleCurrLv, 30);
+    t->text = mainCastleCurrLv >= 30 ? decorationPanelTerm("MAX") : levelText(mainCastleCurrLv, 30);
 }
 
 void KVDecorationPanel::refreshProgressBar() {
@@ -219,7 +219,7 @@ void KVDecorationPanel::refreshUpgradeHintText() {
     if (!t) return;
     const int reached = std::max(ZNDataManager::Instance().settingData->LastMainCastleMaxLevel(), mainCastleCurrLv);
     const int next = reached / 3 * 3 + 3;
-    t->text = next > 30 ? T("GuildMAXLevel") : Utility::ReplaceAll(T("UpgradeGuild"), "{0}", std::to_string(next));
+    t->text = next > 30 ? decorationPanelTerm("GuildMAXLevel") : Utility::ReplaceAll(decorationPanelTerm("UpgradeGuild"), "{0}", std::to_string(next));
 }
 
 void KVDecorationPanel::ShowCrossInfoTip() {
@@ -237,7 +237,7 @@ void KVDecorationPanel::closeBtnTapped() {
 }
 
 void KVDecorationPanel::message(const std::string& term, int order, int arg) const {
-    std::string text = T(term);
+    std::string text = decorationPanelTerm(term);
     if (arg >= 0) text = Utility::ReplaceAll(text, "{0}", std::to_string(arg));
     YWPopoutController::CreatePopoutMessage(text, order);
 }

@@ -22,8 +22,8 @@
 
 namespace {
 constexpr const char* kCoinIcon = "<color=#FFFFFF>①</color>";
-constexpr int kOrder = 901;
-constexpr int kTamerFromLevel = 501;
+constexpr int kSingleJobOrder = 901;
+constexpr int kSingleJobTamerFromLevel = 501;
 
 const KVSingleJob::JobSpec kSpecs[KVSingleJob::kJobs] = {
     {"CleanForest", 20, 10, 3, 50},
@@ -34,8 +34,8 @@ const KVSingleJob::JobSpec kSpecs[KVSingleJob::kJobs] = {
     {"CityBussiness", 100000, 5000, 120000, 1500000},
 };
 
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
-void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kOrder); }
+std::string singleJobTerm(std::string_view term) { return ZNGameManager::T(term); }
+void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kSingleJobOrder); }
 } // namespace
 
 const KVSingleJob::JobSpec& KVSingleJob::spec(int type) { return kSpecs[std::clamp(type, 0, kJobs - 1)]; }
@@ -44,7 +44,7 @@ std::string KVSingleJob::countdownText(int s) { return ZNHomeScene::countdownTex
 
 void KVSingleJob::initJobData() {
     const JobSpec& j = spec(jobsType);
-    if (auto* t = titleText.get()) t->text = T(j.title);
+    if (auto* t = titleText.get()) t->text = singleJobTerm(j.title);
     unlockPrice = j.unlockPrice;
     goldNumAddDuration = j.period;
     auto& dm = ZNDataManager::Instance();
@@ -69,9 +69,9 @@ void KVSingleJob::initJob() {
     initJobData();
     if (jobUnlockLv <= 0) {
         if (auto* t = perTimeText.get()) t->text = std::string(kCoinIcon) + goldNumAddPerTime.ToString();
-        if (auto* t = capacityText.get()) t->text = T("Capacity") + ":0/" + goldMaxNum.ToString();
+        if (auto* t = capacityText.get()) t->text = singleJobTerm("Capacity") + ":0/" + goldMaxNum.ToString();
         if (auto* t = priceText.get()) t->text = Number(upgradePrice).ToString();
-        if (auto* t = lvText.get()) t->text = T("NOT_BUILD_YET");
+        if (auto* t = lvText.get()) t->text = singleJobTerm("NOT_BUILD_YET");
         if (auto* t = remainTimeText.get()) t->text = countdownText(goldNumAddDuration);
         if (auto* o = unlockHint.get()) o->setActive(true);
         for (auto& l : lockImgs)
@@ -125,12 +125,12 @@ void KVSingleJob::showTexts() {
     refreshRemainText();
     if (auto* t = perTimeText.get()) t->text = std::string(kCoinIcon) + goldNumAddPerTime.ToString();
     if (auto* t = capacityText.get())
-        t->text = T("Capacity") + ":" + goldCurrNum.ToString() + "/" + goldMaxNum.ToString();
+        t->text = singleJobTerm("Capacity") + ":" + goldCurrNum.ToString() + "/" + goldMaxNum.ToString();
     const bool top = jobUnlockLv >= maxLevel;
-    if (auto* t = priceText.get()) t->text = top ? T("MAX") : Number(upgradePrice).ToString();
+    if (auto* t = priceText.get()) t->text = top ? singleJobTerm("MAX") : Number(upgradePrice).ToString();
     if (top)
         if (auto* o = upgradeSign.get()) o->setActive(false);
-    if (auto* t = lvText.get()) t->text = T("LV.") + std::to_string(jobUnlockLv);
+    if (auto* t = lvText.get()) t->text = singleJobTerm("LV.") + std::to_string(jobUnlockLv);
 }
 
 void KVSingleJob::refreshRemainText() {
@@ -151,14 +151,14 @@ void KVSingleJob::refreshProgressBar(float scale) {
 
 void KVSingleJob::upgradeBtnTapped() {
     auto& dm = ZNDataManager::Instance();
-    if (jobUnlockLv >= maxLevel) return message(T("MAXLevel"));
-    if (dm.GetCoin() < Number(upgradePrice)) return message(T("CoinsNotEnough"));
+    if (jobUnlockLv >= maxLevel) return message(singleJobTerm("MAXLevel"));
+    if (dm.GetCoin() < Number(upgradePrice)) return message(singleJobTerm("CoinsNotEnough"));
     dm.SubCoin(upgradePrice);
     if (jobUnlockLv == 0) {
-        message(T("UnlockSuccess"));
+        message(singleJobTerm("UnlockSuccess"));
         dm.setJobsStartTime(jobsType, GameClock::now().momentText());
     } else {
-        message(T("UpgradeSuccess"));
+        message(singleJobTerm("UpgradeSuccess"));
         showUpgradeAnim();
     }
     addJobsLv();
@@ -167,10 +167,10 @@ void KVSingleJob::upgradeBtnTapped() {
 
 void KVSingleJob::collectBtnTapped() {
     auto& dm = ZNDataManager::Instance();
-    if (goldCurrNum == Number::Zero) return message(T("CoinsNotReady"));
-    if (goldCurrNum >= goldMaxNum && dm.GetMaxPassLevel() >= kTamerFromLevel && dm.playerData->TamerUnlock() <= 1)
+    if (goldCurrNum == Number::Zero) return message(singleJobTerm("CoinsNotReady"));
+    if (goldCurrNum >= goldMaxNum && dm.GetMaxPassLevel() >= kSingleJobTamerFromLevel && dm.playerData->TamerUnlock() <= 1)
         dm.AddTamerQuestProgress(0, 1);
-    message(T("YouGetRewards") + " " + kCoinIcon + goldCurrNum.ToString());
+    message(singleJobTerm("YouGetRewards") + " " + kCoinIcon + goldCurrNum.ToString());
     dm.AddCoin(goldCurrNum);
     dm.setJobsCurrGoldNum(jobsType, Number::Zero);
     initJob();

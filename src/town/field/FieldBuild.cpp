@@ -19,7 +19,7 @@ using platform::Color;
 using platform::TextAnchor;
 
 namespace {
-auto T(const char* term) { return ZNGameManager::T(term); }
+auto fieldBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 // What each mode can drop, shown one card per material: the hut the shadow hall's
 // fragments, the mountain the tavern's goods, the circus its rare fragments.
@@ -33,10 +33,10 @@ KVHousePanel& buildHouse(HomeSceneParts& p, const char* name, const char* tag, c
     auto& house = panel.add<KVHousePanel>();
     house.HOUSETAG = tag;
     house.dropsId = dropsId;
-    label(panel, "Title", T(title), 0, 520, 48, TextAnchor::MiddleCenter, {900, 80});
+    label(panel, "Title", fieldBuildTerm(title), 0, 520, 48, TextAnchor::MiddleCenter, {900, 80});
     house.reqPowerText = label(panel, "ReqPowerText", "", 0, 380, 34, TextAnchor::MiddleCenter, {900, 60});
     house.currPowerText = label(panel, "CurrPowerText", "", 0, 300, 34, TextAnchor::MiddleCenter, {900, 60});
-    label(panel, "DropsTitle", T("HouseDrops"), 0, 180, 32, TextAnchor::MiddleCenter, {900, 60});
+    label(panel, "DropsTitle", fieldBuildTerm("HouseDrops"), 0, 180, 32, TextAnchor::MiddleCenter, {900, 60});
     for (size_t i = 0; i < dropsId.size(); ++i) {
         ui::Node card = ui::node(panel, "Drop" + std::to_string(i)).size(180, 220);
         card.at(-float(dropsId.size() - 1) * 105 + float(i) * 210, 20);
@@ -46,9 +46,9 @@ KVHousePanel& buildHouse(HomeSceneParts& p, const char* name, const char* tag, c
         drop.itemNumText = label(card, "Num", "", 50, -20, 24, TextAnchor::MiddleCenter, {80, 40});
         house.drops.push_back(drop);
     }
-    label(panel, "EnterTimeTitle", T("HouseEntriesLeft"), -60, -200, 32, TextAnchor::MiddleRight, {500, 60});
+    label(panel, "EnterTimeTitle", fieldBuildTerm("HouseEntriesLeft"), -60, -200, 32, TextAnchor::MiddleRight, {500, 60});
     house.enterTimeText = label(panel, "EnterTimeText", "", 60, -200, 34, TextAnchor::MiddleLeft, {300, 60});
-    auto& enter = ui::button(panel, "EnterButton", T("HouseEnter"), tapOn(house, &KVHousePanel::enterBtnTapped),
+    auto& enter = ui::button(panel, "EnterButton", fieldBuildTerm("HouseEnter"), tapOn(house, &KVHousePanel::enterBtnTapped),
                              {360, 120});
     ui::Node(enter.gameObject()).at(0, -400);
     ui::Node(ui::button(panel, "CloseButton", "X", tapOn(house, &KVHousePanel::closeBtnTapped), {110, 110})
@@ -59,7 +59,7 @@ KVHousePanel& buildHouse(HomeSceneParts& p, const char* name, const char* tag, c
 
 void place(ui::Node map, KVFieldPanel& field, const char* name, const char* term, const char* picture,
            void (KVFieldPanel::*op)(), float x, float y) {
-    auto& b = ui::button(map, name, T(term), tapOn(field, op), {300, 260});
+    auto& b = ui::button(map, name, fieldBuildTerm(term), tapOn(field, op), {300, 260});
     ui::Node n(b.gameObject());
     n.at(x, y);
     n.child("Picture").size(200, 200).at(0, 20).image(picture).raycastTarget = false;

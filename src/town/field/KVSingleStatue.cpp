@@ -16,7 +16,7 @@ using Alert = YWPopoutController::AlertType;
 using Answer = YWPopoutController::ActionType;
 
 namespace {
-void message(const char* term) {
+void singleStatueMessage(const char* term) {
     YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), KVSingleStatue::kPopoutOrder);
 }
 std::string fill(const std::string& format, const std::string& value) {
@@ -100,10 +100,10 @@ void KVSingleStatue::unlockTapped() {
 
 void KVSingleStatue::unlock(int price) {
     auto& dm = ZNDataManager::Instance();
-    if (dm.GetGem() < price) return message("DiamondNotEnough");
+    if (dm.GetGem() < price) return singleStatueMessage("DiamondNotEnough");
     dm.ChangeGem(-price);
     dm.getStatueByIndex(index)->set_isUnlocked(true);
-    message("UnlockSuccess");
+    singleStatueMessage("UnlockSuccess");
     initStatue();
     refreshEffect();
 }
@@ -113,7 +113,7 @@ bool KVSingleStatue::checkSmallStatueMaxLv() const {
 }
 
 void KVSingleStatue::bigStatueBtnTapped() {
-    if (upLv >= maxLv) return message("MAXLevel");
+    if (upLv >= maxLv) return singleStatueMessage("MAXLevel");
     const int price = upLv * 3;
     YWPopoutController::CreatePopoutAlert(
         "", fill(ZNGameManager::T("C7StatueText5"), std::to_string(price)), kPopoutOrder, true, Alert::ConfrimOrCancel,
@@ -126,8 +126,8 @@ void KVSingleStatue::bigStatueBtnTapped() {
 
 void KVSingleStatue::raiseBigStatue(int price) {
     auto& dm = ZNDataManager::Instance();
-    if (!checkSmallStatueMaxLv()) return message("C7StatueText7");
-    if (dm.getCrystalNum() < price) return message("C7StatueText10");
+    if (!checkSmallStatueMaxLv()) return singleStatueMessage("C7StatueText7");
+    if (dm.getCrystalNum() < price) return singleStatueMessage("C7StatueText10");
     dm.subCrystalNum(price);
     auto record = dm.getStatueByIndex(0);
     record->set_upLv(record->upLv() + 1);

@@ -15,7 +15,7 @@
 #include <cstdio>
 
 namespace {
-void message(const char* term) {
+void statueDetailMessage(const char* term) {
     YWPopoutController::CreatePopoutMessage(ZNGameManager::T(term), KVSingleStatue::kPopoutOrder);
 }
 } // namespace
@@ -59,9 +59,9 @@ void KVStatueDetail::buyBtnTapped() {
     auto& dm = ZNDataManager::Instance();
     KVSingleStatue* cell = statueItem.get();
     if (!cell || cell->upLv >= cell->maxLv) return;
-    if (dm.getCrystalNum() < buyPrice) return message("C7StatueText10");
-    if (engine().random().Range(0.0f, 1.0f) >= prob) return message("Upgrade_Equip_Fail_Retry");
-    message("UpgradeSuccess");
+    if (dm.getCrystalNum() < buyPrice) return statueDetailMessage("C7StatueText10");
+    if (engine().random().Range(0.0f, 1.0f) >= prob) return statueDetailMessage("Upgrade_Equip_Fail_Retry");
+    statueDetailMessage("UpgradeSuccess");
     dm.subCrystalNum(buyPrice);
     auto record = dm.getStatueByIndex(cell->index);
     record->set_upLv(record->upLv() + 1);

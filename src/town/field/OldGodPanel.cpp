@@ -24,12 +24,12 @@
 #include <algorithm>
 
 namespace {
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
-int shownKingdomLevel() { return player().kingdomLv() + 1; }
+GDEPlayerData& oldGodPanelPlayer() { return *ZNDataManager::Instance().playerData; }
+int shownKingdomLevel() { return oldGodPanelPlayer().kingdomLv() + 1; }
 
 int knightsOfStarAbove(int star) {
     int n = 0;
-    for (const auto& k : owned::heroes(player()))
+    for (const auto& k : owned::heroes(oldGodPanelPlayer()))
         if (k->lv() + k->starNumUpgradeTimes() > star) ++n;
     return n;
 }
@@ -39,7 +39,7 @@ void OldGodPanel::OnEnable() {
     if (auto* t = CurrentLevel.get()) t->text = "Lv." + std::to_string(shownKingdomLevel());
     if (auto* t = Num.get()) {
         auto data = AbilityData::GetData();
-        t->text = std::to_string(data ? KvTowerAbilityLayer::GetAbilityNum(*data, player().kingdomLv()) : 0);
+        t->text = std::to_string(data ? KvTowerAbilityLayer::GetAbilityNum(*data, oldGodPanelPlayer().kingdomLv()) : 0);
     }
     Refresh();
 }
@@ -51,11 +51,11 @@ void OldGodPanel::OpenBtn() {
     gameObject().setActive(true);
     gameObject().transform.localScale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(gameObject());
-    if (player().oldGodFirst()) return;
-    player().set_oldGodUnlock(kFirstTiers);
+    if (oldGodPanelPlayer().oldGodFirst()) return;
+    oldGodPanelPlayer().set_oldGodUnlock(kFirstTiers);
     Refresh();
     auto* lists = engine().findObjectOfType<YWDialogsManager>(true);
-    auto done = [] { player().set_oldGodFirst(true); };
+    auto done = [] { oldGodPanelPlayer().set_oldGodFirst(true); };
     if (!lists || !YWDialogManager::play(engine(), lists->get("dialogs_oldGod_start"), "dialogs_oldGod_start", done)) {
         platform::logWarning("old god: no dialogue box for the first visit");
         done();
@@ -63,7 +63,7 @@ void OldGodPanel::OpenBtn() {
 }
 
 void OldGodPanel::Refresh() {
-    const int unlocked = player().oldGodUnlock();
+    const int unlocked = oldGodPanelPlayer().oldGodUnlock();
     for (size_t i = 0; i < OldGodItems.size(); ++i)
         if (auto* item = OldGodItems[i].get()) item->InitItem(int(i) < unlocked, int(i) == unlocked);
 }
@@ -77,7 +77,7 @@ void OldGodPanel::InfoBtn() {
 }
 
 std::optional<std::pair<int, int>> OldGodPanel::GetItemTaskProgress(int id) {
-    const auto& p = player();
+    const auto& p = oldGodPanelPlayer();
     switch (id) {
     case 3: return std::pair{knightsOfStarAbove(4), 6};
     case 4: return std::pair{p.maxPassLevel(), 200};
@@ -95,7 +95,7 @@ std::optional<std::pair<int, int>> OldGodPanel::GetItemTaskProgress(int id) {
 }
 
 void OldGodPanel::OpenInfoBtn(int id) {
-    const int unlocked = player().oldGodUnlock();
+    const int unlocked = oldGodPanelPlayer().oldGodUnlock();
     if (id > unlocked) return rewardgrants::message("unlockLastAttr");
     if (auto* info = InfoPanel.get()) info->setActive(true);
     const std::string icon = id >= 0 && size_t(id) < OldGodItemIcon.size() ? OldGodItemIcon[size_t(id)] : "";
@@ -129,9 +129,9 @@ void OldGodPanel::OpenInfoBtn(int id) {
 
 void OldGodPanel::unlockTapped() {
     // The count is the one read when the info was shown.
-    if (shownId_ < 0 || shownId_ != player().oldGodUnlock()) return;
+    if (shownId_ < 0 || shownId_ != oldGodPanelPlayer().oldGodUnlock()) return;
     if (shownTask_.first < shownTask_.second) return rewardgrants::message("needFinishTask");
-    player().set_oldGodUnlock(shownId_ + 1);
+    oldGodPanelPlayer().set_oldGodUnlock(shownId_ + 1);
     Refresh();
     OpenInfoBtn(shownId_);
 }

@@ -21,7 +21,7 @@ using Mine = ZNConstants::MineType;
 
 namespace {
 constexpr int kExchangeCells = 10; // the largest material kind has ten
-std::string T(const char* term) { return ZNGameManager::T(term); }
+std::string dispatchBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 struct MineSpec {
     const char* name;
@@ -84,7 +84,7 @@ KVDispatchMission& buildMine(ui::Node content, KVDispatchPanel& panel, const Min
     m.unlockedLevel = spec.unlockedLevel;
     m.unlockPrice = spec.unlockPrice;
     m.owner = panel;
-    label(mine, "Name", T(spec.term), -300, 140, 40, TextAnchor::MiddleLeft, {400, 60});
+    label(mine, "Name", dispatchBuildTerm(spec.term), -300, 140, 40, TextAnchor::MiddleLeft, {400, 60});
     ui::Node locked = ui::node(mine, "Locked").size(1040, 360);
     m.conditionText = label(locked, "ConditionText", "", 200, 140, 32, TextAnchor::MiddleLeft, {500, 50});
     auto& unlock = button<KVDispatchMission>(locked, "UnlockButton", "", tapOn(m, &KVDispatchMission::unlockBtnTapped),
@@ -121,7 +121,7 @@ void buildExchangeCell(ui::Node cells, KVDispatchExchange& ex, int i) {
     item.materialName = label(cell, "MaterialName", "", -20, -10, 28, TextAnchor::MiddleLeft, {280, 40});
     item.yieldText = label(cell, "Yield", "", 160, -10, 30, TextAnchor::MiddleRight, {160, 40});
     item.ownedText = label(cell, "Owned", "", -20, -55, 24, TextAnchor::MiddleLeft, {300, 36});
-    button<KVSingleExchangeItem>(cell, "ExchangeButton", T("Exchange"),
+    button<KVSingleExchangeItem>(cell, "ExchangeButton", dispatchBuildTerm("Exchange"),
                                  tapOn(item, &KVSingleExchangeItem::exchangeBtnTapped), 170, -85, {180, 70});
     ex.exchangeItems.emplace_back(item);
 }
@@ -129,7 +129,7 @@ void buildExchangeCell(ui::Node cells, KVDispatchExchange& ex, int i) {
 KVDispatchExchange& buildExchange(HomeSceneParts& p) {
     ui::Node panel = ui::panel(p.canvas, "ExchangePanel", {1150, 1800});
     auto& ex = panel.add<KVDispatchExchange>();
-    label(panel, "Title", T("ExchangeTitle"), 0, 840, 52, TextAnchor::MiddleCenter);
+    label(panel, "Title", dispatchBuildTerm("ExchangeTitle"), 0, 840, 52, TextAnchor::MiddleCenter);
     stockTexts(panel, ex);
     for (int i = 0; i < KVDispatchExchange::kTabs; ++i) {
         const std::string term = "ExchangeKind_" + KVDispatchExchange::getMaterialTypeByIndex(i);
@@ -156,7 +156,7 @@ KVDispatchExchange& buildExchange(HomeSceneParts& p) {
 KVDispatchPanel& buildMinesPanel(HomeSceneParts& p) {
     ui::Node panel = ui::panel(p.canvas, "DispatchPanel", {1150, 1800});
     auto& d = panel.add<KVDispatchPanel>();
-    label(panel, "Title", T("Mines"), 0, 840, 52, TextAnchor::MiddleCenter);
+    label(panel, "Title", dispatchBuildTerm("Mines"), 0, 840, 52, TextAnchor::MiddleCenter);
     stockTexts(panel, d);
     d.woodSpeedText = label(panel, "WoodSpeed", "", -380, 690, 28, TextAnchor::MiddleCenter, {300, 40});
     d.stoneSpeedText = label(panel, "StoneSpeed", "", 0, 690, 28, TextAnchor::MiddleCenter, {300, 40});
@@ -169,7 +169,7 @@ KVDispatchPanel& buildMinesPanel(HomeSceneParts& p) {
     d.woodMission = *made[0];
     d.stoneMission = *made[1];
     d.copperMission = *made[2];
-    auto& ex = button<KVDispatchPanel>(panel, "ExchangeButton", T("Exchange"),
+    auto& ex = button<KVDispatchPanel>(panel, "ExchangeButton", dispatchBuildTerm("Exchange"),
                                        tapOn(d, &KVDispatchPanel::exchangeBtnTapped), 0, -770, {360, 110});
     ui::Node dot = ui::Node(ex.gameObject()).child("RedDot").size(36, 36).at(160, 40);
     dot.image("Sprites/Home/red_dot");
@@ -188,7 +188,7 @@ void buildMineBuilding(HomeSceneParts& p) {
     ui::Node n(mine.gameObject());
     n.at(-1280, 0);
     mine.gameObject().getComponent<platform::Image>()->sprite = "Sprites/Home/mine_building";
-    label(n, "Name", T("Mines"), 0, -150, 34, TextAnchor::MiddleCenter, {280, 50});
+    label(n, "Name", dispatchBuildTerm("Mines"), 0, -150, 34, TextAnchor::MiddleCenter, {280, 50});
 }
 } // namespace
 

@@ -23,10 +23,10 @@ constexpr int kOrder = 901;
 constexpr float kFloatSeconds = 0.8f;
 constexpr float kFloatRise = 20;
 
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
+std::string dispatchMissionTerm(std::string_view term) { return ZNGameManager::T(term); }
 void message(const std::string& text) { YWPopoutController::CreatePopoutMessage(text, kOrder); }
 std::string perSecond(int n) { return "+" + std::to_string(n) + "/s"; }
-void setText(const platform::Ref<platform::Text>& t, std::string s) {
+void dispatchMissionSetText(const platform::Ref<platform::Text>& t, std::string s) {
     if (auto* p = t.get()) p->text = std::move(s);
 }
 void show(const platform::Ref<platform::Object>& o, bool on) {
@@ -69,15 +69,15 @@ void KVDispatchMission::refreshMineState() {
     show(lockedPanel, lv == 0);
     show(unlockedPanel, lv >= 1);
     if (lv == 0) {
-        setText(conditionText, Utility::ReplaceAll(T("PassLevel"), "{0}", std::to_string(unlockedLevel)));
-        setText(unlockPriceText, std::to_string(unlockPrice));
+        dispatchMissionSetText(conditionText, Utility::ReplaceAll(dispatchMissionTerm("PassLevel"), "{0}", std::to_string(unlockedLevel)));
+        dispatchMissionSetText(unlockPriceText, std::to_string(unlockPrice));
         return;
     }
     showTeam();
-    setText(speedText, perSecond(getAddSpeed(lv)));
-    setText(currOutputText, perSecond(getAddSpeed(lv)));
+    dispatchMissionSetText(speedText, perSecond(getAddSpeed(lv)));
+    dispatchMissionSetText(currOutputText, perSecond(getAddSpeed(lv)));
     upgradePrice = getUpgradePriceByLevel(lv);
-    setText(upgradePriceText, Number(upgradePrice).ToString());
+    dispatchMissionSetText(upgradePriceText, Number(upgradePrice).ToString());
     refreshUpgradeBtnState();
 }
 
@@ -103,7 +103,7 @@ void KVDispatchMission::showTeam() {
 void KVDispatchMission::refreshUpgradeBtnState() {
     const bool below = currentLevel < maxLevel;
     show(upgradeBtn, below);
-    if (below) setText(nextSpeedText, perSecond(getAddSpeed(currentLevel + 1)));
+    if (below) dispatchMissionSetText(nextSpeedText, perSecond(getAddSpeed(currentLevel + 1)));
 }
 
 // The cube is taken in floating point and truncated before the multiplication.
@@ -114,22 +114,22 @@ int KVDispatchMission::getUpgradePriceByLevel(int lv) const {
 void KVDispatchMission::unlockBtnTapped() {
     auto& dm = ZNDataManager::Instance();
     if (dm.GetMaxPassLevel() < unlockedLevel)
-        return message(Utility::ReplaceAll(T("PassLevelMsg"), "{0}", std::to_string(unlockedLevel)));
-    if (dm.GetCoin() < Number(unlockPrice)) return message(T("CoinsNotEnough"));
+        return message(Utility::ReplaceAll(dispatchMissionTerm("PassLevelMsg"), "{0}", std::to_string(unlockedLevel)));
+    if (dm.GetCoin() < Number(unlockPrice)) return message(dispatchMissionTerm("CoinsNotEnough"));
     dm.SubCoin(unlockPrice);
     raiseRecordLevel();
     initDispatchMissionPanel();
-    message(T("UnlockSuccess"));
+    message(dispatchMissionTerm("UnlockSuccess"));
 }
 
 void KVDispatchMission::upgradeBtnTapped() {
     auto& dm = ZNDataManager::Instance();
-    if (currentLevel >= maxLevel) return message(T("MAXLevel"));
-    if (dm.GetCoin() < Number(upgradePrice)) return message(T("CoinsNotEnough"));
+    if (currentLevel >= maxLevel) return message(dispatchMissionTerm("MAXLevel"));
+    if (dm.GetCoin() < Number(upgradePrice)) return message(dispatchMissionTerm("CoinsNotEnough"));
     dm.SubCoin(upgradePrice);
     raiseRecordLevel();
     initDispatchMissionPanel();
-    message(T("UpgradeSuccess"));
+    message(dispatchMissionTerm("UpgradeSuccess"));
 }
 
 // Counted on game time; the offline moment is left alone, so the next opening pays
@@ -164,7 +164,7 @@ void KVDispatchMission::addCopperEvent(int n) {
 }
 
 void KVDispatchMission::added(int n, const char* resourceTerm) {
-    showTextAnim("+" + std::to_string(n) + " " + T(resourceTerm));
+    showTextAnim("+" + std::to_string(n) + " " + dispatchMissionTerm(resourceTerm));
     if (auto* panel = owner.get()) panel->refreshMaterialNum();
 }
 

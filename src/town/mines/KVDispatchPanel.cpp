@@ -13,7 +13,7 @@
 #include "town/mines/KVDispatchMission.h"
 
 namespace {
-void setText(const platform::Ref<platform::Text>& t, std::string s) {
+void dispatchPanelSetText(const platform::Ref<platform::Text>& t, std::string s) {
     if (auto* p = t.get()) p->text = std::move(s);
 }
 } // namespace
@@ -84,9 +84,9 @@ void KVDispatchPanel::refreshMaterialSpeed() {
         const KVDispatchMission* p = m.get();
         return std::to_string(p ? p->currentLevel * p->materialAddNumPerSecond : 0) + "/s";
     };
-    setText(woodSpeedText, speed(woodMission));
-    setText(stoneSpeedText, speed(stoneMission));
-    setText(copperSpeedText, speed(copperMission));
+    dispatchPanelSetText(woodSpeedText, speed(woodMission));
+    dispatchPanelSetText(stoneSpeedText, speed(stoneMission));
+    dispatchPanelSetText(copperSpeedText, speed(copperMission));
 }
 
 void KVDispatchPanel::exchangeBtnTapped() {

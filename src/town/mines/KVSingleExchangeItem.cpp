@@ -10,8 +10,8 @@
 #include "town/mines/KVDispatchExchange.h"
 
 namespace {
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
-void setText(const platform::Ref<platform::Text>& t, std::string s) {
+std::string singleExchangeItemTerm(std::string_view term) { return ZNGameManager::T(term); }
+void singleExchangeItemSetText(const platform::Ref<platform::Text>& t, std::string s) {
     if (auto* p = t.get()) p->text = std::move(s);
 }
 } // namespace
@@ -30,16 +30,16 @@ void KVSingleExchangeItem::initExchangeItem(int id) {
     type = row->getInteger("exchangeType");
     materialNum = row->getInteger("exchangeNum");
     setMaterialImg();
-    setText(costText, "X" + std::to_string(materialNum * ratio()));
+    singleExchangeItemSetText(costText, "X" + std::to_string(materialNum * ratio()));
     if (auto* img = materialImg.get()) img->sprite = "Sprites/Material_assets/material" + std::to_string(id);
     // The table's names are terms; plain text passes through the lookup unchanged.
-    setText(materialName, T(row->getString("name")));
-    setText(yieldText, "X" + std::to_string(exchangeNum * ratio()));
+    singleExchangeItemSetText(materialName, singleExchangeItemTerm(row->getString("name")));
+    singleExchangeItemSetText(yieldText, "X" + std::to_string(exchangeNum * ratio()));
 }
 
 void KVSingleExchangeItem::refreshNumOwned() {
     const int owned = ZNDataManager::Instance().getMaterialNum(exchangeId);
-    setText(ownedText, Utility::ReplaceAll(T("MaterialNumOwned"), "{0}", std::to_string(owned)));
+    singleExchangeItemSetText(ownedText, Utility::ReplaceAll(singleExchangeItemTerm("MaterialNumOwned"), "{0}", std::to_string(owned)));
 }
 
 void KVSingleExchangeItem::setMaterialImg() {
@@ -48,7 +48,7 @@ void KVSingleExchangeItem::setMaterialImg() {
     static const char* const kNames[] = {"Wood", "Stone", "Copper"};
     if (type < 0 || type > 2) return;
     if (auto* img = resourceImg.get()) img->sprite = kIcons[type];
-    setText(resourceName, T(kNames[type]));
+    singleExchangeItemSetText(resourceName, singleExchangeItemTerm(kNames[type]));
 }
 
 void KVSingleExchangeItem::exchangeBtnTapped() {
@@ -68,11 +68,11 @@ void KVSingleExchangeItem::exchangeBtnTapped() {
     else
         dm.changeCopperNum(-cost);
     dm.addMaterial(exchangeId, exchangeNum * r);
-    YWPopoutController::CreatePopoutMessage(T("PurchaseSuccess"), kOrder);
+    YWPopoutController::CreatePopoutMessage(singleExchangeItemTerm("PurchaseSuccess"), kOrder);
     dm.settingData->set_ExchangeMaterialState(1);
     refreshNumOwned();
 }
 
 void KVSingleExchangeItem::showMaterialNotEnought() {
-    YWPopoutController::CreatePopoutMessage(T("ResourcesNotEnough"), kOrder);
+    YWPopoutController::CreatePopoutMessage(singleExchangeItemTerm("ResourcesNotEnough"), kOrder);
 }

@@ -18,7 +18,7 @@ using platform::Color;
 using platform::TextAnchor;
 
 namespace {
-std::string T(const char* term) { return ZNGameManager::T(term); }
+std::string achievementBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 KVSingleAchieve& buildCell(platform::Object& parent, const std::string& name) {
     ui::Node row = ui::panel(parent, name, {1040, 140}, Color::rgba8(40, 50, 70, 220));
@@ -40,7 +40,7 @@ KVSingleAchieve& buildCell(platform::Object& parent, const std::string& name) {
     ui::Node dot = ui::Node(btn.gameObject()).child("RedDot").size(36, 36).anchor(1, 1).at(-8, -8);
     dot.image("Sprites/Home/red_dot");
     cell.redDotAchieve = dot.object();
-    cell.notFinishText = label(row, "NotFinishText", T("NotFinished"), 410, -55, 24, TextAnchor::MiddleCenter,
+    cell.notFinishText = label(row, "NotFinishText", achievementBuildTerm("NotFinished"), 410, -55, 24, TextAnchor::MiddleCenter,
                                {200, 36}).gameObject();
     ui::Node received = row.child("ReceivedImg").size(120, 120).at(410, 0);
     received.image("Sprites/Achievement/received");
@@ -50,14 +50,14 @@ KVSingleAchieve& buildCell(platform::Object& parent, const std::string& name) {
 
 void buildRewardPanel(ui::Node root, KVAchievementPanel& panel) {
     ui::Node reward = ui::panel(root, "RewardPanel", {900, 700});
-    label(reward, "Title", T("YouGetRewards"), 0, 260, 44, TextAnchor::MiddleCenter, {800, 60});
+    label(reward, "Title", achievementBuildTerm("YouGetRewards"), 0, 260, 44, TextAnchor::MiddleCenter, {800, 60});
     reward.child("Coin").size(70, 70).at(-200, 120).image("Sprites/Home/icon_coin");
     panel.coinText = label(reward, "CoinText", "", -140, 120, 40, TextAnchor::MiddleLeft, {400, 60});
     reward.child("Gem").size(70, 70).at(-200, 20).image("Sprites/Home/icon_gem");
     panel.gemText = label(reward, "GemText", "", -140, 20, 40, TextAnchor::MiddleLeft, {400, 60});
-    ui::Node(ui::button(reward, "NotUseButton", T("GotRewards"), tapOn(panel, &KVAchievementPanel::NotUseBtnTapped),
+    ui::Node(ui::button(reward, "NotUseButton", achievementBuildTerm("GotRewards"), tapOn(panel, &KVAchievementPanel::NotUseBtnTapped),
                         {320, 110}).gameObject()).at(-180, -200);
-    ui::Node(ui::button(reward, "AdsButton", T("AchieveAdsReward"), tapOn(panel, &KVAchievementPanel::WatchAdsBtnTapped),
+    ui::Node(ui::button(reward, "AdsButton", achievementBuildTerm("AchieveAdsReward"), tapOn(panel, &KVAchievementPanel::WatchAdsBtnTapped),
                         {320, 110}).gameObject()).at(180, -200);
     ui::Node(ui::button(reward, "CloseButton", "X", tapOn(panel, &KVAchievementPanel::RewardPanelCloseBtnTapped),
                         {100, 100}).gameObject()).anchor(1, 1).at(-60, -60);
@@ -70,7 +70,7 @@ void buildAchievementPanel(HomeSceneParts& p) {
     ui::Node root = ui::panel(p.canvas, "AchievementPanel", {1150, 1960});
     root.at(0, -60);
     auto& panel = root.add<KVAchievementPanel>();
-    label(root, "Title", T("ACHIEVEMENT"), 0, 920, 52, TextAnchor::MiddleCenter);
+    label(root, "Title", achievementBuildTerm("ACHIEVEMENT"), 0, 920, 52, TextAnchor::MiddleCenter);
     auto& list = ui::scrollList(root, "List", {1080, 1700}, true, 10);
     ui::Node(list.gameObject()).at(0, -40);
     panel.scrollRect = list;

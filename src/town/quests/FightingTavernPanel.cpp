@@ -16,8 +16,8 @@
 #include <algorithm>
 
 namespace {
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
-ZNDataManager& dm() { return ZNDataManager::Instance(); }
+GDEPlayerData& fightingTavernPanelPlayer() { return *ZNDataManager::Instance().playerData; }
+ZNDataManager& fightingTavernPanelDm() { return ZNDataManager::Instance(); }
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
@@ -33,7 +33,7 @@ template <class F> void ask(FightingTavernPanel& panel, const char* term, F onCo
 }
 
 int counter(int i) {
-    auto& p = player();
+    auto& p = fightingTavernPanelPlayer();
     switch (i) {
     case 0: return p.Pugilist2_1();
     case 1: return p.Pugilist2_2();
@@ -55,11 +55,11 @@ void FightingTavernPanel::open(platform::Engine& engine) {
     openPanel(tavern->gameObject());
 }
 
-int FightingTavernPanel::FightingTavernLevel() { return player().PugilistLv(); }
+int FightingTavernPanel::FightingTavernLevel() { return fightingTavernPanelPlayer().PugilistLv(); }
 
 bool FightingTavernPanel::Tab1Finish() const {
     for (size_t i = 0; i < kStage1Materials.size(); ++i)
-        if (dm().getMaterialNum(kStage1Materials[i]) < kStage1Need[i]) return false;
+        if (fightingTavernPanelDm().getMaterialNum(kStage1Materials[i]) < kStage1Need[i]) return false;
     return true;
 }
 
@@ -69,14 +69,14 @@ bool FightingTavernPanel::Tab2Finish() const {
     return true;
 }
 
-bool FightingTavernPanel::Tab3Finish() const { return player().Pugilist4() >= kFull; }
+bool FightingTavernPanel::Tab3Finish() const { return fightingTavernPanelPlayer().Pugilist4() >= kFull; }
 
 void FightingTavernPanel::RefreshTab1() {
     showGifts(0);
     const bool past = FightingTavernLevel() > 0;
     for (size_t i = 0; i < tab1Items.size() && i < kStage1Materials.size(); ++i)
         if (auto* row = tab1Items[i].get())
-            row->InitWidth(past ? kStage1Need[i] : dm().getMaterialNum(kStage1Materials[i]), kStage1Need[i], "{0}/{1}");
+            row->InitWidth(past ? kStage1Need[i] : fightingTavernPanelDm().getMaterialNum(kStage1Materials[i]), kStage1Need[i], "{0}/{1}");
     showEnter(FightingTavernLevel() == 0, "重建道馆");
 }
 
@@ -93,7 +93,7 @@ void FightingTavernPanel::RefreshTab2() {
 void FightingTavernPanel::RefreshTab3() {
     showGifts(2);
     const int stage = FightingTavernLevel();
-    const int p = stage >= 3 ? kFull : player().Pugilist4();
+    const int p = stage >= 3 ? kFull : fightingTavernPanelPlayer().Pugilist4();
     showProgress(p, float(p) / float(kFull));
     // Knights chosen before leaving the tab are not kept: they are chosen again.
     knightsend::clear(knightHashcodeArr, heroes);
@@ -104,17 +104,17 @@ void FightingTavernPanel::RefreshTab3() {
 }
 
 void FightingTavernPanel::payThirdGift(int stage, int amount) {
-    if (stage == 1) dm().addPotion(kGiftPotion, true, amount);
-    else dm().AddCoin(amount);
+    if (stage == 1) fightingTavernPanelDm().addPotion(kGiftPotion, true, amount);
+    else fightingTavernPanelDm().AddCoin(amount);
 }
 
 void FightingTavernPanel::EnterBtnTapped() {
-    auto& p = player();
+    auto& p = fightingTavernPanelPlayer();
     if (selectIndex != stage()) return; // only the current stage completes, once
     switch (selectIndex) {
     case 0:
         if (!Tab1Finish()) return rewardgrants::message("taskNotFinish");
-        for (size_t i = 0; i < kStage1Materials.size(); ++i) dm().consumeMaterial(kStage1Materials[i], kStage1Need[i]);
+        for (size_t i = 0; i < kStage1Materials.size(); ++i) fightingTavernPanelDm().consumeMaterial(kStage1Materials[i], kStage1Need[i]);
         payGifts(0);
         p.set_PugilistLv(p.PugilistLv() + 1);
         selectIndex = 1;
@@ -136,7 +136,7 @@ void FightingTavernPanel::EnterBtnTapped() {
 }
 
 void FightingTavernPanel::AddHeroBtnTapped(int id) {
-    if (FightingTavernLevel() > 2 || player().Pugilist4() >= kFull) return;
+    if (FightingTavernLevel() > 2 || fightingTavernPanelPlayer().Pugilist4() >= kFull) return;
     auto* picker = heroesSelectPanel.get();
     if (!picker) picker = ZNHeroesSelect::find(engine());
     if (!picker) return platform::logWarning("fighting tavern: no knight picker");
@@ -161,14 +161,14 @@ void FightingTavernPanel::SendKnightBtnTapped() {
 }
 
 void FightingTavernPanel::sendChosen() {
-    auto& p = player();
+    auto& p = fightingTavernPanelPlayer();
     p.set_Pugilist4(std::min(kFull, p.Pugilist4() + knightsend::sendAll(knightHashcodeArr, heroes)));
     Refresh();
 }
 
 #if VANTORELS_DEV_TOOLS
 void FightingTavernPanel::Skip() {
-    player().set_Pugilist4(400);
+    fightingTavernPanelPlayer().set_Pugilist4(400);
     Refresh();
 }
 #endif

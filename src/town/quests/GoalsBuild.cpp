@@ -24,7 +24,7 @@ using platform::Color;
 using platform::TextAnchor;
 
 namespace {
-std::string T(const char* term) { return ZNGameManager::T(term); }
+std::string goalsBuildTerm(const char* term) { return ZNGameManager::T(term); }
 
 platform::Object& dot(ui::Node on, const char* name, const char* sprite) {
     ui::Node d = on.child(name).size(50, 50).anchor(1, 1).at(-15, -15);
@@ -111,14 +111,14 @@ void buildTargetPanel(HomeSceneParts& p) {
     root.at(0, -60);
     auto& panel = root.add<KVTargetPanel>();
     panel.homeScene = p.home;
-    label(root, "Title", T("TARGET"), 0, 920, 52, TextAnchor::MiddleCenter);
+    label(root, "Title", goalsBuildTerm("TARGET"), 0, 920, 52, TextAnchor::MiddleCenter);
     panel.targetNumText = label(root, "TargetNumText", "", 0, 840, 34, TextAnchor::MiddleCenter, {900, 50});
     auto& list = ui::scrollList(root, "List", {1080, 1640}, true, 10);
     ui::Node(list.gameObject()).at(0, -60);
     panel.scrollRect = list;
     panel.targetParent = *list.content;
     panel.makeCell = buildTargetCell;
-    panel.emptyHintText = label(root, "EmptyHint", T("TargetListEmpty"), 0, 0, 36, TextAnchor::MiddleCenter, {900, 80});
+    panel.emptyHintText = label(root, "EmptyHint", goalsBuildTerm("TargetListEmpty"), 0, 0, 36, TextAnchor::MiddleCenter, {900, 80});
     ui::Node(ui::button(root, "CloseButton", "X", tapOn(panel, &KVTargetPanel::closeBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -70);
     root.active(false);
@@ -127,11 +127,11 @@ void buildTargetPanel(HomeSceneParts& p) {
 void buildCongressPanel(HomeSceneParts& p) {
     ui::Node root = ui::panel(p.canvas, "CongressPanel", {1150, 1400});
     auto& panel = root.add<KVCongressPanel>();
-    label(root, "Title", T("Concil"), 0, 620, 52, TextAnchor::MiddleCenter);
+    label(root, "Title", goalsBuildTerm("Concil"), 0, 620, 52, TextAnchor::MiddleCenter);
     for (int i = 0; i < KVCongressPanel::NPC_INUSE_COUNT; ++i) buildNpc(root, panel, i);
-    ui::Node(ui::button(root, "TargetButton", T("TARGET"), tapOn(panel, &KVCongressPanel::targetBtnTapped), {320, 110})
+    ui::Node(ui::button(root, "TargetButton", goalsBuildTerm("TARGET"), tapOn(panel, &KVCongressPanel::targetBtnTapped), {320, 110})
                  .gameObject()).at(-200, -450);
-    ui::Node(ui::button(root, "RefreshButton", T("CongressRefresh"), tapOn(panel, &KVCongressPanel::refreshBtnTapped),
+    ui::Node(ui::button(root, "RefreshButton", goalsBuildTerm("CongressRefresh"), tapOn(panel, &KVCongressPanel::refreshBtnTapped),
                         {320, 110}).gameObject()).at(200, -450);
     ui::Node(ui::button(root, "CloseButton", "X", tapOn(panel, &KVCongressPanel::closeBtnTapped), {110, 110})
                  .gameObject()).anchor(1, 1).at(-70, -70);

@@ -18,10 +18,10 @@ namespace {
 using Scope = TargetMission::Scope;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Action = YWPopoutController::PopoutWindowAlertActionType;
-constexpr int kOrder = 901;
+constexpr int kCongressNPCOrder = 901;
 constexpr int kTamerFromLevel = 501;
 
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
+std::string congressNPCTerm(std::string_view term) { return ZNGameManager::T(term); }
 
 void showDot(const platform::Ref<platform::Object>& dot, bool on) {
     auto* o = dot.get();
@@ -100,7 +100,7 @@ void KVCongressNPC::npcBtnTapped() {
     if (dm.GetDimension() == 0)
         for (const auto& t : owned::view(dm.playerData->targets))
             if (t && t->NPCID() >= 3) {
-                YWPopoutController::CreatePopoutMessage(T("FINISH_INTRO_TARGET_FIRST"), kOrder);
+                YWPopoutController::CreatePopoutMessage(congressNPCTerm("FINISH_INTRO_TARGET_FIRST"), kCongressNPCOrder);
                 return;
             }
     if (isMissionDone)
@@ -125,7 +125,7 @@ void KVCongressNPC::showDialog() {
     playDialog(targetDialog, "dialogs", [self] {
         auto* npc = self.get();
         if (!npc) return;
-        YWPopoutController::CreatePopoutAlert("", T("AcceptQuest") + npc->targetDes + "?", kOrder, true,
+        YWPopoutController::CreatePopoutAlert("", congressNPCTerm("AcceptQuest") + npc->targetDes + "?", kCongressNPCOrder, true,
                                               Alert::ConfrimOrCancel,
                                               [self](YWPopoutController&, Action a) {
                                                   hideLayer();
@@ -146,10 +146,10 @@ void KVCongressNPC::showDialogComplete() {
     playDialog(targetDialogComplete, "dialogs_complete", [self] {
         auto* npc = self.get();
         if (!npc) return;
-        const std::string text = T("CompleteQuest") + npc->targetDes + "?" + T("GotRewards") + ":②" +
+        const std::string text = congressNPCTerm("CompleteQuest") + npc->targetDes + "?" + congressNPCTerm("GotRewards") + ":②" +
                                  std::to_string(npc->targetBonusGemNum) + "①" +
                                  std::to_string(npc->targetBonusGoldNum);
-        YWPopoutController::CreatePopoutAlert("", text, kOrder, true, Alert::ConfrimOrCancel,
+        YWPopoutController::CreatePopoutAlert("", text, kCongressNPCOrder, true, Alert::ConfrimOrCancel,
                                               [self](YWPopoutController&, Action a) {
                                                   if (a != Action::OnConfirm) return hideLayer();
                                                   if (auto* n = self.get()) n->claim();
@@ -165,7 +165,7 @@ void KVCongressNPC::claim() {
     checkNPCState();
     if (state() != NPCState::MissionDone) {
         hideLayer();
-        YWPopoutController::CreatePopoutMessage(T("taskNotFinish"), kOrder);
+        YWPopoutController::CreatePopoutMessage(congressNPCTerm("taskNotFinish"), kCongressNPCOrder);
         initNPCState();
         return;
     }

@@ -20,7 +20,7 @@
 
 namespace {
 using Scope = TargetMission::Scope;
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
+std::string mainTargetTerm(std::string_view term) { return ZNGameManager::T(term); }
 } // namespace
 
 KVMainTarget* KVMainTarget::find(platform::Engine& engine) { return engine.findObjectOfType<KVMainTarget>(true); }
@@ -106,14 +106,14 @@ void KVMainTarget::initTarget(bool addNewTarget) {
 
 void KVMainTarget::showTexts() {
     if (auto* t = barText.get()) t->text = barForm(targetDes);
-    if (auto* t = titleText.get()) t->text = T("QuestsTitle") + " " + std::to_string(targetId) + ":" + targetDes;
+    if (auto* t = titleText.get()) t->text = mainTargetTerm("QuestsTitle") + " " + std::to_string(targetId) + ":" + targetDes;
     if (auto* t = progressText.get())
-        t->text = T("Completeness") + ": " + std::to_string(std::min(targetCurrentNum, targetReqNum)) + "/" +
+        t->text = mainTargetTerm("Completeness") + ": " + std::to_string(std::min(targetCurrentNum, targetReqNum)) + "/" +
                   std::to_string(targetReqNum);
     if (auto* t = coinText.get()) t->text = "X" + Number(targetBonusGoldNum).ToString();
     if (auto* t = gemText.get()) t->text = "X" + std::to_string(targetBonusGemNum);
     if (auto* g = rewardGemPanel.get()) g->setActive(targetBonusGemNum > 0);
-    if (auto* t = stateBtnText.get()) t->text = T(isMissionDone ? "GotRewards" : "NEWTARGET_GO");
+    if (auto* t = stateBtnText.get()) t->text = mainTargetTerm(isMissionDone ? "GotRewards" : "NEWTARGET_GO");
     const size_t look = isMissionDone ? 1 : 0;
     if (auto* img = stateBtnImg.get()) img->sprite = btnBgSps[look];
     if (auto* img = hintImg.get()) img->sprite = hintBgSps[look];
@@ -170,7 +170,7 @@ void KVMainTarget::TargetStateBtnTapped() {
     initMainTarget(false);
     if (isMissionDone) return claim();
     if (shownDone) {
-        YWPopoutController::CreatePopoutMessage(T("taskNotFinish"), 901);
+        YWPopoutController::CreatePopoutMessage(mainTargetTerm("taskNotFinish"), 901);
         return;
     }
     const bool opens = hasRow && sceneIndex >= 0 && sceneIndex < int(scenes.size()) && scenes[size_t(sceneIndex)];

@@ -12,7 +12,7 @@
 #include "town/quests/KVAchievementPanel.h"
 
 namespace {
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
+std::string singleAchieveTerm(std::string_view term) { return ZNGameManager::T(term); }
 void show(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }
@@ -29,8 +29,8 @@ void KVSingleAchieve::initAchieve() {
     const ResourceTable table = dm.ReadFromCSV("achievement");
     for (const TableRow& row : table) {
         if (ZNDataManager::getInteger(row["id"]) != id) continue;
-        if (auto* t = titleText.get()) t->text = T("ACHI_NAME_" + std::to_string(id));
-        if (auto* t = desText.get()) t->text = Utility::ReplaceAll(T(row["des"]), "{0}", row["achieveNum"]);
+        if (auto* t = titleText.get()) t->text = singleAchieveTerm("ACHI_NAME_" + std::to_string(id));
+        if (auto* t = desText.get()) t->text = Utility::ReplaceAll(singleAchieveTerm(row["des"]), "{0}", row["achieveNum"]);
         achieveType = row.getString("achieveType");
         achieveReqNum = ZNDataManager::getInteger(row["achieveNum"]);
         achieveBonusGoldNum = ratio * ZNDataManager::getInteger(row["rewardGold"]);
@@ -41,7 +41,7 @@ void KVSingleAchieve::initAchieve() {
     const bool reached = achieveCurrNum >= achieveReqNum;
     if (auto* t = progressText.get())
         t->text = reached ? std::string()
-                          : T("Completeness") + ": " + std::to_string(achieveCurrNum) + "/" + std::to_string(achieveReqNum);
+                          : singleAchieveTerm("Completeness") + ": " + std::to_string(achieveCurrNum) + "/" + std::to_string(achieveReqNum);
     if (auto* t = goldText.get()) t->text = Number(achieveBonusGoldNum).ToString();
     if (auto* t = gemText.get()) t->text = std::to_string(achieveBonusGemNum);
     auto* btn = achieveReceiveBtn.get();
@@ -57,7 +57,7 @@ void KVSingleAchieve::initAchieve() {
     if (btn) btn->interactable = reached;
     if (group) group->alpha = reached ? 1.0f : 0.5f;
     isAchieveFinished = reached;
-    if (auto* t = stateText.get()) t->text = reached ? T("GotRewards") : std::string();
+    if (auto* t = stateText.get()) t->text = reached ? singleAchieveTerm("GotRewards") : std::string();
     show(notFinishText, !reached);
     show(receivedImg, false);
     show(redDotAchieve, reached);
@@ -82,8 +82,8 @@ void KVSingleAchieve::GetRewards(int scale) {
     dm.AddCoin(coins);
     dm.ChangeGem(gems);
     isAchieveReceived = true;
-    YWPopoutController::CreatePopoutMessage(T("YouGetRewards") + " x" + std::to_string(coins) + " " + T("Coins") +
-                                                ", x" + std::to_string(gems) + " " + T("Diamonds"),
+    YWPopoutController::CreatePopoutMessage(singleAchieveTerm("YouGetRewards") + " x" + std::to_string(coins) + " " + singleAchieveTerm("Coins") +
+                                                ", x" + std::to_string(gems) + " " + singleAchieveTerm("Diamonds"),
                                             901);
     dm.setAchievementReceived(id);
     initAchieve();

@@ -16,14 +16,14 @@ namespace {
 using Scope = TargetMission::Scope;
 using Alert = YWPopoutController::PopoutWindowAlertType;
 using Action = YWPopoutController::PopoutWindowAlertActionType;
-constexpr int kOrder = 901;
+constexpr int kSingleTargetOrder = 901;
 constexpr int kTamerAbove = 500;
 
-std::string T(std::string_view term) { return ZNGameManager::T(term); }
+std::string singleTargetTerm(std::string_view term) { return ZNGameManager::T(term); }
 
 void confirm(KVSingleTarget& cell, const std::string& message, void (*then)(KVSingleTarget&)) {
     platform::Ref<KVSingleTarget> self(cell);
-    YWPopoutController::CreatePopoutAlert("", message, kOrder, true, Alert::ConfrimOrCancel,
+    YWPopoutController::CreatePopoutAlert("", message, kSingleTargetOrder, true, Alert::ConfrimOrCancel,
                                           [self, then](YWPopoutController&, Action a) {
                                               if (a != Action::OnConfirm) return;
                                               if (auto* c = self.get()) then(*c);
@@ -64,13 +64,13 @@ void KVSingleTarget::initTarget() {
 
     if (auto* t = desText.get()) t->text = targetDes;
     if (auto* t = progressText.get())
-        t->text = T("Completeness") + ": " + std::to_string(std::min(targetCurrentNum, targetReqNum)) + "/" +
+        t->text = singleTargetTerm("Completeness") + ": " + std::to_string(std::min(targetCurrentNum, targetReqNum)) + "/" +
                   std::to_string(targetReqNum);
     if (auto* t = goldText.get()) t->text = Number(targetBonusGoldNum).ToString();
     if (auto* t = gemText.get()) t->text = std::to_string(targetBonusGemNum);
     targetCurrState = isMissionDone ? NPCState::MissionDone : NPCState::MissionDispatched;
     dm.setNpcState(npcId, targetCurrState);
-    if (auto* t = stateText.get()) t->text = T(isMissionDone ? "GotRewards" : "CurrentQuests");
+    if (auto* t = stateText.get()) t->text = singleTargetTerm(isMissionDone ? "GotRewards" : "CurrentQuests");
     if (auto* img = targetStateBtnImg.get()) img->sprite = btnBgSps[isMissionDone ? 1 : 0];
     if (auto* g = guideTag.get()) g->setActive(!canBeCancel && !isMainMission && id <= kGuideMaxId);
 }
@@ -89,9 +89,9 @@ void KVSingleTarget::checkIfConsumeItem() const {
 
 void KVSingleTarget::TargetStateBtnTapped() {
     if (targetCurrState == NPCState::MissionDone)
-        return confirm(*this, T("CompleteQuest") + targetDes, [](KVSingleTarget& c) { c.complete(); });
-    if (canBeCancel) return confirm(*this, T("AbandonQuest") + targetDes, [](KVSingleTarget& c) { c.abandon(); });
-    YWPopoutController::CreatePopoutMessage(T("QUEST_CANNOT_CANCEL"), kOrder);
+        return confirm(*this, singleTargetTerm("CompleteQuest") + targetDes, [](KVSingleTarget& c) { c.complete(); });
+    if (canBeCancel) return confirm(*this, singleTargetTerm("AbandonQuest") + targetDes, [](KVSingleTarget& c) { c.abandon(); });
+    YWPopoutController::CreatePopoutMessage(singleTargetTerm("QUEST_CANNOT_CANCEL"), kSingleTargetOrder);
 }
 
 void KVSingleTarget::payAndCount() {
@@ -105,7 +105,7 @@ void KVSingleTarget::payAndCount() {
 void KVSingleTarget::complete() {
     auto& dm = ZNDataManager::Instance();
     if (!hasRow || currentProgress() < getTagetReqNum()) {
-        YWPopoutController::CreatePopoutMessage(T("taskNotFinish"), kOrder);
+        YWPopoutController::CreatePopoutMessage(singleTargetTerm("taskNotFinish"), kSingleTargetOrder);
         if (auto* panel = targetPanel.get()) panel->initTargetPanel();
         return;
     }
@@ -135,7 +135,7 @@ void KVSingleTarget::abandon() {
 
 #if VANTORELS_DEV_TOOLS
 void KVSingleTarget::DEBUG_FinishTargetBtnTapped() {
-    confirm(*this, T("CompleteQuest") + targetDes, [](KVSingleTarget& c) {
+    confirm(*this, singleTargetTerm("CompleteQuest") + targetDes, [](KVSingleTarget& c) {
         auto& dm = ZNDataManager::Instance();
         c.payAndCount();
         dm.addTargetCoucilTargetCompleteNum();

@@ -10,7 +10,7 @@
 #include "town/rewards/KVPassLvItem.h"
 
 namespace {
-void fadeIn(const platform::Ref<platform::Object>& ref) {
+void activityPanelFadeIn(const platform::Ref<platform::Object>& ref) {
     if (auto* o = ref.get()) {
         o->setActive(true);
         o->transform.localScale = {1, 1};
@@ -38,7 +38,7 @@ float KVActivityPanel::segmentScale(int i, int best) {
 }
 
 void KVActivityPanel::ActivityBtnTapped() {
-    fadeIn(activityPanel);
+    activityPanelFadeIn(activityPanel);
     if (auto* s = scrollRect.get()) ZNGameManager::Instance().resetScollViewPosition(*s);
 }
 
@@ -49,7 +49,7 @@ void KVActivityPanel::QuillfenWechatBtnTapped() { announce("PopoutConfirmConLong
 void KVActivityPanel::QuickGuideBtnTapped() { announce("PopoutConfirmConLong5"); }
 
 void KVActivityPanel::passLvRewardBtnTapped() {
-    fadeIn(passLvRewardPanel);
+    activityPanelFadeIn(passLvRewardPanel);
     initPassLvReward();
 }
 

@@ -16,15 +16,15 @@ const KVPassLvItem::Milestone KVPassLvItem::kMilestones[kCount] = {
     {300, ST::Gem, 80}, {500, ST::ElfStone, 20000}, {700, ST::Gem, 200}, {1000, ST::ElfStone, 100000}};
 
 namespace {
-GDEPlayerData& player() { return *ZNDataManager::Instance().playerData; }
+GDEPlayerData& passLvItemPlayer() { return *ZNDataManager::Instance().playerData; }
 int taken(int index) {
-    const auto& list = player().firstTimePassLvReward;
+    const auto& list = passLvItemPlayer().firstTimePassLvReward;
     return list && size_t(index) < list->size() ? int((*list)[size_t(index)]) : 0;
 }
 } // namespace
 
 void KVPassLvItem::initPassLvRewardItem() {
-    const int best = player().newBestLevel();
+    const int best = passLvItemPlayer().newBestLevel();
     if (lvIndex >= 0 && lvIndex < kCount) {
         reqLv = kMilestones[lvIndex].level;
         type = kMilestones[lvIndex].type;
@@ -60,10 +60,10 @@ void KVPassLvItem::getReawrd() {
     if (isRewardReceived) return rewardgrants::message("C5_Got");
     auto& dm = ZNDataManager::Instance();
     if (type == SignUpType::Knight && !dm.checkIfCanHireKnight()) return rewardgrants::message("GuildFull");
-    auto& list = player().firstTimePassLvReward;
+    auto& list = passLvItemPlayer().firstTimePassLvReward;
     if (!list || size_t(lvIndex) >= list->size()) return;
     (*list)[size_t(lvIndex)] = 1;
-    player().Set_firstTimePassLvReward();
+    passLvItemPlayer().Set_firstTimePassLvReward();
     switch (type) {
     case SignUpType::Gem: getGem(rewardNum); break;
     case SignUpType::Gold: getCoin(rewardNum); break;

@@ -15,9 +15,9 @@
 KVRewardWeekly::Hooks& KVRewardWeekly::hooks(platform::Engine& engine) { return engine.state<Hooks>(); }
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& rewardWeeklySettings() { return *ZNDataManager::Instance().settingData; }
 DateTime lastTakeDay() {
-    const std::string& stored = settings().lastSubscribedWeeklyRewardTime();
+    const std::string& stored = rewardWeeklySettings().lastSubscribedWeeklyRewardTime();
     if (stored.empty()) return ZNDataManager::getMyCurrTime().date();
     return DateTime::parseDay(stored).value_or(DateTime());
 }
@@ -39,7 +39,7 @@ Number KVRewardWeekly::getRandomExpByLevel(int star) {
 }
 
 void KVRewardWeekly::initWeeklyReward() {
-    if (settings().isSubscibe() != 1) return gameObject().setActive(false);
+    if (rewardWeeklySettings().isSubscibe() != 1) return gameObject().setActive(false);
     gameObject().setActive(true);
     gameObject().transform.localScale = {1, 1};
     gameObject().transform.sizeDelta = {513, 190};

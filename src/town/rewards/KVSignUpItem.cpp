@@ -21,12 +21,12 @@ const KVSignUpItem::Reward KVSignUpItem::kDaily[7] = {{ST::Gold, 100},   {ST::Go
                                                       {ST::Gem, 20}};
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& signUpItemSettings() { return *ZNDataManager::Instance().settingData; }
 std::string today() { return ZNDataManager::getMyCurrTime().dayText(); }
 } // namespace
 
 bool KVSignUpItem::sevenDayClaimedToday() {
-    auto& s = settings();
+    auto& s = signUpItemSettings();
     if (s.lastSignUpTime().empty()) s.set_lastSignUpTime(std::string(DateTime::emptyDay));
     const std::string now = today();
     if (s.lastSignUpTime() == now) return true;
@@ -39,7 +39,7 @@ bool KVSignUpItem::sevenDayClaimedToday() {
 }
 
 int KVSignUpItem::dailyWindowDay() {
-    auto first = DateTime::parseDay(settings().firstDaySignUpTime());
+    auto first = DateTime::parseDay(signUpItemSettings().firstDaySignUpTime());
     if (!first) return 1 << 20;
     return int(std::floor((ZNDataManager::getMyCurrTime() - *first).totalDays()));
 }
@@ -62,7 +62,7 @@ void KVSignUpItem::showFace(bool today) {
 void KVSignUpItem::initSignUp7Item() {
     if (dayIndex < 7) setReward(kSevenDay[dayIndex]);
     const bool claimedToday = sevenDayClaimedToday();
-    const int k = settings().allSignUpTimes() - (claimedToday ? 1 : 0);
+    const int k = signUpItemSettings().allSignUpTimes() - (claimedToday ? 1 : 0);
     isCurrGetRewardDay = dayIndex == k;
     isRewardReceived = isCurrGetRewardDay ? claimedToday : dayIndex < k;
     showFace(isCurrGetRewardDay);
@@ -71,7 +71,7 @@ void KVSignUpItem::initSignUp7Item() {
 
 void KVSignUpItem::initSignUpItem() {
     if (dayIndex < 7) setReward(kDaily[dayIndex]);
-    const auto& s = settings();
+    const auto& s = signUpItemSettings();
     const int d = dailyWindowDay();
     isCurrGetRewardDay = dayIndex < 7 && dayIndex == d;
     showFace(isCurrGetRewardDay && s.SignUpDone() != 1);
@@ -83,7 +83,7 @@ void KVSignUpItem::getSignUpDays7Reawrd() {
     if (isRewardReceived) return rewardgrants::message("DAILY_SIGNUP_DONE");
     auto& dm = ZNDataManager::Instance();
     if (type == SignUpType::Knight && !dm.checkIfCanHireKnight()) return rewardgrants::message("GuildFull");
-    auto& s = settings();
+    auto& s = signUpItemSettings();
     s.set_lastSignUpTime(today());
     s.set_allSignUpTimes(s.allSignUpTimes() + 1);
     getSignUp7Reward();
@@ -91,7 +91,7 @@ void KVSignUpItem::getSignUpDays7Reawrd() {
 }
 
 void KVSignUpItem::getReawrd() {
-    auto& s = settings();
+    auto& s = signUpItemSettings();
     if (s.SignUpDone() == 1) return rewardgrants::message("SignDone");
     if (isRewardReceived) return rewardgrants::message("DAILY_SIGNUP_DONE");
     if (type == SignUpType::Knight && !ZNDataManager::Instance().checkIfCanHireKnight())
@@ -119,7 +119,7 @@ void KVSignUpItem::getGem(int amount) { rewardgrants::getGem(amount); }
 void KVSignUpItem::getKnight() {
     auto& dm = ZNDataManager::Instance();
     if (!dm.checkIfCanHireKnight()) return rewardgrants::message("GuildFull");
-    auto& s = settings();
+    auto& s = signUpItemSettings();
     s.set_signUpTimes(s.signUpTimes() + 1);
     initSignUpItem();
     s.set_SignUpDone(1);

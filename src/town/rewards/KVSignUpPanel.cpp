@@ -21,7 +21,7 @@
 KVSignUpHooks& KVSignUpHooks::of(platform::Engine& engine) { return engine.state<KVSignUpHooks>(); }
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& signUpPanelSettings() { return *ZNDataManager::Instance().settingData; }
 const platform::Color kGrey = platform::Color::rgba8(128, 128, 128);
 } // namespace
 
@@ -74,7 +74,7 @@ void KVSignUpPanel::btnTappedByIndex(int index) {
     case Daily: drawDays(index); break;
     case Fund:
         KVSignUpHooks::of(engine()).initFondItems(*this);
-        if (auto* buy = fondBuyBtn.get()) buy->setActive(settings().fondPurchaseState() == 0);
+        if (auto* buy = fondBuyBtn.get()) buy->setActive(signUpPanelSettings().fondPurchaseState() == 0);
         break;
     case Online:
         if (auto* dot = redDotOnline.get()) dot->hideRedDot();
@@ -83,7 +83,7 @@ void KVSignUpPanel::btnTappedByIndex(int index) {
                 c->onlineIndex = int(i);
                 c->initOnlineItem();
             }
-        onlineTime = float(settings().onlineTimeToday());
+        onlineTime = float(signUpPanelSettings().onlineTimeToday());
         refreshOnline();
         break;
     default: break;
@@ -106,7 +106,7 @@ void KVSignUpPanel::drawDays(int index) {
 }
 
 bool KVSignUpPanel::advertGemsTakenToday() {
-    auto& s = settings();
+    auto& s = signUpPanelSettings();
     if (s.lastGetDailyGem5Time().empty()) s.set_lastGetDailyGem5Time(std::string(DateTime::emptyDay));
     const std::string now = ZNDataManager::getMyCurrTime().dayText();
     if (s.lastGetDailyGem5Time() == now) return true;
@@ -167,7 +167,7 @@ void KVSignUpPanel::getSignUpReward() {
 void KVSignUpPanel::watchDailyGemAdsSuccess() {
     // Paid once a day, however many adverts report success.
     if (advertGemsTakenToday()) return;
-    settings().set_lastGetDailyGem5Time(ZNDataManager::getMyCurrTime().dayText());
+    signUpPanelSettings().set_lastGetDailyGem5Time(ZNDataManager::getMyCurrTime().dayText());
     getGem(kAdvertGems);
     refershGetrewardBtn(signType);
 }
@@ -185,7 +185,7 @@ void KVSignUpPanel::FondInfoBtnTapped() {
 }
 
 void KVSignUpPanel::buyFondSuccess() {
-    settings().set_fondPurchaseState(1);
+    signUpPanelSettings().set_fondPurchaseState(1);
     signType = -1;
     btnTappedByIndex(Fund);
 }

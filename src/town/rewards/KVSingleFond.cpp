@@ -12,9 +12,9 @@
 #include <memory>
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
+GDESettingData& singleFondSettings() { return *ZNDataManager::Instance().settingData; }
 int gotState(int i) {
-    const auto& list = settings().fondGotState;
+    const auto& list = singleFondSettings().fondGotState;
     return list && size_t(i) < list->size() ? (*list)[size_t(i)] : 0;
 }
 }  // namespace
@@ -28,7 +28,7 @@ void KVSingleFond::initFond() {
         t->text = fondIndex == 0 ? ZNGameManager::T("C5_FondGet1")
                                  : rewardgrants::fill(ZNGameManager::T("PassLevelMsg"), {reqLvNum});
     const int got = gotState(fondIndex);
-    isRewardCanGet = settings().fondPurchaseState() != 0 && ZNDataManager::Instance().GetNewBestLevel() >= reqLvNum &&
+    isRewardCanGet = singleFondSettings().fondPurchaseState() != 0 && ZNDataManager::Instance().GetNewBestLevel() >= reqLvNum &&
                      got == 0;
     showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
@@ -37,11 +37,11 @@ void KVSingleFond::getRewardBtnTapped() {
     // Drawn again first: a stale row never pays twice.
     initFond();
     if (!isRewardCanGet) return;
-    auto& list = settings().fondGotState;
+    auto& list = singleFondSettings().fondGotState;
     if (!list) list = std::make_shared<std::vector<int>>(30, 0);
     if (list->size() <= size_t(fondIndex)) list->resize(30, 0);
     (*list)[size_t(fondIndex)] = 1;
-    settings().Set_fondGotState();
+    singleFondSettings().Set_fondGotState();
     getGem(rewardGemNum);
     initFond();
 }

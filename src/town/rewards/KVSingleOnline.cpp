@@ -10,9 +10,9 @@
 #include "town/rewards/ClaimButtonLook.h"
 
 namespace {
-GDESettingData& settings() { return *ZNDataManager::Instance().settingData; }
-int gotState(int index) {
-    const auto& list = settings().onlineGotState;
+GDESettingData& singleOnlineSettings() { return *ZNDataManager::Instance().settingData; }
+int singleOnlineGotState(int index) {
+    const auto& list = singleOnlineSettings().onlineGotState;
     return list && size_t(index) < list->size() ? int((*list)[size_t(index)]) : 0;
 }
 } // namespace
@@ -25,8 +25,8 @@ void KVSingleOnline::initOnlineItem() {
     rewardGemNum = kThresholds[onlineIndex].gems;
     if (auto* t = gemText.get()) t->text = "X" + std::to_string(rewardGemNum);
     if (auto* t = titleText.get()) t->text = rewardgrants::fill(ZNGameManager::T("C7OnlineText2"), {reqNum});
-    const int got = gotState(onlineIndex);
-    isRewardCanGet = settings().onlineTimeToday() >= reqNum * 60 && got == 0;
+    const int got = singleOnlineGotState(onlineIndex);
+    isRewardCanGet = singleOnlineSettings().onlineTimeToday() >= reqNum * 60 && got == 0;
     showClaimLook(rewardBtn, btnImg, btnBgSps, getText, isRewardCanGet, got == 1);
 }
 
@@ -37,7 +37,7 @@ void KVSingleOnline::getRewardBtnTapped() {
     if (!isRewardCanGet) return;
     if (type == ZNConstants::SignUpType::Gold) getCoin(rewardGemNum);
     else getGem(rewardGemNum);
-    auto& s = settings();
+    auto& s = singleOnlineSettings();
     if (s.onlineGotState && size_t(onlineIndex) < s.onlineGotState->size()) {
         (*s.onlineGotState)[size_t(onlineIndex)] = 1;
         s.Set_onlineGotState();

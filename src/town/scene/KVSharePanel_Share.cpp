@@ -18,10 +18,10 @@
 #include "shell/game/ZNGameManager.h"
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kSharePopoutOrder = 901;
 constexpr const char* kHintEmpty = "KINGDOM_NAME_EMPTY";
 
-void show(const platform::Ref<platform::Object>& o, bool on) {
+void sharePanelShareShow(const platform::Ref<platform::Object>& o, bool on) {
     if (auto* p = o.get()) p->setActive(on);
 }
 } // namespace
@@ -40,17 +40,17 @@ void KVSharePanel::Update() {
 }
 
 void KVSharePanel::refershWeiBoWechatMoments() {
-    show(weiboBtn, false);
-    show(momentsBtn, false);
+    sharePanelShareShow(weiboBtn, false);
+    sharePanelShareShow(momentsBtn, false);
     auto& player = *ZNDataManager::Instance().playerData;
-    show(weiboBtnText, !player.shareWeibo());
-    show(momentsBtnText, !player.shareWechatMoments());
+    sharePanelShareShow(weiboBtnText, !player.shareWeibo());
+    sharePanelShareShow(momentsBtnText, !player.shareWechatMoments());
 }
 
 // ---- renaming ----------------------------------------------------------------------
 
 void KVSharePanel::renameBtnTapped() {
-    show(kingdomNameHint, false);
+    sharePanelShareShow(kingdomNameHint, false);
     if (auto* p = kingdomNamePanel.get()) UIEffectManager::Instance().showAnimFadeIn(*p);
 }
 
@@ -75,18 +75,18 @@ void KVSharePanel::confirmNameBtnTapped() {
     }
     auto& dm = ZNDataManager::Instance();
     if (dm.GetGem() < kRenameGems) {
-        YWPopoutController::CreatePopoutMessage(ZNGameManager::T("DiamondNotEnough"), kPopoutOrder);
+        YWPopoutController::CreatePopoutMessage(ZNGameManager::T("DiamondNotEnough"), kSharePopoutOrder);
         return;
     }
     dm.ChangeGem(-kRenameGems);
-    show(kingdomNameHint, false);
+    sharePanelShareShow(kingdomNameHint, false);
     dm.playerData->set_kingdomName(name);
     closeRenamePanel();
     if (kingdomNameInfo1) kingdomNameInfo1->text = name;
 }
 
 void KVSharePanel::infoBtnTapped() {
-    YWPopoutController::CreateAnnoucePopout("PopoutConfirmConLong", "", ZNGameManager::T("C7ShareText15"), kPopoutOrder,
+    YWPopoutController::CreateAnnoucePopout("PopoutConfirmConLong", "", ZNGameManager::T("C7ShareText15"), kSharePopoutOrder,
                                             true, YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "con");
 }
 
@@ -141,16 +141,16 @@ void KVSharePanel::payShareReward() {
         pay = true;
     } else if (shareType == S::WeiBo && !player.shareWeibo()) {
         player.set_shareWeibo(true);
-        show(weiboBtnText, false);
+        sharePanelShareShow(weiboBtnText, false);
         pay = true;
     } else if (shareType == S::WechatMoments && !player.shareWechatMoments()) {
         player.set_shareWechatMoments(true);
-        show(momentsBtnText, false);
+        sharePanelShareShow(momentsBtnText, false);
         pay = true;
     }
     if (!pay) return;
     YWPopoutController::CreateGemRewardsPopoutAlert(
-        ZNGameManager::T("YouGetRewards"), "<color=#FFFFFF>②</color>" + std::to_string(kShareRewardGems), kPopoutOrder,
+        ZNGameManager::T("YouGetRewards"), "<color=#FFFFFF>②</color>" + std::to_string(kShareRewardGems), kSharePopoutOrder,
         true, YWPopoutController::PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutGemRewardConfirmCon");
     ZNDataManager::Instance().ChangeGem(kShareRewardGems);
 }

@@ -17,7 +17,7 @@ using Alert = YWPopoutController::PopoutWindowAlertType;
 using Answer = YWPopoutController::PopoutWindowAlertActionType;
 
 namespace {
-constexpr int kPopoutOrder = 901;
+constexpr int kHomeSceneChecksPopoutOrder = 901;
 constexpr int kCompensationOrder = 990;
 // Extra gems of the compensation for each claimed fund tier 0 to 10.
 constexpr std::array<int, 11> kFundTierGems = {0, 400, 300, 200, 100, 300, 200, 100, 0, 0, 0};
@@ -104,13 +104,13 @@ void ZNHomeScene::checkLoginDays() {
 int ZNHomeScene::getOfflineSeconds() const { return ZNDataManager::Instance().getOfflineSeconds(); }
 
 void ZNHomeScene::popOutMsg(const std::string& msg) {
-    YWPopoutController::CreatePopoutAlert("", msg, kPopoutOrder, true, Alert::ConfrimMessage, {}, "");
+    YWPopoutController::CreatePopoutAlert("", msg, kHomeSceneChecksPopoutOrder, true, Alert::ConfrimMessage, {}, "");
 }
 
 void ZNHomeScene::popGiftWindow(const std::string& coin, const std::string& gem, const std::string& content) {
     const std::string text = ZNGameManager::T("YouGetRewards") + " \u2460" + coin + " \u2461" + gem;
     YWPopoutController::CreatePopoutAlert(
-        content, text, kPopoutOrder, true, Alert::ConfrimMessage,
+        content, text, kHomeSceneChecksPopoutOrder, true, Alert::ConfrimMessage,
         [coin, gem](YWPopoutController&, Answer a) {
             if (a != Answer::OnConfirm) return;
             auto& dm = ZNDataManager::Instance();

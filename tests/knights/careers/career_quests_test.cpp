@@ -17,8 +17,8 @@
 
 namespace {
 using Career = ZNConstants::CareerType;
-std::string T(const char* term) { return ZNGameState::T(term); }
-std::string unlockMessage(int level) { return Utility::ReplaceAll(T("C7UpgradeLv"), "{0}", std::to_string(level)); }
+std::string careerQuestsTerm(const char* term) { return ZNGameState::T(term); }
+std::string unlockMessage(int level) { return Utility::ReplaceAll(careerQuestsTerm("C7UpgradeLv"), "{0}", std::to_string(level)); }
 
 struct QuestTest : ::testing::Test {
     TavernWorld t;
@@ -70,7 +70,7 @@ TEST_F(QuestTest, TheHubOpensFromLevelFiveAndTheDancerAndTamerFrom26) {
     hub().SelectClassBtnTapped(int(Career::Dancer));
     EXPECT_EQ(hub().selectCareerType, Career::Dancer);
     hub().SelectClassBtnTapped(int(Career::Angel));
-    EXPECT_EQ(t.lastMessage(), T("classNotUnlock"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("classNotUnlock"));
     EXPECT_EQ(hub().selectCareerType, Career::Dancer);
 }
 
@@ -79,11 +79,11 @@ TEST_F(QuestTest, TheHubShowsTheLevelAndSellsLevelsForElfStones) {
     hub().Show();
     t.player().set_AssassinLv(2);
     hub().Refresh();
-    EXPECT_EQ(text("NewClassUnlockPanel/CareerName"), T("Assassin") + " - " + T("NotUnlock"));
+    EXPECT_EQ(text("NewClassUnlockPanel/CareerName"), careerQuestsTerm("Assassin") + " - " + careerQuestsTerm("NotUnlock"));
     EXPECT_FALSE(shown("NewClassUnlockPanel/UpgradeButton"));
     t.player().set_AssassinLv(3);
     hub().Refresh();
-    EXPECT_EQ(text("NewClassUnlockPanel/CareerName"), T("Assassin") + " - Lv.1");
+    EXPECT_EQ(text("NewClassUnlockPanel/CareerName"), careerQuestsTerm("Assassin") + " - Lv.1");
     EXPECT_TRUE(shown("NewClassUnlockPanel/UpgradeButton"));
 
     t.player().set_AssassinLv(31);  // level 29
@@ -91,21 +91,21 @@ TEST_F(QuestTest, TheHubShowsTheLevelAndSellsLevelsForElfStones) {
     hub().UpgradeBtnTapped();
     EXPECT_EQ(t.dm().getElfStoneNum(), Number::Zero);
     EXPECT_EQ(t.player().AssassinLv(), 32);
-    EXPECT_EQ(text("NewClassUnlockPanel/CareerName"), T("Assassin") + " - " + T("MAXLevel"));
+    EXPECT_EQ(text("NewClassUnlockPanel/CareerName"), careerQuestsTerm("Assassin") + " - " + careerQuestsTerm("MAXLevel"));
     EXPECT_FALSE(shown("NewClassUnlockPanel/UpgradeButton"));
     hub().UpgradeBtnTapped();
-    EXPECT_EQ(t.lastMessage(), T("MAXLevel"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("MAXLevel"));
 
     // The later two careers have their own price; a career without one refuses.
     t.player().set_DancerLv(1);
     hub().SelectClassBtnTapped(int(Career::Dancer));
     setElfStones(1499);
     hub().UpgradeBtnTapped();
-    EXPECT_EQ(t.lastMessage(), T("ElfStoneNotEnough"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("ElfStoneNotEnough"));
     setElfStones(1500);
     hub().UpgradeBtnTapped();
     EXPECT_EQ(t.player().DancerLv(), 2);
-    EXPECT_EQ(t.lastMessage(), T("UpgradeSuccess"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("UpgradeSuccess"));
     hub().UpPrice.erase(Career::Dancer);
     setElfStones(5000);
     hub().UpgradeBtnTapped();
@@ -126,10 +126,10 @@ TEST_F(QuestTest, DressHandInsTakeOnlyWhatIsStillNeededAndTheThirdDressPaysOnce)
     EXPECT_FALSE(silver.materialButtons[0]->interactable);
     silver.MaterialBtnClick(5);  // no such material: ignored
     dancer().tab1Items[1]->MaterialBtnClick(0);
-    EXPECT_EQ(t.lastMessage(), T("NoMaterial"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("NoMaterial"));
 
     dancer().SelectBtnTapped(1);
-    EXPECT_EQ(t.lastMessage(), T("finishLastTask"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("finishLastTask"));
     EXPECT_EQ(dancer().selectIndex, 0);
 
     const int gems = t.dm().GetGem();
@@ -155,7 +155,7 @@ TEST_F(QuestTest, TheDressHandInNeedsEveryCoinAndTheProgressTakesSentKnights) {
     setElfStones(100000);
     dancer().SelectBtnTapped(1);
     dancer().EnterBtnTapped();
-    EXPECT_EQ(t.lastMessage(), T("taskNotFinish"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("taskNotFinish"));
     EXPECT_EQ(t.dm().getMaterialNum(10095), 1);
     t.dm().SetCoin(Number(500000000));
     dancer().EnterBtnTapped();
@@ -188,7 +188,7 @@ TEST_F(QuestTest, TheDressHandInNeedsEveryCoinAndTheProgressTakesSentKnights) {
     EXPECT_EQ(t.dm().getElfStoneNum(), Number(5000));
     dancer().UseStoneBtnTapped();
     EXPECT_EQ(t.dm().getElfStoneNum(), Number(5000)) << "a full bar takes no more stones";
-    EXPECT_EQ(t.lastMessage(), T("DancerProgressFull"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("DancerProgressFull"));
 
     const int gems = t.dm().GetGem();
     dancer().EnterBtnTapped();
@@ -224,7 +224,7 @@ TEST_F(QuestTest, StructuresTakeOnlyWhatIsNeededAndTheFifthPaysOnce) {
 
     t.player().tamerQuestProgress = std::make_shared<GDEIntList>(GDEIntList{50, 50, 49});
     tamer().EnterBtnTapped();
-    EXPECT_EQ(t.lastMessage(), T("taskNotFinish"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("taskNotFinish"));
     EXPECT_EQ(t.player().TamerUnlock(), 1);
     (*t.player().tamerQuestProgress)[2] = 50;
     tamer().EnterBtnTapped();
@@ -240,7 +240,7 @@ TEST_F(QuestTest, TheDungeonTakesOneStrongKnightOnceADay) {
     tamer().chooseKnight(weak);
     EXPECT_NE(text("TamerPanel/Page2/Dungeon/FightText").find("<color=red>"), std::string::npos);
     tamer().EnterDungeon();
-    EXPECT_EQ(t.lastMessage(), T("DungeonCantEnter"));
+    EXPECT_EQ(t.lastMessage(), careerQuestsTerm("DungeonCantEnter"));
     EXPECT_TRUE(t.settings().lastTamerDungeonTime().empty());
     EXPECT_EQ(ZNGameManager::Instance().gameType, ZNConstants::GameType::Normal);
 
@@ -276,7 +276,7 @@ TEST_F(QuestTest, TheHubMarksTheDancerAndTamerOfTheNewestEditions) {
     for (Career c : {Career::Dancer, Career::Tamer}) {
         const std::string mark = "NewClassUnlockPanel/Career" + std::to_string(int(c)) + "/EditionMark";
         ASSERT_TRUE(shown(mark)) << int(c);
-        EXPECT_EQ(text(mark), T("New"));
+        EXPECT_EQ(text(mark), careerQuestsTerm("New"));
     }
     for (Career c : {Career::Assassin, Career::Pugilist})
         EXPECT_EQ(engine().find("HomeCanvas/NewClassUnlockPanel/Career" + std::to_string(int(c)) + "/EditionMark"), nullptr);

@@ -22,7 +22,7 @@
 #include <string>
 
 namespace {
-ZNDataManager& dm() { return ZNDataManager::Instance(); }
+ZNDataManager& scriptedPlayerClaimsDm() { return ZNDataManager::Instance(); }
 
 constexpr const char* kJobRows = "HomeCanvas/JobsPanel/Jobs/Content/Job";
 constexpr const char* kMineRows = "HomeCanvas/DispatchPanel/Mines/Content/";
@@ -122,8 +122,8 @@ void ScriptedPlayer::claimTargets() {
 // done, as it tells the player.
 void ScriptedPlayer::tendCongress() {
     using State = ZNConstants::NPCState;
-    if (dm().GetDimension() == 0)
-        for (const auto& t : owned::view(dm().playerData->targets))
+    if (scriptedPlayerClaimsDm().GetDimension() == 0)
+        for (const auto& t : owned::view(scriptedPlayerClaimsDm().playerData->targets))
             if (t && t->NPCID() >= 3) return;
     openLeague();
     if (!w_.shown("HomeCanvas/League/CongressButton")) return closeLeague();
@@ -155,7 +155,7 @@ void ScriptedPlayer::forgeForTargets() {
         {"armorAll", "ArmorButton"}, {"handheldAll", "WeaponButton"}, {"stoneAll", "RingButton"},
         {"potionAll", "PotionButton"}};
     std::vector<std::string> kinds; // what the target list and the main target ask for
-    for (const auto& t : owned::view(dm().playerData->targets))
+    for (const auto& t : owned::view(scriptedPlayerClaimsDm().playerData->targets))
         if (t && t->missionType() == "forge") kinds.push_back(t->targetType());
     if (auto* main = KVMainTarget::find(w_.engine()); main && main->hasRow && !main->isMissionDone &&
                                                       main->targetType == "forge")
@@ -214,7 +214,7 @@ void ScriptedPlayer::tendJobs(const Number& reserve) {
             if (!job || job->jobUnlockLv >= job->maxLevel || jobPayback(*job) > kJobPaybackSeconds) continue;
             // A quick payer is bought even from the seat's savings: it refills them soon.
             const Number keep = jobPayback(*job) <= kJobQuickPaySeconds ? Number(0) : reserve;
-            if (dm().GetCoin() < keep + Number(job->getUpgradePriceByLevel())) continue;
+            if (scriptedPlayerClaimsDm().GetCoin() < keep + Number(job->getUpgradePriceByLevel())) continue;
             if (!best || jobPayback(*job) < jobPayback(*best)) best = job, bestRow = i;
         }
         if (!best) break;
@@ -223,7 +223,7 @@ void ScriptedPlayer::tendJobs(const Number& reserve) {
         w_.frames(2);
         if (best->jobUnlockLv == before) break; // refused: nothing more to buy here
     }
-    note("jobs tended, coins " + dm().GetCoin().ToString());
+    note("jobs tended, coins " + scriptedPlayerClaimsDm().GetCoin().ToString());
     closeWithBack("HomeCanvas/JobsPanel");
 }
 
@@ -247,10 +247,10 @@ void ScriptedPlayer::tendMines(const Number& reserve) {
         auto* mine = shown<KVDispatchMission>(w_, row);
         if (!mine) continue;
         const bool locked = mine->currentLevel == 0;
-        if (locked && dm().GetMaxPassLevel() < mine->unlockedLevel) continue;
+        if (locked && scriptedPlayerClaimsDm().GetMaxPassLevel() < mine->unlockedLevel) continue;
         if (!locked && mine->currentLevel >= mine->maxLevel) continue;
         const Number price(locked ? mine->unlockPrice : mine->upgradePrice);
-        if (dm().GetCoin() < reserve || dm().GetCoin() - reserve < price * float(kMineShareOfSpare)) continue;
+        if (scriptedPlayerClaimsDm().GetCoin() < reserve || scriptedPlayerClaimsDm().GetCoin() - reserve < price * float(kMineShareOfSpare)) continue;
         // The main target's bar lies over the top of the list once it shows: a button under
         // it is left for a later visit.
         try {

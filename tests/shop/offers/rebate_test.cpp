@@ -10,10 +10,10 @@
 
 namespace {
 using W = RebateWorld;
-Number coins(W& w) { return w.dm().GetCoin(); }
+Number rebateCoins(W& w) { return w.dm().GetCoin(); }
 int got(const GDEIntListRef& list, int i) { return rebaterewards::gotState(list, i); }
 // Pieces in a bag, counting each stack's items.
-int owned(const auto& list) {
+int rebateOwned(const auto& list) {
     int n = 0;
     if (list)
         for (const auto& stack : *list)
@@ -52,15 +52,15 @@ TEST(Rebate, ChargeTierZeroPaysOnceAndClearsTheBadge) {
     W w;
     w.player().set_playerChargeNum(6);
     w.openRebate();
-    const Number before = coins(w);
+    const Number before = rebateCoins(w);
     const int potions = w.dm().getPotionNum(10090);
     w.claim(w.charge(0));
-    EXPECT_EQ(coins(w), before + 10000);
+    EXPECT_EQ(rebateCoins(w), before + 10000);
     EXPECT_EQ(w.dm().getPotionNum(10090), potions + 3);
     EXPECT_EQ(got(w.settings().chargeGotState, 0), 1);
     EXPECT_FALSE(w.enabled(w.charge(0)));
     w.world->object(w.charge(0)).getComponent<KVSingleCharge>()->getRewardBtnTapped();  // a stale tap
-    EXPECT_EQ(coins(w), before + 10000);
+    EXPECT_EQ(rebateCoins(w), before + 10000);
     w.world->tap("HomeCanvas/RebatePanel/CloseButton");
     w.world->advance(0.6f);
     EXPECT_FALSE(w.world->shows("HomeCanvas/RebateButton/RedDot"));
@@ -93,17 +93,17 @@ TEST(Rebate, FullBagsAndRosterRefuseTheWholeTier) {
         w.leavePotionPlaces(c.potionPlaces);
         w.leaveEquipmentPlaces(c.equipmentPlaces);
         w.openRebate(c.spending);
-        const Number before = coins(w);
+        const Number before = rebateCoins(w);
         const std::string cell = c.spending ? w.consume(c.tier) : w.charge(c.tier);
         w.world->tap(cell + "/RewardButton");
         const auto& flags = c.spending ? w.settings().consumeGotState : w.settings().chargeGotState;
         if (c.refusal) {
             EXPECT_TRUE(w.said(ZNGameManager::T(c.refusal)));
-            EXPECT_EQ(coins(w), before);
+            EXPECT_EQ(rebateCoins(w), before);
             EXPECT_EQ(got(flags, c.tier), 0);
             EXPECT_TRUE(w.enabled(cell));
         } else {
-            EXPECT_GT(coins(w), before);
+            EXPECT_GT(rebateCoins(w), before);
             EXPECT_EQ(got(flags, c.tier), 1);
         }
     }
@@ -113,12 +113,12 @@ TEST(Rebate, SuitTiersGiveOneRarityFivePieceOfEachKindAtTheirLevel) {
     W w;
     w.player().set_playerChargeNum(300);
     w.leaveEquipmentPlaces(2);
-    const int h = owned(w.player().handhelds), a = owned(w.player().armors), s = owned(w.player().stones);
+    const int h = rebateOwned(w.player().handhelds), a = rebateOwned(w.player().armors), s = rebateOwned(w.player().stones);
     w.openRebate();
     w.claim(w.charge(4));
-    EXPECT_EQ(owned(w.player().handhelds), h + 2);
-    EXPECT_EQ(owned(w.player().armors), a + 2);
-    EXPECT_EQ(owned(w.player().stones), s + 2);
+    EXPECT_EQ(rebateOwned(w.player().handhelds), h + 2);
+    EXPECT_EQ(rebateOwned(w.player().armors), a + 2);
+    EXPECT_EQ(rebateOwned(w.player().stones), s + 2);
     for (const auto& piece : *w.player().armors)
         if (piece) {
             EXPECT_EQ(piece->lv(), 5);
@@ -226,9 +226,9 @@ TEST(Rebate, AGemPackBoughtInTheTownOpensChargeTierZero) {
     EXPECT_TRUE(w.world->shows("HomeCanvas/RebateButton/RedDot"));
     w.openRebate();
     EXPECT_EQ(w.world->text("HomeCanvas/RebatePanel/ChargeList/ChargeNum"), "6");
-    const Number before = coins(w);
+    const Number before = rebateCoins(w);
     w.claim(w.charge(0));
-    EXPECT_EQ(coins(w), before + 10000);
+    EXPECT_EQ(rebateCoins(w), before + 10000);
     EXPECT_FALSE(w.enabled(w.charge(0)));
     EXPECT_FALSE(w.enabled(w.charge(1)));
 }

@@ -18,7 +18,7 @@ using PaladinThiefTramp = SkillWorld;
 
 namespace {
 constexpr int kPaladin = 4, kThief = 5, kTramp = 6;
-constexpr size_t kSkill1Node = size_t(ZNTempleType::Skill1);
+constexpr size_t kPaladinThiefTrampSkill1Node = size_t(ZNTempleType::Skill1);
 
 bool marked(ZNBattleUnit& u, std::string_view glyph) {
     return u.actionUnitStatusText && u.actionUnitStatusText->text.find(glyph) != std::string::npos;
@@ -73,7 +73,7 @@ TEST_F(PaladinThiefTramp, ShieldSetsOneKnightsDefenceAndPunishIgnoresTheTemple) 
     EXPECT_EQ(a.defenseStateLastTimes, 3);
 
     for (int level : {0, 10}) {
-        (*player().templePaladin)[kSkill1Node + 2] = level;
+        (*player().templePaladin)[kPaladinThiefTrampSkill1Node + 2] = level;
         const Number before = lost(e);
         skillOf<KVPunish>(p)->StartSkill(&p, &e);
         // cast, bullet, hold; the full end's wait and the bar's.

@@ -11,7 +11,7 @@ using SoldierMage = SkillWorld;
 
 namespace {
 constexpr int kSoldier = 0, kMage = 1;
-constexpr size_t kSkill1Node = size_t(ZNTempleType::Skill1);
+constexpr size_t kSoldierMageSkill1Node = size_t(ZNTempleType::Skill1);
 } // namespace
 
 TEST_F(SoldierMage, SlashHandsInTheWorkedValueAndRunsItsMeleeSteps) {
@@ -37,7 +37,7 @@ TEST_F(SoldierMage, TauntTakesLessByTheTempleAndLastsOneTurn) {
         int taken;
     };
     for (const Case& c : {Case{0, 600}, Case{10, 100}}) {
-        (*player().templeSoldier)[kSkill1Node] = c.templeLevel;
+        (*player().templeSoldier)[kSoldierMageSkill1Node] = c.templeLevel;
         ZNBattleUnit& k = knight(kSoldier, 1);
         k._hpController->MaxHp = k._hpController->CurrentHp = Number(100000);
         field({&k}, {});
@@ -55,7 +55,7 @@ TEST_F(SoldierMage, TauntTakesLessByTheTempleAndLastsOneTurn) {
 }
 
 TEST_F(SoldierMage, BlockSetsDefenceForThreeTurnsThenRestoresIt) {
-    (*player().templeSoldier)[kSkill1Node + 1] = 1; // buff 30 + 5
+    (*player().templeSoldier)[kSoldierMageSkill1Node + 1] = 1; // buff 30 + 5
     ZNBattleUnit& k = knight(kSoldier, 3);
     k._heroController->DEF = 40;
     k.originalDEF = 40;

@@ -7,17 +7,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = BuildingsWorld;
 using B = ZNConstants::BuildingType;
 
 // The castle experience at which the castle first stands at `level` (1 to 30).
-int expFor(W& t, int level) {
+int expFor(BuildingsWorld& t, int level) {
     if (level <= 1) return 0;
     const ResourceTable table = t.dm().ReadFromCSV("decoration");
     return table.findRow("castleLv", std::to_string(level - 1))->getInteger("allExp");
 }
-void castleAt(W& t, int level) { t.buildings().set_MainCastleExp(expFor(t, level)); }
-bool has(const std::vector<W::Message>& all, const W::Message& m) {
+void castleAt(BuildingsWorld& t, int level) { t.buildings().set_MainCastleExp(expFor(t, level)); }
+bool decorationHas(const std::vector<BuildingsWorld::Message>& all, const BuildingsWorld::Message& m) {
     return std::find(all.begin(), all.end(), m) != all.end();
 }
 } // namespace
@@ -25,7 +24,7 @@ bool has(const std::vector<W::Message>& all, const W::Message& m) {
 TEST(Buildings, PricesFollowTheLevelAndExactCoinsSuffice) {
     for (auto [lv, price] : std::vector<std::pair<int, int>>{{0, 40}, {1, 160}, {9, 4000}, {29, 36000}})
         EXPECT_EQ(buildingUpgradePrice(lv), price) << lv;
-    W t;
+    BuildingsWorld t;
     t.setCoins(40);
     t.buildings().set_WallLv(30);
     t.openDeco();
@@ -34,15 +33,15 @@ TEST(Buildings, PricesFollowTheLevelAndExactCoinsSuffice) {
     EXPECT_EQ(t.row("Wall", "LevelText"), T("LV.") + "30/30");
     EXPECT_EQ(t.row("Wall", "UpgradeButton"), T("MAX"));
 
-    t.world.tap(std::string(W::kDeco) + "Buildings/Content/Garden/UpgradeButton");
+    t.world.tap(std::string(BuildingsWorld::kDeco) + "Buildings/Content/Garden/UpgradeButton");
     EXPECT_EQ(t.buildings().GardenLv(), 1);
     EXPECT_EQ(t.dm().GetCoin(), Number(0));
     EXPECT_EQ(t.buildings().MainCastleExp(), 1);
     EXPECT_EQ(t.row("Garden", "LevelText"), T("LV.") + "1/30");
     EXPECT_EQ(t.row("Garden", "UpgradeButton"), "160");
-    EXPECT_TRUE(has(t.messages(), {T("UpgradeSuccess"), 909}));
+    EXPECT_TRUE(decorationHas(t.messages(), {T("UpgradeSuccess"), 909}));
     t.world.advance(1); // the upgrade's flash has played
-    auto& icon = t.world.object(std::string(W::kDeco) + "Buildings/Content/Garden/Image");
+    auto& icon = t.world.object(std::string(BuildingsWorld::kDeco) + "Buildings/Content/Garden/Image");
     EXPECT_FLOAT_EQ(icon.getComponent<platform::Image>()->color.a, 1) << "the built building keeps its icon";
     EXPECT_FLOAT_EQ(icon.transform.localScale.x, 1);
 }
@@ -61,14 +60,14 @@ TEST(Buildings, RefusalsComeInTheirOrderAndChangeNothing) {
         {"at the bound with coins", 2, 2, 1000, "UpgradeGuildFirst", 3, 904, true},
     };
     for (const Case& c : cases) {
-        W t;
+        BuildingsWorld t;
         t.buildings().set_WallLv(c.wallLv);
         castleAt(t, c.castle);
         t.setCoins(c.coins);
         t.openDeco();
         t.deco().wallUpgradeBtnTapped();
         const std::string text = c.arg < 0 ? T(c.term) : T(c.term, c.arg);
-        EXPECT_EQ(t.messages(), (std::vector<W::Message>{{text, c.order}})) << c.what;
+        EXPECT_EQ(t.messages(), (std::vector<BuildingsWorld::Message>{{text, c.order}})) << c.what;
         EXPECT_EQ(t.buildings().WallLv(), c.wallLv) << c.what;
         EXPECT_EQ(t.dm().GetCoin(), Number(c.coins)) << c.what;
         EXPECT_EQ(t.deco().coinEnoughtFlag, c.coinFlag) << c.what;
@@ -76,7 +75,7 @@ TEST(Buildings, RefusalsComeInTheirOrderAndChangeNothing) {
 }
 
 TEST(Buildings, TheCastleRisesWithItsMessagesAndPaysTheHireBonusOnce) {
-    W t;
+    BuildingsWorld t;
     castleAt(t, 2);
     t.buildings().set_MainCastleExp(15); // one short of level 3
     t.buildings().set_WallLv(1);
@@ -86,7 +85,7 @@ TEST(Buildings, TheCastleRisesWithItsMessagesAndPaysTheHireBonusOnce) {
     t.openDeco();
     t.deco().wallUpgradeBtnTapped(); // level 2 adds 2: 17
     EXPECT_EQ(t.deco().mainCastleCurrLv, 3);
-    EXPECT_EQ(t.messages(), (std::vector<W::Message>{{T("UpgradeGuildMsg", 3), 907},
+    EXPECT_EQ(t.messages(), (std::vector<BuildingsWorld::Message>{{T("UpgradeGuildMsg", 3), 907},
                                                      {T("MSG_KNIGHT_NUM_ADD"), 907},
                                                      {T("MSG_CASTLE_UPGRADE", 3), 907}}));
     EXPECT_EQ(t.dm().getMaxKnightHireNum(), cap + 3);
@@ -99,7 +98,7 @@ TEST(Buildings, TheCastleRisesWithItsMessagesAndPaysTheHireBonusOnce) {
     t.buildings().set_WallLv(1);
     t.deco().initDecoration();
     t.deco().wallUpgradeBtnTapped();
-    EXPECT_EQ(t.messages(), (std::vector<W::Message>{{T("MSG_CASTLE_UPGRADE", 3), 907}}));
+    EXPECT_EQ(t.messages(), (std::vector<BuildingsWorld::Message>{{T("MSG_CASTLE_UPGRADE", 3), 907}}));
     EXPECT_EQ(t.dm().getMaxKnightHireNum(), cap + 3);
 
     // A level between the thirds: the hint and the castle message.
@@ -108,7 +107,7 @@ TEST(Buildings, TheCastleRisesWithItsMessagesAndPaysTheHireBonusOnce) {
     t.buildings().set_GardenLv(2);
     t.deco().initDecoration();
     t.deco().gardenUpgradeBtnTapped();
-    EXPECT_EQ(t.messages(), (std::vector<W::Message>{{T("GuildUpgradeHint", 4), 908},
+    EXPECT_EQ(t.messages(), (std::vector<BuildingsWorld::Message>{{T("GuildUpgradeHint", 4), 908},
                                                      {T("MSG_CASTLE_UPGRADE", 4), 907}}));
     EXPECT_EQ(t.settings().LastMainCastleMaxLevel(), 4);
 }
@@ -118,36 +117,36 @@ TEST(Buildings, TheHintNamesTheNextLevelThatRaisesTheCap) {
         int record, castle, next; // next 0: the castle is at its top
     } cases[] = {{0, 1, 3}, {0, 2, 3}, {0, 27, 30}, {0, 29, 30}, {0, 30, 0}, {21, 2, 24}};
     for (const Case& c : cases) {
-        W t;
+        BuildingsWorld t;
         t.settings().set_LastMainCastleMaxLevel(c.record);
         castleAt(t, c.castle);
         t.openDeco();
         EXPECT_EQ(t.deco("Castle/HintText"), c.next ? T("UpgradeGuild", c.next) : T("GuildMAXLevel"))
             << c.record << " " << c.castle;
     }
-    W top;
+    BuildingsWorld top;
     castleAt(top, 30);
     top.openDeco();
     EXPECT_EQ(top.deco("Castle/LevelText"), T("MAX"));
     EXPECT_EQ(top.deco("Castle/ExpText"), "");
-    EXPECT_EQ(top.world.object(std::string(W::kDeco) + "Castle/ProgressBack/Progress").transform.localScale.x, 1);
+    EXPECT_EQ(top.world.object(std::string(BuildingsWorld::kDeco) + "Castle/ProgressBack/Progress").transform.localScale.x, 1);
 }
 
 TEST(Buildings, PopupLevelsShowTheBuildingMessage) {
     EXPECT_TRUE(KVDecorationPanel::isPopupLevel(B::KnightRestaurant, 25));
     EXPECT_FALSE(KVDecorationPanel::isPopupLevel(B::KnightRestaurant, 30));
     EXPECT_FALSE(KVDecorationPanel::isPopupLevel(B::Theater, 5));
-    W t;
+    BuildingsWorld t;
     castleAt(t, 20);
     t.buildings().set_WallLv(4);
     t.buildings().set_AltarLv(5);
     t.setCoins(1000000);
     t.openDeco();
     t.deco().wallUpgradeBtnTapped();
-    EXPECT_TRUE(has(t.messages(), {T("MSG_BUILDING_UPGRADE"), 907}));
+    EXPECT_TRUE(decorationHas(t.messages(), {T("MSG_BUILDING_UPGRADE"), 907}));
     t.settle();
     t.deco().altarUpgradeBtnTapped();
-    EXPECT_FALSE(has(t.messages(), {T("MSG_BUILDING_UPGRADE"), 907}));
+    EXPECT_FALSE(decorationHas(t.messages(), {T("MSG_BUILDING_UPGRADE"), 907}));
 }
 
 TEST(Buildings, AutoUpgradeStopsOnlyWhenCoinsRunShort) {
@@ -161,12 +160,12 @@ TEST(Buildings, AutoUpgradeStopsOnlyWhenCoinsRunShort) {
         {"the first building at its bound", 1, 160, {1, 1, 1, 1, 1, 0}},
     };
     for (const Case& c : cases) {
-        W t(5);
+        BuildingsWorld t(5);
         t.buildings().set_WallLv(c.wallLv);
         t.buildings().set_MainCastleExp(c.wallLv);
         t.setCoins(c.coins);
         t.openDeco();
-        t.world.tap(std::string(W::kDeco) + "AutoUpgradeButton");
+        t.world.tap(std::string(BuildingsWorld::kDeco) + "AutoUpgradeButton");
         auto& d = t.buildings();
         EXPECT_EQ(std::vector<int>({d.WallLv(), d.GardenLv(), d.CongressHallLv(), d.KnightResidenceLv(),
                                     d.KnightRestaurantLv(), d.AltarLv()}),
@@ -177,7 +176,7 @@ TEST(Buildings, AutoUpgradeStopsOnlyWhenCoinsRunShort) {
         EXPECT_EQ(shortages, 1) << c.what;
     }
 
-    W rich(5);
+    BuildingsWorld rich(5);
     rich.setCoins(2000000000);
     rich.openDeco();
     rich.deco().autoUpgradeBtnTapped();
@@ -186,30 +185,30 @@ TEST(Buildings, AutoUpgradeStopsOnlyWhenCoinsRunShort) {
 }
 
 TEST(Buildings, TheAutoButtonAndTheCrossTipFollowKingdomAndDimension) {
-    W four(4);
+    BuildingsWorld four(4);
     four.openDeco();
-    EXPECT_FALSE(four.shown(std::string(W::kDeco) + "AutoUpgradeButton"));
-    EXPECT_FALSE(four.shown(std::string(W::kDeco) + "Castle/CrossInfo"));
-    EXPECT_FALSE(four.shown(std::string(W::kDeco) + "Castle/CrossInfoButton"));
-    W five(5);
+    EXPECT_FALSE(four.shown(std::string(BuildingsWorld::kDeco) + "AutoUpgradeButton"));
+    EXPECT_FALSE(four.shown(std::string(BuildingsWorld::kDeco) + "Castle/CrossInfo"));
+    EXPECT_FALSE(four.shown(std::string(BuildingsWorld::kDeco) + "Castle/CrossInfoButton"));
+    BuildingsWorld five(5);
     five.player().set_dimension(1);
     five.openDeco();
-    EXPECT_TRUE(five.shown(std::string(W::kDeco) + "AutoUpgradeButton"));
+    EXPECT_TRUE(five.shown(std::string(BuildingsWorld::kDeco) + "AutoUpgradeButton"));
     EXPECT_EQ(five.deco("Castle/CrossInfo"), T("cross_not_keep"));
-    EXPECT_TRUE(five.shown(std::string(W::kDeco) + "Castle/CrossInfoButton"));
+    EXPECT_TRUE(five.shown(std::string(BuildingsWorld::kDeco) + "Castle/CrossInfoButton"));
     five.player().set_keepDeco(true);
     five.deco().initDecoration();
     EXPECT_EQ(five.deco("Castle/CrossInfo"), T("cross_keep"));
-    EXPECT_FALSE(five.shown(std::string(W::kDeco) + "Castle/CrossInfoButton"));
+    EXPECT_FALSE(five.shown(std::string(BuildingsWorld::kDeco) + "Castle/CrossInfoButton"));
 }
 
 TEST(Buildings, ClosingRebuildsTheRosterWhenOpenedFromIt) {
-    W t;
+    BuildingsWorld t;
     std::vector<int> rebuilt;
     KVDecorationPanel::hooks(t.engine()).knightsInit.bind([&](int n) { rebuilt.push_back(n); });
     ZNGameManager::Instance().isFromKnightManagerPanel = true;
     t.openDeco();
-    t.world.tap(std::string(W::kDeco) + "CloseButton");
+    t.world.tap(std::string(BuildingsWorld::kDeco) + "CloseButton");
     t.world.advance(1);
     EXPECT_EQ(rebuilt, std::vector<int>{1});
     EXPECT_FALSE(ZNGameManager::Instance().isFromKnightManagerPanel);
@@ -219,7 +218,7 @@ TEST(Buildings, ClosingRebuildsTheRosterWhenOpenedFromIt) {
 // The opening refresh leaves the theater out; its row still starts from the record, so
 // its first upgrade is neither free nor off by the levels it already has.
 TEST(Buildings, TheTheaterRowStartsFromTheRecord) {
-    W t;
+    BuildingsWorld t;
     t.buildings().set_TheaterLv(5);
     t.enter();
     castleAt(t, 10);

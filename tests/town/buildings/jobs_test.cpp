@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = GoalsWorld;
 constexpr int kForest = 0, kCity = 5;
 
-void openJobs(W& t) {
+void openJobs(GoalsWorld& t) {
     KVJobsPanel::open(t.engine());
     t.world.advance(0.2f);
 }
 } // namespace
 
 TEST(Jobs, WholePeriodsAreCreditedAndTheRestCarriesOver) {
-    W t;
+    GoalsWorld t;
     auto& rec = t.jobRecord(kForest);
     rec.set_jobUnlockLv(3);
     const std::string start = t.now();
@@ -27,19 +26,19 @@ TEST(Jobs, WholePeriodsAreCreditedAndTheRestCarriesOver) {
     EXPECT_EQ(job.goldMaxNum, Number(300));
     EXPECT_EQ(rec.goldAddStartTime(), DateTime::parseMoment(start)->addSeconds(90).momentText());
     EXPECT_NEAR(job.remainT, 5.0f, 0.25f);
-    EXPECT_FALSE(t.shown(std::string(W::kJobs) + "Job1/CollectButton/RedDot"));
+    EXPECT_FALSE(t.shown(std::string(GoalsWorld::kJobs) + "Job1/CollectButton/RedDot"));
 
     // Two hours on, the store stops at its capacity and its dot shows.
     t.later(2 * 3600);
     job.initJob();
     EXPECT_EQ(t.dm().getJobsCurrGoldNum(kForest), Number(300));
-    EXPECT_TRUE(t.shown(std::string(W::kJobs) + "Job1/CollectButton/RedDot"));
+    EXPECT_TRUE(t.shown(std::string(GoalsWorld::kJobs) + "Job1/CollectButton/RedDot"));
 }
 
 // A clock set back pays nothing and keeps the start; forward again, only the periods
 // after the kept start are paid, once.
 TEST(Jobs, AClockSetBackAndForwardPaysEachPeriodOnce) {
-    W t;
+    GoalsWorld t;
     auto& rec = t.jobRecord(kForest);
     rec.set_jobUnlockLv(1);
     rec.set_goldAddStartTime(t.now());
@@ -61,7 +60,7 @@ TEST(Jobs, AClockSetBackAndForwardPaysEachPeriodOnce) {
 
 TEST(Jobs, AnUnreadableStartBeginsNowAndPaysNothing) {
     for (const char* start : {"", "not a time", "20261399000000"}) {
-        W t;
+        GoalsWorld t;
         auto& rec = t.jobRecord(kForest);
         rec.set_jobUnlockLv(2);
         rec.set_goldAddStartTime(start);
@@ -77,23 +76,23 @@ TEST(Jobs, PricesRiseWithTheLevelAndTheTopRefuses) {
         int level, price;
     } cases[] = {{0, 20}, {1, 40}, {48, 980}, {49, 1000}};
     for (const Case& c : cases) {
-        W t;
+        GoalsWorld t;
         auto& rec = t.jobRecord(kForest);
         rec.set_jobUnlockLv(c.level);
         rec.set_goldAddStartTime(t.now());
         t.setCoins(c.price);
         openJobs(t);
-        t.world.tap(std::string(W::kJobs) + "Job1/UpgradeButton");
+        t.world.tap(std::string(GoalsWorld::kJobs) + "Job1/UpgradeButton");
         EXPECT_EQ(rec.jobUnlockLv(), c.level + 1) << c.level;
         EXPECT_EQ(t.dm().GetCoin(), Number(0)) << c.level;
         EXPECT_EQ(t.texts().back(), T(c.level == 0 ? "UnlockSuccess" : "UpgradeSuccess")) << c.level;
     }
-    W t;
+    GoalsWorld t;
     t.jobRecord(kForest).set_jobUnlockLv(50);
     t.jobRecord(kForest).set_goldAddStartTime(t.now());
     t.setCoins(100000);
     openJobs(t);
-    EXPECT_EQ(t.world.text(std::string(W::kJobs) + "Job1/UpgradeButton/PriceText"), T("MAX"));
+    EXPECT_EQ(t.world.text(std::string(GoalsWorld::kJobs) + "Job1/UpgradeButton/PriceText"), T("MAX"));
     t.job(kForest).upgradeBtnTapped();
     EXPECT_EQ(t.texts().back(), T("MAXLevel"));
     EXPECT_EQ(t.jobRecord(kForest).jobUnlockLv(), 50);
@@ -102,7 +101,7 @@ TEST(Jobs, PricesRiseWithTheLevelAndTheTopRefuses) {
 }
 
 TEST(Jobs, UnlockingStartsThePeriodAtOnce) {
-    W t;
+    GoalsWorld t;
     t.setCoins(100000 - 1);
     openJobs(t);
     t.job(kCity).upgradeBtnTapped();
@@ -122,7 +121,7 @@ TEST(Jobs, UnlockingStartsThePeriodAtOnce) {
 
 TEST(Jobs, CollectingAFullStoreCountsForTheTamerAbovePassLevel500) {
     for (int pass : {500, 600}) {
-        W t;
+        GoalsWorld t;
         t.setPassLevel(pass);
         t.player().set_TamerUnlock(1);
         auto& rec = t.jobRecord(kForest);
@@ -132,7 +131,7 @@ TEST(Jobs, CollectingAFullStoreCountsForTheTamerAbovePassLevel500) {
         t.setCoins(0);
         openJobs(t);
         const int before = (*t.player().tamerQuestProgress)[0];
-        t.world.tap(std::string(W::kJobs) + "Job1/CollectButton");
+        t.world.tap(std::string(GoalsWorld::kJobs) + "Job1/CollectButton");
         EXPECT_EQ(t.dm().GetCoin(), Number(100)) << pass;
         EXPECT_EQ(t.dm().getJobsCurrGoldNum(kForest), Number(0)) << pass;
         EXPECT_EQ((*t.player().tamerQuestProgress)[0], before + (pass > 500 ? 1 : 0)) << pass;
@@ -140,7 +139,7 @@ TEST(Jobs, CollectingAFullStoreCountsForTheTamerAbovePassLevel500) {
 }
 
 TEST(Jobs, DoubleCoinDoublesThePeriodAmountButNotTheStore) {
-    W t;
+    GoalsWorld t;
     t.jobRecord(kForest).set_jobUnlockLv(1);
     t.jobRecord(kForest).set_goldAddStartTime(t.now());
     t.doubleCoin();

@@ -9,24 +9,23 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = ElfStoreWorld;
 const std::string kPanel = "HomeCanvas/RidePanel/";
 
-bool has(const std::vector<std::string>& all, const std::string& m) {
+bool rideHas(const std::vector<std::string>& all, const std::string& m) {
     return std::find(all.begin(), all.end(), m) != all.end();
 }
-void own(W& t, ZNRideType type, int upLv = 0) {
+void own(ElfStoreWorld& t, ZNRideType type, int upLv = 0) {
     t.dm().setRideOwned(type);
     for (int i = 0; i < upLv; ++i) t.dm().addRideLevel(type);
 }
 // The level select's ride button.
-void openRides(W& t) {
+void openRides(ElfStoreWorld& t) {
     t.at("HomeCanvas/RidePanel").getComponent<KVRidePanel>()->rideBtnTapped();
     t.world.advance(0.6f);
 }
 // The best level is 500 in these kingdoms (level 26: no drift for the kingdom card).
 constexpr int kLevel = 26;
-void at(W& t, int maxPass, int best, int coins) {
+void at(ElfStoreWorld& t, int maxPass, int best, int coins) {
     t.player().set_newBestLevel(best);
     t.dm().SetMaxPassLevel(maxPass);
     t.dm().SetCoin(Number(coins));
@@ -42,32 +41,32 @@ TEST(Rides, PricesAndTheRangeLine) {
 }
 
 TEST(Rides, BoughtAndUpgradedInTheStoreUpToTheCap) {
-    W t;
+    ElfStoreWorld t;
     t.dm().addElfStoneNum(Number(100000));
     t.openStore();
-    t.world.tap(std::string(W::kStore) + "Btn2");
-    const std::string cell = std::string(W::kStore) + "Tab2Panel/Ride0/Button";
+    t.world.tap(std::string(ElfStoreWorld::kStore) + "Btn2");
+    const std::string cell = std::string(ElfStoreWorld::kStore) + "Tab2Panel/Ride0/Button";
     EXPECT_EQ(t.world.text(cell + "/Price"), Number(100000).ToString());
     t.world.tap(cell);
     t.world.advance(0.5f);
     EXPECT_EQ(t.text("HomeCanvas/ElfItemDetail/RideUseText"), ZNGameManager::T("RideWhereWhen"))
         << "a ride bought ahead says where and when it is ridden";
     t.world.tap("HomeCanvas/ElfItemDetail/BuyButton");
-    EXPECT_TRUE(has(t.messages(), ZNGameManager::T("PurchaseSuccess")));
+    EXPECT_TRUE(rideHas(t.messages(), ZNGameManager::T("PurchaseSuccess")));
     EXPECT_TRUE(t.player().ride1()->isOwned());
     EXPECT_EQ(t.dm().getElfStoneNum(), Number(0));
     EXPECT_EQ(t.world.text(cell + "/Price"), Number(100010).ToString());
     EXPECT_EQ(t.text("HomeCanvas/ElfItemDetail/UpgradeText"), ZNGameManager::T("Upgrade"));
 
-    W capped;
+    ElfStoreWorld capped;
     own(capped, ZNRideType::ride2, 9);
     capped.openStore();
-    capped.world.tap(std::string(W::kStore) + "Btn2");
-    EXPECT_EQ(capped.world.text(std::string(W::kStore) + "Tab2Panel/Ride1/Button/Price"), ZNGameManager::T("MAX"));
+    capped.world.tap(std::string(ElfStoreWorld::kStore) + "Btn2");
+    EXPECT_EQ(capped.world.text(std::string(ElfStoreWorld::kStore) + "Tab2Panel/Ride1/Button/Price"), ZNGameManager::T("MAX"));
 }
 
 TEST(Rides, AUseSkipsLevelsForCoinsAndCoolsDownAcrossARestart) {
-    W t(kLevel);
+    ElfStoreWorld t(kLevel);
     own(t, ZNRideType::ride1);
     at(t, 1, 500, 2500000);
     openRides(t);
@@ -75,7 +74,7 @@ TEST(Rides, AUseSkipsLevelsForCoinsAndCoolsDownAcrossARestart) {
     t.world.tap(kPanel + "Ride0/PassButton");
     EXPECT_EQ(t.dm().GetMaxPassLevel(), 11);
     EXPECT_EQ(t.dm().GetCoin(), Number(1500000));
-    EXPECT_TRUE(has(t.messages(), ZNGameManager::T("UseSuccess")));
+    EXPECT_TRUE(rideHas(t.messages(), ZNGameManager::T("UseSuccess")));
     EXPECT_TRUE(t.shown(kPanel + "Ride0/CdTrans"));
     t.world.tap(kPanel + "Ride0/PassButton");
     EXPECT_EQ(t.dm().GetMaxPassLevel(), 11) << "cooling";
@@ -91,7 +90,7 @@ TEST(Rides, AUseSkipsLevelsForCoinsAndCoolsDownAcrossARestart) {
 }
 
 TEST(Rides, ASkipPastTheBestLevelAsksAndStopsThere) {
-    W t(kLevel);
+    ElfStoreWorld t(kLevel);
     own(t, ZNRideType::ride3);
     at(t, 495, 500, 5000000);
     openRides(t);
@@ -99,18 +98,18 @@ TEST(Rides, ASkipPastTheBestLevelAsksAndStopsThere) {
 
     EXPECT_EQ(t.world.text("PopoutConfirmCon/AlertWindow/MessageText"), ZNGameManager::T("C7PassLv8"));
     EXPECT_EQ(t.dm().GetMaxPassLevel(), 495);
-    t.world.tap(W::kConfirm);
+    t.world.tap(ElfStoreWorld::kConfirm);
     EXPECT_EQ(t.dm().GetMaxPassLevel(), 500);
     EXPECT_EQ(t.dm().GetCoin(), Number(0));
 }
 
 TEST(Rides, AtTheBestLevelAUseIsRefusedWithoutCostOrCoolDown) {
-    W t(kLevel);
+    ElfStoreWorld t(kLevel);
     own(t, ZNRideType::ride1);
     at(t, 500, 500, 1000000);
     openRides(t);
     t.world.tap(kPanel + "Ride0/PassButton");
-    EXPECT_TRUE(has(t.messages(), ZNGameManager::T("RideAtBestLevel")));
+    EXPECT_TRUE(rideHas(t.messages(), ZNGameManager::T("RideAtBestLevel")));
     EXPECT_FALSE(t.world.shows("PopoutConfirmCon")) << "nothing to ask";
     EXPECT_EQ(t.dm().GetCoin(), Number(1000000));
     EXPECT_FALSE(t.shown(kPanel + "Ride0/CdTrans"));
@@ -118,7 +117,7 @@ TEST(Rides, AtTheBestLevelAUseIsRefusedWithoutCostOrCoolDown) {
 }
 
 TEST(Rides, RefusalsForARideNotOwnedOrCoinsShort) {
-    W t(kLevel);
+    ElfStoreWorld t(kLevel);
     own(t, ZNRideType::ride2);
     at(t, 1, 500, 10);
     openRides(t);
@@ -126,7 +125,7 @@ TEST(Rides, RefusalsForARideNotOwnedOrCoinsShort) {
     t.world.tap(kPanel + "Ride0/PassButton");
     t.world.tap(kPanel + "Ride1/PassButton");
     const auto said = t.messages();
-    EXPECT_TRUE(has(said, ZNGameManager::T("C7ForgeText9")));
-    EXPECT_TRUE(has(said, ZNGameManager::T("CoinsNotEnough")));
+    EXPECT_TRUE(rideHas(said, ZNGameManager::T("C7ForgeText9")));
+    EXPECT_TRUE(rideHas(said, ZNGameManager::T("CoinsNotEnough")));
     EXPECT_EQ(t.dm().GetMaxPassLevel(), 1);
 }

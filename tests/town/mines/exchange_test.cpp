@@ -8,16 +8,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = BuildingsWorld;
-const std::string kEx = W::kExchange;
+const std::string kEx = BuildingsWorld::kExchange;
 
-void openExchange(W& t) {
+void openExchange(BuildingsWorld& t) {
     t.openMines();
-    t.world.tap(std::string(W::kMines) + "ExchangeButton");
+    t.world.tap(std::string(BuildingsWorld::kMines) + "ExchangeButton");
     t.world.advance(0.5f);
 }
 // The cell showing material `id` on the current tab, by its index.
-int cellOf(W& t, int id) {
+int cellOf(BuildingsWorld& t, int id) {
     auto& items = t.exchange().exchangeItems;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i]->exchangeId == id) return int(i);
@@ -28,7 +27,7 @@ std::string cell(int i, const char* part) { return kEx + "Cells/Item" + std::to_
 
 // 10020 pays 50 stone a piece.
 TEST(Exchange, StonePaysForMaterialsAtOneAndTenAndAnExactStockEmpties) {
-    W t;
+    BuildingsWorld t;
     t.dispatch().set_StoneNum(550);
     openExchange(t);
     t.world.tap(kEx + "Tab2");
@@ -63,14 +62,14 @@ TEST(Exchange, StonePaysForMaterialsAtOneAndTenAndAnExactStockEmpties) {
 }
 
 TEST(Exchange, ReopeningStartsOnTheFirstTabAtOne) {
-    W t;
+    BuildingsWorld t;
     openExchange(t);
     t.world.tap(kEx + "Tab3");
     t.world.tap(kEx + "RatioButton");
     EXPECT_EQ(t.exchange().currentTypeIndex, 3);
     t.world.tap(kEx + "CloseButton");
     t.world.advance(0.5f);
-    t.world.tap(std::string(W::kMines) + "ExchangeButton");
+    t.world.tap(std::string(BuildingsWorld::kMines) + "ExchangeButton");
     t.world.advance(0.5f);
     EXPECT_EQ(t.exchange().currentTypeIndex, 0);
     EXPECT_EQ(t.exchange().ratio, 1);
@@ -89,7 +88,7 @@ TEST(Exchange, ReopeningStartsOnTheFirstTabAtOne) {
 }
 
 TEST(Exchange, AMaterialNoResourcePaysForCannotBeExchanged) {
-    W t;
+    BuildingsWorld t;
     t.dispatch().set_WoodNum(100000);
     openExchange(t);
     KVSingleExchangeItem& item = *t.exchange().exchangeItems[0];

@@ -8,21 +8,20 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = BuildingsWorld;
 using Mine = ZNConstants::MineType;
-const std::string kWood = std::string(W::kMines) + "Mines/Content/WoodMine/";
+const std::string kWood = std::string(BuildingsWorld::kMines) + "Mines/Content/WoodMine/";
 
 // The last reckoning `seconds` before the test clock's now.
-void reckonedAgo(W& t, int seconds) {
+void reckonedAgo(BuildingsWorld& t, int seconds) {
     t.settings().set_lastDispatchCalculateTime(
         GameClock::dispatchTimeText(ZNDataManager::getMyCurrTime() + TimeSpan::fromSeconds(-seconds)));
 }
 // The offline reckoning alone: no frame runs, so nothing is produced live.
-void reckon(W& t) { t.mines().initDispatchPanel(); }
+void reckon(BuildingsWorld& t) { t.mines().initDispatchPanel(); }
 } // namespace
 
 TEST(Mines, UnlockAndUpgradeChargeCoinsAfterTheirChecks) {
-    W t;
+    BuildingsWorld t;
     KVDispatchMission& wood = t.mine(Mine::WoodMine);
     for (auto [lv, price] : std::vector<std::pair<int, int>>{{1, 400}, {2, 1350}, {9, 50000}, {29, 1350000}})
         EXPECT_EQ(wood.getUpgradePriceByLevel(lv), price) << lv;
@@ -51,11 +50,11 @@ TEST(Mines, UnlockAndUpgradeChargeCoinsAfterTheirChecks) {
     EXPECT_EQ(t.dispatch().WoodMineLv(), 2);
     EXPECT_EQ(t.dm().GetCoin(), Number(0));
 
-    W top;
+    BuildingsWorld top;
     top.dispatch().set_StoneMineLv(30);
     top.setCoins(2000000000);
     top.openMines();
-    EXPECT_FALSE(top.shown(std::string(W::kMines) + "Mines/Content/StoneMine/Unlocked/UpgradeButton"));
+    EXPECT_FALSE(top.shown(std::string(BuildingsWorld::kMines) + "Mines/Content/StoneMine/Unlocked/UpgradeButton"));
     top.mine(Mine::StoneMine).upgradeBtnTapped();
     EXPECT_EQ(top.texts(), std::vector<std::string>{T("MAXLevel")});
     EXPECT_EQ(top.dispatch().StoneMineLv(), 30);
@@ -63,7 +62,7 @@ TEST(Mines, UnlockAndUpgradeChargeCoinsAfterTheirChecks) {
 
 // Below pass level 5 the stone mine earns nothing offline, but the panel shows it working.
 TEST(Mines, AShownMineProducesEverySecondWithoutMovingTheReckoning) {
-    W t;
+    BuildingsWorld t;
     t.dm().SetMaxPassLevel(4);
     t.dispatch().set_StoneMineLv(5);
     reckonedAgo(t, 3600);
@@ -73,15 +72,15 @@ TEST(Mines, AShownMineProducesEverySecondWithoutMovingTheReckoning) {
     EXPECT_LE(start, 5 * 2) << "nothing offline, at most the first live ticks";
     t.world.advance(2.5f);
     EXPECT_EQ(t.dispatch().StoneNum() - start, 10);
-    EXPECT_EQ(t.world.text(std::string(W::kMines) + "Mines/Content/StoneMine/FloatText"), "+5 " + T("Stone"));
-    EXPECT_EQ(t.world.text(std::string(W::kMines) + "StoneSpeed"), "5/s");
+    EXPECT_EQ(t.world.text(std::string(BuildingsWorld::kMines) + "Mines/Content/StoneMine/FloatText"), "+5 " + T("Stone"));
+    EXPECT_EQ(t.world.text(std::string(BuildingsWorld::kMines) + "StoneSpeed"), "5/s");
     const std::string moment = t.settings().lastDispatchCalculateTime();
     t.world.advance(2);
     EXPECT_EQ(t.settings().lastDispatchCalculateTime(), moment);
 }
 
 TEST(Mines, OpeningPaysTheTimeAwayUpToEightHours) {
-    W t;
+    BuildingsWorld t;
     t.dm().SetMaxPassLevel(7);
     t.dispatch().set_WoodMineLv(3);
     reckonedAgo(t, 10 * 3600);
@@ -93,7 +92,7 @@ TEST(Mines, OpeningPaysTheTimeAwayUpToEightHours) {
     EXPECT_EQ(t.dispatch().WoodNum(), 86400);
     EXPECT_EQ(t.settings().lastDispatchCalculateTime(), GameClock::dispatchTimeText(ZNDataManager::getMyCurrTime()));
 
-    W full;
+    BuildingsWorld full;
     full.dm().SetMaxPassLevel(7);
     full.dispatch().set_WoodMineLv(1);
     full.dispatch().set_WoodNum(2147483000);
@@ -105,7 +104,7 @@ TEST(Mines, OpeningPaysTheTimeAwayUpToEightHours) {
 // Setting the clock back earns nothing and keeps the moment, so the same hours are not
 // paid twice when it goes forward again.
 TEST(Mines, AClockSetBackNeitherTakesNorPaysTwice) {
-    W t;
+    BuildingsWorld t;
     t.dm().SetMaxPassLevel(7);
     t.dispatch().set_WoodMineLv(1);
     t.clockAt(2026, 6, 1, 8, 0, 0);
@@ -124,7 +123,7 @@ TEST(Mines, AClockSetBackNeitherTakesNorPaysTwice) {
 }
 
 TEST(Mines, TheFirstOpeningStartsTheMinesTutorialOnce) {
-    W t;
+    BuildingsWorld t;
     int started = 0;
     KVDispatchPanel::hooks(t.engine()).tut_jobs.bind([&] { ++started; });
     t.settings().set_tut_jobs(0);
@@ -135,12 +134,12 @@ TEST(Mines, TheFirstOpeningStartsTheMinesTutorialOnce) {
 }
 
 TEST(Mines, ASlotOpensThePickerForThatMine) {
-    W t;
+    BuildingsWorld t;
     std::vector<int> slots;
     KVDispatchMission::hooks(t.engine()).showHeroesSelectPanel.bind([&](int s) { slots.push_back(s); });
     t.dispatch().set_CopperMineLv(1);
     t.openMines();
-    t.world.tap(std::string(W::kMines) + "Mines/Content/CopperMine/Unlocked/Slot2");
+    t.world.tap(std::string(BuildingsWorld::kMines) + "Mines/Content/CopperMine/Unlocked/Slot2");
     EXPECT_EQ(slots, std::vector<int>{2});
     EXPECT_EQ(ZNGameManager::Instance().currentMineType, Mine::CopperMine);
     EXPECT_EQ(ZNGameManager::Instance().knightSelectType, ZNConstants::KnightSelectType::Dispatch);
@@ -149,7 +148,7 @@ TEST(Mines, ASlotOpensThePickerForThatMine) {
 // In play the slot opens the shared picker: the knight chosen there joins the mine's
 // team at that slot, leaves the battle team, and stands in the slot.
 TEST(Mines, AKnightChosenForASlotJoinsThatMinesTeamAndShowsThere) {
-    W t;
+    BuildingsWorld t;
     t.dispatch().set_WoodMineLv(1);
     t.player().heroesOwned->clear();
     t.player().Set_heroesOwned();

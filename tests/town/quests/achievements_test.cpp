@@ -5,31 +5,30 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = GoalsWorld;
 
-void openAchievements(W& t) {
+void openAchievements(GoalsWorld& t) {
     t.world.tap("HomeCanvas/TopBar/AchieveButton");
     t.world.advance(0.5f);
 }
-std::vector<int> shownOrder(W& t) {
+std::vector<int> shownOrder(GoalsWorld& t) {
     std::vector<int> ids;
     for (auto& c : t.achievements().cells)
         if (auto* cell = c.get()) ids.push_back(cell->id);
     return ids;
 }
-std::vector<int> recordIds(W& t) {
+std::vector<int> recordIds(GoalsWorld& t) {
     std::vector<int> ids;
     for (auto& a : owned::view(t.player().achievements)) ids.push_back(a->id());
     return ids;
 }
 std::string cellPath(int id, const char* part) {
-    return std::string(W::kAchievements) + "List/Content/Achieve" + std::to_string(id) + "/" + part;
+    return std::string(GoalsWorld::kAchievements) + "List/Content/Achieve" + std::to_string(id) + "/" + part;
 }
 } // namespace
 
 // Records 1101 (one login) and 1102 (three) finish with three logins; 1101 is received.
 TEST(Achievements, FinishedCellsComeFirstInReverseAndReceivedOnesLast) {
-    W t;
+    GoalsWorld t;
     t.dm().getAchievementData()->set_login(3);
     openAchievements(t);
     const std::vector<int> both = shownOrder(t);
@@ -54,20 +53,20 @@ TEST(Achievements, FinishedCellsComeFirstInReverseAndReceivedOnesLast) {
 }
 
 TEST(Achievements, ThePlainClaimPaysOnceAndMarksTheRecord) {
-    W t;
+    GoalsWorld t;
     t.dm().getAchievementData()->set_login(1);
     t.setCoins(0);
     const int gems = t.dm().GetGem();
     openAchievements(t);
     t.world.tap(cellPath(1101, "ClaimButton"));
-    EXPECT_TRUE(t.shown(std::string(W::kAchievements) + "RewardPanel"));
-    EXPECT_EQ(t.world.text(std::string(W::kAchievements) + "RewardPanel/CoinText"), "500");
-    t.world.tap(std::string(W::kAchievements) + "RewardPanel/NotUseButton");
+    EXPECT_TRUE(t.shown(std::string(GoalsWorld::kAchievements) + "RewardPanel"));
+    EXPECT_EQ(t.world.text(std::string(GoalsWorld::kAchievements) + "RewardPanel/CoinText"), "500");
+    t.world.tap(std::string(GoalsWorld::kAchievements) + "RewardPanel/NotUseButton");
     EXPECT_EQ(t.dm().GetCoin(), Number(500));
     EXPECT_EQ(t.dm().GetGem(), gems + 5);
     EXPECT_TRUE(owned::view(t.player().achievements).front()->isRewardReceived());
     EXPECT_TRUE(t.shown(cellPath(1101, "ReceivedImg")));
-    EXPECT_FALSE(t.shown(std::string(W::kAchievements) + "RewardPanel"));
+    EXPECT_FALSE(t.shown(std::string(GoalsWorld::kAchievements) + "RewardPanel"));
 
     // The same cell asked again (a late advert reward, a second tap) pays nothing more.
     t.achievements().currentAchieve.get()->GetRewards(1);
@@ -82,7 +81,7 @@ TEST(Achievements, ThePlainClaimPaysOnceAndMarksTheRecord) {
 }
 
 TEST(Achievements, TheAdvertClaimPaysFiveTimesAndSaysSo) {
-    W t;
+    GoalsWorld t;
     t.dm().getAchievementData()->set_login(1);
     openAchievements(t);
     KVSingleAchieve* cell = nullptr;
@@ -102,7 +101,7 @@ TEST(Achievements, TheAdvertClaimPaysFiveTimesAndSaysSo) {
 
 // The advert's reward arrives for the panel; with no claim open it pays nothing.
 TEST(Achievements, AnAdvertRewardWithNoClaimOpenPaysNothing) {
-    W t;
+    GoalsWorld t;
     t.dm().getAchievementData()->set_login(1);
     t.setCoins(0);
     openAchievements(t);
@@ -112,7 +111,7 @@ TEST(Achievements, AnAdvertRewardWithNoClaimOpenPaysNothing) {
 }
 
 TEST(Achievements, DoubleCoinDoublesTheCoinsOnly) {
-    W t;
+    GoalsWorld t;
     t.doubleCoin();
     t.dm().getAchievementData()->set_login(1);
     openAchievements(t);
@@ -122,15 +121,15 @@ TEST(Achievements, DoubleCoinDoublesTheCoinsOnly) {
 
 // The reward panel's advert button plays the advert; its reward pays the claim five times.
 TEST(Achievements, TheAdvertButtonPaysTheClaimFiveTimes) {
-    W t;
+    GoalsWorld t;
     t.dm().getAchievementData()->set_login(1);
     t.dm().changeAdsTicketsNum(-t.dm().getAdsTicketsNum());
     t.setCoins(0);
     openAchievements(t);
     t.world.tap(cellPath(1101, "ClaimButton"));
-    t.world.tap(std::string(W::kAchievements) + "RewardPanel/AdsButton");
+    t.world.tap(std::string(GoalsWorld::kAchievements) + "RewardPanel/AdsButton");
     t.world.advance(3);
     EXPECT_EQ(t.dm().GetCoin(), Number(2500));
     EXPECT_TRUE(owned::view(t.player().achievements).front()->isRewardReceived());
-    EXPECT_FALSE(t.shown(std::string(W::kAchievements) + "RewardPanel"));
+    EXPECT_FALSE(t.shown(std::string(GoalsWorld::kAchievements) + "RewardPanel"));
 }

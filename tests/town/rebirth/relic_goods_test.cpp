@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = ElfStoreWorld;
 using Item = KVSingleElfStoneItem;
 const std::string kGood0 = "HomeCanvas/ElfStorePanel/Goods/Content/Relic0/";
 const std::string kDetail = "HomeCanvas/ElfItemDetail/";
@@ -17,7 +16,7 @@ const std::string kDetail = "HomeCanvas/ElfItemDetail/";
 bool has(const std::vector<std::string>& all, const std::string& m) {
     return std::find(all.begin(), all.end(), m) != all.end();
 }
-void setStones(W& t, int n) {
+void setStones(ElfStoreWorld& t, int n) {
     t.dm().subElfStoneNum(t.dm().getElfStoneNum());
     t.dm().addElfStoneNum(Number(n));
 }
@@ -44,7 +43,7 @@ TEST(RelicGoods, ShownValueAndUpgradePriceFollowTheLevel) {
 }
 
 TEST(RelicGoods, BuyingAndUpgradingChargeStonesAndRaiseTheBonus) {
-    W t;
+    ElfStoreWorld t;
     t.openStore();
     EXPECT_EQ(t.text(kGood0 + "Button/Level"), ZNGameManager::T("C5_Collect3"));
     EXPECT_EQ(t.text(kGood0 + "BuyButton/Price"), "20");
@@ -81,7 +80,7 @@ TEST(RelicGoods, BuyingAndUpgradingChargeStonesAndRaiseTheBonus) {
 }
 
 TEST(RelicGoods, AGoodAtItsCapShowsMaxAndCannotBeBought) {
-    W t;
+    ElfStoreWorld t;
     t.dm().setRelicOwned(10001);
     for (int i = 0; i < 29; ++i) t.dm().addRelicOwnedLevel(10001);
     t.openStore();
@@ -101,14 +100,14 @@ TEST(RelicGoods, TheRidesTabOpensAtLevel12AndTheAltarAt32) {
                  {31, "Btn3", "Tab3Panel", false}, {32, "Btn3", "Tab3Panel", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "L " << c.level << " " << c.btn);
-        W t(c.level);
+        ElfStoreWorld t(c.level);
         int tutorials = 0;
         KVElfStoreHooks::of(t.world.engine()).showTutSpecialItem.bind([&] { ++tutorials; });
         KVElfStoreHooks::of(t.world.engine()).showTutDimensionAltar.bind([&] { ++tutorials; });
         t.openStore();
-        t.world.tap(std::string(W::kStore) + c.btn);
+        t.world.tap(std::string(ElfStoreWorld::kStore) + c.btn);
         t.world.advance(0.2f);
-        EXPECT_EQ(t.shown(std::string(W::kStore) + c.panel), c.opens);
+        EXPECT_EQ(t.shown(std::string(ElfStoreWorld::kStore) + c.panel), c.opens);
         EXPECT_EQ(tutorials, c.opens ? 1 : 0);
         EXPECT_EQ(t.messages().empty(), c.opens) << "the unlock message";
         const int lock = std::string(c.btn) == "Btn2" ? 8 : 12;

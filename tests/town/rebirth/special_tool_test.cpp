@@ -8,21 +8,20 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = ElfStoreWorld;
 using Tool = ZNToolType;
-const std::string kDetail = "HomeCanvas/ElfItemDetail/";
+const std::string kSpecialToolDetail = "HomeCanvas/ElfItemDetail/";
 
-std::string cell(int i) { return std::string(W::kStore) + "Tab2Panel/Tool" + std::to_string(i) + "/Button"; }
-void openTools(W& t) {
+std::string cell(int i) { return std::string(ElfStoreWorld::kStore) + "Tab2Panel/Tool" + std::to_string(i) + "/Button"; }
+void openTools(ElfStoreWorld& t) {
     t.openStore();
-    t.world.tap(std::string(W::kStore) + "Btn2");
+    t.world.tap(std::string(ElfStoreWorld::kStore) + "Btn2");
 }
-void buyFromDetail(W& t, int i) {
+void buyFromDetail(ElfStoreWorld& t, int i) {
     t.world.tap(cell(i));
     t.world.advance(0.5f);
-    t.world.tap(kDetail + "BuyButton");
+    t.world.tap(kSpecialToolDetail + "BuyButton");
 }
-void setStones(W& t, int n) {
+void specialToolSetStones(ElfStoreWorld& t, int n) {
     t.dm().subElfStoneNum(t.dm().getElfStoneNum());
     t.dm().addElfStoneNum(Number(n));
 }
@@ -44,9 +43,9 @@ TEST(SpecialTools, EachToolIsBoughtOnceAndSetsItsFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KVSingleSpecialTool::row(c.type).name);
-        W t;
+        ElfStoreWorld t;
         const int i = int(c.type);
-        setStones(t, c.price + 5);
+        specialToolSetStones(t, c.price + 5);
         openTools(t);
         EXPECT_EQ(t.world.text(cell(i) + "/Price"), Number(c.price).ToString());
         t.world.tap(cell(i));
@@ -56,22 +55,22 @@ TEST(SpecialTools, EachToolIsBoughtOnceAndSetsItsFlag) {
                                     ? ZNGameManager::T(c.des)
                                     : Utility::ReplaceAll(ZNGameManager::T(c.des.substr(0, slash)), "{0}",
                                                           ZNGameManager::T(c.des.substr(slash + 1)));
-        EXPECT_EQ(t.text(kDetail + "ItemDes"), des);
-        EXPECT_EQ(t.text(kDetail + "LevelText"), ZNGameManager::T("LV.") + "1");
-        t.world.tap(kDetail + "BuyButton");
+        EXPECT_EQ(t.text(kSpecialToolDetail + "ItemDes"), des);
+        EXPECT_EQ(t.text(kSpecialToolDetail + "LevelText"), ZNGameManager::T("LV.") + "1");
+        t.world.tap(kSpecialToolDetail + "BuyButton");
 
         EXPECT_TRUE((t.player().*c.flag)());
         EXPECT_EQ(t.dm().getElfStoneNum(), Number(5));
         EXPECT_EQ(t.world.text(cell(i) + "/Price"), ZNGameManager::T("Sold"));
-        EXPECT_FALSE(t.shown(kDetail + "BuyButton")) << "bought once";
-        EXPECT_TRUE(t.shown(kDetail)) << "the detail is shown again";
+        EXPECT_FALSE(t.shown(kSpecialToolDetail + "BuyButton")) << "bought once";
+        EXPECT_TRUE(t.shown(kSpecialToolDetail)) << "the detail is shown again";
     }
 }
 
 TEST(SpecialTools, TheSeatToolSellsNineTimesForThreeSeatsEach) {
-    W t;
+    ElfStoreWorld t;
     const int seats = t.dm().getMaxKnightHireNum();
-    setStones(t, 9 * 20000);
+    specialToolSetStones(t, 9 * 20000);
     openTools(t);
     const int seat = int(Tool::addKnightNum);
     for (int n = 1; n <= 9; ++n) {
@@ -79,22 +78,22 @@ TEST(SpecialTools, TheSeatToolSellsNineTimesForThreeSeatsEach) {
         EXPECT_EQ(t.world.text(cell(seat) + "/Price"), Number(20000).ToString());
         buyFromDetail(t, seat);
         EXPECT_EQ(t.player().addKnightNum(), n);
-        EXPECT_EQ(t.text(kDetail + "LevelText"), ZNGameManager::T("LV.") + std::to_string(n + 1));
-        t.world.tap(kDetail + "CloseButton");
+        EXPECT_EQ(t.text(kSpecialToolDetail + "LevelText"), ZNGameManager::T("LV.") + std::to_string(n + 1));
+        t.world.tap(kSpecialToolDetail + "CloseButton");
         t.world.advance(0.5f);
     }
     EXPECT_EQ(t.dm().getMaxKnightHireNum(), seats + 27);
     EXPECT_EQ(t.world.text(cell(seat) + "/Price"), ZNGameManager::T("Sold"));
     t.world.tap(cell(seat));
     t.world.advance(0.5f);
-    EXPECT_EQ(t.text(kDetail + "LevelText"), ZNGameManager::T("LV.") + "10");
-    EXPECT_FALSE(t.shown(kDetail + "BuyButton"));
+    EXPECT_EQ(t.text(kSpecialToolDetail + "LevelText"), ZNGameManager::T("LV.") + "10");
+    EXPECT_FALSE(t.shown(kSpecialToolDetail + "BuyButton"));
     EXPECT_EQ(t.dm().getElfStoneNum(), Number(0));
 }
 
 TEST(SpecialTools, TooFewElfStonesChangeNothing) {
-    W t;
-    setStones(t, 14999);
+    ElfStoreWorld t;
+    specialToolSetStones(t, 14999);
     openTools(t);
     buyFromDetail(t, int(Tool::keepCoin));
     const auto said = t.messages();

@@ -9,14 +9,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = SignUpWorld;
 constexpr int kOnline = 4;
-std::string online(int i) { return std::string(W::kPanel) + "Page4/Online" + std::to_string(i); }
-bool takeable(W& t, int i) { return t.panel().onlineItems[size_t(i)].get()->isRewardCanGet; }
+std::string online(int i) { return std::string(SignUpWorld::kPanel) + "Page4/Online" + std::to_string(i); }
+bool takeable(SignUpWorld& t, int i) { return t.panel().onlineItems[size_t(i)].get()->isRewardCanGet; }
 } // namespace
 
 TEST(OnlineRewards, FiveMinutesMakeTheFirstCellTakeableOnceADay) {
-    W t;
+    SignUpWorld t;
     t.settings().set_onlineTimeToday(299);
     t.open();
     t.tab(kOnline);
@@ -39,20 +38,20 @@ TEST(OnlineRewards, FiveMinutesMakeTheFirstCellTakeableOnceADay) {
 }
 
 TEST(OnlineRewards, TheClockText) {
-    W t;
+    SignUpWorld t;
     t.open();
     t.tab(kOnline);
     const std::string label = ZNGameManager::T("C7OnlineText") + ":";
     for (const auto& [seconds, shown] : {std::pair{9000.f, "02:30:00"}, {36000.f, "10:00:00"}, {61.f, "00:01:01"}}) {
         t.panel().onlineTime = seconds;
         t.panel().refreshOnline();
-        EXPECT_EQ(t.world.text(std::string(W::kPanel) + "Page4/TodayOnline"), label + shown);
+        EXPECT_EQ(t.world.text(std::string(SignUpWorld::kPanel) + "Page4/TodayOnline"), label + shown);
     }
 }
 
 // The day's online records: a clock set back renews nothing; the next day starts again.
 TEST(OnlineRewards, TheDailyResetFollowsTheCalendarOnly) {
-    W t;
+    SignUpWorld t;
     t.day(1);
     t.enter();
     t.settings().set_onlineTimeToday(400);

@@ -11,15 +11,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-using W = SignUpWorld;
 constexpr int kSeven = 0, kDaily = 1, kGems = 3;
 
 std::string dayText(int n) { return DateTime::make(2026, 3, 2 + n)->dayText(); }
-long long coins(W& t) { return std::stoll(t.dm().GetCoin().ToString()); }
+long long coins(SignUpWorld& t) { return std::stoll(t.dm().GetCoin().ToString()); }
 } // namespace
 
 TEST(SignUp, SevenDayTrackPaysItsDaysInOrderOnClaimDays) {
-    W t;
+    SignUpWorld t;
     t.open();
     EXPECT_TRUE(t.panel().signUp7Items[0].get()->isCurrGetRewardDay);
     EXPECT_EQ(t.world.text(t.cell(kSeven, 0) + "/RewardNum"), "X100");
@@ -45,7 +44,7 @@ TEST(SignUp, SevenDayTrackPaysItsDaysInOrderOnClaimDays) {
 }
 
 TEST(SignUp, TheCycleStartsAgainTheDayAfterItsSeventhClaim) {
-    W t;
+    SignUpWorld t;
     t.settings().set_allSignUpTimes(7);
     t.settings().set_lastSignUpTime(dayText(-1));
     t.enter(); // the town's badge check of the new day
@@ -63,7 +62,7 @@ TEST(SignUp, AClockSetBackClaimsNothingUntilItCatchesUp) {
     };
     for (const Case c : {Case{kSeven, "seven-day"}, Case{kDaily, "daily"}, Case{kGems, "advert gems"}}) {
         SCOPED_TRACE(c.what);
-        W t;
+        SignUpWorld t;
         t.day(1);
         t.open();
         t.tab(c.tab);
@@ -108,7 +107,7 @@ TEST(SignUp, AClockSetBackClaimsNothingUntilItCatchesUp) {
 }
 
 TEST(SignUp, AMissedDailyDayStartsANewWindow) {
-    W t;
+    SignUpWorld t;
     t.open();
     t.tab(kDaily);
     t.claim();
@@ -132,7 +131,7 @@ TEST(SignUp, AMissedDailyDayStartsANewWindow) {
 }
 
 TEST(SignUp, TheSeventhDayKnightWaitsForRoomAndIsKeptWhenThePanelCloses) {
-    W t;
+    SignUpWorld t;
     t.settings().set_allSignUpTimes(6);
     t.settings().set_lastSignUpTime(dayText(-1));
     t.roomFor(0);
@@ -148,7 +147,7 @@ TEST(SignUp, TheSeventhDayKnightWaitsForRoomAndIsKeptWhenThePanelCloses) {
     t.claim();
     EXPECT_EQ(t.knights(), before + 1) << "granted when the claim is recorded";
     EXPECT_EQ(t.settings().SignUpDone(), 1);
-    t.world.tap(std::string(W::kPanel) + "CloseButton");
+    t.world.tap(std::string(SignUpWorld::kPanel) + "CloseButton");
     t.world.advance(3);
     EXPECT_EQ(t.knights(), before + 1);
     const auto& knight = t.dm().GetHeroOwned()->back();
@@ -167,21 +166,21 @@ TEST(SignUp, TheSeventhDayKnightWaitsForRoomAndIsKeptWhenThePanelCloses) {
 }
 
 TEST(SignUp, TheRevealShowsTheCardAfterTheAnimation) {
-    W t;
+    SignUpWorld t;
     t.settings().set_allSignUpTimes(6);
     t.settings().set_lastSignUpTime(dayText(-1));
     t.open();
     t.claim();
-    EXPECT_TRUE(t.world.shows(std::string(W::kPanel) + "GetKnightAnim"));
-    EXPECT_FALSE(t.world.shows(std::string(W::kPanel) + "RareHeroInfoPanel"));
+    EXPECT_TRUE(t.world.shows(std::string(SignUpWorld::kPanel) + "GetKnightAnim"));
+    EXPECT_FALSE(t.world.shows(std::string(SignUpWorld::kPanel) + "RareHeroInfoPanel"));
     t.world.advance(1.5f);
-    EXPECT_FALSE(t.world.shows(std::string(W::kPanel) + "GetKnightAnim"));
-    EXPECT_TRUE(t.world.shows(std::string(W::kPanel) + "RareHeroInfoPanel"));
+    EXPECT_FALSE(t.world.shows(std::string(SignUpWorld::kPanel) + "GetKnightAnim"));
+    EXPECT_TRUE(t.world.shows(std::string(SignUpWorld::kPanel) + "RareHeroInfoPanel"));
 }
 
 // With no career unlocked the reward knight still comes, from the first nine careers.
 TEST(SignUp, NoUnlockedCareerDrawsFromTheFirstNine) {
-    W t;
+    SignUpWorld t;
     auto& league = *t.player().league();
     for (auto set : {&GDELeagueData::set_unlockLvSoldier, &GDELeagueData::set_unlockLvMage,
                      &GDELeagueData::set_unlockLvPriest, &GDELeagueData::set_unlockLvArcher})
@@ -200,7 +199,7 @@ TEST(SignUp, NoUnlockedCareerDrawsFromTheFirstNine) {
 }
 
 TEST(SignUp, AdvertGemsOnceADay) {
-    W t;
+    SignUpWorld t;
     t.open();
     t.tab(kGems);
     EXPECT_FALSE(t.panel().claimGreyed());
@@ -213,7 +212,7 @@ TEST(SignUp, AdvertGemsOnceADay) {
 }
 
 TEST(SignUp, TheAdvertGemsClaimPlaysTheAdvertAndPaysOnce) {
-    W t;
+    SignUpWorld t;
     t.open();
     t.tab(kGems);
     t.dm().changeAdsTicketsNum(1 - t.dm().getAdsTicketsNum());
@@ -231,7 +230,7 @@ TEST(SignUp, TheAdvertGemsClaimPlaysTheAdvertAndPaysOnce) {
 }
 
 TEST(SignUp, TheOpenTabIsNotDrawnAgain) {
-    W t;
+    SignUpWorld t;
     t.open();
     t.panel().signUp7Items[0].get()->isCurrGetRewardDay = false;
     t.tab(kSeven);
@@ -240,7 +239,7 @@ TEST(SignUp, TheOpenTabIsNotDrawnAgain) {
 
 // The first start of a day after the building tutorial opens the sign-in by itself.
 TEST(SignUp, ANewDayOpensThePanelByItselfAndDayOneIsClaimed) {
-    W t;
+    SignUpWorld t;
     t.settings().set_tut_deco(1);
     t.settings().set_allNewVersion(true); // no compensation to wait for
     t.settings().set_lastLoginTime(dayText(-1));
@@ -259,7 +258,7 @@ TEST(SignUp, ANewDayOpensThePanelByItselfAndDayOneIsClaimed) {
 TEST(SignUp, TheSeventhDayKnightInEitherOrderLeavesTheDailyTrackOpenOnTheDaysAfter) {
     for (bool dailyFirst : {false, true}) {
         SCOPED_TRACE(dailyFirst ? "the daily claim, then the knight" : "the knight, then the daily claim");
-        W t;
+        SignUpWorld t;
         t.settings().set_tut_deco(1);
         t.settings().set_allNewVersion(true); // no compensation to wait for
         t.settings().set_allSignUpTimes(6);
@@ -274,7 +273,7 @@ TEST(SignUp, TheSeventhDayKnightInEitherOrderLeavesTheDailyTrackOpenOnTheDaysAft
         const int knights = t.knights();
         t.claim();
         ASSERT_EQ(t.knights(), knights + 1);
-        t.world.tap(std::string(W::kPanel) + "CloseButton");
+        t.world.tap(std::string(SignUpWorld::kPanel) + "CloseButton");
         t.world.advance(3); // the reveal
         if (dailyFirst) {
             EXPECT_EQ(t.settings().SignUpDone(), 0) << "more claims than days: a new window";
@@ -318,7 +317,7 @@ TEST(SignUp, TheSeventhDayKnightInEitherOrderLeavesTheDailyTrackOpenOnTheDaysAft
 // A town left open past midnight: a claim on a tab drawn before it claims for the new
 // day, and the panel opened after it draws the new day's cells.
 TEST(SignUp, AfterMidnightTheOpenTownClaimsForTheNewDay) {
-    W t;
+    SignUpWorld t;
     t.open();
     t.tab(kDaily);
     t.claim();

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-void setGems(ZNDataManager& dm, int gems) { dm.ChangeGem(gems - dm.GetGem()); }
+void shareCardSetGems(ZNDataManager& dm, int gems) { dm.ChangeGem(gems - dm.GetGem()); }
 
 struct ShareCard {
     TownWorld t;
@@ -57,7 +57,7 @@ TEST(ShareCard, RenamingCostsFiftyGemsAndKeepsTheFirstRunRule) {
         SCOPED_TRACE(c.typed);
         ShareCard s;
         s.t.player().set_kingdomName("Old");
-        setGems(s.t.dm(), c.gems);
+        shareCardSetGems(s.t.dm(), c.gems);
         s.rename(c.typed);
         EXPECT_EQ(s.t.player().kingdomName(), c.stored);
         EXPECT_EQ(s.t.dm().GetGem(), c.stored == "Old" ? c.gems : c.gems - 50);
