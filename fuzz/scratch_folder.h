@@ -6,17 +6,22 @@
 #include <string>
 
 inline const std::filesystem::path& scratchFolder(const char* prefix) {
-    static const std::filesystem::path dir = [prefix] {
+    // Kept on the heap and never destroyed: the exit handler runs after the destructors of
+    // statics made after it was registered, a static path among them, which left the folder.
+    static const std::filesystem::path* const dir = [prefix] {
         std::error_code ec;
         const auto root = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                                          : std::filesystem::temp_directory_path();
         std::string tmpl = (root / (std::string(prefix) + "-XXXXXX")).string();
         if (!mkdtemp(tmpl.data())) std::abort();
+        return new std::filesystem::path(tmpl);
+    }();
+    [[maybe_unused]] static const bool removedAtExit = [] {
         std::atexit([] {
             std::error_code gone;
-            std::filesystem::remove_all(scratchFolder(nullptr), gone);
+            std::filesystem::remove_all(*dir, gone);
         });
-        return std::filesystem::path(tmpl);
+        return true;
     }();
-    return dir;
+    return *dir;
 }
