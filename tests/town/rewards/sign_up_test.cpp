@@ -15,6 +15,16 @@ constexpr int kSeven = 0, kDaily = 1, kGems = 3;
 
 std::string dayText(int n) { return DateTime::make(2026, 3, 2 + n)->dayText(); }
 long long coins(SignUpWorld& t) { return std::stoll(t.dm().GetCoin().ToString()); }
+
+// Reopened, the daily tab is complete: every day received, and its claim says so.
+void expectDailyTabComplete(SignUpWorld& t) {
+    t.settle();
+    t.open();
+    t.tab(kDaily);
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(t.received(kDaily, i)) << i;
+    t.claim();
+    EXPECT_TRUE(t.said("SignDone"));
+}
 } // namespace
 
 TEST(SignUp, SevenDayTrackPaysItsDaysInOrderOnClaimDays) {
@@ -156,13 +166,7 @@ TEST(SignUp, TheSeventhDayKnightWaitsForRoomAndIsKeptWhenThePanelCloses) {
     EXPECT_GE(exp, 1750);
     EXPECT_LT(exp, 2475);
 
-    // The daily tab is complete: every day received, and its claim says so.
-    t.settle();
-    t.open();
-    t.tab(kDaily);
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(t.received(kDaily, i)) << i;
-    t.claim();
-    EXPECT_TRUE(t.said("SignDone"));
+    expectDailyTabComplete(t);
 }
 
 TEST(SignUp, TheRevealShowsTheCardAfterTheAnimation) {
@@ -279,12 +283,7 @@ TEST(SignUp, TheSeventhDayKnightInEitherOrderLeavesTheDailyTrackOpenOnTheDaysAft
             EXPECT_EQ(t.settings().SignUpDone(), 0) << "more claims than days: a new window";
         } else {
             EXPECT_EQ(t.settings().SignUpDone(), 1);
-            t.settle();
-            t.open();
-            t.tab(kDaily);
-            for (int i = 0; i < 7; ++i) EXPECT_TRUE(t.received(kDaily, i)) << i;
-            t.claim();
-            EXPECT_TRUE(t.said("SignDone"));
+            expectDailyTabComplete(t);
         }
 
         const long long pays[] = {100, 2000};
