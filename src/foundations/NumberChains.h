@@ -79,17 +79,20 @@ template <bool Sum, class Marked, class Through>
 inline uint32_t throughNone(uint64_t*, uint32_t k, uint32_t) { return k; }
 
 #ifdef NUMBER_CHAINS_AVX2
-// Past whole windows of `from` from k, each turned into `to`.
+// Past the limbs of `from` from k, each turned into `to`: whole windows at once, then
+// the few before the window that ends the run, or the list.
 template <bool Sum>
 [[gnu::target("avx2")]] inline uint32_t throughWindows(uint64_t* out, uint32_t k, uint32_t n) {
-    const __m256i from = _mm256_set1_epi64x(Sum ? int64_t(kChainBase - 1) : 0);
-    const __m256i to = _mm256_set1_epi64x(Sum ? 0 : int64_t(kChainBase - 1));
+    constexpr uint64_t kFrom = Sum ? kChainBase - 1 : 0, kTo = Sum ? 0 : kChainBase - 1;
+    const __m256i from = _mm256_set1_epi64x(int64_t(kFrom));
+    const __m256i to = _mm256_set1_epi64x(int64_t(kTo));
     for (; k + 4 <= n; k += 4) {
         auto* at = reinterpret_cast<__m256i*>(out + k);
         if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_loadu_si256(at), from))) != 0xF)
             break;
         _mm256_storeu_si256(at, to);
     }
+    for (; k < n && out[k] == kFrom; ++k) out[k] = kTo;
     return k;
 }
 [[gnu::target("avx2")]] inline uint64_t settleCarriesAvx2(uint64_t* out, uint32_t n) {
