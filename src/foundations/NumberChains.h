@@ -448,6 +448,17 @@ template <class Kind, uint32_t Rest>
 template <class Kind>
 [[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runStepsInPlace(uint64_t* out, const uint64_t* y,
                                                                             uint32_t n) {
+    // An accumulator of inline limbs (up to nine with room for a carry) takes steps made
+    // for its count, with no loop to control.
+    if (n == 4) return runStepsInPlaceOf<Kind, 0>(out, y, 4);
+    switch (n) {
+    case 5: return runStepsInPlaceOf<Kind, 1>(out, y, 5);
+    case 6: return runStepsInPlaceOf<Kind, 2>(out, y, 6);
+    case 7: return runStepsInPlaceOf<Kind, 3>(out, y, 7);
+    case 8: return runStepsInPlaceOf<Kind, 0>(out, y, 8);
+    case 9: return runStepsInPlaceOf<Kind, 1>(out, y, 9);
+    default: break;
+    }
     const uint32_t rest = n & 3;
     if (rest == 0) return runStepsInPlaceOf<Kind, 0>(out, y, n);
     if (rest == 3) return runStepsInPlaceOf<Kind, 3>(out, y, n);
