@@ -548,19 +548,27 @@ bool UiSystem::plainSizeDelta(Object& o, const Rect& parent, Vec2& sizeDelta) {
     return true;
 }
 
-bool UiSystem::plainRectOf(const Object& object, Rect& rect) const {
-    // The way up to the root, which the layout reaches only if every node on it is active
-    // and the root is a canvas of a loaded scene.
-    constexpr size_t kDeepest = 16;
-    const Object* way[kDeepest];
-    size_t n = 0;
+namespace {
+// The way up from a node to its root, the node first, when the layout reaches the node:
+// every node on it is active and the root is a canvas of a loaded scene. Null otherwise.
+constexpr size_t kDeepestWay = 16;
+const Canvas* wayUp(const Object& object, const Object* (&way)[kDeepestWay], size_t& n) {
+    n = 0;
     for (const Object* p = &object; p; p = p->parent()) {
-        if (n == kDeepest || !p->activeInHierarchy() || p->destroyed()) return false;
+        if (n == kDeepestWay || !p->activeInHierarchy() || p->destroyed()) return nullptr;
         way[n++] = p;
     }
     const Object& root = *way[n - 1];
     const Canvas* canvas = root.getComponent<Canvas>();
-    if (!canvas || !root.scene() || !root.scene()->isLoaded()) return false;
+    return canvas && root.scene() && root.scene()->isLoaded() ? canvas : nullptr;
+}
+} // namespace
+
+bool UiSystem::plainRectOf(const Object& object, Rect& rect) const {
+    const Object* way[kDeepestWay];
+    size_t n = 0;
+    const Canvas* canvas = wayUp(object, way, n);
+    if (!canvas) return false;
     // As the walk: the root canvas fills the screen, every node below is placed in its
     // parent's rect (a canvas inside another as well).
     const float s = canvasScale(*canvas, screen_);
@@ -581,16 +589,11 @@ bool UiSystem::laidOutThisFrame() const {
 }
 
 bool UiSystem::plainScreenRectOf(const Object& object, Rect& screenRect) {
-    constexpr size_t kDeepest = 16;
-    const Object* way[kDeepest];
+    const Object* way[kDeepestWay];
     size_t n = 0;
-    for (const Object* p = &object; p; p = p->parent()) {
-        if (n == kDeepest || !p->activeInHierarchy() || p->destroyed()) return false;
-        way[n++] = p;
-    }
+    const Canvas* canvas = wayUp(object, way, n);
+    if (!canvas) return false;
     const Object& root = *way[n - 1];
-    const Canvas* canvas = root.getComponent<Canvas>();
-    if (!canvas || !root.scene() || !root.scene()->isLoaded()) return false;
     // A figure on the way may owe its parts a pose, which only a layout writes.
     for (const auto& ref : engine_->state<WaitingPoses>().waiting)
         if (const Component* c = ref.get(); c && std::find(way, way + n, &c->gameObject()) != way + n)
