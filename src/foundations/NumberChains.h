@@ -34,34 +34,18 @@ inline const bool kHasAvx2 = [] {
 #endif
 
 // A limb to settle starts a run: it and the limbs above it that it carries (borrows)
-// through. Only the runs are walked, from one marked limb to the next: a marked limb is
-// found by comparing four limbs at once where the machine can, and the limbs between runs
-// are left as they are.
-#ifdef NUMBER_CHAINS_AVX2
-// The first limb at i or above that holds `mark`, or n.
-[[gnu::target("avx2")]] inline uint32_t markedFrom(const uint64_t* out, uint32_t i, uint32_t n, uint64_t mark) {
-    const __m256i marks = _mm256_set1_epi64x(int64_t(mark));
-    for (; i + 4 <= n; i += 4) {
-        const __m256i limbs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-        const auto at = uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(limbs, marks))));
-        if (at != 0) return i + uint32_t(__builtin_ctz(at));
-    }
-    while (i < n && out[i] != mark) ++i;
-    return i;
-}
-#endif
+// through. Only the runs are walked, from one marked limb to the next, and the limbs
+// between runs are left as they are.
 inline uint32_t markedFromPortable(const uint64_t* out, uint32_t i, uint32_t n, uint64_t mark) {
     while (i < n && out[i] != mark) ++i;
     return i;
 }
 
 // Sum: limbs of at most 10^18, a carry runs; else limbs of at least -1, a borrow runs.
-// Through: a run's limbs past a whole window of limbs it passes through (10^18 - 1 for a
-// carry, 0 for a borrow, which it turns into 0 and 10^18 - 1), or k itself.
-template <bool Sum, class Marked, class Through>
-[[gnu::always_inline]] inline uint64_t settleRuns(uint64_t* out, uint32_t n, Marked marked, Through through) {
+template <bool Sum>
+inline uint64_t settleRuns(uint64_t* out, uint32_t n) {
     const uint64_t mark = Sum ? kChainBase : ~uint64_t(0);
-    uint32_t k = marked(out, 0, n, mark);
+    uint32_t k = markedFromPortable(out, 0, n, mark);
     while (k < n) {
         uint64_t run = 0;
         do {
@@ -69,37 +53,108 @@ template <bool Sum, class Marked, class Through>
             run = Sum ? uint64_t(v >= kChainBase) : uint64_t(int64_t(v) < 0);
             out[k] = run == 0 ? v : Sum ? v - kChainBase : v + kChainBase;
             ++k;
-            if (run != 0) k = through(out, k, n);
         } while (run != 0 && k < n);
         if (run != 0) return 1;
-        k = marked(out, k, n, mark);
+        k = markedFromPortable(out, k, n, mark);
     }
     return 0;
 }
-inline uint32_t throughNone(uint64_t*, uint32_t k, uint32_t) { return k; }
 
 #ifdef NUMBER_CHAINS_AVX2
-// Past the limbs of `from` from k, each turned into `to`: whole windows at once, then
-// the few before the window that ends the run, or the list.
+// The constants of the four-limb chains, 10^18 and 10^18 - 1 in every lane: one load each.
+// The empty asm keeps the compiler from building them from an immediate instead.
+alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBase,     kChainBase,
+                                                        kChainBase,     kChainBase - 1, kChainBase - 1,
+                                                        kChainBase - 1, kChainBase - 1};
+[[gnu::target("avx2")]] inline __m256i chainLanes(uint32_t which) {
+    const uint64_t* p = kChainLanes;
+    asm("" : "+r"(p));
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(p + 4 * which));
+}
+
+// The lanes of the four limbs at `at` that hold m.
+[[gnu::target("avx2"), gnu::always_inline]] inline uint32_t marksIn(const uint64_t* at, __m256i m) {
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(w, m))));
+}
+// Whether the four (two) limbs at `at` are all ones a run passes through: 10^18 - 1 for a
+// carry (`from` in every lane), 0 for a borrow.
 template <bool Sum>
-[[gnu::target("avx2")]] inline uint32_t throughWindows(uint64_t* out, uint32_t k, uint32_t n) {
-    constexpr uint64_t kFrom = Sum ? kChainBase - 1 : 0, kTo = Sum ? 0 : kChainBase - 1;
-    const __m256i from = _mm256_set1_epi64x(int64_t(kFrom));
-    const __m256i to = _mm256_set1_epi64x(int64_t(kTo));
-    for (; k + 4 <= n; k += 4) {
-        auto* at = reinterpret_cast<__m256i*>(out + k);
-        if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_loadu_si256(at), from))) != 0xF)
-            break;
-        _mm256_storeu_si256(at, to);
+[[gnu::target("avx2"), gnu::always_inline]] inline bool passesFour(const uint64_t* at, __m256i from, __m256i ones) {
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    if constexpr (Sum) return _mm256_testc_si256(_mm256_cmpeq_epi64(w, from), ones) != 0;
+    return _mm256_testz_si256(w, ones) != 0;
+}
+template <bool Sum>
+[[gnu::target("avx2"), gnu::always_inline]] inline bool passesTwo(const uint64_t* at, __m256i from, __m256i ones) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    if constexpr (Sum)
+        return _mm_testc_si128(_mm_cmpeq_epi64(w, _mm256_castsi256_si128(from)), _mm256_castsi256_si128(ones)) != 0;
+    return _mm_testz_si128(w, _mm256_castsi256_si128(ones)) != 0;
+}
+
+// The same over four limbs at once, for n >= 4 (the chains' own): a marked limb is found one window of four
+// at a time (the list's last four limbs for its rest: those below the walk are settled by
+// then), and a run passes its limbs of 10^18 - 1 (for a carry; of 0 for a borrow) a whole
+// window at a time with one test and one store, then a piece of two, then one by one.
+template <bool Sum>
+[[gnu::target("avx2")]] inline uint64_t settleWindows(uint64_t* out, uint32_t n) {
+    constexpr uint64_t kMark = Sum ? kChainBase : ~uint64_t(0);
+    constexpr uint64_t kFrom = Sum ? kChainBase - 1 : 0;  // turned into 0 (10^18 - 1), the lanes of `to`
+    const __m256i nines = chainLanes(1), ones = _mm256_cmpeq_epi64(nines, nines);
+    const __m256i mark = Sum ? chainLanes(0) : ones, from = Sum ? nines : _mm256_setzero_si256();
+    const __m256i to = Sum ? _mm256_setzero_si256() : nines;
+    uint64_t* p = out;
+    uint64_t* const end = out + n;
+    uint64_t* const lastWindow = end - 4;
+    for (;;) {
+        uint32_t at;
+        for (;;) {
+            if (p > lastWindow) {
+                at = marksIn(lastWindow, mark);
+                if (at == 0) return 0;
+                p = lastWindow;
+                break;
+            }
+            at = marksIn(p, mark);
+            if (at != 0) break;
+            p += 4;
+        }
+        p += __builtin_ctz(at);
+        // 10^18 and -1, each with a carry (borrow) up. A limb of 10^18 - 1 is written from
+        // the vector registers, so no register the caller keeps holds it.
+        const __m128i to1 = _mm256_castsi256_si128(to);
+        if constexpr (Sum) *p = 0;
+        else _mm_storel_epi64(reinterpret_cast<__m128i*>(p), to1);
+        ++p;
+        for (;;) {
+            for (; p <= lastWindow && passesFour<Sum>(p, from, ones); p += 4)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), to);
+            if (end - p >= 2 && passesTwo<Sum>(p, from, ones)) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), to1);
+                p += 2;
+            }
+            if (p < end && *p == kFrom) _mm_storel_epi64(reinterpret_cast<__m128i*>(p++), to1);
+            if (p == end) return 1;
+            // The limb that takes the carry (borrow) ends the run, unless it is marked too:
+            // 10^18 + 1 gives 1, -2 gives 10^18 - 2, and the run goes on.
+            if (*p != kMark) {
+                *p = Sum ? *p + 1 : *p - 1;
+                ++p;
+                break;
+            }
+            if constexpr (Sum) *p = 1;
+            else _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_add_epi64(to1, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+            ++p;
+        }
+        if (p == end) return 0;
     }
-    for (; k < n && out[k] == kFrom; ++k) out[k] = kTo;
-    return k;
 }
 [[gnu::target("avx2")]] inline uint64_t settleCarriesAvx2(uint64_t* out, uint32_t n) {
-    return settleRuns<true>(out, n, markedFrom, throughWindows<true>);
+    return n < 4 ? settleRuns<true>(out, n) : settleWindows<true>(out, n);
 }
 [[gnu::target("avx2")]] inline uint64_t settleBorrowsAvx2(uint64_t* out, uint32_t n) {
-    return settleRuns<false>(out, n, markedFrom, throughWindows<false>);
+    return n < 4 ? settleRuns<false>(out, n) : settleWindows<false>(out, n);
 }
 #endif
 
@@ -109,7 +164,7 @@ template <bool Sum>
 #ifdef NUMBER_CHAINS_AVX2
     if (kHasAvx2) return settleCarriesAvx2(out, n);
 #endif
-    return settleRuns<true>(out, n, markedFromPortable, throughNone);
+    return settleRuns<true>(out, n);
 }
 // A result whose limbs may hold -1 (2^64 - 1, after a difference) made canonical;
 // returns the borrow out of the top limb.
@@ -117,7 +172,7 @@ template <bool Sum>
 #ifdef NUMBER_CHAINS_AVX2
     if (kHasAvx2) return settleBorrowsAvx2(out, n);
 #endif
-    return settleRuns<false>(out, n, markedFromPortable, throughNone);
+    return settleRuns<false>(out, n);
 }
 
 
@@ -275,18 +330,6 @@ inline uint64_t subtractLimbsScalar(uint64_t* out, const uint64_t* x, const uint
     return subtractLimbsCarryFlag(out, x, y, n);
 }
 
-// The constants of the four-limb chains, 10^18 and 10^18 - 1 in every lane: one load each.
-// The empty asm keeps the compiler from building them from an immediate instead.
-alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBase,     kChainBase,
-                                                        kChainBase,     kChainBase - 1, kChainBase - 1,
-                                                        kChainBase - 1, kChainBase - 1};
-[[gnu::target("avx2")]] inline __m256i chainLanes(uint32_t which) {
-    const uint64_t* p = kChainLanes;
-    asm("" : "+r"(p));
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(p + 4 * which));
-}
-
-
 // Four limbs a step. The own carries of a step are moved up one lane ([c3, c0, c1, c2]);
 // lane 0 takes the c3 of the step before. A carry is all ones in a lane, so it is
 // subtracted to add 1. Limbs are below 2^63, so the signed comparison serves. Into a
@@ -297,7 +340,9 @@ alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBa
 // limbs and leave the settling to the caller.
 // One step of four limbs: s the lane-wise sums (x - y for a difference), `in` the
 // carries (borrows) moved in from below. Gives the step's own carries, their move up one
-// lane and the limbs to write; `exact` collects the lanes that came out at 10^18 (-1).
+// lane and the limbs to write; `exact` collects the lanes that came out at 10^18 (-1) in
+// their sign bits: a sum's are compared, a difference's are its values themselves, as a
+// difference can only come out negative at -1.
 // Plain values in and out, so nothing of the chain goes through memory.
 struct ChainStep {
     __m256i own, up, value;
@@ -311,12 +356,12 @@ struct ChainStep {
     return {own, up, s};
 }
 [[gnu::target("avx2"), gnu::always_inline]] inline ChainStep
-subtractStep(__m256i a, __m256i b, __m256i in, __m256i base, __m256i ones, __m256i& exact) {
+subtractStep(__m256i a, __m256i b, __m256i in, __m256i base, __m256i& exact) {
     const __m256i own = _mm256_cmpgt_epi64(b, a);
     const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
     const __m256i d = _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
                                        _mm256_blend_epi32(up, in, 0x03));
-    exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(d, ones));
+    exact = _mm256_or_si256(exact, d);
     return {own, up, d};
 }
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i loadLimbs(const uint64_t* p) {
@@ -330,7 +375,7 @@ subtractStep(__m256i a, __m256i b, __m256i in, __m256i base, __m256i ones, __m25
 // in from below, and the own carry (borrow) of the limb below the top step, taken before
 // any limb is written (out may be x); the top step reads only lane 0 of it. Worked out in
 // vector registers, so the chain needs no register the caller keeps. `edge` is 10^18 - 1
-// in every lane for a sum, all ones for a difference; nothing is kept in an object, which
+// in every lane for a sum; a difference needs none. Nothing is kept in an object, which
 // would make the compiler realign the stack for it.
 struct AddSteps {
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i) { return chainLanes(1); }
@@ -343,12 +388,10 @@ struct AddSteps {
     }
 };
 struct SubtractSteps {
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i base) {
-        return _mm256_cmpeq_epi64(base, base);
-    }
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i base) { return base; }
     [[gnu::target("avx2"), gnu::always_inline]] static ChainStep
-    on(__m256i x, __m256i y, __m256i in, __m256i base, __m256i ones, __m256i& exact) {
-        return subtractStep(x, y, in, base, ones, exact);
+    on(__m256i x, __m256i y, __m256i in, __m256i base, __m256i, __m256i& exact) {
+        return subtractStep(x, y, in, base, exact);
     }
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i ownOf(__m256i x, __m256i y, __m256i) {
         return _mm256_cmpgt_epi64(y, x);
@@ -405,13 +448,28 @@ template <uint32_t Rest>
     }
 }
 
+// Two steps over an accumulator's limbs at out; gives the carries (borrows) into the next.
+template <class Kind>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i stepsTurn(uint64_t* out, const uint64_t* y,
+                                                                    __m256i before, __m256i base,
+                                                                    __m256i edge, __m256i& exact) {
+    const ChainStep low = Kind::on(loadLimbs(out), loadLimbs(y), before, base, edge, exact);
+    const ChainStep high = Kind::on(loadLimbs(out + 4), loadLimbs(y + 4), low.up, base, edge, exact);
+    storeLimbs(out, low.value);
+    storeLimbs(out + 4, high.value);
+    return high.up;
+}
+
 // The steps over an accumulator (out is x) of n >= 4 limbs, n % 4 == Rest: the steps
 // below the top window two a turn, after a lone first step when their count is odd, so
 // the loop's control and the hand-over from turn to turn come once per eight limbs; then
-// the top window, whole or in pieces, with the carry (borrow) of the step below.
-template <class Kind, uint32_t Rest>
+// the top window, whole or in pieces, with the carry (borrow) of the step below. A count
+// N known here runs the steps straight, without the loop.
+template <class Kind, uint32_t Rest, uint32_t N = 0>
 [[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runStepsInPlaceOf(uint64_t* out,
                                                                               const uint64_t* y, uint32_t n) {
+    static_assert(N == 0 || (N >= 4 && N % 4 == Rest));
+    if constexpr (N != 0) n = N;
     const uint64_t* x = out;
     const __m256i base = chainLanes(0), edge = Kind::edge(base);
     const size_t top = Rest == 0 ? n - 4 : n - Rest;  // the top window's first limb
@@ -429,13 +487,11 @@ template <class Kind, uint32_t Rest>
         before = step.up;
         i = 4;
     }
-    for (; i < top; i += 8) {
-        const ChainStep low = Kind::on(loadLimbs(x + i), loadLimbs(y + i), before, base, edge, exact);
-        const ChainStep high =
-            Kind::on(loadLimbs(x + i + 4), loadLimbs(y + i + 4), low.up, base, edge, exact);
-        storeLimbs(out + i, low.value);
-        storeLimbs(out + i + 4, high.value);
-        before = high.up;
+    if constexpr (N != 0) {
+#pragma GCC unroll 4
+        for (; i < top; i += 8) before = stepsTurn<Kind>(out + i, y + i, before, base, edge, exact);
+    } else {
+        for (; i < top; i += 8) before = stepsTurn<Kind>(out + i, y + i, before, base, edge, exact);
     }
     const ChainStep end =
         Kind::on(loadPieces<Rest>(x + top), loadPieces<Rest>(y + top), before, base, edge, exact);
@@ -448,15 +504,23 @@ template <class Kind, uint32_t Rest>
 template <class Kind>
 [[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runStepsInPlace(uint64_t* out, const uint64_t* y,
                                                                             uint32_t n) {
-    // An accumulator of inline limbs (up to nine with room for a carry) takes steps made
-    // for its count, with no loop to control.
-    if (n == 4) return runStepsInPlaceOf<Kind, 0>(out, y, 4);
+    // An accumulator of up to seventeen limbs (306 digits) takes steps made for its count,
+    // with no loop to control.
+    if (n == 4) return runStepsInPlaceOf<Kind, 0, 4>(out, y, 4);
     switch (n) {
-    case 5: return runStepsInPlaceOf<Kind, 1>(out, y, 5);
-    case 6: return runStepsInPlaceOf<Kind, 2>(out, y, 6);
-    case 7: return runStepsInPlaceOf<Kind, 3>(out, y, 7);
-    case 8: return runStepsInPlaceOf<Kind, 0>(out, y, 8);
-    case 9: return runStepsInPlaceOf<Kind, 1>(out, y, 9);
+    case 5: return runStepsInPlaceOf<Kind, 1, 5>(out, y, 5);
+    case 6: return runStepsInPlaceOf<Kind, 2, 6>(out, y, 6);
+    case 7: return runStepsInPlaceOf<Kind, 3, 7>(out, y, 7);
+    case 8: return runStepsInPlaceOf<Kind, 0, 8>(out, y, 8);
+    case 9: return runStepsInPlaceOf<Kind, 1, 9>(out, y, 9);
+    case 10: return runStepsInPlaceOf<Kind, 2, 10>(out, y, 10);
+    case 11: return runStepsInPlaceOf<Kind, 3, 11>(out, y, 11);
+    case 12: return runStepsInPlaceOf<Kind, 0, 12>(out, y, 12);
+    case 13: return runStepsInPlaceOf<Kind, 1, 13>(out, y, 13);
+    case 14: return runStepsInPlaceOf<Kind, 2, 14>(out, y, 14);
+    case 15: return runStepsInPlaceOf<Kind, 3, 15>(out, y, 15);
+    case 16: return runStepsInPlaceOf<Kind, 0, 16>(out, y, 16);
+    case 17: return runStepsInPlaceOf<Kind, 1, 17>(out, y, 17);
     default: break;
     }
     const uint32_t rest = n & 3;
@@ -508,7 +572,7 @@ subtractStepsInPlace(uint64_t* out, const uint64_t* y, uint32_t n) {
 
 [[gnu::target("avx2"), gnu::always_inline]] inline uint64_t tailOf(const StepsTail& end, bool& unsettled,
                                                                     uint64_t& top) {
-    unsettled = !_mm256_testz_si256(end.exact, end.exact);
+    unsettled = !_mm256_testz_pd(_mm256_castsi256_pd(end.exact), _mm256_castsi256_pd(end.exact));
     top = uint64_t(_mm256_extract_epi64(end.top.value, 3));
     return uint64_t(_mm256_movemask_pd(_mm256_castsi256_pd(end.top.own))) >> 3;
 }

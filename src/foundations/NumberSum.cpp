@@ -21,6 +21,7 @@ constexpr uint64_t kBase = Number::kLimbBase;
 // top limb as written.
 struct PortableChains {
     static constexpr uint32_t kFewest = 1;
+    static constexpr bool kWide = false;
     static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y, uint32_t n) {
         return number_limbs::addLimbsScalar(out, x, y, n);
     }
@@ -53,6 +54,7 @@ struct PortableChains {
 #ifdef NUMBER_CHAINS_AVX2
 struct WideChains {
     static constexpr uint32_t kFewest = 4;
+    static constexpr bool kWide = true;
     [[gnu::target("avx2")]] static uint64_t add(uint64_t* out, const uint64_t* x, const uint64_t* y,
                                                 uint32_t n) {
         return number_limbs::addLimbsAvx2(out, x, y, n);
@@ -214,7 +216,7 @@ struct Number::Long {
         const uint64_t carry = Chains::addSteps(r.limbs(), x.limbs(), y.limbs(), nx, unsettled, topLimb);
         // A carry out of the top limb, or a limb to settle, ends out of the way.
         if ((carry | uint64_t(unsettled)) != 0) [[unlikely]]
-            return settledSum(r, top, carry, unsettled);
+            return settledSumBy<Chains>(r, r.limbs(), top, q, carry, unsettled);
         const uint32_t units = top + uint32_t(topLimb >= kPow1000[top - q * kGroupsPerLimb + 1]);
         r.units_ = int32_t(units);
         r.groups_ = units + 1;
@@ -236,7 +238,7 @@ struct Number::Long {
         uint64_t* out = r.limbs();
         const number_limbs::StepsEnd end = Chains::addTo(out, b.limbs(), nx);
         if (!end.plain()) [[unlikely]]
-            return settledSum(r, top, end.carry(), end.unsettled());
+            return settledSumBy<Chains>(r, out, top, q, end.carry(), end.unsettled());
         const uint32_t units = top + uint32_t(end.top >= reach);
         r.units_ = int32_t(units);
         r.groups_ = units + 1;
@@ -253,15 +255,39 @@ struct Number::Long {
         uint64_t* out = r.limbs();
         const number_limbs::StepsEnd end = Chains::subtractFrom(out, b.limbs(), nx);
         if (!end.plain() || end.top == 0) [[unlikely]]
-            return settledDifference(r, top, end.carry(), end.unsettled());
+            return settledDifferenceBy<Chains>(r, out, top, q, end.carry(), end.unsettled());
         r.units_ = int32_t(q * kGroupsPerLimb + groupsIn(end.top) - 1);
         r.groups_ = top + 1;
         return r;
     }
+    // A carry out of the top or a limb to settle, out of the usual way; `out` is r's limbs
+    // and q the limb of the top group `top`. The four-limb chains' callers settle in a
+    // function of their own that calls nothing, so it saves no registers either.
+    template <uint64_t (*Settle)(uint64_t*, uint32_t)>
+    [[gnu::always_inline]] static Number& settledSumWith(Number& r, uint64_t* out, uint32_t top, uint32_t q,
+                                                         uint64_t carry, bool unsettled) {
+        if (unsettled) carry |= Settle(out, q + 1);
+        return endSum(r, out, top, q, carry);
+    }
     [[gnu::noinline]] static Number& settledSum(Number& r, uint32_t top, uint64_t carry, bool unsettled) {
-        const uint32_t q = top / kGroupsPerLimb;
-        if (unsettled) carry |= number_limbs::settleCarries(r.limbs(), q + 1);
-        return endSum(r, r.limbs(), top, q, carry);
+        return settledSumWith<number_limbs::settleCarries>(r, r.limbs(), top, top / kGroupsPerLimb, carry,
+                                                           unsettled);
+    }
+#ifdef NUMBER_CHAINS_AVX2
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    settledSumWide(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t carry, bool unsettled) {
+        return settledSumWith<number_limbs::settleWindows<true>>(r, out, top, q, carry, unsettled);
+    }
+#else
+    static Number& settledSumWide(Number& r, uint64_t*, uint32_t top, uint32_t, uint64_t carry, bool unsettled) {
+        return settledSum(r, top, carry, unsettled);
+    }
+#endif
+    template <class Chains>
+    [[gnu::always_inline]] static Number& settledSumBy(Number& r, uint64_t* out, uint32_t top, uint32_t q,
+                                                       uint64_t carry, bool unsettled) {
+        if constexpr (Chains::kWide) return settledSumWide(r, out, top, q, carry, unsettled);
+        return settledSum(r, top, carry, unsettled);
     }
     // `out` (r's limbs) holds the sum up to limb q, the one of x's top group `top`;
     // `carry` came out of it. A carry out of the limb and a top group reaching 1000 each
@@ -317,7 +343,7 @@ struct Number::Long {
         const uint64_t borrow = Chains::subtractSteps(r.limbs(), a.limbs(), b.limbs(), nx, unsettled, topLimb);
         // A borrow out of the top limb, a limb to settle or a top limb of 0 ends out of the way.
         if ((borrow | uint64_t(unsettled) | uint64_t(topLimb == 0)) != 0) [[unlikely]]
-            return settledDifference(r, top, borrow, unsettled);
+            return settledDifferenceBy<Chains>(r, r.limbs(), top, q, borrow, unsettled);
         r.units_ = int32_t(q * kGroupsPerLimb + groupsIn(topLimb) - 1);
         r.groups_ = top + 1;
         r.tidy_ = true;
@@ -332,10 +358,32 @@ struct Number::Long {
                                          : subtractUneven<Chains>(out, a.limbs(), nx, b.limbs(), ny);
         return endDifference(r, out, uint32_t(a.units_), nx - 1, borrow);
     }
+    template <uint64_t (*Settle)(uint64_t*, uint32_t)>
+    [[gnu::always_inline]] static Number& settledDifferenceWith(Number& r, uint64_t* out, uint32_t top, uint32_t q,
+                                                                uint64_t borrow, bool unsettled) {
+        if (unsettled) borrow |= Settle(out, q + 1);
+        return endDifference(r, out, top, q, borrow);
+    }
     [[gnu::noinline]] static Number& settledDifference(Number& r, uint32_t top, uint64_t borrow, bool unsettled) {
-        const uint32_t q = top / kGroupsPerLimb;
-        if (unsettled) borrow |= number_limbs::settleBorrows(r.limbs(), q + 1);
-        return endDifference(r, r.limbs(), top, q, borrow);
+        return settledDifferenceWith<number_limbs::settleBorrows>(r, r.limbs(), top, top / kGroupsPerLimb, borrow,
+                                                                  unsettled);
+    }
+#ifdef NUMBER_CHAINS_AVX2
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    settledDifferenceWide(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t borrow, bool unsettled) {
+        return settledDifferenceWith<number_limbs::settleWindows<false>>(r, out, top, q, borrow, unsettled);
+    }
+#else
+    static Number& settledDifferenceWide(Number& r, uint64_t*, uint32_t top, uint32_t, uint64_t borrow,
+                                         bool unsettled) {
+        return settledDifference(r, top, borrow, unsettled);
+    }
+#endif
+    template <class Chains>
+    [[gnu::always_inline]] static Number& settledDifferenceBy(Number& r, uint64_t* out, uint32_t top, uint32_t q,
+                                                              uint64_t borrow, bool unsettled) {
+        if constexpr (Chains::kWide) return settledDifferenceWide(r, out, top, q, borrow, unsettled);
+        return settledDifference(r, top, borrow, unsettled);
     }
     [[gnu::noinline]] static Number& zero(Number& r) {
         r.setZero();
@@ -485,7 +533,7 @@ struct Number::Long {
         const uint64_t carry = Chains::addSteps(r.inline_, x.limbs(), y.limbs(), q + 1, unsettled, topLimb);
         if ((carry | uint64_t(unsettled)) != 0) [[unlikely]] {
             r.capacity_ = kInlineLimbs;
-            return settledSum(r, top, carry, unsettled);
+            return settledSumBy<Chains>(r, r.inline_, top, top / kGroupsPerLimb, carry, unsettled);
         }
         // From top alone, so q need not live through the chain.
         const uint32_t units = top + uint32_t(topLimb >= kInlineTops.reach[top]);
@@ -522,7 +570,7 @@ struct Number::Long {
         const uint64_t borrow = Chains::subtractSteps(r.inline_, a.limbs(), b.limbs(), q + 1, unsettled, topLimb);
         if ((borrow | uint64_t(unsettled) | uint64_t(topLimb == 0)) != 0) [[unlikely]] {
             r.capacity_ = kInlineLimbs;
-            return settledDifference(r, top, borrow, unsettled);
+            return settledDifferenceBy<Chains>(r, r.inline_, top, top / kGroupsPerLimb, borrow, unsettled);
         }
         r.setInline(kInlineTops.limbStart[top] + groupsIn(topLimb) - 1, top + 1);
         return r;

@@ -151,6 +151,45 @@ TEST(NumberChains, InPlaceStepsAgreeWithAWalkedCarry) {
         }
 }
 
+// Settling four limbs at a time agrees with settling limb by limb on every pattern of
+// marked limbs (10^18 after a sum, -1 after a difference), limbs a run passes through,
+// limbs that stop it and limbs a run leaves behind it: all of them up to seven limbs,
+// seeded random ones up to 22, where runs cross windows, pieces and the list's top.
+TEST(NumberChains, SettlingInWindowsAgreesWithSettlingLimbByLimb) {
+    if (!number_limbs::kHasAvx2) GTEST_SKIP() << "no AVX2 here";
+    std::mt19937_64 gen(1618033);
+    for (const bool sum : {true, false}) {
+        const uint64_t kinds[4] = {sum ? kBase : ~uint64_t(0), sum ? kTop : 0, sum ? 0 : kTop, 0};
+        auto check = [&](Limbs limbs, const std::string& what) {
+            Limbs walked = limbs;
+            const auto n = uint32_t(limbs.size());
+            const uint64_t walkedCarry = sum ? number_limbs::settleRuns<true>(walked.data(), n)
+                                             : number_limbs::settleRuns<false>(walked.data(), n);
+            limbs.resize(n + 4, kPast);
+            const uint64_t carry = sum ? number_limbs::settleWindows<true>(limbs.data(), n)
+                                       : number_limbs::settleWindows<false>(limbs.data(), n);
+            EXPECT_EQ(Limbs(limbs.begin() + n, limbs.end()), Limbs(4, kPast)) << what;
+            limbs.resize(n);
+            EXPECT_EQ((Result{limbs, carry}), (Result{walked, walkedCarry})) << (sum ? "sum, " : "difference, ") << what;
+        };
+        auto pattern = [&](uint32_t n, uint64_t code) {
+            Limbs limbs(n);
+            std::string what = "n " + std::to_string(n) + ", kinds ";
+            for (uint32_t i = 0; i < n; ++i, code /= 4) {
+                limbs[i] = code % 4 == 3 ? 1 + gen() % (kBase - 2) : kinds[code % 4];
+                what += char('0' + code % 4);
+            }
+            check(limbs, what);
+        };
+        for (uint32_t n = 4; n <= 7; ++n)
+            for (uint64_t code = 0; code < (uint64_t(1) << (2 * n)); ++code)
+                pattern(n, code);
+        for (uint32_t n = 8; n <= 22; ++n)
+            for (int round = 0; round < 400; ++round)
+                pattern(n, gen());
+    }
+}
+
 // The copy into an accumulator, in the pieces the in-place steps read: every limb of
 // every length, nothing past the list.
 TEST(NumberChains, CopiesInWindowsLimbForLimb) {
