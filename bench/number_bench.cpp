@@ -258,6 +258,27 @@ void BM_CopyAdd_Gmp(benchmark::State& state) {
     });
 }
 
+// ---- copy made and add: Number x = base; x += bonus, a value made fresh each time ----
+
+void BM_CopyConstructAdd_Number(benchmark::State& state) {
+    const Pool<Number> p(length(state));
+    eachPair(state, [&](size_t i) {
+        Number x = p.a[i];
+        x += p.b[i];
+        benchmark::DoNotOptimize(x);
+    });
+}
+void BM_CopyConstructAdd_Gmp(benchmark::State& state) {
+    const Pool<Mpz> p(length(state));
+    eachPair(state, [&](size_t i) {
+        mpz_t x;
+        mpz_init_set(x, p.a[i].v);
+        mpz_add(x, x, p.b[i].v);
+        benchmark::DoNotOptimize(x[0]);
+        mpz_clear(x);
+    });
+}
+
 // ---- text: parse all digits, write all digits ----
 
 void BM_ParseDigits_Number(benchmark::State& state) {
@@ -334,6 +355,8 @@ BENCHMARK(BM_CompareTwins_Number)->Apply(sizes);
 BENCHMARK(BM_CompareTwins_Gmp)->Apply(sizes);
 BENCHMARK(BM_CopyAdd_Number)->Apply(sizes);
 BENCHMARK(BM_CopyAdd_Gmp)->Apply(sizes);
+BENCHMARK(BM_CopyConstructAdd_Number)->Apply(sizes);
+BENCHMARK(BM_CopyConstructAdd_Gmp)->Apply(sizes);
 BENCHMARK(BM_ParseDigits_Number)->Apply(sizes);
 BENCHMARK(BM_ParseDigits_Gmp)->Apply(sizes);
 BENCHMARK(BM_AllDigits_Number)->Apply(sizes);

@@ -51,6 +51,14 @@ Number::Number(const Number& other)
         heap_ = takeLimbs(room);
         capacity_ = room;
     }
+#ifdef NUMBER_CHAINS_AVX2
+    // In the pieces the in-place sum reads, as for the copy assignment: Number x = base;
+    // x += bonus.
+    if (n >= 4 && number_limbs::kHasAvx2) {
+        copiedInWindows(*this, limbs(), other.limbs(), n);
+        return;
+    }
+#endif
     copyLimbs(limbs(), other.limbs(), n);
 }
 

@@ -256,7 +256,7 @@ TEST(NumberArithmetic, AgreesWithSchoolbookDigitsOnLongValues) {
 
 // x = base; x += bonus, the accumulator reused from value to value of every length:
 // copies into the room it has, into more room, onto itself, and each sum carried across
-// the limbs ("999…9" + 1).
+// the limbs ("999…9" + 1); and Number x = base; x += bonus, a copy made fresh.
 TEST(NumberArithmetic, ACopiedAccumulatorAddsAndSubtractsInPlace) {
     Number acc;
     for (const size_t length : {1u, 6u, 18u, 19u, 30u, 60u, 72u, 120u, 168u, 169u, 300u, 30u, 1u}) {
@@ -275,6 +275,10 @@ TEST(NumberArithmetic, ACopiedAccumulatorAddsAndSubtractsInPlace) {
         acc = Number::Zero;
         acc += base;
         EXPECT_EQ(acc, base);
+        Number made = base;
+        EXPECT_EQ(made.ConvertNumberToString(), nines);
+        made += bonus;
+        EXPECT_EQ(made.ConvertNumberToString(), "1" + std::string(length, '0'));
     }
 }
 
