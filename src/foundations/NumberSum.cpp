@@ -274,9 +274,15 @@ struct Number::Long {
                                                            unsettled);
     }
 #ifdef NUMBER_CHAINS_AVX2
+    // A carry out of the top alone takes no registers the caller keeps; the settling does.
+    [[gnu::noinline]] static Number& settledSumWide(Number& r, uint64_t* out, uint32_t top, uint32_t q,
+                                                    uint64_t carry, bool unsettled) {
+        if (unsettled) return settlingSumWide(r, out, top, q, carry);
+        return endSum(r, out, top, q, carry);
+    }
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
-    settledSumWide(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t carry, bool unsettled) {
-        return settledSumWith<number_limbs::settleWindows<true>>(r, out, top, q, carry, unsettled);
+    settlingSumWide(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t carry) {
+        return settledSumWith<number_limbs::settleWindows<true>>(r, out, top, q, carry, true);
     }
 #else
     static Number& settledSumWide(Number& r, uint64_t*, uint32_t top, uint32_t, uint64_t carry, bool unsettled) {
@@ -369,9 +375,14 @@ struct Number::Long {
                                                                   unsettled);
     }
 #ifdef NUMBER_CHAINS_AVX2
+    [[gnu::noinline]] static Number& settledDifferenceWide(Number& r, uint64_t* out, uint32_t top, uint32_t q,
+                                                           uint64_t borrow, bool unsettled) {
+        if (unsettled) return settlingDifferenceWide(r, out, top, q, borrow);
+        return endDifference(r, out, top, q, borrow);
+    }
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
-    settledDifferenceWide(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t borrow, bool unsettled) {
-        return settledDifferenceWith<number_limbs::settleWindows<false>>(r, out, top, q, borrow, unsettled);
+    settlingDifferenceWide(Number& r, uint64_t* out, uint32_t top, uint32_t q, uint64_t borrow) {
+        return settledDifferenceWith<number_limbs::settleWindows<false>>(r, out, top, q, borrow, true);
     }
 #else
     static Number& settledDifferenceWide(Number& r, uint64_t*, uint32_t top, uint32_t, uint64_t borrow,
