@@ -43,7 +43,7 @@ Number::Number(int numInt) : capacity_(kInlineLimbs), tidy_(true) {
     groups_ = uint32_t(units_) + 1;
 }
 
-Number::Number(const Number& other)
+[[gnu::aligned(64)]] Number::Number(const Number& other)
     : units_(other.units_), groups_(other.groups_), capacity_(kInlineLimbs), tidy_(other.tidy_) {
     const uint32_t n = other.listLimbs();
     if (n > kInlineLimbs) {
@@ -76,7 +76,8 @@ Number::Number(Number&& other) noexcept
 
 // The usual copy (x = base) fits the room this value has: it makes no call, so it saves
 // no registers, and copies the limbs of other's list only. Growing the room is apart.
-Number& Number::operator=(const Number& other) {
+// Both copies start a cache line, as the sums do (see NumberSum.cpp).
+[[gnu::aligned(64)]] Number& Number::operator=(const Number& other) {
     const uint32_t n = other.listLimbs();
     if (n > capacity_) [[unlikely]]
         return assignGrown(other);

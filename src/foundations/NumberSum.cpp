@@ -432,11 +432,11 @@ struct Number::Long {
         return subtractFrom<PortableChains>(r, b, top);
     }
 #ifdef NUMBER_CHAINS_AVX2
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addToWide(Number& r, const Number& b,
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number& addToWide(Number& r, const Number& b,
                                                                                   uint32_t top) {
         return addTo<WideChains>(r, b, top);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
     subtractFromWide(Number& r, const Number& b, uint32_t top) {
         return subtractFrom<WideChains>(r, b, top);
     }
@@ -448,11 +448,11 @@ struct Number::Long {
         return number_limbs::kHasAvx2 ? subtractFromWide(r, b, uint32_t(r.units_))
                                       : subtractFromPortable(r, b, uint32_t(r.units_));
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addWide(Number& r, const Number& x,
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number& addWide(Number& r, const Number& x,
                                                                                 const Number& y) {
         return addOf<WideChains>(r, x, y);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
     subtractWide(Number& r, const Number& a, const Number& b) {
         return subtractOf<WideChains>(r, a, b);
     }
@@ -615,11 +615,11 @@ struct Number::Long {
         return inlineDifference<PortableChains>(r, a, b, top, q);
     }
 #ifdef NUMBER_CHAINS_AVX2
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
     sumWide(Number& r, const Number& x, const Number& y, uint32_t top, uint32_t q) noexcept {
         return inlineSum<WideChains>(r, x, y, top, q);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
     differenceWide(Number& r, const Number& a, const Number& b, uint32_t top, uint32_t q) noexcept {
         return inlineDifference<WideChains>(r, a, b, top, q);
     }
@@ -722,7 +722,11 @@ inline uint64_t overMask(bool over) {
 // r is the caller's place, unwritten (see operator+ and operator-): the short paths
 // write every field once; the long ones, and values with groups written above their
 // top, take it from here by a tail call.
-void Number::sumInto(Number& r, const Number& a, const Number& b) {
+//
+// Every entry of a sum or difference (these four, the long paths' own) starts a cache
+// line: one that lands in the last bytes of a line has its first fetch split, which moved
+// a short sum by up to 7 % from build to build with no change of its own.
+[[gnu::aligned(64)]] void Number::sumInto(Number& r, const Number& a, const Number& b) {
     if (!(a.tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidySum(r, a, b);
     if (std::max(a.units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]] {
@@ -733,7 +737,7 @@ void Number::sumInto(Number& r, const Number& a, const Number& b) {
     add(r, a, b);
 }
 
-void Number::differenceInto(Number& r, const Number& a, const Number& b) {
+[[gnu::aligned(64)]] void Number::differenceInto(Number& r, const Number& a, const Number& b) {
     if (!(a.tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidyDifference(r, a, b);
     if (a.units_ >= int32_t(2 * kGroupsPerLimb) && a.units_ >= b.units_) [[unlikely]] {
@@ -744,7 +748,7 @@ void Number::differenceInto(Number& r, const Number& a, const Number& b) {
     subtract(r, a, b);
 }
 
-Number& Number::operator+=(const Number& b) {
+[[gnu::aligned(64)]] Number& Number::operator+=(const Number& b) {
     if (!(tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidyAdd(*this, b);
     if (std::max(units_, b.units_) >= int32_t(2 * kGroupsPerLimb)) [[unlikely]]
@@ -753,7 +757,7 @@ Number& Number::operator+=(const Number& b) {
     return *this;
 }
 
-Number& Number::operator-=(const Number& b) {
+[[gnu::aligned(64)]] Number& Number::operator-=(const Number& b) {
     if (!(tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidySubtract(*this, b);
     if (units_ >= int32_t(2 * kGroupsPerLimb) && units_ >= b.units_) [[unlikely]]
