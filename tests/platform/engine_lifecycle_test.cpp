@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 using namespace platform;
@@ -151,6 +152,46 @@ TEST_F(EngineTest, TrackedTypeLookupsMatchTheWalkOverEveryComponent) {
     engine.step();
     EXPECT_EQ(engine.findObjectOfType<Recorder>(), &rb);
     EXPECT_EQ(engine.findObjectsOfType<Recorder>(true), (std::vector<Recorder*>{&rb, &rc}));
+}
+
+namespace {
+// Classes whose parts sit at different places from their Component part: a lookup by type
+// must land on the same address as dynamic_cast, and find nothing where it finds nothing.
+struct Filler {
+    virtual ~Filler() = default;
+    double pad[3] = {};
+};
+struct Handle {
+    virtual ~Handle() = default;
+    int handled = 0;
+};
+struct Panel : Component {};
+struct HandlePanel : Panel, Handle {};
+struct PaddedHandle : Filler, Component, Handle {};
+struct FilledHandle : Filler, Handle {};  // a Handle that is no Component
+struct TwiceHandleComponent : Component, FilledHandle {};
+}  // namespace
+
+TEST_F(EngineTest, LookupsByTypeLandWhereDynamicCastDoes) {
+    Object& o = engine.createObject("o");
+    std::vector<Component*> all{&o.addComponent<Panel>(), &o.addComponent<HandlePanel>(),
+                                &o.addComponent<PaddedHandle>(), &o.addComponent<TwiceHandleComponent>(),
+                                &o.addComponent<Recorder>("r")};
+    for (int round = 0; round < 2; ++round)  // the second round reads what the first kept
+        for (Component* c : all) {
+            SCOPED_TRACE(typeid(*c).name());
+            EXPECT_EQ(componentCast<Handle>(c), dynamic_cast<Handle*>(c));
+            EXPECT_EQ(componentCast<Panel>(c), dynamic_cast<Panel*>(c));
+            EXPECT_EQ(componentCast<Filler>(c), dynamic_cast<Filler*>(c));
+            EXPECT_EQ(componentCast<FilledHandle>(c), dynamic_cast<FilledHandle*>(c));
+            EXPECT_EQ(componentCast<Component>(c), c);
+        }
+    EXPECT_EQ(componentCast<Panel>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(o.getComponents<Handle>(),
+              (std::vector<Handle*>{dynamic_cast<Handle*>(all[1]), dynamic_cast<Handle*>(all[2]),
+                                    dynamic_cast<Handle*>(all[3])}));
+    EXPECT_EQ(engine.findObjectsOfType<Panel>(),
+              (std::vector<Panel*>{static_cast<Panel*>(all[0]), static_cast<Panel*>(all[1])}));
 }
 
 TEST_F(EngineTest, UpdatesReachComponentsEnabledEarlierInTheSameFrameAndSurvivePacking) {

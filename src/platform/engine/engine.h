@@ -107,14 +107,14 @@ public:
     template <class T> T* findObjectOfType(bool includeInactive = false) const {
         for (auto* c : candidatesOf<T>())
             if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = componentCast<T>(c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto* c : candidatesOf<T>())
             if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = componentCast<T>(c)) out.push_back(t);
         return out;
     }
     // Keeps the components of type T (and its subclasses) in a list of their own from now
@@ -124,7 +124,7 @@ public:
         const size_t slot = typeSlot<T>();
         for (auto& t : tracked_)
             if (t.slot == slot) return;
-        Tracked t{slot, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, {}};
+        Tracked t{slot, [](Component* c) { return componentCast<T>(c) != nullptr; }, {}};
         for (auto* c : components_)
             if (c && t.matches(c)) t.list.push_back(c);
         tracked_.push_back(std::move(t));
