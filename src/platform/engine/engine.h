@@ -253,9 +253,17 @@ private:
     std::vector<uint64_t> updateBits_;
     // One bit per slot: its Start has not been called yet.
     std::vector<uint64_t> unstartedBits_;
+    // One bit per word of the bits above: whether that word has a slot that is enabled and
+    // still to be started (startWords_), or enabled with an Update (updateWords_). Kept with
+    // every change of those bits, so a walk skips a run of empty words in one step.
+    std::vector<uint64_t> startWords_;
+    std::vector<uint64_t> updateWords_;
     void setEnabledCalled(Component& c, bool called);
     void setEnabledBit(size_t index, bool on);
-    size_t nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also) const;
+    void setSlotBit(std::vector<uint64_t>& bits, size_t index, bool on);
+    void refreshWord(size_t word);
+    size_t nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also,
+                       const std::vector<uint64_t>& words) const;
     template <class T> const std::vector<Component*>& candidatesOf() const {
         if (!tracked_.empty()) {
             const size_t slot = typeSlot<T>();
