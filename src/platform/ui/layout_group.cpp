@@ -30,8 +30,7 @@ std::vector<Object*> LayoutGroup::layoutChildren(Object& self) {
     return out;
 }
 
-void LayoutGroup::place(Object& child, float x, float y, float w, float h) {
-    Transform& t = child.transform;
+void LayoutGroup::place(Transform& t, float x, float y, float w, float h) {
     t.anchorMin = t.anchorMax = {0, 1};
     t.sizeDelta = {w, h};
     t.anchoredPosition = {x + t.pivot.x * w, -(y + (1 - t.pivot.y) * h)};
@@ -61,7 +60,9 @@ struct AxisSizes {
 };
 } // namespace
 
-void HorizontalOrVerticalLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem& ui) {
+// Each child's place as arrange gives it, handed to `put` (the child, x, y, w, h).
+template <class Put>
+void HorizontalOrVerticalLayoutGroup::arrangeWith(Object& self, const Rect& rect, UiSystem& ui, Put&& put) {
     auto kids = layoutChildren(self);
     if (kids.empty()) return;
     float innerW = std::max(0.0f, rect.width() - padding.left - padding.right);
@@ -97,11 +98,25 @@ void HorizontalOrVerticalLayoutGroup::arrange(Object& self, const Rect& rect, Ui
     for (size_t i = 0; i < kids.size(); ++i) {
         float cross = std::max(0.0f, innerCross - crossSize[i]) * crossAlign;
         if (vertical_)
-            place(*kids[i], padding.left + cross, padding.top + pos, crossSize[i], mainSize[i]);
+            put(*kids[i], padding.left + cross, padding.top + pos, crossSize[i], mainSize[i]);
         else
-            place(*kids[i], padding.left + pos, padding.top + cross, mainSize[i], crossSize[i]);
+            put(*kids[i], padding.left + pos, padding.top + cross, mainSize[i], crossSize[i]);
         pos += mainSize[i] + spacing;
     }
+}
+
+void HorizontalOrVerticalLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem& ui) {
+    arrangeWith(self, rect, ui,
+                [](Object& k, float x, float y, float w, float h) { place(k.transform, x, y, w, h); });
+}
+
+bool HorizontalOrVerticalLayoutGroup::planFor(Object& self, const Rect& rect, const Object& child,
+                                              Transform& placed, UiSystem& ui) {
+    if (childControlWidth || childControlHeight) return false;
+    arrangeWith(self, rect, ui, [&](Object& k, float x, float y, float w, float h) {
+        if (&k == &child) place(placed, x, y, w, h);
+    });
+    return true;
 }
 
 Vec2 HorizontalOrVerticalLayoutGroup::preferredSize(Object& self, const Rect& rect, UiSystem& ui) {
@@ -136,7 +151,7 @@ std::pair<int, int> GridLayoutGroup::gridShape(int count, float width) const {
     return {cols, (count + cols - 1) / cols};
 }
 
-void GridLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem&) {
+template <class Put> void GridLayoutGroup::arrangeWith(Object& self, const Rect& rect, Put&& put) {
     auto kids = layoutChildren(self);
     float innerW = std::max(0.0f, rect.width() - padding.left - padding.right);
     float innerH = std::max(0.0f, rect.height() - padding.top - padding.bottom);
@@ -149,9 +164,22 @@ void GridLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem&) {
     float startY = padding.top + std::max(0.0f, innerH - gridH) * alignFactor(row);
     for (size_t i = 0; i < kids.size(); ++i) {
         int c = int(i) % cols, r = int(i) / cols;
-        place(*kids[i], startX + float(c) * (cellSize.x + spacing.x),
-              startY + float(r) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+        put(*kids[i], startX + float(c) * (cellSize.x + spacing.x),
+            startY + float(r) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
+}
+
+void GridLayoutGroup::arrange(Object& self, const Rect& rect, UiSystem&) {
+    arrangeWith(self, rect,
+                [](Object& k, float x, float y, float w, float h) { place(k.transform, x, y, w, h); });
+}
+
+bool GridLayoutGroup::planFor(Object& self, const Rect& rect, const Object& child, Transform& placed,
+                              UiSystem&) {
+    arrangeWith(self, rect, [&](Object& k, float x, float y, float w, float h) {
+        if (&k == &child) place(placed, x, y, w, h);
+    });
+    return true;
 }
 
 Vec2 GridLayoutGroup::preferredSize(Object& self, const Rect& rect, UiSystem&) {

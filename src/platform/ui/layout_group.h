@@ -29,11 +29,16 @@ class LayoutGroup : public Component {
 
     virtual void arrange(Object& self, const Rect& rect, UiSystem& ui) = 0;
     virtual Vec2 preferredSize(Object& self, const Rect& rect, UiSystem& ui) = 0;
+    // Where `arrange` would put `child`, written into `placed` (a copy of the child's
+    // transform) instead of the child; false when the group sizes its children, whose
+    // preferred sizes a layout would have to work out first.
+    virtual bool planFor(Object& self, const Rect& rect, const Object& child, Transform& placed,
+                         UiSystem& ui) = 0;
 
   protected:
     static std::vector<Object*> layoutChildren(Object& self);
     // Places a child with its top-left corner at (x, y below the top) and size (w, h).
-    static void place(Object& child, float x, float y, float w, float h);
+    static void place(Transform& child, float x, float y, float w, float h);
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -44,11 +49,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
     void arrange(Object& self, const Rect& rect, UiSystem& ui) override;
     Vec2 preferredSize(Object& self, const Rect& rect, UiSystem& ui) override;
+    bool planFor(Object& self, const Rect& rect, const Object& child, Transform& placed,
+                 UiSystem& ui) override;
 
   protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
   private:
+    template <class Put> void arrangeWith(Object& self, const Rect& rect, UiSystem& ui, Put&& put);
     bool vertical_;
 };
 
@@ -71,8 +79,13 @@ class GridLayoutGroup : public LayoutGroup {
 
     void arrange(Object& self, const Rect& rect, UiSystem& ui) override;
     Vec2 preferredSize(Object& self, const Rect& rect, UiSystem& ui) override;
+    bool planFor(Object& self, const Rect& rect, const Object& child, Transform& placed,
+                 UiSystem& ui) override;
     // Columns and rows for `count` children in a rect `width` wide.
     std::pair<int, int> gridShape(int count, float width) const;
+
+  private:
+    template <class Put> void arrangeWith(Object& self, const Rect& rect, Put&& put);
 };
 
 class ContentSizeFitter : public Component {

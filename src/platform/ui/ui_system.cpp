@@ -36,14 +36,15 @@ void rectPlacement(const Transform& t, const Rect& parent, Vec2& pivotPos, Rect&
 
 namespace {
 
-void fitContent(Object& o, ContentSizeFitter* fit, LayoutGroup* group, Text* text, const Rect& parentRect,
-                UiSystem& ui) {
+// Sizes `tr`, the node's transform or a copy of it, as the node's fitter asks.
+void fitContent(Object& o, Transform& tr, ContentSizeFitter* fit, LayoutGroup* group, Text* text,
+                const Rect& parentRect, UiSystem& ui) {
     if (!fit || !fit->enabled()) return;
     using F = ContentSizeFitter::Fit;
     if (fit->horizontalFit == F::Unconstrained && fit->verticalFit == F::Unconstrained) return;
     Vec2 pos;
     Rect local;
-    rectPlacement(o.transform, parentRect, pos, local);
+    rectPlacement(tr, parentRect, pos, local);
     Vec2 want;
     if (group && group->enabled())
         want = group->preferredSize(o, local, ui);
@@ -53,7 +54,6 @@ void fitContent(Object& o, ContentSizeFitter* fit, LayoutGroup* group, Text* tex
         want.y = preferredTextHeight(text->text, text->settings(), width, ui.metrics());
     } else
         return;
-    Transform& tr = o.transform;
     // A stretched axis keeps its anchors; the size delta makes up the difference.
     if (fit->horizontalFit == F::PreferredSize)
         tr.sizeDelta.x = want.x - (tr.anchorMax.x - tr.anchorMin.x) * parentRect.width();
@@ -394,7 +394,7 @@ void UiSystem::walk(Object& o, const Affine& parentM, const Rect& parentRect, bo
         w.clipped = false;
     } else if (t.isRect) {
         Rect parent = parentIsRect ? parentRect : Rect{};
-        fitContent(o, parts.fitter, parts.layoutGroup, parts.text, parent, *this);
+        fitContent(o, t, parts.fitter, parts.layoutGroup, parts.text, parent, *this);
         Vec2 pos;
         if (t.laidOut ? t.localPosition != t.laidOutLocalPosition : t.localPosition != Vec2{}) {
             rectPlacement(t, parent, pos, local); // code moved the node: follow it
@@ -548,19 +548,27 @@ bool UiSystem::plainSizeDelta(Object& o, const Rect& parent, Vec2& sizeDelta) {
     return true;
 }
 
-bool UiSystem::plainRectOf(const Object& object, Rect& rect) const {
-    // The way up to the root, which the layout reaches only if every node on it is active
-    // and the root is a canvas of a loaded scene.
-    constexpr size_t kDeepest = 16;
-    const Object* way[kDeepest];
-    size_t n = 0;
+namespace {
+// The way up from a node to its root, the node first, when the layout reaches the node:
+// every node on it is active and the root is a canvas of a loaded scene. Null otherwise.
+constexpr size_t kDeepestWay = 16;
+const Canvas* wayUp(const Object& object, const Object* (&way)[kDeepestWay], size_t& n) {
+    n = 0;
     for (const Object* p = &object; p; p = p->parent()) {
-        if (n == kDeepest || !p->activeInHierarchy() || p->destroyed()) return false;
+        if (n == kDeepestWay || !p->activeInHierarchy() || p->destroyed()) return nullptr;
         way[n++] = p;
     }
     const Object& root = *way[n - 1];
     const Canvas* canvas = root.getComponent<Canvas>();
-    if (!canvas || !root.scene() || !root.scene()->isLoaded()) return false;
+    return canvas && root.scene() && root.scene()->isLoaded() ? canvas : nullptr;
+}
+} // namespace
+
+bool UiSystem::plainRectOf(const Object& object, Rect& rect) const {
+    const Object* way[kDeepestWay];
+    size_t n = 0;
+    const Canvas* canvas = wayUp(object, way, n);
+    if (!canvas) return false;
     // As the walk: the root canvas fills the screen, every node below is placed in its
     // parent's rect (a canvas inside another as well).
     const float s = canvasScale(*canvas, screen_);
@@ -573,6 +581,63 @@ bool UiSystem::plainRectOf(const Object& object, Rect& rect) const {
         r = local;
     }
     rect = r;
+    return true;
+}
+
+bool UiSystem::laidOutThisFrame() const {
+    return everLaidOut_ && laidOutFrame_ == engine_->frameCount();
+}
+
+bool UiSystem::plainScreenRectOf(const Object& object, Rect& screenRect) {
+    const Object* way[kDeepestWay];
+    size_t n = 0;
+    const Canvas* canvas = wayUp(object, way, n);
+    if (!canvas) return false;
+    const Object& root = *way[n - 1];
+    // A figure on the way may owe its parts a pose, which only a layout writes.
+    for (const auto& ref : engine_->state<WaitingPoses>().waiting)
+        if (const Component* c = ref.get(); c && std::find(way, way + n, &c->gameObject()) != way + n)
+            return false;
+    auto partsNow = [this](const Object& o) {
+        const Known* k = kept_->known.find(&o);
+        return k && k->found ? platform::partsOf(o, *k) : platform::partsOf(o);
+    };
+    // As the walk, on copies: the root canvas fills the screen; below it each node is
+    // placed by its parent's group, fitted, followed where code moved it and placed in
+    // its parent's rect, in that order.
+    const float s = canvasScale(*canvas, screen_);
+    Affine m = Affine::translate({screen_.x / 2, screen_.y / 2}) * Affine::scale({s, -s});
+    Rect r{-screen_.x / (2 * s), -screen_.y / (2 * s), screen_.x / (2 * s), screen_.y / (2 * s)};
+    Parts above = partsNow(root);
+    for (size_t i = n - 1; i-- > 0;) {
+        const Object& o = *way[i];
+        Transform t = o.transform;
+        if (!t.isRect) return false; // what lies below a plain node the walk places apart
+        Object& parent = const_cast<Object&>(*way[i + 1]); // read only: planFor writes into `t`
+        if (LayoutGroup* g = above.layoutGroup; g && g->enabled() && !g->planFor(parent, r, o, t, *this))
+            return false;
+        const Parts parts = partsNow(o);
+        if (ContentSizeFitter* fit = parts.fitter; fit && fit->enabled()) {
+            LayoutGroup* own =
+                parts.layoutGroup && parts.layoutGroup->enabled() ? parts.layoutGroup : nullptr;
+            if (!own && parts.text) return false; // a text's size needs its glyphs
+            if (auto* line = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(own);
+                line && (line->childControlWidth || line->childControlHeight))
+                return false; // its rows' preferred sizes would need a layout
+            fitContent(const_cast<Object&>(o), t, fit, own, nullptr, r, *this);
+        }
+        Vec2 pos;
+        Rect local;
+        if (t.laidOut ? t.localPosition != t.laidOutLocalPosition : t.localPosition != Vec2{}) {
+            rectPlacement(t, r, pos, local);
+            t.anchoredPosition = t.anchoredPosition + (t.localPosition - pos);
+        }
+        rectPlacement(t, r, pos, local);
+        m = m * Affine::ofNode(pos, t);
+        r = local;
+        above = parts;
+    }
+    screenRect = transformBounds(m, r);
     return true;
 }
 

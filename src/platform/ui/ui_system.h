@@ -65,6 +65,13 @@ class UiSystem {
     // out from the transforms alone; false when code moved the node, its parent's group
     // arranges it, or it is fitted to a text or to rows its group sizes.
     bool plainSizeDelta(Object& object, const Rect& parent, Vec2& sizeDelta);
+    // The screen rect a layout made now would give a node, worked out along its way down
+    // from its root canvas on copies of the transforms, writing nothing; false when a
+    // node on the way is sized by a text or by a group that sizes its rows, is not a rect
+    // node, or holds a figure (the caller then lays out).
+    bool plainScreenRectOf(const Object& object, Rect& screenRect);
+    // Whether a layout was made this frame and still stands.
+    bool laidOutThisFrame() const;
 
     DrawList buildDrawList();
     // Tap targets under a screen point, topmost first.

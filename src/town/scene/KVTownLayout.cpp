@@ -41,32 +41,59 @@ void KVTownLayout::keepBubblesInView() {
     if (!view) return;
     auto& ui = platform::UiSystem::of(engine());
     if (!ui.node(*view)) return;
-    // Headless, a town with no bubble shown has nothing to measure: no layout for it.
-    if (platform::shortcutsOn(engine()) &&
-        std::none_of(bubbles.begin(), bubbles.end(), [](const auto& ref) { return ref && ref->activeInHierarchy(); })) {
+    // Headless, the rects are worked out from the transforms where they can be (no layout
+    // for a town that talks), and a town with no bubble shown has nothing to measure.
+    const bool headless = platform::shortcutsOn(engine());
+    if (headless && std::none_of(bubbles.begin(), bubbles.end(),
+                                 [](const auto& ref) { return ref && ref->activeInHierarchy(); })) {
         platform::SkippedLayout::note(engine());
         return;
     }
-    const platform::Rect window = ui.screenRectOf(*view);
+    struct Seen {
+        platform::Object* bubble;
+        platform::Rect rect;
+    };
+    Seen seen[8];
+    size_t count = 0;
+    platform::Rect window;
+    bool plain = headless && !ui.laidOutThisFrame() && bubbles.size() <= std::size(seen) &&
+                 ui.plainScreenRectOf(*view, window);
     for (auto& ref : bubbles) {
+        if (!plain) break;
         platform::Object* b = ref.get();
-        if (!b || !b->activeInHierarchy() || !ui.node(*b)) continue;
-        const platform::Rect r = ui.screenRectOf(*b);
-        const float width = r.xMax - r.xMin;
-        if (width <= 0 || width > window.xMax - window.xMin) continue;
-        // Where the bubble would stand over its knight, in screen pixels.
-        const float scale = width / b->transform.sizeDelta.x;
-        const float home = r.xMin - b->transform.anchoredPosition.x * scale;
-        // A knight out of sight keeps its bubble over its head, out of sight too.
-        const float centre = home + width / 2;
-        if (centre < window.xMin || centre > window.xMax) {
-            if (b->transform.anchoredPosition.x != 0) b->transform.anchoredPosition.x = 0;
-            continue;
-        }
-        float shift = 0;
-        if (home < window.xMin) shift = window.xMin - home;
-        if (home + width > window.xMax) shift = window.xMax - home - width;
-        const float x = shift / scale;
-        if (b->transform.anchoredPosition.x != x) b->transform.anchoredPosition.x = x;
+        if (!b || !b->activeInHierarchy()) continue;
+        seen[count] = {b, {}};
+        plain = ui.plainScreenRectOf(*b, seen[count++].rect);
     }
+    if (!plain) {
+        window = ui.screenRectOf(*view);
+        for (auto& ref : bubbles) {
+            platform::Object* b = ref.get();
+            if (b && b->activeInHierarchy() && ui.node(*b)) keepInWindow(*b, ui.screenRectOf(*b), window);
+        }
+        return;
+    }
+    // Without the shortcut the rects would have come from a layout made here.
+    platform::SkippedLayout::note(engine());
+    for (size_t i = 0; i < count; ++i)
+        keepInWindow(*seen[i].bubble, seen[i].rect, window);
+}
+
+void KVTownLayout::keepInWindow(platform::Object& b, const platform::Rect& r, const platform::Rect& window) {
+    const float width = r.xMax - r.xMin;
+    if (width <= 0 || width > window.xMax - window.xMin) return;
+    // Where the bubble would stand over its knight, in screen pixels.
+    const float scale = width / b.transform.sizeDelta.x;
+    const float home = r.xMin - b.transform.anchoredPosition.x * scale;
+    // A knight out of sight keeps its bubble over its head, out of sight too.
+    const float centre = home + width / 2;
+    if (centre < window.xMin || centre > window.xMax) {
+        if (b.transform.anchoredPosition.x != 0) b.transform.anchoredPosition.x = 0;
+        return;
+    }
+    float shift = 0;
+    if (home < window.xMin) shift = window.xMin - home;
+    if (home + width > window.xMax) shift = window.xMax - home - width;
+    const float x = shift / scale;
+    if (b.transform.anchoredPosition.x != x) b.transform.anchoredPosition.x = x;
 }

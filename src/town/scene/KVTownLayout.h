@@ -35,4 +35,5 @@ class KVTownLayout : public platform::Component {
   private:
     void stackColumns();
     void keepBubblesInView();
+    void keepInWindow(platform::Object& bubble, const platform::Rect& rect, const platform::Rect& window);
 };

@@ -3,15 +3,20 @@
 // bottom row of labelled tabs whose locked ones say when they open, a labelled hub, and
 // the team's speech bubble inside the map's window.
 #include "platform/engine/object.h"
+#include "platform/engine/shortcuts.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "support/town_offers.h"
 #include "town/scene/KVSingleLock.h"
+#include "town/scene/KVTownLayout.h"
 #include "town_world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 constexpr const char* kGround = "HomeCanvas/Map/Content/Ground/";
@@ -158,4 +163,44 @@ TEST(TownMap, TheSpeechBubbleStaysInsideTheMap) {
         EXPECT_TRUE(inside(t.ui().screenRectOf(*bubble), map)) << "at " << v;
     }
     EXPECT_GT(seen, 3);
+}
+
+// Headless, the bubbles are kept in the map from rects worked out without a layout: they
+// stand where they would with every layout made, as the map is scrolled by code and
+// glides on by itself, frame by frame.
+TEST(TownMap, HeadlessBubblesStandWhereALaidOutTownPutsThem) {
+    if (!platform::Shortcuts::allowedByEnvironment()) GTEST_SKIP() << "VANTORELS_SHORTCUTS turns them off";
+    std::vector<float> placed[2];
+    for (int run = 0; run < 2; ++run) {
+        PlayWorld::Options options;
+        options.shortcuts = run == 1;
+        PlayWorld w(options);
+        w.engine().scenes().loadScene("HomeScene");
+        w.frames(30);
+        auto* view = w.object("HomeCanvas/Map").getComponent<platform::ScrollRect>();
+        std::vector<platform::Object*> bubbles;
+        for (auto& ref : w.engine().findObjectOfType<KVTownLayout>()->bubbles)
+            bubbles.push_back(ref.get());
+        ASSERT_FALSE(bubbles.empty());
+        auto record = [&] {
+            for (platform::Object* b : bubbles)
+                placed[run].push_back(b && b->activeInHierarchy() ? b->transform.anchoredPosition.x : -1e9f);
+        };
+        for (float v = 0; v <= 1.0001f; v += 0.05f) {
+            view->setHorizontalNormalizedPosition(v);
+            w.frames(2);
+            record();
+        }
+        for (float push : {-4000.0f, 6000.0f}) {
+            view->velocity = {push, 0};
+            for (int f = 0; f < 40; ++f) {
+                w.frames(1);
+                record();
+            }
+        }
+    }
+    ASSERT_EQ(placed[0].size(), placed[1].size());
+    EXPECT_EQ(placed[0], placed[1]);
+    EXPECT_TRUE(std::any_of(placed[1].begin(), placed[1].end(), [](float x) { return x != 0 && x > -1e8f; }))
+        << "no bubble ever had to move";
 }
