@@ -24,14 +24,14 @@ inline void copyLimbs(uint64_t* out, const uint64_t* in, uint32_t n) {
 }  // namespace
 
 #ifdef NUMBER_CHAINS_AVX2
-// A value of four limbs is copied in one piece of 32 bytes, the one the in-place sum and
-// difference of four limbs read (see runStepsInPlace): `x = base; x += bonus` then reads
-// back what the copy wrote straight from the copy's store, where four stores of 8 bytes
-// would make it wait for them to reach the cache.
-[[gnu::noinline, gnu::target("avx2")]] static Number& copiedInOnePiece(Number& r, uint64_t* out,
-                                                                      const uint64_t* in) {
-    const __m256i limbs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), limbs);
+// A value of four limbs or more is copied in the pieces the in-place sum and difference
+// read (whole windows of four limbs, the rest in pieces of two and one: see
+// runStepsInPlace): `x = base; x += bonus` then reads back what the copy wrote straight
+// from the copy's stores, where a load spanning several stores would wait for them to
+// reach the cache.
+[[gnu::noinline, gnu::target("avx2")]] static Number& copiedInWindows(Number& r, uint64_t* out,
+                                                                     const uint64_t* in, uint32_t n) {
+    number_limbs::inWindows(out, in, n);
     return r;
 }
 #endif
@@ -78,7 +78,7 @@ Number& Number::operator=(const Number& other) {
     groups_ = other.groups_;
     tidy_ = other.tidy_;
 #ifdef NUMBER_CHAINS_AVX2
-    if (n == 4 && number_limbs::kHasAvx2) return copiedInOnePiece(*this, limbs(), other.limbs());
+    if (n >= 4 && number_limbs::kHasAvx2) return copiedInWindows(*this, limbs(), other.limbs(), n);
 #endif
     copyLimbs(limbs(), other.limbs(), n);
     return *this;

@@ -79,17 +79,20 @@ template <bool Sum, class Marked, class Through>
 inline uint32_t throughNone(uint64_t*, uint32_t k, uint32_t) { return k; }
 
 #ifdef NUMBER_CHAINS_AVX2
-// Past whole windows of `from` from k, each turned into `to`.
+// Past the limbs of `from` from k, each turned into `to`: whole windows at once, then
+// the few before the window that ends the run, or the list.
 template <bool Sum>
 [[gnu::target("avx2")]] inline uint32_t throughWindows(uint64_t* out, uint32_t k, uint32_t n) {
-    const __m256i from = _mm256_set1_epi64x(Sum ? int64_t(kChainBase - 1) : 0);
-    const __m256i to = _mm256_set1_epi64x(Sum ? 0 : int64_t(kChainBase - 1));
+    constexpr uint64_t kFrom = Sum ? kChainBase - 1 : 0, kTo = Sum ? 0 : kChainBase - 1;
+    const __m256i from = _mm256_set1_epi64x(int64_t(kFrom));
+    const __m256i to = _mm256_set1_epi64x(int64_t(kTo));
     for (; k + 4 <= n; k += 4) {
         auto* at = reinterpret_cast<__m256i*>(out + k);
         if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_loadu_si256(at), from))) != 0xF)
             break;
         _mm256_storeu_si256(at, to);
     }
+    for (; k < n && out[k] == kFrom; ++k) out[k] = kTo;
     return k;
 }
 [[gnu::target("avx2")]] inline uint64_t settleCarriesAvx2(uint64_t* out, uint32_t n) {
@@ -286,11 +289,12 @@ alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBa
 
 // Four limbs a step. The own carries of a step are moved up one lane ([c3, c0, c1, c2]);
 // lane 0 takes the c3 of the step before. A carry is all ones in a lane, so it is
-// subtracted to add 1. Limbs are below 2^63, so the signed comparison serves. The last
-// step takes the top four limbs, overlapping the step before when n is not a multiple
-// of four: they and the limb below them are read before any limb is written, and the
-// limbs written twice get the same values. The chains below take n >= 4 limbs and leave
-// the settling to the caller.
+// subtracted to add 1. Limbs are below 2^63, so the signed comparison serves. Into a
+// list of its own (runSteps) the last step takes the top four limbs, overlapping the
+// step before when n is not a multiple of four: they and the limb below them are read
+// before any limb is written, and the limbs written twice get the same values; over an
+// accumulator (runStepsInPlace) the steps do not overlap. The chains below take n >= 4
+// limbs and leave the settling to the caller.
 // One step of four limbs: s the lane-wise sums (x - y for a difference), `in` the
 // carries (borrows) moved in from below. Gives the step's own carries, their move up one
 // lane and the limbs to write; `exact` collects the lanes that came out at 10^18 (-1).
@@ -351,46 +355,115 @@ struct SubtractSteps {
     }
 };
 
-[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd stepsEnd(const ChainStep& top, __m256i exact) {
-    return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(top.own))),
-            uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(exact))),
-            uint64_t(_mm256_extract_epi64(top.value, 3))};
+// An accumulator's limbs are read and written in whole windows of four from limb 0 and
+// its last n % 4 limbs in pieces of two and one (see inWindows), the way the copy into
+// an accumulator writes them: `x = base; x += bonus`, or the next sum into the same
+// accumulator, then reads each piece straight from the store that wrote it. A load
+// across two stores would wait for both to reach the cache.
+//
+// The limbs past the list in a top window of pieces read as 0 and are never written: a
+// sum gives them no carry of their own (0 + 0), so the carry out of the top limb is the
+// top lane's own; a difference borrows into them only when it borrows out of the top.
+template <uint32_t Rest>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i loadPieces(const uint64_t* p) {
+    if constexpr (Rest == 0) return loadLimbs(p);
+    const __m128i low = Rest == 1 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))
+                                  : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if constexpr (Rest == 3)
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(low),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2)), 1);
+    return _mm256_zextsi128_si256(low);
+}
+template <uint32_t Rest>
+[[gnu::target("avx2"), gnu::always_inline]] inline void storePieces(uint64_t* p, __m256i v) {
+    if constexpr (Rest == 0) return storeLimbs(p, v);
+    const __m128i low = _mm256_castsi256_si128(v);
+    if constexpr (Rest == 1) _mm_storel_epi64(reinterpret_cast<__m128i*>(p), low);
+    else _mm_storeu_si128(reinterpret_cast<__m128i*>(p), low);
+    if constexpr (Rest == 3)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2), _mm256_extracti128_si256(v, 1));
+}
+// The top limb of a window whose last Rest lanes are limbs (Rest 0: all four).
+template <uint32_t Rest>
+[[gnu::target("avx2"), gnu::always_inline]] inline uint64_t topOfPieces(__m256i v) {
+    if constexpr (Rest == 0) return uint64_t(_mm256_extract_epi64(v, 3));
+    if constexpr (Rest == 1) return uint64_t(_mm_cvtsi128_si64(_mm256_castsi256_si128(v)));
+    if constexpr (Rest == 2) return uint64_t(_mm_extract_epi64(_mm256_castsi256_si128(v), 1));
+    return uint64_t(_mm_cvtsi128_si64(_mm256_extracti128_si256(v, 1)));
 }
 
-// The steps below the top one (at 0, 4, … up to n - 4), over an accumulator (out is x):
-// two a turn, after a lone first step when their count is odd, so the loop's control and
-// the hand-over from turn to turn come once per eight limbs. The top step goes first, its
-// limbs kept in a register until the steps below are written, so that the top limbs' place
-// is the loop's end and few registers are live.
+// n limbs from `in` to `out` in the pieces the in-place steps read.
+[[gnu::target("avx2")]] inline void inWindows(uint64_t* out, const uint64_t* in, uint32_t n) {
+    if (n == 4) return storeLimbs(out, loadLimbs(in));
+    uint32_t i = 0;
+    for (; i + 4 <= n; i += 4) storeLimbs(out + i, loadLimbs(in + i));
+    switch (n - i) {
+    case 1: storePieces<1>(out + i, loadPieces<1>(in + i)); break;
+    case 2: storePieces<2>(out + i, loadPieces<2>(in + i)); break;
+    case 3: storePieces<3>(out + i, loadPieces<3>(in + i)); break;
+    default: break;
+    }
+}
+
+// The steps over an accumulator (out is x) of n >= 4 limbs, n % 4 == Rest: the steps
+// below the top window two a turn, after a lone first step when their count is odd, so
+// the loop's control and the hand-over from turn to turn come once per eight limbs; then
+// the top window, whole or in pieces, with the carry (borrow) of the step below.
+template <class Kind, uint32_t Rest>
+[[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runStepsInPlaceOf(uint64_t* out,
+                                                                              const uint64_t* y, uint32_t n) {
+    const uint64_t* x = out;
+    const __m256i base = chainLanes(0), edge = Kind::edge(base);
+    const size_t top = Rest == 0 ? n - 4 : n - Rest;  // the top window's first limb
+    __m256i exact = _mm256_setzero_si256(), before = exact;
+    if (Rest == 0 && top == 0) {  // four limbs, 55 to 72 digits: one step
+        const ChainStep end = Kind::on(loadLimbs(x), loadLimbs(y), before, base, edge, exact);
+        storeLimbs(out, end.value);
+        return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(end.own))),
+                uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(exact))), topOfPieces<0>(end.value)};
+    }
+    size_t i = 0;
+    if (top & 4) [[likely]] {
+        const ChainStep step = Kind::on(loadLimbs(x), loadLimbs(y), before, base, edge, exact);
+        storeLimbs(out, step.value);
+        before = step.up;
+        i = 4;
+    }
+    for (; i < top; i += 8) {
+        const ChainStep low = Kind::on(loadLimbs(x + i), loadLimbs(y + i), before, base, edge, exact);
+        const ChainStep high =
+            Kind::on(loadLimbs(x + i + 4), loadLimbs(y + i + 4), low.up, base, edge, exact);
+        storeLimbs(out + i, low.value);
+        storeLimbs(out + i + 4, high.value);
+        before = high.up;
+    }
+    const ChainStep end =
+        Kind::on(loadPieces<Rest>(x + top), loadPieces<Rest>(y + top), before, base, edge, exact);
+    storePieces<Rest>(out + top, end.value);
+    // The top limb's own carry (borrow) moved to bit 3; the lanes past it have none.
+    constexpr uint32_t kUp = Rest == 0 ? 0 : 4 - Rest;
+    return {uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(end.own))) << kUp,
+            uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(exact))), topOfPieces<Rest>(end.value)};
+}
 template <class Kind>
 [[gnu::target("avx2"), gnu::always_inline]] inline StepsEnd runStepsInPlace(uint64_t* out, const uint64_t* y,
                                                                             uint32_t n) {
-    const uint64_t* x = out;
-    const __m256i base = chainLanes(0), edge = Kind::edge(base);
-    const size_t last = n - 4;
-    __m256i exact = _mm256_setzero_si256(), under = exact;
-    if (last != 0) under = Kind::ownOf(loadLimbs(x + last - 1), loadLimbs(y + last - 1), edge);
-    const ChainStep end = Kind::on(loadLimbs(x + last), loadLimbs(y + last), under, base, edge, exact);
-    if (last != 0) {
-        __m256i before = _mm256_setzero_si256();
-        size_t i = 0;
-        if ((last + 3) & 4) {
-            const ChainStep step = Kind::on(loadLimbs(x), loadLimbs(y), before, base, edge, exact);
-            storeLimbs(out, step.value);
-            before = step.up;
-            i = 4;
-        }
-        for (; i < last; i += 8) {
-            const ChainStep low = Kind::on(loadLimbs(x + i), loadLimbs(y + i), before, base, edge, exact);
-            const ChainStep high =
-                Kind::on(loadLimbs(x + i + 4), loadLimbs(y + i + 4), low.up, base, edge, exact);
-            storeLimbs(out + i, low.value);
-            storeLimbs(out + i + 4, high.value);
-            before = high.up;
-        }
+    // An accumulator of inline limbs (up to nine with room for a carry) takes steps made
+    // for its count, with no loop to control.
+    if (n == 4) return runStepsInPlaceOf<Kind, 0>(out, y, 4);
+    switch (n) {
+    case 5: return runStepsInPlaceOf<Kind, 1>(out, y, 5);
+    case 6: return runStepsInPlaceOf<Kind, 2>(out, y, 6);
+    case 7: return runStepsInPlaceOf<Kind, 3>(out, y, 7);
+    case 8: return runStepsInPlaceOf<Kind, 0>(out, y, 8);
+    case 9: return runStepsInPlaceOf<Kind, 1>(out, y, 9);
+    default: break;
     }
-    storeLimbs(out + last, end.value);
-    return stepsEnd(end, exact);
+    const uint32_t rest = n & 3;
+    if (rest == 0) return runStepsInPlaceOf<Kind, 0>(out, y, n);
+    if (rest == 3) return runStepsInPlaceOf<Kind, 3>(out, y, n);
+    if (rest == 1) return runStepsInPlaceOf<Kind, 1>(out, y, n);
+    return runStepsInPlaceOf<Kind, 2>(out, y, n);
 }
 
 // The top step and the lanes that came out at 10^18 (-1), left in vector registers.

@@ -108,17 +108,23 @@ TEST(NumberChains, AgreeWithAWalkedCarryOnEveryLength) {
 #ifdef NUMBER_CHAINS_AVX2
 namespace {
 
+constexpr uint64_t kPast = 0x5eed5eed5eed5eedull;  // limbs past a list, never to be written
+
 // The four-limb chains over an accumulator, settled as their callers settle them; the
-// top limb they hand back is the one written, and plain() is the usual way exactly.
+// top limb they hand back is the one written, plain() is the usual way exactly, and no
+// limb past the list is written.
 template <class Steps>
 [[gnu::target("avx2")]] Result inPlace(Limbs x, const Limbs& y, Steps steps,
                                        uint64_t (*settle)(uint64_t*, uint32_t)) {
     const auto n = uint32_t(x.size());
+    x.resize(n + 4, kPast);
     const number_limbs::StepsEnd end = steps(x.data(), y.data(), n);
     EXPECT_EQ(end.top, x[n - 1]);
     EXPECT_EQ(end.plain(), end.carry() == 0 && !end.unsettled());
     uint64_t carry = end.carry();
     if (end.unsettled()) carry |= settle(x.data(), n);
+    EXPECT_EQ(Limbs(x.begin() + n, x.end()), Limbs(4, kPast)) << "n " << n;
+    x.resize(n);
     return {x, carry};
 }
 
@@ -143,6 +149,21 @@ TEST(NumberChains, InPlaceStepsAgreeWithAWalkedCarry) {
                       walkedDifference(x, y))
                 << "difference, n " << n << ", round " << round;
         }
+}
+
+// The copy into an accumulator, in the pieces the in-place steps read: every limb of
+// every length, nothing past the list.
+TEST(NumberChains, CopiesInWindowsLimbForLimb) {
+    if (!number_limbs::kHasAvx2) GTEST_SKIP() << "no AVX2 here";
+    for (uint32_t n = 1; n <= 22; ++n) {
+        Limbs in(n), out(n + 4, kPast);
+        for (uint32_t i = 0; i < n; ++i)
+            in[i] = kBase - 1 - i;
+        number_limbs::inWindows(out.data(), in.data(), n);
+        Limbs expected = in;
+        expected.resize(n + 4, kPast);
+        EXPECT_EQ(out, expected) << "n " << n;
+    }
 }
 #endif
 
