@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -15,7 +17,12 @@ struct Translations {
     bool installed = false;
     bool loaded = false;
     ResourceTable table;
-    std::unordered_map<std::string, const TableRow*> byTerm;
+    // Looked up by a view of the term: texts are asked for every frame, with no copy of the key.
+    struct TermHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view term) const { return std::hash<std::string_view>{}(term); }
+    };
+    std::unordered_map<std::string, const TableRow*, TermHash, std::equal_to<>> byTerm;
 
     void load() {
         loaded = true;
@@ -30,7 +37,7 @@ struct Translations {
 
     std::string lookup(std::string_view term, const std::string& language) {
         if (!loaded) load();
-        auto it = byTerm.find(std::string(term));
+        auto it = byTerm.find(term);
         if (it == byTerm.end()) return std::string(term);
         const std::string_view* text = it->second->find(language);
         return std::string(text && !text->empty() ? *text : term);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 using namespace platform;
@@ -153,6 +154,46 @@ TEST_F(EngineTest, TrackedTypeLookupsMatchTheWalkOverEveryComponent) {
     EXPECT_EQ(engine.findObjectsOfType<Recorder>(true), (std::vector<Recorder*>{&rb, &rc}));
 }
 
+namespace {
+// Classes whose parts sit at different places from their Component part: a lookup by type
+// must land on the same address as dynamic_cast, and find nothing where it finds nothing.
+struct Filler {
+    virtual ~Filler() = default;
+    double pad[3] = {};
+};
+struct Handle {
+    virtual ~Handle() = default;
+    int handled = 0;
+};
+struct Panel : Component {};
+struct HandlePanel : Panel, Handle {};
+struct PaddedHandle : Filler, Component, Handle {};
+struct FilledHandle : Filler, Handle {};  // a Handle that is no Component
+struct TwiceHandleComponent : Component, FilledHandle {};
+}  // namespace
+
+TEST_F(EngineTest, LookupsByTypeLandWhereDynamicCastDoes) {
+    Object& o = engine.createObject("o");
+    std::vector<Component*> all{&o.addComponent<Panel>(), &o.addComponent<HandlePanel>(),
+                                &o.addComponent<PaddedHandle>(), &o.addComponent<TwiceHandleComponent>(),
+                                &o.addComponent<Recorder>("r")};
+    for (int round = 0; round < 2; ++round)  // the second round reads what the first kept
+        for (Component* c : all) {
+            SCOPED_TRACE(typeid(*c).name());
+            EXPECT_EQ(componentCast<Handle>(c), dynamic_cast<Handle*>(c));
+            EXPECT_EQ(componentCast<Panel>(c), dynamic_cast<Panel*>(c));
+            EXPECT_EQ(componentCast<Filler>(c), dynamic_cast<Filler*>(c));
+            EXPECT_EQ(componentCast<FilledHandle>(c), dynamic_cast<FilledHandle*>(c));
+            EXPECT_EQ(componentCast<Component>(c), c);
+        }
+    EXPECT_EQ(componentCast<Panel>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(o.getComponents<Handle>(),
+              (std::vector<Handle*>{dynamic_cast<Handle*>(all[1]), dynamic_cast<Handle*>(all[2]),
+                                    dynamic_cast<Handle*>(all[3])}));
+    EXPECT_EQ(engine.findObjectsOfType<Panel>(),
+              (std::vector<Panel*>{static_cast<Panel*>(all[0]), static_cast<Panel*>(all[1])}));
+}
+
 TEST_F(EngineTest, UpdatesReachComponentsEnabledEarlierInTheSameFrameAndSurvivePacking) {
     struct Enabler : Component {
         Object* other = nullptr;
@@ -173,6 +214,56 @@ TEST_F(EngineTest, UpdatesReachComponentsEnabledEarlierInTheSameFrameAndSurviveP
     log.clear();
     engine.step();
     EXPECT_EQ(log, (std::vector<std::string>{"b.Update"}));
+}
+
+TEST_F(EngineTest, UpdatesFindTheFewEnabledAmongThousandsOfQuietSlots) {
+    // Most slots of a town hold components without an Update or in closed panels; the walk
+    // must still reach each enabled one once, in creation order, as a frame changes them.
+    struct Ticker : Component {
+        std::vector<int>* seen = nullptr;
+        int id = 0;
+        Object* wake = nullptr;   // shown during this Update
+        Object* close = nullptr;  // hidden during this Update
+        void Start() override { seen->push_back(-id); }
+        void Update() override {
+            seen->push_back(id);
+            if (wake) wake->setActive(true);
+            if (close) close->setActive(false);
+        }
+    };
+    struct Blank : Component {};
+    std::vector<int> seen;
+    std::vector<Ticker*> at(10000, nullptr);
+    std::vector<Object*> blanks;
+    for (int i = 0; i < 10000; ++i) {
+        Object& o = engine.createObject("n");
+        if (i == 0 || i == 63 || i == 64 || i == 4095 || i == 4096 || i == 4200 || i == 8191 || i == 9999) {
+            auto& t = o.addComponent<Ticker>();
+            t.seen = &seen;
+            t.id = i + 1;
+            at[i] = &t;
+        } else {
+            o.addComponent<Blank>();
+            blanks.push_back(&o);
+        }
+    }
+    at[4200]->gameObject().setActive(false);
+    at[64]->wake = &at[4200]->gameObject();     // shown ahead of its turn: started the next frame
+    at[4095]->close = &at[8191]->gameObject();  // closed before its turn: no Update
+    engine.step();
+    EXPECT_EQ(seen, (std::vector<int>{-1, -64, -65, -4096, -4097, -8192, -10000, 1, 64, 65, 4096, 4097, 10000}));
+    seen.clear();
+    at[64]->wake = nullptr;
+    at[4095]->close = nullptr;
+    engine.step();
+    EXPECT_EQ(seen, (std::vector<int>{-4201, 1, 64, 65, 4096, 4097, 4201, 10000}));
+    // Most go; the slots are packed at the end of the frame and the walk still finds the rest.
+    for (Object* o : blanks) engine.destroy(*o);
+    engine.step();
+    at[8191]->gameObject().setActive(true);
+    seen.clear();
+    engine.step();
+    EXPECT_EQ(seen, (std::vector<int>{1, 64, 65, 4096, 4097, 4201, 8192, 10000}));
 }
 
 namespace {

@@ -163,12 +163,14 @@ void Engine::teardownComponent(Component& c, bool /*objectGoing*/) {
         c.OnDisable();
     }
     if (c.awoken_) c.OnDestroy();
+    // A singleton's Ref shares c's life token exactly when it names c (the token is alive
+    // until the end of this teardown): comparing the tokens skips a lock per slot.
     for (auto& ref : singletons_)
-        if (ref.get() == &c) ref.reset();
+        if (!ref.life().owner_before(c.life_) && !c.life_.owner_before(ref.life())) ref.reset();
     components_[c.engineIndex_] = nullptr;
     setEnabledBit(c.engineIndex_, false);
-    setBit(updateBits_, c.engineIndex_, false);
-    setBit(unstartedBits_, c.engineIndex_, false);
+    setSlotBit(updateBits_, c.engineIndex_, false);
+    setSlotBit(unstartedBits_, c.engineIndex_, false);
     ++deadComponents_;
     for (auto& t : tracked_)
         if (auto it = std::find(t.list.begin(), t.list.end(), &c); it != t.list.end()) t.list.erase(it);
@@ -232,22 +234,28 @@ void Engine::compactComponents() {
             components_[w++] = c;
         }
     components_.resize(w);
-    for (auto* bits : {&enabledBits_, &updateBits_, &unstartedBits_}) bits->assign((w + 63) / 64, 0);
+    const size_t words = (w + 63) / 64;
+    for (auto* bits : {&enabledBits_, &updateBits_, &unstartedBits_}) bits->assign(words, 0);
+    for (auto* summary : {&startWords_, &updateWords_}) summary->assign((words + 63) / 64, 0);
     for (Component* c : components_) {
-        setEnabledBit(c->engineIndex_, c->enabledCalled_);
+        setBit(enabledBits_, c->engineIndex_, c->enabledCalled_);
         setBit(updateBits_, c->engineIndex_, c->updates_);
         setBit(unstartedBits_, c->engineIndex_, !c->started_);
     }
+    for (size_t i = 0; i < words; ++i) refreshWord(i);
     deadComponents_ = 0;
 }
 
 void Engine::registerComponent(Component& c) {
     c.engineIndex_ = components_.size();
     components_.push_back(&c);
-    if (enabledBits_.size() * 64 < components_.size())
+    if (enabledBits_.size() * 64 < components_.size()) {
         for (auto* bits : {&enabledBits_, &updateBits_, &unstartedBits_}) bits->push_back(0);
-    setBit(updateBits_, c.engineIndex_, c.updates_);
-    setBit(unstartedBits_, c.engineIndex_, !c.started_);
+        if (startWords_.size() * 64 < enabledBits_.size())
+            for (auto* summary : {&startWords_, &updateWords_}) summary->push_back(0);
+    }
+    setSlotBit(updateBits_, c.engineIndex_, c.updates_);
+    setSlotBit(unstartedBits_, c.engineIndex_, !c.started_);
     for (auto& t : tracked_)
         if (t.matches(&c)) t.list.push_back(&c);
     if (!c.object_->activeInHierarchy_) return;  // Awake waits for the first activation
@@ -260,17 +268,35 @@ void Engine::setEnabledCalled(Component& c, bool called) {
     setEnabledBit(c.engineIndex_, called);
 }
 
-void Engine::setEnabledBit(size_t index, bool on) { setBit(enabledBits_, index, on); }
+void Engine::setEnabledBit(size_t index, bool on) { setSlotBit(enabledBits_, index, on); }
 
-// The first slot at or after `from` whose component is enabled and has its bit in `also`,
-// or `end`. Read afresh at each call, so a component enabled or disabled meanwhile counts
-// as it stands now.
-size_t Engine::nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also) const {
+void Engine::setSlotBit(std::vector<uint64_t>& bits, size_t index, bool on) {
+    setBit(bits, index, on);
+    refreshWord(index / 64);
+}
+
+void Engine::refreshWord(size_t word) {
+    setBit(startWords_, word, (enabledBits_[word] & unstartedBits_[word]) != 0);
+    setBit(updateWords_, word, (enabledBits_[word] & updateBits_[word]) != 0);
+}
+
+// The first slot at or after `from` whose component is enabled and has its bit in `also`
+// (`words` says which words of `also` have one), or `end`. Read afresh at each call, so a
+// component enabled or disabled meanwhile counts as it stands now.
+size_t Engine::nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also,
+                           const std::vector<uint64_t>& words) const {
     size_t w = from / 64;
     if (w >= enabledBits_.size()) return end;
     uint64_t bits = enabledBits_[w] & also[w] & (~uint64_t(0) << (from % 64));
-    while (!bits) {
-        if (++w >= enabledBits_.size()) return end;
+    if (!bits) {
+        size_t s = (w + 1) / 64;
+        if (s >= words.size()) return end;
+        uint64_t found = words[s] & (~uint64_t(0) << ((w + 1) % 64));
+        while (!found) {
+            if (++s >= words.size()) return end;
+            found = words[s];
+        }
+        w = s * 64 + size_t(std::countr_zero(found));
         bits = enabledBits_[w] & also[w];
     }
     return std::min(end, w * 64 + size_t(std::countr_zero(bits)));
@@ -460,17 +486,17 @@ void Engine::step(double realDeltaSeconds) {
     // The first walk sees only those not started yet, the second only those whose class
     // has an Update of its own; both in creation order.
     size_t count = components_.size();
-    for (size_t i = nextEnabled(0, count, unstartedBits_); i < count;
-         i = nextEnabled(i + 1, count, unstartedBits_)) {
+    for (size_t i = nextEnabled(0, count, unstartedBits_, startWords_); i < count;
+         i = nextEnabled(i + 1, count, unstartedBits_, startWords_)) {
         Component* c = components_[i];
         if (c && c->awoken_ && !c->started_ && c->enabledCalled_ && !c->pendingDestroy_) {
             c->started_ = true;
-            setBit(unstartedBits_, i, false);
+            setSlotBit(unstartedBits_, i, false);
             c->Start();
         }
     }
-    for (size_t i = nextEnabled(0, count, updateBits_); i < count;
-         i = nextEnabled(i + 1, count, updateBits_)) {
+    for (size_t i = nextEnabled(0, count, updateBits_, updateWords_); i < count;
+         i = nextEnabled(i + 1, count, updateBits_, updateWords_)) {
         Component* c = components_[i];
         if (c && c->started_ && c->enabledCalled_ && !c->pendingDestroy_) c->Update();
     }

@@ -107,14 +107,14 @@ public:
     template <class T> T* findObjectOfType(bool includeInactive = false) const {
         for (auto* c : candidatesOf<T>())
             if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = componentCast<T>(c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto* c : candidatesOf<T>())
             if (c && !c->pendingDestroy_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = componentCast<T>(c)) out.push_back(t);
         return out;
     }
     // Keeps the components of type T (and its subclasses) in a list of their own from now
@@ -124,7 +124,7 @@ public:
         const size_t slot = typeSlot<T>();
         for (auto& t : tracked_)
             if (t.slot == slot) return;
-        Tracked t{slot, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, {}};
+        Tracked t{slot, [](Component* c) { return componentCast<T>(c) != nullptr; }, {}};
         for (auto* c : components_)
             if (c && t.matches(c)) t.list.push_back(c);
         tracked_.push_back(std::move(t));
@@ -253,9 +253,17 @@ private:
     std::vector<uint64_t> updateBits_;
     // One bit per slot: its Start has not been called yet.
     std::vector<uint64_t> unstartedBits_;
+    // One bit per word of the bits above: whether that word has a slot that is enabled and
+    // still to be started (startWords_), or enabled with an Update (updateWords_). Kept with
+    // every change of those bits, so a walk skips a run of empty words in one step.
+    std::vector<uint64_t> startWords_;
+    std::vector<uint64_t> updateWords_;
     void setEnabledCalled(Component& c, bool called);
     void setEnabledBit(size_t index, bool on);
-    size_t nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also) const;
+    void setSlotBit(std::vector<uint64_t>& bits, size_t index, bool on);
+    void refreshWord(size_t word);
+    size_t nextEnabled(size_t from, size_t end, const std::vector<uint64_t>& also,
+                       const std::vector<uint64_t>& words) const;
     template <class T> const std::vector<Component*>& candidatesOf() const {
         if (!tracked_.empty()) {
             const size_t slot = typeSlot<T>();

@@ -2,6 +2,7 @@
 // A scene node: name, tag, layer, active flag, transform, children and components.
 // Destruction is deferred to the end of the frame; Refs to it then read as null.
 #include "platform/engine/component.h"
+#include "platform/engine/component_cast.h"
 #include "platform/engine/transform.h"
 
 #include <concepts>
@@ -58,13 +59,13 @@ public:
     }
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->pendingDestroy_) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !c->pendingDestroy_) out.push_back(t);
         return out;
     }
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {

@@ -207,6 +207,9 @@ Object& buildPopout(platform::Engine& e, Object* parent, const Layout& l) {
 } // namespace
 
 void registerPopoutTemplates(platform::Engine& engine) {
+    // The town asks every frame whether an alert is up; the alerts are kept in a list of
+    // their own so the question does not walk every component.
+    engine.trackType<YWPopoutController>();
     for (const Layout& l : kLayouts)
         engine.resources().registerTemplate(
             l.path, [&l](platform::Engine& e, Object* parent) -> Object& { return buildPopout(e, parent, l); });
