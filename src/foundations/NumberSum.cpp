@@ -448,11 +448,11 @@ struct Number::Long {
         return number_limbs::kHasAvx2 ? subtractFromWide(r, b, uint32_t(r.units_))
                                       : subtractFromPortable(r, b, uint32_t(r.units_));
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number& addWide(Number& r, const Number& x,
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number& addWide(Number& r, const Number& x,
                                                                                 const Number& y) {
         return addOf<WideChains>(r, x, y);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
     subtractWide(Number& r, const Number& a, const Number& b) {
         return subtractOf<WideChains>(r, a, b);
     }
@@ -615,11 +615,11 @@ struct Number::Long {
         return inlineDifference<PortableChains>(r, a, b, top, q);
     }
 #ifdef NUMBER_CHAINS_AVX2
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
     sumWide(Number& r, const Number& x, const Number& y, uint32_t top, uint32_t q) noexcept {
         return inlineSum<WideChains>(r, x, y, top, q);
     }
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten]] static Number&
     differenceWide(Number& r, const Number& a, const Number& b, uint32_t top, uint32_t q) noexcept {
         return inlineDifference<WideChains>(r, a, b, top, q);
     }
@@ -723,9 +723,9 @@ inline uint64_t overMask(bool over) {
 // write every field once; the long ones, and values with groups written above their
 // top, take it from here by a tail call.
 //
-// Every entry of a sum or difference (these four, the long paths' own) starts a cache
-// line: one that lands in the last bytes of a line has its first fetch split, which moved
-// a short sum by up to 7 % from build to build with no change of its own.
+// The entries of the sums and differences (these four, the in-place long paths) start a
+// cache line: one that lands in the last bytes of a line has its first fetch split, which
+// moved a short sum by up to 7 % from build to build with no change of its own.
 [[gnu::aligned(64)]] void Number::sumInto(Number& r, const Number& a, const Number& b) {
     if (!(a.tidy_ && b.tidy_)) [[unlikely]]
         return Long::untidySum(r, a, b);
