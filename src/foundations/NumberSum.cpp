@@ -432,8 +432,8 @@ struct Number::Long {
         return subtractFrom<PortableChains>(r, b, top);
     }
 #ifdef NUMBER_CHAINS_AVX2
-    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number& addToWide(Number& r, const Number& b,
-                                                                                  uint32_t top) {
+    [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
+    addToWide(Number& r, const Number& b, uint32_t top) {
         return addTo<WideChains>(r, b, top);
     }
     [[gnu::noinline, gnu::target("avx2"), gnu::flatten, gnu::aligned(64)]] static Number&
