@@ -42,8 +42,7 @@ inline uint32_t markedFromPortable(const uint64_t* out, uint32_t i, uint32_t n, 
 }
 
 // Sum: limbs of at most 10^18, a carry runs; else limbs of at least -1, a borrow runs.
-template <bool Sum>
-inline uint64_t settleRuns(uint64_t* out, uint32_t n) {
+template <bool Sum> inline uint64_t settleRuns(uint64_t* out, uint32_t n) {
     const uint64_t mark = Sum ? kChainBase : ~uint64_t(0);
     uint32_t k = markedFromPortable(out, 0, n, mark);
     while (k < n) {
@@ -80,16 +79,19 @@ alignas(32) inline constexpr uint64_t kChainLanes[8] = {kChainBase,     kChainBa
 // Whether the four (two) limbs at `at` are all ones a run passes through: 10^18 - 1 for a
 // carry (`from` in every lane), 0 for a borrow.
 template <bool Sum>
-[[gnu::target("avx2"), gnu::always_inline]] inline bool passesFour(const uint64_t* at, __m256i from, __m256i ones) {
+[[gnu::target("avx2"), gnu::always_inline]] inline bool passesFour(const uint64_t* at, __m256i from,
+                                                                   __m256i ones) {
     const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     if constexpr (Sum) return _mm256_testc_si256(_mm256_cmpeq_epi64(w, from), ones) != 0;
     return _mm256_testz_si256(w, ones) != 0;
 }
 template <bool Sum>
-[[gnu::target("avx2"), gnu::always_inline]] inline bool passesTwo(const uint64_t* at, __m256i from, __m256i ones) {
+[[gnu::target("avx2"), gnu::always_inline]] inline bool passesTwo(const uint64_t* at, __m256i from,
+                                                                  __m256i ones) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     if constexpr (Sum)
-        return _mm_testc_si128(_mm_cmpeq_epi64(w, _mm256_castsi256_si128(from)), _mm256_castsi256_si128(ones)) != 0;
+        return _mm_testc_si128(_mm_cmpeq_epi64(w, _mm256_castsi256_si128(from)),
+                               _mm256_castsi256_si128(ones)) != 0;
     return _mm_testz_si128(w, _mm256_castsi256_si128(ones)) != 0;
 }
 
@@ -97,10 +99,9 @@ template <bool Sum>
 // at a time (the list's last four limbs for its rest: those below the walk are settled by
 // then), and a run passes its limbs of 10^18 - 1 (for a carry; of 0 for a borrow) a whole
 // window at a time with one test and one store, then a piece of two, then one by one.
-template <bool Sum>
-[[gnu::target("avx2")]] inline uint64_t settleWindows(uint64_t* out, uint32_t n) {
+template <bool Sum> [[gnu::target("avx2")]] inline uint64_t settleWindows(uint64_t* out, uint32_t n) {
     constexpr uint64_t kMark = Sum ? kChainBase : ~uint64_t(0);
-    constexpr uint64_t kFrom = Sum ? kChainBase - 1 : 0;  // turned into 0 (10^18 - 1), the lanes of `to`
+    constexpr uint64_t kFrom = Sum ? kChainBase - 1 : 0; // turned into 0 (10^18 - 1), the lanes of `to`
     const __m256i nines = chainLanes(1), ones = _mm256_cmpeq_epi64(nines, nines);
     const __m256i mark = Sum ? chainLanes(0) : ones, from = Sum ? nines : _mm256_setzero_si256();
     const __m256i to = Sum ? _mm256_setzero_si256() : nines;
@@ -124,8 +125,10 @@ template <bool Sum>
         // 10^18 and -1, each with a carry (borrow) up. A limb of 10^18 - 1 is written from
         // the vector registers, so no register the caller keeps holds it.
         const __m128i to1 = _mm256_castsi256_si128(to);
-        if constexpr (Sum) *p = 0;
-        else _mm_storel_epi64(reinterpret_cast<__m128i*>(p), to1);
+        if constexpr (Sum)
+            *p = 0;
+        else
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), to1);
         ++p;
         for (;;) {
             for (; p <= lastWindow && passesFour<Sum>(p, from, ones); p += 4)
@@ -143,8 +146,11 @@ template <bool Sum>
                 ++p;
                 break;
             }
-            if constexpr (Sum) *p = 1;
-            else _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_add_epi64(to1, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+            if constexpr (Sum)
+                *p = 1;
+            else
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(p),
+                                 _mm_add_epi64(to1, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
             ++p;
         }
         if (p == end) return 0;
@@ -355,8 +361,8 @@ struct ChainStep {
     exact = _mm256_or_si256(exact, _mm256_cmpeq_epi64(s, base));
     return {own, up, s};
 }
-[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep
-subtractStep(__m256i a, __m256i b, __m256i in, __m256i base, __m256i& exact) {
+[[gnu::target("avx2"), gnu::always_inline]] inline ChainStep subtractStep(__m256i a, __m256i b, __m256i in,
+                                                                          __m256i base, __m256i& exact) {
     const __m256i own = _mm256_cmpgt_epi64(b, a);
     const __m256i up = _mm256_permute4x64_epi64(own, 0x93);
     const __m256i d = _mm256_add_epi64(_mm256_add_epi64(_mm256_sub_epi64(a, b), _mm256_and_si256(own, base)),
@@ -389,8 +395,8 @@ struct AddSteps {
 };
 struct SubtractSteps {
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i edge(__m256i base) { return base; }
-    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep
-    on(__m256i x, __m256i y, __m256i in, __m256i base, __m256i, __m256i& exact) {
+    [[gnu::target("avx2"), gnu::always_inline]] static ChainStep on(__m256i x, __m256i y, __m256i in,
+                                                                    __m256i base, __m256i, __m256i& exact) {
         return subtractStep(x, y, in, base, exact);
     }
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i ownOf(__m256i x, __m256i y, __m256i) {
@@ -450,9 +456,8 @@ template <uint32_t Rest>
 
 // Two steps over an accumulator's limbs at out; gives the carries (borrows) into the next.
 template <class Kind>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i stepsTurn(uint64_t* out, const uint64_t* y,
-                                                                    __m256i before, __m256i base,
-                                                                    __m256i edge, __m256i& exact) {
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i
+stepsTurn(uint64_t* out, const uint64_t* y, __m256i before, __m256i base, __m256i edge, __m256i& exact) {
     const ChainStep low = Kind::on(loadLimbs(out), loadLimbs(y), before, base, edge, exact);
     const ChainStep high = Kind::on(loadLimbs(out + 4), loadLimbs(y + 4), low.up, base, edge, exact);
     storeLimbs(out, low.value);
@@ -489,9 +494,11 @@ template <class Kind, uint32_t Rest, uint32_t N = 0>
     }
     if constexpr (N != 0) {
 #pragma GCC unroll 4
-        for (; i < top; i += 8) before = stepsTurn<Kind>(out + i, y + i, before, base, edge, exact);
+        for (; i < top; i += 8)
+            before = stepsTurn<Kind>(out + i, y + i, before, base, edge, exact);
     } else {
-        for (; i < top; i += 8) before = stepsTurn<Kind>(out + i, y + i, before, base, edge, exact);
+        for (; i < top; i += 8)
+            before = stepsTurn<Kind>(out + i, y + i, before, base, edge, exact);
     }
     const ChainStep end =
         Kind::on(loadPieces<Rest>(x + top), loadPieces<Rest>(y + top), before, base, edge, exact);
@@ -508,19 +515,32 @@ template <class Kind>
     // with no loop to control.
     if (n == 4) return runStepsInPlaceOf<Kind, 0, 4>(out, y, 4);
     switch (n) {
-    case 5: return runStepsInPlaceOf<Kind, 1, 5>(out, y, 5);
-    case 6: return runStepsInPlaceOf<Kind, 2, 6>(out, y, 6);
-    case 7: return runStepsInPlaceOf<Kind, 3, 7>(out, y, 7);
-    case 8: return runStepsInPlaceOf<Kind, 0, 8>(out, y, 8);
-    case 9: return runStepsInPlaceOf<Kind, 1, 9>(out, y, 9);
-    case 10: return runStepsInPlaceOf<Kind, 2, 10>(out, y, 10);
-    case 11: return runStepsInPlaceOf<Kind, 3, 11>(out, y, 11);
-    case 12: return runStepsInPlaceOf<Kind, 0, 12>(out, y, 12);
-    case 13: return runStepsInPlaceOf<Kind, 1, 13>(out, y, 13);
-    case 14: return runStepsInPlaceOf<Kind, 2, 14>(out, y, 14);
-    case 15: return runStepsInPlaceOf<Kind, 3, 15>(out, y, 15);
-    case 16: return runStepsInPlaceOf<Kind, 0, 16>(out, y, 16);
-    case 17: return runStepsInPlaceOf<Kind, 1, 17>(out, y, 17);
+    case 5:
+        return runStepsInPlaceOf<Kind, 1, 5>(out, y, 5);
+    case 6:
+        return runStepsInPlaceOf<Kind, 2, 6>(out, y, 6);
+    case 7:
+        return runStepsInPlaceOf<Kind, 3, 7>(out, y, 7);
+    case 8:
+        return runStepsInPlaceOf<Kind, 0, 8>(out, y, 8);
+    case 9:
+        return runStepsInPlaceOf<Kind, 1, 9>(out, y, 9);
+    case 10:
+        return runStepsInPlaceOf<Kind, 2, 10>(out, y, 10);
+    case 11:
+        return runStepsInPlaceOf<Kind, 3, 11>(out, y, 11);
+    case 12:
+        return runStepsInPlaceOf<Kind, 0, 12>(out, y, 12);
+    case 13:
+        return runStepsInPlaceOf<Kind, 1, 13>(out, y, 13);
+    case 14:
+        return runStepsInPlaceOf<Kind, 2, 14>(out, y, 14);
+    case 15:
+        return runStepsInPlaceOf<Kind, 3, 15>(out, y, 15);
+    case 16:
+        return runStepsInPlaceOf<Kind, 0, 16>(out, y, 16);
+    case 17:
+        return runStepsInPlaceOf<Kind, 1, 17>(out, y, 17);
     default: break;
     }
     const uint32_t rest = n & 3;

@@ -285,7 +285,8 @@ struct Number::Long {
         return settledSumWith<number_limbs::settleWindows<true>>(r, out, top, q, carry, true);
     }
 #else
-    static Number& settledSumWide(Number& r, uint64_t*, uint32_t top, uint32_t, uint64_t carry, bool unsettled) {
+    static Number& settledSumWide(Number& r, uint64_t*, uint32_t top, uint32_t, uint64_t carry,
+                                  bool unsettled) {
         return settledSum(r, top, carry, unsettled);
     }
 #endif
@@ -365,14 +366,14 @@ struct Number::Long {
         return endDifference(r, out, uint32_t(a.units_), nx - 1, borrow);
     }
     template <uint64_t (*Settle)(uint64_t*, uint32_t)>
-    [[gnu::always_inline]] static Number& settledDifferenceWith(Number& r, uint64_t* out, uint32_t top, uint32_t q,
-                                                                uint64_t borrow, bool unsettled) {
+    [[gnu::always_inline]] static Number& settledDifferenceWith(Number& r, uint64_t* out, uint32_t top,
+                                                                uint32_t q, uint64_t borrow, bool unsettled) {
         if (unsettled) borrow |= Settle(out, q + 1);
         return endDifference(r, out, top, q, borrow);
     }
     [[gnu::noinline]] static Number& settledDifference(Number& r, uint32_t top, uint64_t borrow, bool unsettled) {
-        return settledDifferenceWith<number_limbs::settleBorrows>(r, r.limbs(), top, top / kGroupsPerLimb, borrow,
-                                                                  unsettled);
+        return settledDifferenceWith<number_limbs::settleBorrows>(r, r.limbs(), top, top / kGroupsPerLimb,
+                                                                  borrow, unsettled);
     }
 #ifdef NUMBER_CHAINS_AVX2
     [[gnu::noinline]] static Number& settledDifferenceWide(Number& r, uint64_t* out, uint32_t top, uint32_t q,
@@ -391,8 +392,8 @@ struct Number::Long {
     }
 #endif
     template <class Chains>
-    [[gnu::always_inline]] static Number& settledDifferenceBy(Number& r, uint64_t* out, uint32_t top, uint32_t q,
-                                                              uint64_t borrow, bool unsettled) {
+    [[gnu::always_inline]] static Number& settledDifferenceBy(Number& r, uint64_t* out, uint32_t top,
+                                                              uint32_t q, uint64_t borrow, bool unsettled) {
         if constexpr (Chains::kWide) return settledDifferenceWide(r, out, top, q, borrow, unsettled);
         return settledDifference(r, top, borrow, unsettled);
     }

@@ -170,7 +170,8 @@ TEST(NumberChains, SettlingInWindowsAgreesWithSettlingLimbByLimb) {
                                        : number_limbs::settleWindows<false>(limbs.data(), n);
             EXPECT_EQ(Limbs(limbs.begin() + n, limbs.end()), Limbs(4, kPast)) << what;
             limbs.resize(n);
-            EXPECT_EQ((Result{limbs, carry}), (Result{walked, walkedCarry})) << (sum ? "sum, " : "difference, ") << what;
+            EXPECT_EQ((Result{limbs, carry}), (Result{walked, walkedCarry}))
+                << (sum ? "sum, " : "difference, ") << what;
         };
         auto pattern = [&](uint32_t n, uint64_t code) {
             Limbs limbs(n);
