@@ -194,8 +194,7 @@ uint16_t Number::operator[](int index) const {
 // Values of the same length are walked from the top limb down, two limbs a step where
 // the machine compares sixteen bytes at once: near twins, equal but for the last digit,
 // are the long case, and a step of two limbs halves the loads, tests and branches.
-[[gnu::aligned(64)]] int Number::compare(const Number& a, const Number& b) {
-    if (a.units_ != b.units_) return a.units_ < b.units_ ? -1 : 1;
+[[gnu::aligned(64)]] int Number::compareSameUnits(const Number& a, const Number& b) {
     // Out of line, so the usual path keeps no room for the tidied copies.
     auto untidy = [](const Number& p, const Number& q) __attribute__((noinline)) {
         return compare(tidied(p), tidied(q));
@@ -204,8 +203,6 @@ uint16_t Number::operator[](int index) const {
         return untidy(a, b);
     const uint64_t* x = a.limbs();
     const uint64_t* y = b.limbs();
-    if (a.units_ < int32_t(kGroupsPerLimb))  // one limb each, most values of a game
-        return int(x[0] > y[0]) - int(x[0] < y[0]);  // no branch on which is larger
     uint32_t k = a.valueLimbs();
 #if defined(__SSE2__)
     for (; k >= 2; k -= 2) {

@@ -100,7 +100,16 @@ public:
     // Times the single-precision reciprocal of f.
     friend Number operator/(const Number& a, float f);
 
-    static int compare(const Number& a, const Number& b);
+    // Values of other units, and values of one limb each, most comparisons of a game, need
+    // no call.
+    static int compare(const Number& a, const Number& b) {
+        if (a.units_ != b.units_) return a.units_ < b.units_ ? -1 : 1;
+        if (a.units_ < int32_t(kGroupsPerLimb) && a.tidy_ && b.tidy_) {
+            const uint64_t x = a.limbs()[0], y = b.limbs()[0];
+            return int(x > y) - int(x < y); // no branch on which is larger
+        }
+        return compareSameUnits(a, b);
+    }
     friend bool operator==(const Number& a, const Number& b) { return compare(a, b) == 0; }
     friend bool operator<(const Number& a, const Number& b) { return compare(a, b) < 0; }
     friend bool operator<=(const Number& a, const Number& b) { return compare(a, b) <= 0; }
@@ -139,6 +148,7 @@ public:
     std::string ToString() const;
 
 private:
+    static int compareSameUnits(const Number& a, const Number& b);  // values of one unit, the long way
     struct Uninitialised {};
     // Room for `limbs` limbs whose values the caller writes, and the fields it sets.
     Number(Uninitialised, uint32_t limbs) : units_(0), groups_(1), capacity_(kInlineLimbs), tidy_(true) {
